@@ -1,0 +1,100 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+class File;
+}
+
+// One index record of an archive: the entry's path (backslashes, at most 99
+// bytes), its size and the offset of its first byte in the archive file.
+struct ArchiveEntry {
+  std::string name;
+  uint32_t size = 0;
+  uint32_t offset = 0;
+};
+
+// A reader of one archive entry. It has its own position and reads with
+// positional reads on the archive's file, so readers on several threads never
+// disturb each other, and it never reads outside its entry: a read past the
+// end returns fewer bytes and seeks stop at the entry's bounds.
+class EntryReader {
+ public:
+  EntryReader() = default;
+  EntryReader(std::shared_ptr<const platform::File> file, uint32_t offset, uint32_t size);
+
+  explicit operator bool() const { return file_ != nullptr; }
+
+  // Bytes read (fewer at the end of the entry).
+  uint32_t Read(void* destination, uint32_t count);
+  // Reads exactly `count` bytes or nothing (the position stays); false when
+  // fewer remain.
+  bool ReadExact(void* destination, uint32_t count);
+  // Reads at a position inside the entry, leaving the reader's position alone.
+  uint32_t ReadAt(uint32_t position, void* destination, uint32_t count) const;
+  // Relative seek, stopped at the entry's start and end; false when stopped.
+  bool Skip(int64_t delta);
+  // Absolute seek inside the entry, stopped at its end; false when stopped.
+  bool SeekTo(uint32_t position);
+
+  uint32_t Position() const { return position_; }
+  uint32_t Size() const { return size_; }
+  uint32_t Remaining() const { return size_ - position_; }
+  // Where the entry starts in the archive file.
+  uint32_t EntryOffset() const { return offset_; }
+
+ private:
+  std::shared_ptr<const platform::File> file_;
+  uint32_t offset_ = 0;
+  uint32_t size_ = 0;
+  uint32_t position_ = 0;
+};
+
+// One mounted archive file: entry count, scrambled index, then the entries.
+class Archive {
+ public:
+  Archive();
+  ~Archive();
+  Archive(const Archive&) = delete;
+  Archive& operator=(const Archive&) = delete;
+
+  // Reads the index. An absent or unreadable file gives an archive without
+  // entries; damaged index records are left out (see the reader).
+  void Open(const char* fileName);
+  // The first entry, in index order, whose name equals the path byte for byte;
+  // an invalid reader when there is none.
+  EntryReader OpenEntry(const char* path) const;
+  EntryReader OpenEntryWithSize(const char* path, uint32_t* size) const;
+
+  const std::vector<ArchiveEntry>& Entries() const { return entries_; }
+  bool IsOpen() const { return file_ != nullptr; }
+
+  // The side that makes archives.
+  void AddLooseFile(const char* path);
+  void Build(const char* outputPath);
+
+ private:
+  std::shared_ptr<const platform::File> file_;
+  std::vector<ArchiveEntry> entries_;
+};
+
+// The table of mounted archives by mount name, held by reference-counted
+// holders; the last holder closes every archive.
+class ArchiveRegistry {
+ public:
+  ArchiveRegistry();
+  ~ArchiveRegistry();
+  ArchiveRegistry(const ArchiveRegistry&) = delete;
+  ArchiveRegistry& operator=(const ArchiveRegistry&) = delete;
+
+  static void Mount(const char* fileName, const char* mountName);
+  // The archive of the first mount of that name (byte-wise), or null.
+  static Archive* Find(const char* mountName);
+  static void Unmount(const char* mountName);
+};
+
+extern std::deque<Archive*> g_archives;
+extern std::deque<std::string> g_mountNames;

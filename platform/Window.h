@@ -1,0 +1,68 @@
+#pragma once
+#include <cstdint>
+
+// The game window and its message queue: the messages the game uses (create,
+// close, destroy, quit, focus), a close request from the window manager, and
+// full-screen switching of the same window. Headless, the window exists only
+// as a record and its messages still flow, so the main loop runs unchanged.
+//
+// Fault points: "WindowClassRegister", "WindowCreate", "CoInitialize".
+namespace platform {
+
+struct WindowObject;
+using WindowHandle = WindowObject*;
+
+enum : uint32_t {
+  WM_NULL = 0x0000,
+  WM_CREATE = 0x0001,
+  WM_DESTROY = 0x0002,
+  WM_CLOSE = 0x0010,
+  WM_QUIT = 0x0012,
+  WM_ACTIVATEAPP = 0x001C,  // wParam 1: the window got the focus, 0: lost it
+};
+
+using WindowProc = intptr_t (*)(WindowHandle window, uint32_t message, uintptr_t wParam,
+                                intptr_t lParam);
+
+struct Message {
+  WindowHandle window = nullptr;
+  uint32_t message = WM_NULL;
+  uintptr_t wParam = 0;
+  intptr_t lParam = 0;
+};
+
+bool RegisterWindowClass(const char* className, WindowProc procedure);
+// Creates the window with a client area of the given size (fixed: it cannot be
+// resized). WM_CREATE reaches the class's procedure before this returns.
+// The title is code page 932.
+WindowHandle CreateMainWindow(const char* className, const char* title, int clientWidth,
+                              int clientHeight);
+void ShowWindow(WindowHandle window);
+// Sends WM_DESTROY to the procedure and removes the window.
+bool DestroyWindow(WindowHandle window);
+// The default handling: WM_CLOSE destroys the window.
+intptr_t DefWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
+
+// True when a message waits (it stays queued). Gathers the window system's
+// events first.
+bool PeekMessage(Message* message);
+// Takes the next message, waiting for one; false for WM_QUIT.
+bool GetMessage(Message* message);
+intptr_t DispatchMessage(const Message* message);
+void PostQuitMessage(int exitCode);
+// Queues a message for the window (tests use it to close the window).
+void PostMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
+
+bool CoInitialize();
+void CoUninitialize();
+
+bool WindowHasFocus(WindowHandle window);
+// Full screen covers the whole desktop at its own resolution; back in a window
+// the client area has its created size and is centred on the desktop.
+void SetWindowFullScreen(WindowHandle window, bool fullScreen);
+bool IsWindowFullScreen(WindowHandle window);
+void ShowCursor(bool show);
+// The back end's own window object (an SDL_Window*), or null when headless.
+void* NativeWindow(WindowHandle window);
+
+}  // namespace platform
