@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 namespace platform {
 namespace {
 bool g_started = false;
@@ -15,9 +17,22 @@ Backend Startup(StartupMode mode) {
   g_backend = Backend::Headless;
   if (mode == StartupMode::Auto) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) == 0) g_backend = Backend::Sdl;
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+      // Without a display SDL still starts with a driver that draws nowhere;
+      // that is no display for the game, which then runs headless.
+      const char* driver = SDL_GetCurrentVideoDriver();
+      if (driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)
+        g_backend = Backend::Sdl;
+      else
+        SDL_Quit();
+    }
   }
   return g_backend;
+}
+
+void FallBackToHeadless() {
+  if (g_backend == Backend::Sdl) SDL_Quit();
+  g_backend = Backend::Headless;
 }
 
 void Shutdown() {

@@ -15,6 +15,8 @@ enum class StartupMode {
 Backend Startup(StartupMode mode);
 void Shutdown();
 Backend CurrentBackend();
+// The display cannot show the game's window after all: carry on headless.
+void FallBackToHeadless();
 
 // Under tests nothing may block on a person: message boxes only go to
 // standard error and the record a test reads.

@@ -57,6 +57,9 @@ bool CoInitialize();
 void CoUninitialize();
 
 bool WindowHasFocus(WindowHandle window);
+// Headless, the focus moves only when a test says so (a shown window has it):
+// a change queues WM_ACTIVATEAPP as the window system would. Ignored with a display.
+void SetWindowFocus(WindowHandle window, bool focused);
 // Full screen covers the whole desktop at its own resolution; back in a window
 // the client area has its created size and is centred on the desktop.
 void SetWindowFullScreen(WindowHandle window, bool fullScreen);

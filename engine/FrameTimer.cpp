@@ -1,0 +1,86 @@
+#include "engine/FrameTimer.h"
+
+#include <mutex>
+#include <thread>
+
+std::atomic<int> g_framePeriod{16};
+std::deque<platform::EventHandle*> g_frameEvents;
+
+namespace {
+
+std::mutex g_listMutex;  // g_frameEvents: filled by the main thread, walked by the timer
+int g_holders = 0;       // main thread only
+std::thread g_thread;
+std::atomic<bool> g_stopping{false};
+// Nothing signals it but the stop request: waiting on it with the period as
+// time-out is the thread's sleep, and the stop ends that sleep at once.
+platform::EventHandle g_wake = nullptr;
+
+void FrameTimerThread() {
+  platform::RaiseCurrentThreadPriority();
+  for (;;) {
+    platform::WaitForEvent(g_wake, static_cast<uint32_t>(g_framePeriod.load()));
+    if (g_stopping.load()) return;
+    SignalFrameEvents();
+  }
+}
+
+}  // namespace
+
+FrameTimer::FrameTimer(int periodMilliseconds) {
+  if (g_holders++ > 0) return;
+  SetFramePeriod(periodMilliseconds);
+  {
+    std::lock_guard<std::mutex> lock(g_listMutex);
+    g_frameEvents.clear();
+  }
+  g_wake = platform::CreateEvent(false, false);
+  g_stopping = false;
+  g_thread = std::thread(FrameTimerThread);
+}
+
+FrameTimer::~FrameTimer() {
+  if (--g_holders > 0) return;
+  g_stopping = true;
+  platform::SetEvent(g_wake);
+  g_thread.join();
+  {
+    // A waiter must not stay blocked on a timer that is gone.
+    std::lock_guard<std::mutex> lock(g_listMutex);
+    for (platform::EventHandle* event : g_frameEvents)
+      if (*event) platform::SetEvent(*event);
+    g_frameEvents.clear();
+  }
+  platform::CloseEvent(g_wake);
+  g_wake = nullptr;
+}
+
+void SetFramePeriod(int milliseconds) { g_framePeriod = milliseconds < 0 ? 0 : milliseconds; }
+
+void RegisterFrameEvent(platform::EventHandle* event) {
+  if (!event) return;
+  std::lock_guard<std::mutex> lock(g_listMutex);
+  for (platform::EventHandle* registered : g_frameEvents)
+    if (registered == event) return;
+  g_frameEvents.push_back(event);
+}
+
+void ClearFrameEvent(platform::EventHandle* event) {
+  if (!event) return;
+  std::lock_guard<std::mutex> lock(g_listMutex);
+  *event = nullptr;
+}
+
+void SignalFrameEvents() {
+  std::lock_guard<std::mutex> lock(g_listMutex);
+  for (auto it = g_frameEvents.begin(); it != g_frameEvents.end();) {
+    if (!**it) {
+      it = g_frameEvents.erase(it);
+      continue;
+    }
+    platform::SetEvent(**it);
+    ++it;
+  }
+}
+
+bool FrameTimerRunning() { return g_holders > 0; }

@@ -1,0 +1,162 @@
+#include "game/WinMain.h"
+
+#include "engine/Log.h"
+#include "engine/SceneFactory.h"
+#include "engine/Trig.h"
+#include "frontend/ScoreData.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Platform.h"
+#include "platform/Random.h"
+
+uint8_t g_windowCreated = 0;
+
+namespace {
+
+constexpr int kFramePeriod = 16;
+constexpr int kClientWidth = 640;
+constexpr int kClientHeight = 480;
+constexpr SceneCode kFirstSceneCode = 0x2004;  // the logo, faded in
+
+intptr_t MainWindowProc(platform::WindowHandle window, uint32_t message, uintptr_t wParam,
+                        intptr_t lParam) {
+  switch (message) {
+    case platform::WM_CREATE:
+      g_windowCreated = 1;
+      return 0;
+    case platform::WM_DESTROY:
+      platform::PostQuitMessage(0);
+      return 0;
+    case platform::WM_QUIT:
+      return 0;
+    default:
+      return platform::DefWindowProc(window, message, wParam, lParam);
+  }
+}
+
+// A start-up step between its two log lines; what it returns is not looked
+// at: a layer that fails has shown its own box and the start-up goes on.
+template <typename Step>
+void RunLoggedStep(const char* name, Step&& step) {
+  WriteLog(name);
+  WriteLog("...\r\n");
+  step();
+  WriteLog("...OK\r\n");
+}
+
+}  // namespace
+
+void Program::ReleaseDeviceHolders() {
+  sound_.reset();
+  input_.reset();
+  graphics_.reset();
+  frameTimer_.reset();
+}
+
+bool Program::StartUp(const std::string& programFolder, void* instance, int showCommand) {
+  (void)showCommand;  // a shown window is always shown normally here
+  InstallSystemDataHooks();
+
+  frameTimer_.emplace(kFramePeriod);
+  scene_ = nullptr;
+  graphics_.emplace();
+  input_.emplace();
+  sound_.emplace();
+
+  // Every relative name from here on (settings, record, log, archives,
+  // replays) is taken in the program's folder.
+  platform::SetGameFolder(programFolder);
+
+  if (!platform::RegisterWindowClass(kWindowTitle, MainWindowProc)) {
+    ReleaseDeviceHolders();
+    return false;
+  }
+  window_ = platform::CreateMainWindow(kWindowTitle, kWindowTitle, kClientWidth, kClientHeight);
+  if (!window_) {
+    ReleaseDeviceHolders();
+    return false;
+  }
+  platform::ShowWindow(window_);
+  platform::SeedRand(platform::TimeGetTime());
+  if (!platform::CoInitialize()) {
+    ReleaseDeviceHolders();
+    return false;
+  }
+  while (!g_windowCreated) platform::Sleep(1);
+
+  frameEvent_ = platform::CreateEvent(false, false);
+  RegisterFrameEvent(&frameEvent_);
+  InitTrigTable();
+
+  archives_.emplace();
+  ArchiveRegistry::Mount("rk410.dat", "data");
+  ArchiveRegistry::Mount("rk410bgm.dat", "sound");
+  ArchiveRegistry::Mount("rk410b.dat", "datab");
+
+  OpenLog("log.txt");
+  if (platform::CurrentBackend() == platform::Backend::Headless)
+    WriteLog("No display: running without a window.\r\n");
+
+  RunLoggedStep("SystemDataCreate", [this] {
+    systemData_.emplace();
+    g_mainWindow = window_;
+  });
+  RunLoggedStep("DirectGraphicsInit", [this] {
+    DirectGraphicsInit(window_, kClientWidth, kClientHeight, true, g_resizeTextures != 0,
+                       g_color16 != 0);
+  });
+  RunLoggedStep("DirectInputInit", [this, instance] { DirectInputInit(window_, instance); });
+  RunLoggedStep("DirectSoundInit", [this] { DirectSoundInit(window_); });
+  RunLoggedStep("JoystickInit", [] { JoystickInit(); });
+  RunLoggedStep("KeyboardInit", [] { KeyboardInit(); });
+  if (g_fullScreen) {
+    platform::Sleep(50);
+    RunLoggedStep("ChangeScreenMode", [] { ChangeScreenMode(); });
+  }
+  RunLoggedStep("SystemDataInit", [] { SystemDataInit(); });
+
+  scene_ = CreateScene(SCENE_LOGO);
+  code_ = kFirstSceneCode;
+  if (scene_) code_ = scene_->RunTransition(code_);
+
+  g_scoreData.Load();
+  return true;
+}
+
+bool Program::RunLoopPass() {
+  platform::Message message;
+  if (platform::PeekMessage(&message)) {
+    if (!platform::GetMessage(&message)) return false;
+    platform::DispatchMessage(&message);
+    return true;
+  }
+  code_ = RunSceneFrame(scene_, code_, CreateScene);
+  platform::WaitForEvent(frameEvent_, platform::kInfinite);
+  return true;
+}
+
+void Program::ShutDown() {
+  g_scoreData.Save();
+
+  platform::EventHandle event = frameEvent_;
+  ClearFrameEvent(&frameEvent_);
+  platform::CloseEvent(event);
+
+  delete scene_;
+  scene_ = nullptr;
+  platform::CoUninitialize();
+  systemData_.reset();
+  archives_.reset();
+  ReleaseDeviceHolders();
+}
+
+int WinMain(void* instance, void* previousInstance, const char* commandLine, int showCommand) {
+  (void)previousInstance;
+  (void)commandLine;
+  Program program;
+  if (!program.StartUp(platform::ProgramFolder(), instance, showCommand)) return 0;
+  while (program.RunLoopPass()) {
+  }
+  program.ShutDown();
+  return 0;
+}

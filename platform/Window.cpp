@@ -1,0 +1,274 @@
+#include "platform/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/Faults.h"
+#include "platform/Platform.h"
+#include "platform/TextEncoding.h"
+#include "platform/sdl/WindowIcon.h"
+
+namespace platform {
+
+struct WindowObject {
+  WindowProc procedure = nullptr;
+  int clientWidth = 0;
+  int clientHeight = 0;
+  SDL_Window* sdl = nullptr;
+  bool focused = false;  // headless only; with a display SDL knows
+  bool fullScreen = false;
+  bool destroying = false;
+};
+
+namespace {
+
+// Windows and classes belong to the main thread; only the queue is shared,
+// because a test or another thread may post into it.
+std::mutex g_queueMutex;
+std::condition_variable g_queueChanged;
+std::deque<Message> g_queue;
+
+std::map<std::string, WindowProc, std::less<>> g_classes;
+std::vector<std::unique_ptr<WindowObject>> g_windows;
+
+bool UsesDisplay() { return CurrentBackend() == Backend::Sdl; }
+
+// Handles are checked against the live windows, so a stale handle is refused
+// instead of followed.
+WindowObject* Live(WindowHandle window) {
+  for (auto& live : g_windows)
+    if (live.get() == window) return live.get();
+  return nullptr;
+}
+
+WindowObject* FindSdlWindow(uint32_t windowId) {
+  SDL_Window* sdl = SDL_GetWindowFromID(windowId);
+  if (!sdl) return nullptr;
+  for (auto& live : g_windows)
+    if (live->sdl == sdl) return live.get();
+  return nullptr;
+}
+
+void Enqueue(const Message& message) {
+  {
+    std::lock_guard<std::mutex> lock(g_queueMutex);
+    g_queue.push_back(message);
+  }
+  g_queueChanged.notify_all();
+}
+
+// Turns the window system's events into the game's messages. Keyboard and pad
+// events are dropped here: the input layer reads their state from SDL.
+void GatherEvents() {
+  if (!UsesDisplay()) return;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type != SDL_WINDOWEVENT) continue;
+    WindowObject* window = FindSdlWindow(event.window.windowID);
+    if (!window) continue;
+    switch (event.window.event) {
+      case SDL_WINDOWEVENT_CLOSE:
+        Enqueue({window, WM_CLOSE, 0, 0});
+        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        Enqueue({window, WM_ACTIVATEAPP, 1, 0});
+        break;
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        Enqueue({window, WM_ACTIVATEAPP, 0, 0});
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void SetIcon(SDL_Window* window) {
+  std::vector<uint32_t> pixels = WindowIconPixels();
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+      pixels.data(), kWindowIconSize, kWindowIconSize, 32, kWindowIconSize * 4,
+      SDL_PIXELFORMAT_ARGB8888);
+  if (!icon) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
+}  // namespace
+
+bool RegisterWindowClass(const char* className, WindowProc procedure) {
+  if (FaultTriggered("WindowClassRegister")) return false;
+  if (!className || !procedure) return false;
+  // Registering a name again replaces its procedure: a process that runs the
+  // game's entry twice (the tests) must get its window both times.
+  g_classes[className] = procedure;
+  return true;
+}
+
+WindowHandle CreateMainWindow(const char* className, const char* title, int clientWidth,
+                              int clientHeight) {
+  if (FaultTriggered("WindowCreate")) return nullptr;
+  if (!className || clientWidth <= 0 || clientHeight <= 0) return nullptr;
+  auto found = g_classes.find(std::string_view(className));
+  if (found == g_classes.end()) return nullptr;
+
+  auto object = std::make_unique<WindowObject>();
+  object->procedure = found->second;
+  object->clientWidth = clientWidth;
+  object->clientHeight = clientHeight;
+  if (UsesDisplay()) {
+    std::string titleUtf8 = Cp932ToUtf8(title ? title : "");
+    object->sdl = SDL_CreateWindow(titleUtf8.c_str(), SDL_WINDOWPOS_UNDEFINED,
+                                   SDL_WINDOWPOS_UNDEFINED, clientWidth, clientHeight,
+                                   SDL_WINDOW_HIDDEN);
+    if (object->sdl)
+      SetIcon(object->sdl);
+    else
+      FallBackToHeadless();  // the display refuses windows: no display after all
+  }
+  WindowObject* window = object.get();
+  g_windows.push_back(std::move(object));
+
+  // As on the system the game was made for, the procedure sees WM_CREATE
+  // before the window is handed back, and -1 refuses the window.
+  if (window->procedure(window, WM_CREATE, 0, 0) == -1) {
+    DestroyWindow(window);
+    return nullptr;
+  }
+  return window;
+}
+
+void ShowWindow(WindowHandle window) {
+  WindowObject* live = Live(window);
+  if (!live) return;
+  if (live->sdl) {
+    SDL_ShowWindow(live->sdl);
+    SDL_RaiseWindow(live->sdl);
+    return;
+  }
+  // A shown window is the active one.
+  if (!live->focused) {
+    live->focused = true;
+    Enqueue({live, WM_ACTIVATEAPP, 1, 0});
+  }
+}
+
+bool DestroyWindow(WindowHandle window) {
+  WindowObject* live = Live(window);
+  if (!live || live->destroying) return false;
+  live->destroying = true;
+  live->procedure(live, WM_DESTROY, 0, 0);
+  {
+    // Nothing queued may reach a window that is gone.
+    std::lock_guard<std::mutex> lock(g_queueMutex);
+    g_queue.erase(std::remove_if(g_queue.begin(), g_queue.end(),
+                                 [live](const Message& m) { return m.window == live; }),
+                  g_queue.end());
+  }
+  if (live->sdl) SDL_DestroyWindow(live->sdl);
+  g_windows.erase(std::find_if(g_windows.begin(), g_windows.end(),
+                               [live](const auto& w) { return w.get() == live; }));
+  return true;
+}
+
+intptr_t DefWindowProc(WindowHandle window, uint32_t message, uintptr_t, intptr_t) {
+  if (message == WM_CLOSE) DestroyWindow(window);
+  return 0;
+}
+
+bool PeekMessage(Message* message) {
+  GatherEvents();
+  std::lock_guard<std::mutex> lock(g_queueMutex);
+  if (g_queue.empty()) return false;
+  if (message) *message = g_queue.front();
+  return true;
+}
+
+bool GetMessage(Message* message) {
+  for (;;) {
+    GatherEvents();
+    {
+      std::unique_lock<std::mutex> lock(g_queueMutex);
+      if (!g_queue.empty()) {
+        Message taken = g_queue.front();
+        g_queue.pop_front();
+        if (message) *message = taken;
+        return taken.message != WM_QUIT;
+      }
+      if (!UsesDisplay()) {
+        g_queueChanged.wait(lock, [] { return !g_queue.empty(); });
+        continue;
+      }
+    }
+    SDL_WaitEventTimeout(nullptr, 10);
+  }
+}
+
+intptr_t DispatchMessage(const Message* message) {
+  if (!message) return 0;
+  WindowObject* live = Live(message->window);
+  if (!live) return 0;
+  return live->procedure(live, message->message, message->wParam, message->lParam);
+}
+
+void PostQuitMessage(int exitCode) {
+  Enqueue({nullptr, WM_QUIT, static_cast<uintptr_t>(exitCode), 0});
+}
+
+void PostMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+  Enqueue({window, message, wParam, lParam});
+}
+
+bool CoInitialize() { return !FaultTriggered("CoInitialize"); }
+
+void CoUninitialize() {}
+
+bool WindowHasFocus(WindowHandle window) {
+  WindowObject* live = Live(window);
+  if (!live) return false;
+  if (live->sdl) return (SDL_GetWindowFlags(live->sdl) & SDL_WINDOW_INPUT_FOCUS) != 0;
+  return live->focused;
+}
+
+void SetWindowFocus(WindowHandle window, bool focused) {
+  WindowObject* live = Live(window);
+  if (!live || live->sdl || live->focused == focused) return;
+  live->focused = focused;
+  Enqueue({live, WM_ACTIVATEAPP, focused ? 1u : 0u, 0});
+}
+
+void SetWindowFullScreen(WindowHandle window, bool fullScreen) {
+  WindowObject* live = Live(window);
+  if (!live) return;
+  live->fullScreen = fullScreen;
+  if (!live->sdl) return;
+  if (fullScreen) {
+    SDL_SetWindowFullscreen(live->sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    SDL_SetWindowFullscreen(live->sdl, 0);
+    SDL_SetWindowSize(live->sdl, live->clientWidth, live->clientHeight);
+    SDL_SetWindowPosition(live->sdl, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+}
+
+bool IsWindowFullScreen(WindowHandle window) {
+  WindowObject* live = Live(window);
+  return live && live->fullScreen;
+}
+
+void ShowCursor(bool show) {
+  if (UsesDisplay()) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void* NativeWindow(WindowHandle window) {
+  WindowObject* live = Live(window);
+  return live ? live->sdl : nullptr;
+}
+
+}  // namespace platform
