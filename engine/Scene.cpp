@@ -13,9 +13,6 @@ constexpr int InKind(SceneCode code) { return (code >> 12) & 0xF; }
 constexpr SceneCode WithOutKind(SceneCode code, int kind) {
   return static_cast<SceneCode>((code & 0xF0FF) | (kind << 8));
 }
-constexpr SceneCode WithInKind(SceneCode code, int kind) {
-  return static_cast<SceneCode>((code & 0x0FFF) | (kind << 12));
-}
 
 // What each kind starts: the counter and the effect. A cut (no effect, counter
 // 0) presents one plain frame. Kinds no scene returns are played as cuts, so a
@@ -63,11 +60,10 @@ SceneCode Scene::RunTransition(SceneCode code) {
     }
     const TransitionStart* start = &kOutKinds[out];
     if (out == TRANSITION_NONE) {
+      // The in kind is replaced for the effect only: written back into the
+      // code, the changed code would make the loop switch scenes a second time.
       int in = InKind(code);
-      if (g_transitionKinds == 0 && in != TRANSITION_NONE) {
-        in = TRANSITION_FADE;
-        code = WithInKind(code, in);
-      }
+      if (g_transitionKinds == 0 && in != TRANSITION_NONE) in = TRANSITION_FADE;
       start = &kInKinds[in];
     }
     if (start->counter >= 0) {
