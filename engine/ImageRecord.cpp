@@ -233,6 +233,23 @@ uint32_t ToA8R8G8B8(uint8_t blue, uint8_t green, uint8_t red) {
 
 }  // namespace
 
+bool ImageRecord::ReadBmpPalette(const char* path, uint16_t palette[256]) {
+  std::vector<uint8_t> file;
+  if (!platform::ReadWholeFile(path, file)) return false;
+  if (file.size() < kBmpHeaderSize || file[0] != 'B' || file[1] != 'M') return false;
+  const uint8_t bits = file[28];
+  if (bits > 8) return false;
+  const size_t entries = size_t(1) << bits;
+  if (kBmpColourTable + entries * 4 > file.size()) return false;
+  std::fill(palette, palette + 256, uint16_t(0));
+  for (size_t i = 0; i < entries; ++i) {
+    const uint8_t* entry = file.data() + kBmpColourTable + i * 4;
+    palette[i] = ToA1R5G5B5(entry[0], entry[1], entry[2]);
+  }
+  palette[0] &= 0x7FFF;
+  return true;
+}
+
 bool ImageRecord::LoadBmp(const char* path) {
   std::vector<uint8_t> file;
   if (!platform::ReadWholeFile(path, file)) return false;

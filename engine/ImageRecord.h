@@ -81,6 +81,12 @@ class ImageRecord {
   // holds a conversion that is not made.
   bool LoadBmp(const char* path);
 
+  // The colour table of a paletted BMP file (8 bits or fewer) as 256
+  // A1R5G5B5 entries with bit 15 set, entry 0 transparent; entries the table
+  // does not hold are 0. False when the file is not such a BMP or its table
+  // runs past the end.
+  static bool ReadBmpPalette(const char* path, uint16_t palette[256]);
+
  private:
   std::unique_ptr<uint16_t[]> ownedPalette_;
 };
