@@ -1,6 +1,6 @@
-// Image-set files are outside input: whatever the bytes, reading them and
-// unpacking every picture into texels of its texture's size must stay inside
-// the file and the texels.
+// Image-set files are outside input: whatever the bytes, loading them into a
+// set (reading, unpacking, uploading into textures) must stay inside the file
+// and the textures, and leave each picture with a texture that holds it or none.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,14 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/ImageRecord.h"
-#include "engine/ImageSetFile.h"
+#include "engine/DGraphics.h"
+#include "engine/ImageSet.h"
+#include "platform/Platform.h"
 #include "support/ImageSetWriter.h"
 
 namespace {
 
 using testsupport::PatternPalette;
 using testsupport::PatternPicture;
+
+void Check(bool condition) {
+  if (!condition) __builtin_trap();
+}
 
 // Inputs are an image count byte, a palette number byte, then the file.
 void WriteSeeds(const std::string& folder) {
@@ -37,15 +42,14 @@ void WriteSeeds(const std::string& folder) {
   }
 }
 
-uint32_t TextureSide(uint32_t side) {
-  uint32_t rounded = 1;
-  while (rounded < side) rounded <<= 1;
-  return side <= 1 ? side : rounded;
-}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  platform::SetTestMode(true);
+  platform::Startup(platform::StartupMode::Headless);
+  static DGraphics holder;
+  if (!DirectGraphicsInit(nullptr, 640, 480, true, false, false)) __builtin_trap();
   if (const char* seeds = std::getenv("VELMORA_FUZZ_SEEDS")) WriteSeeds(seeds);
   return 0;
 }
@@ -56,23 +60,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // second the palette asked for; the rest is the file.
   const int imageCount = data[0] % 64;
   const int paletteNumber = static_cast<int8_t>(data[1]);
-  ImageSetReader reader(std::span<const uint8_t>(data + 2, size - 2));
-  uint16_t palette[256];
-  const bool hasPalette = reader.ReadPalettes(paletteNumber, palette);
-
-  std::vector<uint32_t> texels;
+  ImageSet set;
+  set.Create(imageCount);
+  set.LoadFromBytes(std::span<const uint8_t>(data + 2, size - 2), paletteNumber);
   for (int i = 0; i < imageCount; ++i) {
-    ImageRecordHeader header;
-    std::span<const uint8_t> bytes;
-    if (!reader.NextRecord(&header, &bytes)) break;
-    ImageRecord record;
-    record.palette = hasPalette ? palette : nullptr;
-    if (!record.Assign(header, bytes.data(), bytes.size())) break;
-    const uint32_t width = TextureSide(record.width);
-    const uint32_t height = TextureSide(record.height);
-    if (width == 0 || height == 0) continue;
-    texels.assign(size_t(width) * height, 0);
-    record.CopyToTexels(texels.data(), record.depth, static_cast<int>(width), static_cast<int>(height));
+    Texture* texture = set.GetTexture(i);
+    if (texture == nullptr) continue;
+    const ImageRecord& record = set.images[i];
+    Check(TextureWidth(texture) >= record.width && TextureHeight(texture) >= record.height);
+    Check(record.pixels.empty());
   }
+  Check(set.GetTexture(-1) == nullptr && set.GetTexture(imageCount) == nullptr);
   return 0;
 }
