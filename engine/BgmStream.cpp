@@ -223,9 +223,13 @@ void BgmStream::Refill(uint32_t pieceSize) {
   const bool wrapped = writePos < lastPieceStart;
 
   if (!loop && readPos >= dataEnd) {
-    // The last piece has played once the cursor is past it.
-    bool past = wrapped ? (writePos < write && write < lastPieceStart) : write > writePos;
-    if (past) buffer->Stop();
+    // The last piece has played once the cursor is past it. Measured from the
+    // piece's start round the ring: the cursor was in the piece before when
+    // the last one was written, so "behind" is within a piece before it, and
+    // "past" is anything further on than the piece.
+    uint32_t piece = (writePos + bufferSize - lastPieceStart) % bufferSize;
+    uint32_t from = (write + bufferSize - lastPieceStart) % bufferSize;
+    if (from > piece && from < bufferSize - piece) buffer->Stop();
     return;
   }
 

@@ -122,6 +122,10 @@ TEST_F(BgmTest, StreamedMusicLoopsContinuously) {
        std::pair(0u, frames)},
       {"whole data", frames, LoopPoints{100000, 200000}, BGM_LOOP, std::pair(0u, frames)},
       {"once", frames, LoopPoints{100000, 200000}, BGM_ONCE, std::nullopt},
+      // Its last piece goes to the start of the ring while the cursor is still
+      // near the ring's end.
+      {"once, ending at the start of the ring", kStreamFrames + 5000, std::nullopt, BGM_ONCE,
+       std::nullopt},
   };
   for (const Case& c : cases) {
     Load("m.wav", Music(c.frames, c.points), c.mode);
