@@ -23,9 +23,10 @@ void ClearBgm();
 void SetBgmFadeVolume(int offset);
 void FadeBgm(int target, int step, bool stopAtEnd, bool startNextAtEnd);
 
-// Called by LoadBgm with the track number 0..99 once the track is loaded, so
-// that the saved record can mark it heard (the record lives above this layer,
-// and so does the replay state under which the hook marks nothing).
+// Called by LoadBgm with the track number 0..99 after the track is loaded (or
+// found missing), so that the saved record can mark it heard. The record lives
+// above this layer, and so does the replay state: during a replay's playback
+// the hook marks nothing.
 using BgmLoadedHook = void (*)(int trackNumber);
 void SetBgmLoadedHook(BgmLoadedHook hook);
 

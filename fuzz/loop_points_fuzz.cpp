@@ -1,9 +1,8 @@
-// Feeds each input as a music file with loop points. The input's first 44
-// bytes are the file's header (fmt size, format, data size), its first two
-// bytes also choose how much silent data follows, so that long tracks stream,
-// and the rest of the input ends the file, where the loop points are read.
-// The track is played for a few seconds of the virtual clock: the stream must
-// stay inside its data and its ring buffer, whatever the loop points say.
+// Feeds each input as a music file with loop points (in its last bytes); two
+// of its header bytes also choose the loop mode and the size of a small ring.
+// The track plays on the virtual clock, held whole as the game holds small
+// tracks, and streamed through the small ring: whatever the header and the
+// loop points say, the stream stays inside its data and its ring.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -21,7 +20,6 @@
 
 namespace {
 
-constexpr size_t kHeaderBytes = 44;
 constexpr uint32_t kTickFrames = platform::kMixRate * kBgmTickMilliseconds / 1000;
 
 void Check(bool condition) {
@@ -66,37 +64,47 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 0 && ParseLoopPoints(data + size - tail, tail, &start, &length))
     Check(start != 0 && length != 0);
 
-  std::vector<uint8_t> file(data, data + (size < kHeaderBytes ? size : kHeaderBytes));
-  if (size >= kHeaderBytes) {
-    // Up to 2 MB of silence between the header and the rest.
-    size_t silence = (static_cast<size_t>(data[0] | (data[1] << 8)) & 0x7FFF) * 64;
-    file.resize(file.size() + silence, 0);
-    file.insert(file.end(), data + kHeaderBytes, data + size);
-  }
   {
     auto out = platform::File::Open("music.wav", platform::OpenMode::CreateAlways);
-    Check(out && out->Write(file.data(), file.size()) == file.size());
+    Check(out && out->Write(data, size) == size);
   }
+  const int mode = size > 2 ? data[2] % 3 : BGM_LOOP_POINTS;
 
-  LoadBgmStreamFromFile("music.wav", size > 2 ? data[2] % 3 : BGM_LOOP_POINTS);
+  // As the game loads it: small files are held whole, and play on the
+  // virtual clock through a few ticks.
+  LoadBgmStreamFromFile("music.wav", mode);
   if (!g_bgmQueue.empty()) {
     const BgmStream& stream = g_bgmQueue.front();
     const uint32_t dataBytes = stream.dataEnd - stream.dataStart;
-    Check(stream.dataStart <= stream.dataEnd && stream.dataEnd <= file.size());
+    Check(stream.dataStart <= stream.dataEnd && stream.dataEnd <= size);
     Check((stream.loopEnd == 0 && stream.loopLength == 0) ||
           (stream.loopLength > 0 && stream.loopLength <= stream.loopEnd && stream.loopEnd <= dataBytes));
     StartBgm();
-    for (int tick = 0; tick < 24 && !g_bgmQueue.empty(); ++tick) {
+    for (int tick = 0; tick < 4; ++tick) {
       platform::PullSoundFrames(kTickFrames);
       BgmTick();
-      if (g_bgmQueue.empty()) break;
-      const BgmStream& playing = g_bgmQueue.front();
-      Check(playing.readPos >= playing.dataStart && playing.readPos <= playing.dataEnd);
-      Check(playing.bufferSize == 0 || (playing.writePos < playing.bufferSize &&
-                                        playing.lastPieceStart < playing.bufferSize));
     }
   }
   ClearBgm();
+
+  // Streamed through a ring small enough for these files, refilled in eighths
+  // of it, going round the ring many times.
+  const uint32_t ring = 64u << (size > 3 ? data[3] % 7 : 0);
+  {
+    BgmStream stream;
+    stream.loop = mode != BGM_ONCE;
+    if (mode == BGM_LOOP_POINTS) stream.ReadLoopPointsFromFile("music.wav");
+    stream.OpenFile("music.wav", ring);
+    if (stream.buffer && stream.bufferSize != 0) {
+      stream.buffer->Play(true);
+      for (int refill = 0; refill < 200; ++refill) {
+        platform::PullSoundFrames(ring / 64);
+        stream.Refill(ring / 8);
+        Check(stream.readPos >= stream.dataStart && stream.readPos <= stream.dataEnd);
+        Check(stream.writePos < stream.bufferSize && stream.lastPieceStart < stream.bufferSize);
+      }
+    }
+  }
   Check(platform::LiveSoundBufferCount() == 0);
   platform::ClearShownMessages();
   return 0;
