@@ -227,8 +227,8 @@ void BgmStream::Refill(uint32_t pieceSize) {
     // piece's start round the ring: the cursor was in the piece before when
     // the last one was written, so "behind" is within a piece before it, and
     // "past" is anything further on than the piece.
-    uint32_t piece = (writePos + bufferSize - lastPieceStart) % bufferSize;
-    uint32_t from = (write + bufferSize - lastPieceStart) % bufferSize;
+    uint64_t piece = (static_cast<uint64_t>(writePos) + bufferSize - lastPieceStart) % bufferSize;
+    uint64_t from = (static_cast<uint64_t>(write) + bufferSize - lastPieceStart) % bufferSize;
     if (from > piece && from < bufferSize - piece) buffer->Stop();
     return;
   }
