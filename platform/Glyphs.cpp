@@ -5,6 +5,7 @@
 #include FT_FREETYPE_H
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <string>
@@ -38,6 +39,17 @@ FT_Library g_library = nullptr;
 // Face names resolve once: fontconfig's match is slow next to a glyph.
 std::map<std::string, FaceFile> g_resolved;
 
+// Fontconfig keeps its configuration until told to let go; it is let go at
+// exit, once nothing can ask it any more.
+bool InitFontconfig() {
+  static const bool ready = [] {
+    if (!FcInit()) return false;
+    std::atexit([] { FcFini(); });
+    return true;
+  }();
+  return ready;
+}
+
 bool FamilyOf(FcPattern* match, const std::string& family) {
   FcChar8* name = nullptr;
   for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
@@ -56,7 +68,7 @@ bool FindFamily(const std::string& family, FaceFile* file) {
     return !file->path.empty();
   }
   FaceFile found;
-  if (FcInit()) {
+  if (InitFontconfig()) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
