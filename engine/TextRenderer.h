@@ -47,9 +47,6 @@ class TextRenderer {
   // 0..15 for 0-9, a-f, A-F; any other character counts as 0.
   static int HexDigitValue(char character);
 
-  int FontHeight() const { return fontHeight; }
-  int Ascent() const { return ascent; }
-
  private:
   void RenderText32(std::string_view text, uint32_t* pixels, int width, int height,
                     int wrapWidth, int charSpacing, int lineSpacing, int maxLines);
