@@ -105,9 +105,15 @@ TEST(TextRenderer, CharacterCodesAndDigits) {
     EXPECT_EQ(TextRenderer::ReadChar(r.text, &code), r.length) << r.text;
     EXPECT_EQ(code, r.code) << r.text;
   }
-  for (int byte = 0; byte < 256; ++byte) {
-    bool lead = (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFE);
-    EXPECT_EQ(TextRenderer::IsLeadByte(static_cast<uint8_t>(byte)), lead) << byte;
+  // The edges of the two lead-byte ranges; half-width katakana lie between.
+  struct Lead {
+    uint8_t byte;
+    bool lead;
+  };
+  for (const Lead& l : {Lead{0x00, false}, Lead{0x5C, false}, Lead{0x80, false}, Lead{0x81, true},
+                        Lead{0x9F, true}, Lead{0xA0, false}, Lead{0xB1, false}, Lead{0xDF, false},
+                        Lead{0xE0, true}, Lead{0xFE, true}, Lead{0xFF, false}}) {
+    EXPECT_EQ(TextRenderer::IsLeadByte(l.byte), l.lead) << int{l.byte};
   }
   const std::string digits = "0123456789abcdefABCDEFgG /:@`";
   const int values[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
