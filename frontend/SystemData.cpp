@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/Bgm.h"
+#include "engine/MessageWindow.h"
 #include "engine/SoundEffectBank.h"
 #include "engine/SystemDataHooks.h"
 #include "frontend/ConfigRecord.h"
@@ -55,6 +56,7 @@ void SystemDataCreate() {
 void SystemDataInit() {
   g_controllers[0].SetAssignment(&g_controllerAssignment[0]);
   g_controllers[1].SetAssignment(&g_controllerAssignment[1]);
+  if (!g_messageWindow) g_messageWindow = new MessageWindow;
   if (!g_soundEffects) g_soundEffects = new SoundEffectBank;
   SetSoundEffectVolume(g_seVolume);
   SetBgmVolume(g_bgmVolume);
@@ -65,6 +67,8 @@ void SystemDataInit() {
 void SystemDataDestroy() {
   if (g_systemDataRefs <= 0 || --g_systemDataRefs > 0) return;
   ClearBgm();
+  delete g_messageWindow;
+  g_messageWindow = nullptr;
   delete g_soundEffects;
   g_soundEffects = nullptr;
 }

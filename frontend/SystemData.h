@@ -49,8 +49,8 @@ class SystemData {
 // First reference: default assignments and options, then "config.ini".
 // Every call counts.
 void SystemDataCreate();
-// Once, after the devices are up: binds the controllers, makes the system
-// sound bank, applies the volumes and loads "wave\se.dat".
+// Once, after the devices are up: binds the controllers, makes the message
+// window and the system sound bank, applies the volumes and loads "wave\se.dat".
 void SystemDataInit();
 // Last reference: stops the music and frees the shared objects.
 void SystemDataDestroy();
