@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/raster/Kernels.h"
 #include "platform/raster/Raster.h"
 
 namespace platform::raster {
@@ -30,7 +31,7 @@ struct TriangleSpans {
   uint32_t colour = 0;
   Plane z, q, u, v, colours[4];
 
-  void Begin();
+  void Begin(const PixelPipeline& pipeline);
   void Shade(const PixelPipeline& pipeline, const Target& target, int32_t y, int32_t x,
              int32_t count);
 
@@ -38,9 +39,24 @@ struct TriangleSpans {
   AffineRow Row(int32_t y, int32_t x) const;
   void ShadeGeneral(const PixelPipeline& pipeline, const Target& target, int32_t y, int32_t x,
                     int32_t count) const;
+  void ShadeFast(const Target& target, int32_t y, int32_t x, int32_t count) const;
+  // The texels (times the colour) of `count` pixels from `offset` on.
+  const uint32_t* FetchSource(const AffineRow& row, int32_t offset, int32_t count,
+                              uint32_t* buffer) const;
 
   uint32_t du_ = 0, dv_ = 0;
   float dz_ = 0;
+
+  // What the fast path needs, settled once a triangle.
+  bool fast_ = false;
+  BlendKind kind_ = BlendKind::Copy;
+  uint32_t alphaRef_ = 0;
+  const Sampler* sampler_ = nullptr;  // null: untextured
+  bool oneToOne_ = false;             // one texel a pixel along the row
+  bool modulate_ = false;             // the colour is not white
+  bool depth_ = false;
+  Compare depthFunc_ = Compare::Always;
+  bool depthWrite_ = false;
 };
 
 }  // namespace platform::raster
