@@ -252,10 +252,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
+    // With repetitions the mean stands for the scene; without, the one run.
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-      }
+      bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
+      bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+      if (mean || single) times_[run.run_name.str()] = run.GetAdjustedRealTime();
     }
   }
   void PrintRatios() const {
