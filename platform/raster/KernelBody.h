@@ -199,6 +199,65 @@ void Gather(const platform::raster::Sampler& t, uint32_t u, uint32_t du, uint32_
   }
 }
 
+typedef float Floats __attribute__((vector_size(kChannels)));
+typedef uint16_t DepthWords __attribute__((vector_size(kPixels * 2)));
+
+KERNEL_INLINE Lanes Passes(platform::Compare func, Pixels value, Pixels stored) {
+  using platform::Compare;
+  switch (func) {
+    case Compare::Never: return Lanes{};
+    case Compare::Less: return value < stored;
+    case Compare::Equal: return value == stored;
+    case Compare::LessEqual: return value <= stored;
+    case Compare::Greater: return value > stored;
+    case Compare::NotEqual: return value != stored;
+    case Compare::GreaterEqual: return value >= stored;
+    case Compare::Always: break;
+  }
+  return Lanes{} - 1;
+}
+
+KERNEL_INLINE void DepthVector(const uint32_t* src, uint16_t* depth, uint8_t* mask,
+                               uint32_t alphaRef, float z0, float dz, int first,
+                               platform::Compare func, bool write) {
+  Lanes index;
+  for (int l = 0; l < kPixels; ++l) index[l] = first + l;
+  Floats z = z0 + __builtin_convertvector(index, Floats) * dz;
+  // As DepthValue: clamped to [0, 1] (NaN reads as 0), then 16 bits, rounded.
+  z = z > 0.0f ? (z < 1.0f ? z : Floats{} + 1.0f) : Floats{};
+  Pixels value = __builtin_convertvector(z * 65535.0f + 0.5f, Pixels);
+  Pixels source;
+  DepthWords storedWords;
+  std::memcpy(&source, src, sizeof(source));
+  std::memcpy(&storedWords, depth, sizeof(storedWords));
+  Pixels stored = __builtin_convertvector(storedWords, Pixels);
+  Lanes pass = ((source >> 24) >= alphaRef) & Passes(func, value, stored);
+  if (write) {
+    DepthWords written = __builtin_convertvector(pass ? value : stored, DepthWords);
+    std::memcpy(depth, &written, sizeof(written));
+  }
+  MaskBytes passed = __builtin_convertvector(pass, MaskBytes);
+  std::memcpy(mask, &passed, sizeof(passed));
+}
+
+void DepthSpan(const uint32_t* src, uint16_t* depth, uint8_t* mask, int count, uint32_t alphaRef,
+               float z0, float dz, int first, platform::Compare func, bool write) {
+  int i = 0;
+  for (; i + kPixels <= count; i += kPixels) {
+    DepthVector(src + i, depth + i, mask + i, alphaRef, z0, dz, first + i, func, write);
+  }
+  int rest = count - i;
+  if (rest == 0) return;
+  uint32_t s[kPixels] = {};
+  uint16_t d[kPixels] = {};
+  uint8_t m[kPixels] = {};
+  std::memcpy(s, src + i, rest * sizeof(uint32_t));
+  std::memcpy(d, depth + i, rest * sizeof(uint16_t));
+  DepthVector(s, d, m, alphaRef, z0, dz, first + i, func, write);
+  std::memcpy(depth + i, d, rest * sizeof(uint16_t));
+  std::memcpy(mask + i, m, rest);
+}
+
 #undef KERNEL_INLINE
 
 }  // namespace

@@ -27,6 +27,12 @@ struct KernelTable {
   // and step by (du, dv), sampled as the sampler's filter says.
   void (*gather)(const Sampler& sampler, uint32_t u, uint32_t du, uint32_t v, uint32_t dv,
                  uint32_t* out, int count);
+  // The alpha test (source alpha at least alphaRef) and the depth test of
+  // `count` pixels: pixel i has depth z0 + (first + i) × dz. Writes the
+  // depth of the pixels that pass both when `write` is set; mask[i] is
+  // non-zero for those pixels.
+  void (*depth)(const uint32_t* src, uint16_t* depth, uint8_t* mask, int count, uint32_t alphaRef,
+                float z0, float dz, int first, Compare func, bool write);
 };
 
 enum class KernelSet { Baseline, Avx2 };

@@ -129,17 +129,9 @@ void TriangleSpans::ShadeFast(const Target& target, int32_t y, int32_t x, int32_
       kernels.blend(kind_, source, pixels + offset, n, alphaRef_, nullptr);
       continue;
     }
-    // Alpha test, then the depth test, which alone writes depth.
-    for (int32_t i = 0; i < n; ++i) {
-      bool pass = (source[i] >> 24) >= alphaRef_;
-      if (pass) {
-        uint32_t value = DepthValue(row.z0 + static_cast<float>(offset + i) * row.dz);
-        uint16_t& stored = depth[offset + i];
-        pass = ComparePasses(depthFunc_, value, stored);
-        if (pass && depthWrite_) stored = static_cast<uint16_t>(value);
-      }
-      mask[i] = pass;
-    }
+    // Alpha test, then the depth test; only what passes both writes depth.
+    kernels.depth(source, depth + offset, mask, n, alphaRef_, row.z0, row.dz, offset, depthFunc_,
+                  depthWrite_);
     kernels.blend(kind_, source, pixels + offset, n, 0, mask);
   }
 }

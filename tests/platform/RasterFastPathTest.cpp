@@ -93,6 +93,49 @@ TEST(RasterKernels, EverySetMatchesThePerPixelFormulas) {
   }
 }
 
+TEST(RasterKernels, DepthTestsAsThePixelPipelineDoes) {
+  Lcg random{4};
+  const platform::Compare funcs[] = {
+      platform::Compare::Never,    platform::Compare::Less,      platform::Compare::Equal,
+      platform::Compare::LessEqual, platform::Compare::Greater,  platform::Compare::NotEqual,
+      platform::Compare::GreaterEqual, platform::Compare::Always,
+  };
+  for (const auto* kernels : KernelSets()) {
+    for (platform::Compare func : funcs) {
+      for (bool write : {false, true}) {
+        int count = 1 + static_cast<int>(random.Next() % 45);
+        int first = static_cast<int>(random.Next() % 300);
+        // Depths that run out of [0, 1] at both ends, and level ones that
+        // meet the stored values exactly.
+        float z0 = random.Float(-0.5f, 1.5f);
+        float dz = random.Next() % 3 == 0 ? 0.0f : random.Float(-0.05f, 0.05f);
+        std::vector<uint32_t> source(count);
+        std::vector<uint16_t> depth(count), expectedDepth;
+        for (int i = 0; i < count; ++i) {
+          source[i] = random.Next() << 8 | (random.Next() & 0xFF);
+          depth[i] = random.Next() % 4 == 0
+                         ? static_cast<uint16_t>(platform::raster::DepthValue(
+                               z0 + static_cast<float>(first + i) * dz))
+                         : static_cast<uint16_t>(random.Next());
+        }
+        expectedDepth = depth;
+        std::vector<uint8_t> mask(count, 7);
+        uint32_t alphaRef = random.Next() % 2 ? 1 : 0x90;
+        kernels->depth(source.data(), depth.data(), mask.data(), count, alphaRef, z0, dz, first,
+                       func, write);
+        for (int i = 0; i < count; ++i) {
+          uint32_t value = platform::raster::DepthValue(z0 + static_cast<float>(first + i) * dz);
+          bool pass = (source[i] >> 24) >= alphaRef &&
+                      platform::raster::ComparePasses(func, value, expectedDepth[i]);
+          if (pass && write) expectedDepth[i] = static_cast<uint16_t>(value);
+          ASSERT_EQ(mask[i] != 0, pass) << "func " << static_cast<int>(func) << " pixel " << i;
+        }
+        EXPECT_EQ(depth, expectedDepth);
+      }
+    }
+  }
+}
+
 TEST(RasterKernels, GatherSamplesAsTheSamplerDoes) {
   Lcg random{2};
   auto graphics = platform::Graphics::Create();
