@@ -31,6 +31,16 @@ bool IsTextureTimesColour(StageOp op, StageArg a, StageArg b) {
 
 }  // namespace
 
+void TriangleSpans::PerspectiveCoordinates(int32_t x, int32_t y, uint32_t* uOut,
+                                           uint32_t* vOut) const {
+  double qValue = q.Eval(x, y);
+  // Inside the triangle q stays positive; a centre on its very edge may
+  // round to the far side.
+  double w = qValue > 1e-30 ? 1.0 / qValue : 0.0;
+  *uOut = ToFraction32(u.Eval(x, y) * w);
+  *vOut = ToFraction32(v.Eval(x, y) * w);
+}
+
 void TriangleSpans::Begin(const PixelPipeline& pipeline) {
   du_ = ToFraction32(u.dx);
   dv_ = ToFraction32(v.dx);
@@ -41,7 +51,7 @@ void TriangleSpans::Begin(const PixelPipeline& pipeline) {
   // of its eight modes.
   const RenderState& s = *pipeline.state;
   const TextureStage& stage = s.stages[0];
-  fast_ = FastPathEnabled() && !perspective && flatColour && !s.shader &&
+  fast_ = FastPathEnabled() && flatColour && !s.shader &&
           s.stages[1].colourOp == StageOp::Disable &&
           IsTextureTimesColour(stage.colourOp, stage.colourArg1, stage.colourArg2) &&
           IsTextureTimesColour(stage.alphaOp, stage.alphaArg1, stage.alphaArg2) &&
@@ -49,7 +59,8 @@ void TriangleSpans::Begin(const PixelPipeline& pipeline) {
   if (!fast_) return;
   alphaRef_ = s.alphaTest ? s.alphaRef : 0;
   sampler_ = pipeline.textured[0] ? &pipeline.samplers[0] : nullptr;
-  oneToOne_ = sampler_ && dv_ == 0 && sampler_->shiftU < 32 && du_ == (1u << sampler_->shiftU);
+  oneToOne_ = !perspective && sampler_ && dv_ == 0 && sampler_->shiftU < 32 &&
+              du_ == (1u << sampler_->shiftU);
   modulate_ = colour != 0xFFFFFFFFu;
   depth_ = s.depthEnable;
   depthFunc_ = s.depthFunc;
@@ -58,6 +69,8 @@ void TriangleSpans::Begin(const PixelPipeline& pipeline) {
 
 AffineRow TriangleSpans::Row(int32_t y, int32_t x) const {
   AffineRow row;
+  row.x = x;
+  row.y = y;
   row.u0 = ToFraction32(u.Eval(x, y));
   row.du = du_;
   row.v0 = ToFraction32(v.Eval(x, y));
@@ -85,6 +98,15 @@ const uint32_t* TriangleSpans::FetchSource(const AffineRow& row, int32_t offset,
     return buffer;
   }
   const Sampler& t = *sampler_;
+  if (perspective) {
+    for (int32_t i = 0; i < count; ++i) {
+      uint32_t pu, pv;
+      PerspectiveCoordinates(row.x + offset + i, row.y, &pu, &pv);
+      buffer[i] = t.Sample(pu, pv);
+    }
+    if (modulate_) Kernels().modulate(buffer, count, colour);
+    return buffer;
+  }
   uint32_t u = row.u0 + static_cast<uint32_t>(offset) * row.du;
   uint32_t v = row.v0 + static_cast<uint32_t>(offset) * row.dv;
   bool exact = oneToOne_;
@@ -171,8 +193,6 @@ void TriangleSpans::ShadeGeneral(const PixelPipeline& pipeline, const Target& ta
   for (int32_t i = 0; i < count; ++i) {
     double px = static_cast<double>(x) + i;
     double qValue = q.Eval(px, y);
-    // Inside the triangle q stays positive; a centre on its very edge may
-    // round to the far side.
     double w = qValue > 1e-30 ? 1.0 / qValue : 0.0;
     uint32_t diffuse = colour;
     if (!flatColour) {
@@ -183,8 +203,8 @@ void TriangleSpans::ShadeGeneral(const PixelPipeline& pipeline, const Target& ta
                    << (8 * ch);
       }
     }
-    uint32_t u0 = ToFraction32(u.Eval(px, y) * w);
-    uint32_t v0 = ToFraction32(v.Eval(px, y) * w);
+    uint32_t u0, v0;
+    PerspectiveCoordinates(x + i, y, &u0, &v0);
     float zValue = z0 + static_cast<float>(i) * dz_;
     uint32_t source = pipeline.Combine(diffuse, u0, v0);
     pipeline.Output(source, DepthValue(zValue), pixels + i, depth ? depth + i : nullptr);

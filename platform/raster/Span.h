@@ -15,9 +15,11 @@ struct Plane {
 
 // The values a span kernel steps along one row, from pixel (x, y) on: every
 // pixel i of the span takes u = u0 + i × du (0.32 fixed, wrapping), the same
-// for v, and z = z0 + i × dz in float. The fast kernels and the general one
-// step the same way, so they give the same pixels.
+// for v, and z = z0 + i × dz in float. Perspective triangles take u and v
+// pixel by pixel instead. The fast kernels and the general one step the same
+// way, so they give the same pixels.
 struct AffineRow {
+  int32_t x, y;
   uint32_t u0, du, v0, dv;
   float z0, dz;
   uint32_t colour;  // flat triangles only
@@ -37,6 +39,8 @@ struct TriangleSpans {
 
  private:
   AffineRow Row(int32_t y, int32_t x) const;
+  // Texture coordinates at a pixel of a perspective triangle.
+  void PerspectiveCoordinates(int32_t x, int32_t y, uint32_t* u, uint32_t* v) const;
   void ShadeGeneral(const PixelPipeline& pipeline, const Target& target, int32_t y, int32_t x,
                     int32_t count) const;
   void ShadeFast(const Target& target, int32_t y, int32_t x, int32_t count) const;

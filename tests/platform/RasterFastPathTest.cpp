@@ -277,6 +277,20 @@ TEST_F(FastPath, DrawsTheSamePixelsAsTheGeneralPath) {
                       Quad(d, 10.5f, 10.5f, 42.5f, 26.5f, 0, 0, 1, 1, 0xFFFFFFFFu);
                       Quad(d, 50.5f, 10.5f, 82.5f, 26.5f, 0.5f / 32, 0, 1 + 0.5f / 32, 1, 0xFFFFFFFFu);
                     }});
+  for (platform::Filter filter : {platform::Filter::Point, platform::Filter::Linear}) {
+    scenes.push_back({"perspective", [=](platform::Device& d) {
+                        withTexture(small, filter)(d);
+                        d.State().depthEnable = true;
+                        // A floor running into the distance: rhw and depth
+                        // fall towards the top.
+                        const uint32_t tint = 0xC0FFE0A0u;
+                        Vertex floor[4] = {{20, 5, 0.9f, 0.25f, tint, 0, 0},
+                                           {76, 5, 0.9f, 0.25f, tint, 3, 0},
+                                           {-10, 60, 0.2f, 1.0f, tint, 0, 4},
+                                           {106, 60, 0.2f, 1.0f, tint, 3, 4}};
+                        d.DrawPrimitiveUP(platform::Primitive::TriangleStrip, 2, floor, sizeof(Vertex));
+                      }});
+  }
   scenes.push_back({"one texel and untextured", [=](platform::Device& d) {
                       withTexture(dot, platform::Filter::Linear)(d);
                       Turned(d, 30, 30, 20, 0.2f, 0xFFFFFFFFu);
