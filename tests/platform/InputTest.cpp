@@ -256,7 +256,11 @@ TEST_F(InputDevices, EachFaultPointFailsItsOperation) {
        }},
       {"KeyboardCreate",
        [](platform::InputObject* in, platform::KeyboardDevice*, platform::PadDevice*, uint8_t*,
-          platform::PadState*) { return platform::CreateKeyboard(in) != nullptr; }},
+          platform::PadState*) {
+         platform::KeyboardDevice* created = platform::CreateKeyboard(in);
+         platform::ReleaseKeyboard(created);
+         return created != nullptr;
+       }},
       {"KeyboardFormat",
        [](platform::InputObject*, platform::KeyboardDevice* kb, platform::PadDevice*, uint8_t*,
           platform::PadState*) { return platform::SetKeyboardFormat(kb); }},
