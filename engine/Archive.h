@@ -98,3 +98,18 @@ class ArchiveRegistry {
 
 extern std::deque<Archive*> g_archives;
 extern std::deque<std::string> g_mountNames;
+
+// The archives beside the program and the names the readers find them under,
+// in the order start-up mounts them.
+struct GameArchive {
+  const char* fileName;
+  const char* mountName;
+};
+inline constexpr GameArchive kGameArchives[] = {
+    {"rk410.dat", "data"},
+    {"rk410bgm.dat", "sound"},
+    {"rk410b.dat", "datab"},
+};
+// Mounts the three game archives in that order; an absent file gives a mount
+// without entries and no message. Call with an ArchiveRegistry holder alive.
+void MountGameArchives();

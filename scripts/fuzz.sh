@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds every libFuzzer target (fuzz/*_fuzz.cpp) with clang, under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and runs each for a bounded
+# time from the seeds it writes. FUZZ_SECONDS sets the time per target
+# (default 60). Exits non-zero on the first crash; the input that caused it is
+# kept under build-fuzz/artifacts/<target>/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${FUZZ_SECONDS:-60}"
+
+targets=()
+for source in fuzz/*_fuzz.cpp; do
+  [ -e "$source" ] && targets+=("$(basename "$source" .cpp)")
+done
+if [ ${#targets[@]} -eq 0 ]; then
+  echo "no fuzz targets"
+  exit 0
+fi
+
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVELMORA_FUZZ=ON -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF
+cmake --build build-fuzz -j 4 --target "${targets[@]}"
+
+for target in "${targets[@]}"; do
+  # Absolute: a target may change its working folder.
+  corpus="$PWD/build-fuzz/corpus/$target"
+  artifacts="$PWD/build-fuzz/artifacts/$target"
+  mkdir -p "$corpus" "$artifacts"
+  echo "== $target: ${seconds} s"
+  VELMORA_FUZZ_SEEDS="$corpus" \
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    "$PWD/build-fuzz/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
+      -artifact_prefix="$artifacts/" "$corpus"
+done
