@@ -81,6 +81,12 @@ Texture* GetRenderTextureAt(int8_t index);
 void PresentFrameTo(platform::WindowObject* window);
 bool IsWindowed();
 
+// The frame as drawn, for tests and screenshots: the back buffer's ARGB
+// pixels, rows BackBufferWidth() apart; null without a device.
+const uint32_t* BackBufferPixels();
+int BackBufferWidth();
+int BackBufferHeight();
+
 // Textures. Sides are enlarged to 2^n (square when the option is on).
 // Rows of a locked texture are exactly its width apart.
 struct LockedRect {

@@ -1,0 +1,292 @@
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/Faults.h"
+#include "platform/Graphics.h"
+#include "platform/Platform.h"
+#include "platform/raster/PixelShader.h"
+#include "platform/raster/Raster.h"
+
+namespace platform {
+namespace {
+
+// The largest texture side a device takes; the game asks for at most 2048.
+constexpr uint32_t kMaxTextureSide = 4096;
+
+}  // namespace
+
+std::unique_ptr<Graphics> Graphics::Create() {
+  if (FaultTriggered("GraphicsCreate")) return nullptr;
+  return std::unique_ptr<Graphics>(new Graphics());
+}
+
+// Fixed capabilities, the same on every machine, so the log reads the same.
+bool Graphics::GetCaps(Caps* caps) const {
+  if (FaultTriggered("GraphicsCaps")) return false;
+  caps->maxTextureWidth = 2048;
+  caps->maxTextureHeight = 2048;
+  caps->maxTextureAspectRatio = 2048;
+  caps->pixelShaderMajor = 1;
+  caps->pixelShaderMinor = 0;
+  return true;
+}
+
+bool Graphics::GetDisplayMode(DisplayMode* mode) const {
+  if (FaultTriggered("DisplayMode")) return false;
+  mode->width = 640;
+  mode->height = 480;
+  mode->format = PixelFormat::A8R8G8B8;
+  SDL_DisplayMode desktop;
+  if (CurrentBackend() == Backend::Sdl && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    mode->width = static_cast<uint32_t>(desktop.w);
+    mode->height = static_cast<uint32_t>(desktop.h);
+  }
+  return true;
+}
+
+std::unique_ptr<Device> Graphics::CreateDevice(DeviceKind, const PresentParams& params) {
+  if (FaultTriggered("DeviceCreate")) return nullptr;
+  if (params.backBufferWidth == 0 || params.backBufferHeight == 0 ||
+      params.backBufferWidth > kMaxTextureSide || params.backBufferHeight > kMaxTextureSide) {
+    return nullptr;
+  }
+  return std::unique_ptr<Device>(new Device(params));
+}
+
+Device::Device(const PresentParams& params) : params_(params) { Allocate(); }
+
+Device::~Device() {
+  for (Texture* texture : textures_) texture->device_ = nullptr;
+}
+
+void Device::Allocate() {
+  size_t count = static_cast<size_t>(params_.backBufferWidth) * params_.backBufferHeight;
+  backBuffer_.assign(count, 0xFF000000u);
+  backDepth_.width = params_.backBufferWidth;
+  backDepth_.height = params_.backBufferHeight;
+  backDepth_.values.assign(count, 0xFFFF);
+  state_ = RenderState();
+  target_ = nullptr;
+  targetDepth_ = nullptr;
+  viewport_ = Viewport();
+  viewport_.width = static_cast<int32_t>(params_.backBufferWidth);
+  viewport_.height = static_cast<int32_t>(params_.backBufferHeight);
+  inScene_ = false;
+}
+
+DeviceStatus Device::TestCooperativeLevel() const {
+  if (!lost_) return DeviceStatus::Ready;
+  return FaultTriggered("DeviceStillLost") ? DeviceStatus::Lost : DeviceStatus::NotReset;
+}
+
+bool Device::Reset(const PresentParams& params) {
+  if (lost_ && TestCooperativeLevel() == DeviceStatus::Lost) return false;
+  if (FaultTriggered("DeviceReset")) return false;
+  if (params.backBufferWidth == 0 || params.backBufferHeight == 0 ||
+      params.backBufferWidth > kMaxTextureSide || params.backBufferHeight > kMaxTextureSide) {
+    return false;
+  }
+  params_ = params;
+  lost_ = false;
+  Allocate();
+  return true;
+}
+
+bool Device::Present(const PresentRect*, const PresentRect*, WindowObject*) {
+  if (lost_) return false;
+  if (FaultTriggered("Present")) {
+    lost_ = true;
+    return false;
+  }
+  return true;
+}
+
+bool Device::BeginScene() {
+  if (inScene_ || FaultTriggered("BeginScene")) return false;
+  inScene_ = true;
+  return true;
+}
+
+void Device::EndScene() { inScene_ = false; }
+
+std::unique_ptr<Texture> Device::CreateTexture(uint32_t width, uint32_t height,
+                                               PixelFormat format) {
+  if (FaultTriggered("TextureCreate")) return nullptr;
+  if (width == 0 || height == 0 || width > kMaxTextureSide || height > kMaxTextureSide) {
+    return nullptr;
+  }
+  std::unique_ptr<Texture> texture(new Texture(width, height, format, false));
+  texture->device_ = this;
+  textures_.push_back(texture.get());
+  return texture;
+}
+
+std::unique_ptr<Texture> Device::CreateRenderTarget(uint32_t width, uint32_t height) {
+  if (FaultTriggered("RenderTargetCreate")) return nullptr;
+  if (width == 0 || height == 0 || width > kMaxTextureSide || height > kMaxTextureSide) {
+    return nullptr;
+  }
+  std::unique_ptr<Texture> texture(new Texture(width, height, PixelFormat::A8R8G8B8, true));
+  texture->device_ = this;
+  textures_.push_back(texture.get());
+  return texture;
+}
+
+void Device::ForgetTexture(const Texture* texture) {
+  textures_.erase(std::remove(textures_.begin(), textures_.end(), texture), textures_.end());
+  for (const Texture*& bound : state_.textures) {
+    if (bound == texture) bound = nullptr;
+  }
+  if (target_ == texture) SetRenderTarget(nullptr, nullptr);
+}
+
+bool Device::CopyRects(const Texture* source, const PresentRect* rect, Texture* destination) {
+  if (!source || !destination || source->Format() != PixelFormat::A8R8G8B8 ||
+      destination->Format() != PixelFormat::A8R8G8B8) {
+    return false;
+  }
+  int32_t left = 0, top = 0;
+  int32_t right = static_cast<int32_t>(source->Width());
+  int32_t bottom = static_cast<int32_t>(source->Height());
+  if (rect) {
+    left = std::max(rect->left, 0);
+    top = std::max(rect->top, 0);
+    right = std::min(rect->right, right);
+    bottom = std::min(rect->bottom, bottom);
+  }
+  right = std::min(right, static_cast<int32_t>(destination->Width()));
+  bottom = std::min(bottom, static_cast<int32_t>(destination->Height()));
+  if (left >= right || top >= bottom) return false;
+  const uint32_t* from = source->Pixels();
+  uint32_t* to = destination->MutablePixels();
+  for (int32_t y = top; y < bottom; ++y) {
+    std::memcpy(to + static_cast<size_t>(y) * destination->Width() + left,
+                from + static_cast<size_t>(y) * source->Width() + left,
+                static_cast<size_t>(right - left) * 4);
+  }
+  return true;
+}
+
+void Device::SetRenderTarget(Texture* target, DepthBuffer* depth) {
+  target_ = target;
+  targetDepth_ = target ? depth : nullptr;
+  viewport_ = Viewport();
+  viewport_.width = static_cast<int32_t>(target ? target->Width() : params_.backBufferWidth);
+  viewport_.height = static_cast<int32_t>(target ? target->Height() : params_.backBufferHeight);
+}
+
+void Device::SetViewport(const Viewport& viewport) { viewport_ = viewport; }
+
+namespace {
+
+raster::Target MakeTarget(uint32_t* pixels, uint32_t width, uint32_t height, DepthBuffer* depth,
+                          const Viewport& viewport) {
+  raster::Target target;
+  target.pixels = pixels;
+  target.width = static_cast<int32_t>(width);
+  int64_t right = width, bottom = height;
+  if (depth && !depth->values.empty()) {
+    target.depth = depth->values.data();
+    target.depthWidth = static_cast<int32_t>(depth->width);
+    right = std::min<int64_t>(right, depth->width);
+    bottom = std::min<int64_t>(bottom, depth->height);
+  }
+  target.clipX0 = static_cast<int32_t>(std::clamp<int64_t>(viewport.x, 0, right));
+  target.clipY0 = static_cast<int32_t>(std::clamp<int64_t>(viewport.y, 0, bottom));
+  target.clipX1 = static_cast<int32_t>(
+      std::clamp<int64_t>(static_cast<int64_t>(viewport.x) + viewport.width, target.clipX0, right));
+  target.clipY1 = static_cast<int32_t>(std::clamp<int64_t>(
+      static_cast<int64_t>(viewport.y) + viewport.height, target.clipY0, bottom));
+  return target;
+}
+
+}  // namespace
+
+void Device::Clear(uint32_t flags, uint32_t argb, float z) {
+  raster::Target target =
+      target_ ? MakeTarget(target_->MutablePixels(), target_->Width(), target_->Height(),
+                           targetDepth_, viewport_)
+              : MakeTarget(backBuffer_.data(), params_.backBufferWidth, params_.backBufferHeight,
+                           &backDepth_, viewport_);
+  uint16_t depthValue = static_cast<uint16_t>(raster::DepthValue(z));
+  for (int32_t y = target.clipY0; y < target.clipY1; ++y) {
+    if (flags & kClearTarget) {
+      uint32_t* row = target.pixels + static_cast<size_t>(y) * target.width;
+      std::fill(row + target.clipX0, row + target.clipX1, argb);
+    }
+    if ((flags & kClearDepth) && target.depth) {
+      uint16_t* row = target.depth + static_cast<size_t>(y) * target.depthWidth;
+      std::fill(row + target.clipX0, row + target.clipX1, depthValue);
+    }
+  }
+}
+
+void Device::SetTexture(int stage, const Texture* texture) {
+  if (stage >= 0 && stage < kStageCount) state_.textures[stage] = texture;
+}
+
+std::unique_ptr<PixelShader> Device::CreatePixelShader(const char* source) {
+  return PixelShader::Assemble(source);
+}
+
+bool Device::DrawPrimitiveUP(Primitive type, int primitiveCount, const void* vertices,
+                             int stride) {
+  if (!inScene_ || primitiveCount <= 0 || !vertices || stride < static_cast<int>(sizeof(Vertex))) {
+    return false;
+  }
+  int64_t count = 0;
+  switch (type) {
+    case Primitive::TriangleList: count = int64_t{primitiveCount} * 3; break;
+    case Primitive::TriangleStrip:
+    case Primitive::TriangleFan: count = int64_t{primitiveCount} + 2; break;
+    case Primitive::LineList: count = int64_t{primitiveCount} * 2; break;
+    case Primitive::LineStrip: count = int64_t{primitiveCount} + 1; break;
+  }
+  vertices_.resize(static_cast<size_t>(count));
+  const auto* bytes = static_cast<const uint8_t*>(vertices);
+  for (int64_t i = 0; i < count; ++i) std::memcpy(&vertices_[i], bytes + i * stride, sizeof(Vertex));
+  raster::Target target =
+      target_ ? MakeTarget(target_->MutablePixels(), target_->Width(), target_->Height(),
+                           targetDepth_, viewport_)
+              : MakeTarget(backBuffer_.data(), params_.backBufferWidth, params_.backBufferHeight,
+                           &backDepth_, viewport_);
+  if (type == Primitive::LineList || type == Primitive::LineStrip) {
+    raster::DrawLines(state_, target, type, vertices_.data(), static_cast<int>(count));
+  } else {
+    raster::DrawTriangles(state_, target, type, vertices_.data(), static_cast<int>(count));
+  }
+  return true;
+}
+
+std::unique_ptr<RenderToSurface> RenderToSurface::Create(Device* device, uint32_t width,
+                                                         uint32_t height) {
+  if (!device || FaultTriggered("RenderToSurfaceCreate")) return nullptr;
+  return std::unique_ptr<RenderToSurface>(new RenderToSurface(device, width, height));
+}
+
+RenderToSurface::RenderToSurface(Device* device, uint32_t width, uint32_t height)
+    : device_(device) {
+  depth_.width = width;
+  depth_.height = height;
+  depth_.values.assign(static_cast<size_t>(width) * height, 0xFFFF);
+}
+
+bool RenderToSurface::BeginScene(Texture* target, const Viewport& viewport) {
+  if (inScene_ || !target || FaultTriggered("RenderToSurfaceBegin")) return false;
+  if (!device_->BeginScene()) return false;
+  device_->SetRenderTarget(target, &depth_);
+  device_->SetViewport(viewport);
+  inScene_ = true;
+  return true;
+}
+
+void RenderToSurface::EndScene() {
+  if (!inScene_) return;
+  inScene_ = false;
+  device_->EndScene();
+  device_->SetRenderTarget(nullptr, nullptr);
+}
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/raster/Raster.h"
+
+namespace platform::raster {
+
+// An attribute as a plane over the screen: its value at (x0, y0) and its
+// steps per pixel.
+struct Plane {
+  double x0 = 0, y0 = 0, at = 0, dx = 0, dy = 0;
+  double Eval(double x, double y) const { return at + dx * (x - x0) + dy * (y - y0); }
+};
+
+// The values a span kernel steps along one row, from pixel (x, y) on: every
+// pixel i of the span takes u = u0 + i × du (0.32 fixed, wrapping), the same
+// for v, and z = z0 + i × dz in float. The fast kernels and the general one
+// step the same way, so they give the same pixels.
+struct AffineRow {
+  uint32_t u0, du, v0, dv;
+  float z0, dz;
+  uint32_t colour;  // flat triangles only
+};
+
+// Shades the rows of one triangle; chooses per triangle between the general
+// per-pixel path and the fast kernels.
+struct TriangleSpans {
+  bool perspective = false;
+  bool flatColour = true;
+  uint32_t colour = 0;
+  Plane z, q, u, v, colours[4];
+
+  void Begin();
+  void Shade(const PixelPipeline& pipeline, const Target& target, int32_t y, int32_t x,
+             int32_t count);
+
+ private:
+  AffineRow Row(int32_t y, int32_t x) const;
+  void ShadeGeneral(const PixelPipeline& pipeline, const Target& target, int32_t y, int32_t x,
+                    int32_t count) const;
+
+  uint32_t du_ = 0, dv_ = 0;
+  float dz_ = 0;
+};
+
+}  // namespace platform::raster

@@ -1,0 +1,239 @@
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/raster/Raster.h"
+#include "platform/raster/Span.h"
+
+namespace platform::raster {
+namespace {
+
+// Vertices beyond this many pixels from the origin are clipped first, so the
+// fixed-point edge arithmetic below never overflows.
+constexpr double kGuard = 8192.0;
+constexpr double kSubpixels = 256.0;  // positions snap to 1/256 pixel
+
+// A vertex during setup. With a perspective triangle u, v and the colour
+// channels are carried multiplied by q (= rhw), which interpolates linearly
+// on the screen; z and q always do.
+struct SetupVertex {
+  double x, y, z, q, u, v;
+  double colour[4];  // channels at bit 0, 8, 16, 24 of ARGB
+};
+
+SetupVertex Lerp(const SetupVertex& a, const SetupVertex& b, double t) {
+  SetupVertex out;
+  out.x = a.x + (b.x - a.x) * t;
+  out.y = a.y + (b.y - a.y) * t;
+  out.z = a.z + (b.z - a.z) * t;
+  out.q = a.q + (b.q - a.q) * t;
+  out.u = a.u + (b.u - a.u) * t;
+  out.v = a.v + (b.v - a.v) * t;
+  for (int i = 0; i < 4; ++i) out.colour[i] = a.colour[i] + (b.colour[i] - a.colour[i]) * t;
+  return out;
+}
+
+int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
+  return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
+
+struct Edge {
+  int64_t dx, dy, xa, ya, bias;
+};
+
+// Keeps the part of a polygon on the inner side of one guard line.
+int ClipPolygon(const SetupVertex* in, int count, SetupVertex* out, int axis, double limit,
+                bool keepBelow) {
+  auto inside = [&](const SetupVertex& p) {
+    double value = axis == 0 ? p.x : p.y;
+    return keepBelow ? value <= limit : value >= limit;
+  };
+  int written = 0;
+  for (int i = 0; i < count; ++i) {
+    const SetupVertex& a = in[i];
+    const SetupVertex& b = in[(i + 1) % count];
+    bool aIn = inside(a);
+    bool bIn = inside(b);
+    if (aIn) out[written++] = a;
+    if (aIn != bIn) {
+      double va = axis == 0 ? a.x : a.y;
+      double vb = axis == 0 ? b.x : b.y;
+      SetupVertex cut = Lerp(a, b, (limit - va) / (vb - va));
+      if (axis == 0) cut.x = limit; else cut.y = limit;
+      out[written++] = cut;
+    }
+  }
+  return written;
+}
+
+class TriangleRasterizer {
+ public:
+  TriangleRasterizer(const RenderState& state, const Target& target)
+      : state_(state), target_(target) {
+    pipeline_.Prepare(state);
+  }
+
+  void Draw(const Vertex& a, const Vertex& b, const Vertex& c) {
+    const Vertex* in[3] = {&a, &b, &c};
+    for (const Vertex* v : in) {
+      if (!std::isfinite(v->x) || !std::isfinite(v->y) || !std::isfinite(v->z) ||
+          !std::isfinite(v->rhw) || !(v->rhw > 0.0f)) {
+        return;
+      }
+    }
+    span_.perspective = !(a.rhw == b.rhw && b.rhw == c.rhw);
+    span_.flatColour = a.diffuse == b.diffuse && b.diffuse == c.diffuse;
+    span_.colour = a.diffuse;
+    SetupVertex polygon[3 + 4];
+    bool outside = false;
+    for (int i = 0; i < 3; ++i) {
+      const Vertex& v = *in[i];
+      SetupVertex& s = polygon[i];
+      s.x = v.x;
+      s.y = v.y;
+      s.z = v.z;
+      s.q = v.rhw;
+      double scale = span_.perspective ? static_cast<double>(v.rhw) : 1.0;
+      // Non-finite texture coordinates read as 0.
+      s.u = std::isfinite(v.u) ? v.u * scale : 0.0;
+      s.v = std::isfinite(v.v) ? v.v * scale : 0.0;
+      for (int ch = 0; ch < 4; ++ch) s.colour[ch] = ((v.diffuse >> (8 * ch)) & 0xFF) * scale;
+      outside = outside || std::fabs(s.x) > kGuard || std::fabs(s.y) > kGuard;
+    }
+    if (!outside) {
+      Setup(polygon[0], polygon[1], polygon[2]);
+      return;
+    }
+    SetupVertex bufferA[3 + 4];
+    SetupVertex bufferB[3 + 4];
+    int count = ClipPolygon(polygon, 3, bufferA, 0, -kGuard, false);
+    count = ClipPolygon(bufferA, count, bufferB, 0, kGuard, true);
+    count = ClipPolygon(bufferB, count, bufferA, 1, -kGuard, false);
+    count = ClipPolygon(bufferA, count, bufferB, 1, kGuard, true);
+    for (int i = 1; i + 1 < count; ++i) Setup(bufferB[0], bufferB[i], bufferB[i + 1]);
+  }
+
+ private:
+  void Setup(const SetupVertex& v0In, const SetupVertex& v1In, const SetupVertex& v2In) {
+    const SetupVertex* v[3] = {&v0In, &v1In, &v2In};
+    int64_t X[3], Y[3];
+    for (int i = 0; i < 3; ++i) {
+      X[i] = static_cast<int64_t>(std::floor(v[i]->x * kSubpixels + 0.5));
+      Y[i] = static_cast<int64_t>(std::floor(v[i]->y * kSubpixels + 0.5));
+    }
+    int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (X[2] - X[0]) * (Y[1] - Y[0]);
+    if (area == 0) return;
+    // Positive area is clockwise on the screen (y runs down).
+    if (state_.cull == Cull::Clockwise && area > 0) return;
+    if (state_.cull == Cull::CounterClockwise && area < 0) return;
+    if (area < 0) {
+      std::swap(v[1], v[2]);
+      std::swap(X[1], X[2]);
+      std::swap(Y[1], Y[2]);
+      area = -area;
+    }
+    Edge edges[3];
+    for (int i = 0; i < 3; ++i) {
+      int j = (i + 1) % 3;
+      Edge& e = edges[i];
+      e.dx = X[j] - X[i];
+      e.dy = Y[j] - Y[i];
+      e.xa = X[i];
+      e.ya = Y[i];
+      // Top-left rule: pixel centres exactly on a top or left edge belong to
+      // the triangle, those on a right or bottom edge do not.
+      bool topLeft = e.dy < 0 || (e.dy == 0 && e.dx > 0);
+      e.bias = topLeft ? 0 : 1;
+    }
+    int64_t minY = std::min({Y[0], Y[1], Y[2]});
+    int64_t maxY = std::max({Y[0], Y[1], Y[2]});
+    int64_t rowFirst = std::max<int64_t>(CeilDiv(minY, 256), target_.clipY0);
+    int64_t rowLast = std::min<int64_t>(FloorDiv(maxY, 256), target_.clipY1 - 1);
+    if (rowFirst > rowLast) return;
+
+    // Attribute planes about vertex 0, in pixels.
+    double x0 = X[0] / kSubpixels, y0 = Y[0] / kSubpixels;
+    double ex1 = X[1] / kSubpixels - x0, ey1 = Y[1] / kSubpixels - y0;
+    double ex2 = X[2] / kSubpixels - x0, ey2 = Y[2] / kSubpixels - y0;
+    double det = ex1 * ey2 - ex2 * ey1;
+    auto plane = [&](double a0, double a1, double a2) {
+      Plane p;
+      p.x0 = x0;
+      p.y0 = y0;
+      p.at = a0;
+      double d1 = a1 - a0, d2 = a2 - a0;
+      p.dx = (d1 * ey2 - d2 * ey1) / det;
+      p.dy = (d2 * ex1 - d1 * ex2) / det;
+      return p;
+    };
+    span_.z = plane(v[0]->z, v[1]->z, v[2]->z);
+    span_.q = plane(v[0]->q, v[1]->q, v[2]->q);
+    span_.u = plane(v[0]->u, v[1]->u, v[2]->u);
+    span_.v = plane(v[0]->v, v[1]->v, v[2]->v);
+    for (int ch = 0; ch < 4; ++ch) {
+      span_.colours[ch] = plane(v[0]->colour[ch], v[1]->colour[ch], v[2]->colour[ch]);
+    }
+    span_.Begin();
+
+    for (int64_t row = rowFirst; row <= rowLast; ++row) {
+      int64_t left = target_.clipX0;
+      int64_t right = target_.clipX1 - 1;
+      int64_t rowFixed = row * 256;
+      for (const Edge& e : edges) {
+        int64_t k = e.dx * (rowFixed - e.ya) + e.dy * e.xa - e.bias;
+        if (e.dy == 0) {
+          if (k < 0) left = right + 1;
+        } else if (e.dy > 0) {
+          right = std::min(right, FloorDiv(k, 256 * e.dy));
+        } else {
+          left = std::max(left, CeilDiv(-k, -256 * e.dy));
+        }
+      }
+      if (left > right) continue;
+      span_.Shade(pipeline_, target_, static_cast<int32_t>(row), static_cast<int32_t>(left),
+                  static_cast<int32_t>(right - left + 1));
+    }
+  }
+
+  const RenderState& state_;
+  const Target& target_;
+  PixelPipeline pipeline_;
+  TriangleSpans span_;
+};
+
+}  // namespace
+
+void DrawTriangles(const RenderState& state, const Target& target, Primitive type,
+                   const Vertex* vertices, int vertexCount) {
+  if (target.clipX0 >= target.clipX1 || target.clipY0 >= target.clipY1) return;
+  TriangleRasterizer rasterizer(state, target);
+  switch (type) {
+    case Primitive::TriangleList:
+      for (int i = 0; i + 2 < vertexCount; i += 3) {
+        rasterizer.Draw(vertices[i], vertices[i + 1], vertices[i + 2]);
+      }
+      break;
+    case Primitive::TriangleStrip:
+      // Every other triangle of a strip is taken in reverse so that all keep
+      // the winding of the first.
+      for (int i = 0; i + 2 < vertexCount; ++i) {
+        if (i % 2 == 0) {
+          rasterizer.Draw(vertices[i], vertices[i + 1], vertices[i + 2]);
+        } else {
+          rasterizer.Draw(vertices[i + 1], vertices[i], vertices[i + 2]);
+        }
+      }
+      break;
+    case Primitive::TriangleFan:
+      for (int i = 1; i + 1 < vertexCount; ++i) {
+        rasterizer.Draw(vertices[0], vertices[i], vertices[i + 1]);
+      }
+      break;
+    case Primitive::LineList:
+    case Primitive::LineStrip:
+      break;
+  }
+}
+
+}  // namespace platform::raster
