@@ -1,0 +1,119 @@
+#include <SDL.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/AudioMixer.h"
+#include "platform/Platform.h"
+
+namespace platform {
+namespace {
+
+SoundOutput g_output = SoundOutput::None;
+SDL_AudioDeviceID g_device = 0;
+
+// The null sink: mixes what the steady clock says has been played, in device
+// sized blocks, and throws it away.
+std::thread g_sinkThread;
+std::mutex g_sinkMutex;
+std::condition_variable g_sinkWake;
+bool g_sinkStop = false;
+
+void DeviceCallback(void*, Uint8* stream, int length) {
+  TheMixer().Mix(reinterpret_cast<int16_t*>(stream),
+                 static_cast<uint32_t>(length) / (kMixChannels * sizeof(int16_t)));
+}
+
+void SinkLoop() {
+  using Clock = std::chrono::steady_clock;
+  std::vector<int16_t> block(kDeviceBufferFrames * kMixChannels);
+  const auto start = Clock::now();
+  uint64_t mixed = 0;
+  std::unique_lock<std::mutex> lock(g_sinkMutex);
+  while (!g_sinkStop) {
+    g_sinkWake.wait_for(lock, std::chrono::milliseconds(10), [] { return g_sinkStop; });
+    if (g_sinkStop) break;
+    auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+    uint64_t due = static_cast<uint64_t>(elapsed.count()) * kMixRate / 1000000;
+    lock.unlock();
+    while (mixed < due) {
+      uint32_t frames = static_cast<uint32_t>(std::min<uint64_t>(due - mixed, kDeviceBufferFrames));
+      TheMixer().Mix(block.data(), frames);
+      mixed += frames;
+    }
+    lock.lock();
+  }
+}
+
+bool OpenDevice() {
+  if (CurrentBackend() != Backend::Sdl) return false;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::fprintf(stderr, "audio: %s; mixing into a null sink\n", SDL_GetError());
+    return false;
+  }
+  SDL_AudioSpec wanted{};
+  wanted.freq = static_cast<int>(kMixRate);
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = static_cast<Uint8>(kMixChannels);
+  wanted.samples = static_cast<Uint16>(kDeviceBufferFrames);
+  wanted.callback = DeviceCallback;
+  SDL_AudioSpec obtained{};
+  // No changes allowed: SDL converts to whatever the device wants.
+  g_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+  if (g_device == 0) {
+    std::fprintf(stderr, "audio: %s; mixing into a null sink\n", SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  SDL_PauseAudioDevice(g_device, 0);
+  return true;
+}
+
+}  // namespace
+
+bool OpenSoundOutput() {
+  if (g_output != SoundOutput::None) return true;
+  if (SoundUsesVirtualClock()) {
+    g_output = SoundOutput::Virtual;
+  } else if (OpenDevice()) {
+    g_output = SoundOutput::Device;
+  } else {
+    g_sinkStop = false;
+    g_sinkThread = std::thread(SinkLoop);
+    g_output = SoundOutput::NullSink;
+  }
+  return true;
+}
+
+void CloseSoundOutput() {
+  switch (g_output) {
+    case SoundOutput::Device:
+      SDL_CloseAudioDevice(g_device);
+      g_device = 0;
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      break;
+    case SoundOutput::NullSink: {
+      {
+        std::lock_guard<std::mutex> lock(g_sinkMutex);
+        g_sinkStop = true;
+      }
+      g_sinkWake.notify_all();
+      g_sinkThread.join();
+      break;
+    }
+    case SoundOutput::Virtual:
+    case SoundOutput::None:
+      break;
+  }
+  g_output = SoundOutput::None;
+}
+
+SoundOutput OpenedSoundOutput() { return g_output; }
+
+bool SoundUsesVirtualClock() { return IsTestMode(); }
+
+}  // namespace platform

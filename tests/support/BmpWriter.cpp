@@ -1,0 +1,63 @@
+#include "support/BmpWriter.h"
+
+#include <cstring>
+
+namespace testsupport {
+namespace {
+
+void Put32(std::vector<uint8_t>& out, size_t at, uint32_t value) {
+  std::memcpy(out.data() + at, &value, 4);
+}
+
+void Put16(std::vector<uint8_t>& out, size_t at, uint16_t value) {
+  std::memcpy(out.data() + at, &value, 2);
+}
+
+}  // namespace
+
+std::vector<uint8_t> MakeBmp(uint32_t width, uint32_t height, int bits,
+                             const std::vector<uint32_t>& pixels,
+                             const std::vector<uint32_t>& colours) {
+  const size_t tableEntries = bits <= 8 ? size_t(1) << bits : 0;
+  const size_t dataOffset = 54 + tableEntries * 4;
+  const size_t rowBytes = ((size_t(bits) * width + 31) / 32) * 4;
+  std::vector<uint8_t> out(dataOffset + rowBytes * height, 0);
+  out[0] = 'B';
+  out[1] = 'M';
+  Put32(out, 2, static_cast<uint32_t>(out.size()));
+  Put32(out, 10, static_cast<uint32_t>(dataOffset));
+  Put32(out, 14, 40);
+  Put32(out, 18, width);
+  Put32(out, 22, height);
+  Put16(out, 26, 1);
+  Put16(out, 28, static_cast<uint16_t>(bits));
+  Put32(out, 34, static_cast<uint32_t>(rowBytes * height));
+  for (size_t i = 0; i < tableEntries && i < colours.size(); ++i) {
+    out[54 + i * 4 + 0] = static_cast<uint8_t>(colours[i]);
+    out[54 + i * 4 + 1] = static_cast<uint8_t>(colours[i] >> 8);
+    out[54 + i * 4 + 2] = static_cast<uint8_t>(colours[i] >> 16);
+  }
+  for (uint32_t row = 0; row < height; ++row) {
+    uint8_t* line = out.data() + dataOffset + size_t(height - 1 - row) * rowBytes;
+    for (uint32_t column = 0; column < width; ++column) {
+      const uint32_t value = pixels[size_t(row) * width + column];
+      if (bits == 8) {
+        line[column] = static_cast<uint8_t>(value);
+      } else if (bits == 24) {
+        line[column * 3 + 0] = static_cast<uint8_t>(value);
+        line[column * 3 + 1] = static_cast<uint8_t>(value >> 8);
+        line[column * 3 + 2] = static_cast<uint8_t>(value >> 16);
+      } else if (bits == 32) {
+        std::memcpy(line + column * 4, &value, 4);
+      } else if (bits == 4) {
+        line[column / 2] |= static_cast<uint8_t>((value & 0xF) << (column % 2 ? 0 : 4));
+      } else if (bits == 16) {
+        const uint16_t pixel = static_cast<uint16_t>(value);
+        std::memcpy(line + column * 2, &pixel, 2);
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace testsupport
