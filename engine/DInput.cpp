@@ -6,8 +6,23 @@
 #include "platform/MessageBox.h"
 
 namespace {
+
 int g_holderCount = 0;
 void* g_inputInstance = nullptr;
+
+// Storage that is never destroyed. The global controllers' holders release the
+// pads from their own destructors at exit, in whatever order the program's
+// files were linked, so the lists must still be there then.
+template <typename T>
+union Lasting {
+  T value;
+  constexpr Lasting() : value() {}
+  ~Lasting() {}
+};
+
+constinit Lasting<std::vector<platform::PadDevice*>> g_padDeviceList;
+constinit Lasting<std::vector<PadState>> g_padStateList;
+
 }  // namespace
 
 platform::WindowObject* g_inputWindow = nullptr;
@@ -15,10 +30,8 @@ platform::InputObject* g_directInput = nullptr;
 platform::KeyboardDevice* g_keyboardDevice = nullptr;
 uint8_t g_keyboardState[256] = {};
 uint8_t g_previousKeyboardState[256] = {};
-// Constant-initialised, so that the global controllers' holders, built and
-// destroyed around them in any order, always find them alive.
-constinit std::vector<platform::PadDevice*> g_padDevices;
-constinit std::vector<PadState> g_padStates;
+constinit std::vector<platform::PadDevice*>& g_padDevices = g_padDeviceList.value;
+constinit std::vector<PadState>& g_padStates = g_padStateList.value;
 uint8_t g_padCount = 0;
 
 DInput::DInput() {

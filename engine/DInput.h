@@ -60,6 +60,6 @@ extern uint8_t g_keyboardState[256];
 // The keyboard state of the poll before the latest one (for keys that act
 // once per press).
 extern uint8_t g_previousKeyboardState[256];
-extern std::vector<platform::PadDevice*> g_padDevices;  // a pad's number is its index
-extern std::vector<PadState> g_padStates;               // one per pad, same order
+extern std::vector<platform::PadDevice*>& g_padDevices;  // a pad's number is its index
+extern std::vector<PadState>& g_padStates;               // one per pad, same order
 extern uint8_t g_padCount;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "InputFixture.h"
 
 namespace {
@@ -215,6 +217,25 @@ TEST_F(DInputLayer, ReleasingTheLayerLeavesNothingBehind) {
   EXPECT_EQ(g_padCount, 0);
   // Polling without devices does nothing.
   Poll();
+}
+
+}  // namespace
+
+namespace {
+
+// The global controllers hold the layer to the end: their destructors release
+// the pads after main has returned.
+TEST(DInputShutdown, TheLastHolderReleasesThePadsAtExit) {
+  EXPECT_EXIT(
+      {
+        inputtest::ResetInput();
+        platform::TestAddPad();
+        platform::TestAddPad();
+        inputtest::StartInput();
+        inputtest::Poll();
+        std::exit(g_padCount == 2 ? 7 : 1);
+      },
+      ::testing::ExitedWithCode(7), "");
 }
 
 }  // namespace
