@@ -2,6 +2,7 @@
 
 #include "engine/DGraphics.h"
 #include "engine/DGraphicsState.h"
+#include "engine/ImageRecord.h"
 
 namespace {
 
@@ -16,15 +17,18 @@ uint32_t RoundSide(uint16_t side) {
   return rounded;
 }
 
-bool MakeTexture(int width, int height, Texture** texture, platform::PixelFormat format) {
-  if (!texture) return false;
+// A texture of the rounded sides, or null.
+std::unique_ptr<Texture> NewTexture(int width, int height, platform::PixelFormat format) {
   uint32_t w = RoundSide(static_cast<uint16_t>(width));
   uint32_t h = RoundSide(static_cast<uint16_t>(height));
   if (w != 0 && h != 0 && g_squareTextures) w = h = std::max(w, h);
-  std::unique_ptr<Texture> made;
-  if (g_device && w != 0 && h != 0 && w <= kMaxTextureSide && h <= kMaxTextureSide) {
-    made = g_device->CreateTexture(w, h, format);
-  }
+  if (!g_device || w == 0 || h == 0 || w > kMaxTextureSide || h > kMaxTextureSide) return nullptr;
+  return g_device->CreateTexture(w, h, format);
+}
+
+bool MakeTexture(int width, int height, Texture** texture, platform::PixelFormat format) {
+  if (!texture) return false;
+  std::unique_ptr<Texture> made = NewTexture(width, height, format);
   if (!made) {
     ShowGraphicsError("テクスチャの生成に失敗");
     return false;
@@ -47,6 +51,31 @@ bool CreateTextureOfDepth(int width, int height, Texture** texture, uint8_t bits
     case 16: return MakeTexture(width, height, texture, platform::PixelFormat::A1R5G5B5);
     default: ShowGraphicsError("テクスチャの生成に失敗"); return false;
   }
+}
+
+// Read by the project's one BMP reader, so black is keyed out as in every
+// other picture; a 32-bit file keeps its alpha in a 32-bit texture.
+bool CreateTextureFromFile(const char* path, Texture** texture) {
+  ImageRecord record;
+  record.Reset(16);
+  std::unique_ptr<Texture> made;
+  if (path && texture && record.LoadBmp(path) && record.width <= 0xFFFF &&
+      record.height <= 0xFFFF) {
+    bool wide = record.depth == 32;
+    made = NewTexture(static_cast<int>(record.width), static_cast<int>(record.height),
+                      wide ? platform::PixelFormat::A8R8G8B8 : platform::PixelFormat::A1R5G5B5);
+  }
+  if (!made) {
+    ShowGraphicsError("テクスチャのロードに失敗");
+    return false;
+  }
+  int32_t pitch = 0;
+  void* texels = made->Lock(&pitch);
+  record.CopyToTexels(texels, record.depth, static_cast<int>(made->Width()),
+                      static_cast<int>(made->Height()));
+  made->Unlock();
+  *texture = made.release();
+  return true;
 }
 
 void CopyTextureRect(Texture* destination, Texture* source, const Rect* rect) {

@@ -101,7 +101,8 @@ void Sampler::Bind(const Texture* texture, Filter filter) {
   linear = filter == Filter::Linear || filter == Filter::FlatCubic;
 }
 
-// Bilinear between the four texels around the sample point, weights in 1/256.
+// Bilinear between the four texels around the sample point, weights in 1/256:
+// first along the rows, then between them, each step rounded to 8 bits.
 uint32_t Sampler::SampleLinear(uint32_t u, uint32_t v) const {
   uint32_t halfU = shiftU >= 32 ? 0 : 1u << (shiftU - 1);
   uint32_t halfV = shiftV >= 32 ? 0 : 1u << (shiftV - 1);
@@ -117,15 +118,11 @@ uint32_t Sampler::SampleLinear(uint32_t u, uint32_t v) const {
   uint32_t t01 = texels[y0 * width + x1];
   uint32_t t10 = texels[y1 * width + x0];
   uint32_t t11 = texels[y1 * width + x1];
-  uint32_t w00 = (256 - fx) * (256 - fy);
-  uint32_t w01 = fx * (256 - fy);
-  uint32_t w10 = (256 - fx) * fy;
-  uint32_t w11 = fx * fy;
   uint32_t out = 0;
   for (int shift = 0; shift < 32; shift += 8) {
-    uint32_t sum = Channel(t00, shift) * w00 + Channel(t01, shift) * w01 +
-                   Channel(t10, shift) * w10 + Channel(t11, shift) * w11;
-    out |= ((sum + 32768) >> 16) << shift;
+    uint32_t top = (Channel(t00, shift) * (256 - fx) + Channel(t01, shift) * fx + 128) >> 8;
+    uint32_t bottom = (Channel(t10, shift) * (256 - fx) + Channel(t11, shift) * fx + 128) >> 8;
+    out |= ((top * (256 - fy) + bottom * fy + 128) >> 8) << shift;
   }
   return out;
 }

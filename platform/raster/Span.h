@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/raster/Kernels.h"
 #include "platform/raster/Raster.h"
 
 namespace platform::raster {
@@ -14,9 +15,11 @@ struct Plane {
 
 // The values a span kernel steps along one row, from pixel (x, y) on: every
 // pixel i of the span takes u = u0 + i × du (0.32 fixed, wrapping), the same
-// for v, and z = z0 + i × dz in float. The fast kernels and the general one
-// step the same way, so they give the same pixels.
+// for v, and z = z0 + i × dz in float. Perspective triangles take u and v
+// pixel by pixel instead. The fast kernels and the general one step the same
+// way, so they give the same pixels.
 struct AffineRow {
+  int32_t x, y;
   uint32_t u0, du, v0, dv;
   float z0, dz;
   uint32_t colour;  // flat triangles only
@@ -30,17 +33,34 @@ struct TriangleSpans {
   uint32_t colour = 0;
   Plane z, q, u, v, colours[4];
 
-  void Begin();
+  void Begin(const PixelPipeline& pipeline);
   void Shade(const PixelPipeline& pipeline, const Target& target, int32_t y, int32_t x,
              int32_t count);
 
  private:
   AffineRow Row(int32_t y, int32_t x) const;
+  // Texture coordinates at a pixel of a perspective triangle.
+  void PerspectiveCoordinates(int32_t x, int32_t y, uint32_t* u, uint32_t* v) const;
   void ShadeGeneral(const PixelPipeline& pipeline, const Target& target, int32_t y, int32_t x,
                     int32_t count) const;
+  void ShadeFast(const Target& target, int32_t y, int32_t x, int32_t count) const;
+  // The texels (times the colour) of `count` pixels from `offset` on.
+  const uint32_t* FetchSource(const AffineRow& row, int32_t offset, int32_t count,
+                              uint32_t* buffer) const;
 
   uint32_t du_ = 0, dv_ = 0;
   float dz_ = 0;
+
+  // What the fast path needs, settled once a triangle.
+  bool fast_ = false;
+  BlendKind kind_ = BlendKind::Copy;
+  uint32_t alphaRef_ = 0;
+  const Sampler* sampler_ = nullptr;  // null: untextured
+  bool oneToOne_ = false;             // one texel a pixel along the row
+  bool modulate_ = false;             // the colour is not white
+  bool depth_ = false;
+  Compare depthFunc_ = Compare::Always;
+  bool depthWrite_ = false;
 };
 
 }  // namespace platform::raster

@@ -77,10 +77,7 @@ class TriangleRasterizer {
   void Draw(const Vertex& a, const Vertex& b, const Vertex& c) {
     const Vertex* in[3] = {&a, &b, &c};
     for (const Vertex* v : in) {
-      if (!std::isfinite(v->x) || !std::isfinite(v->y) || !std::isfinite(v->z) ||
-          !std::isfinite(v->rhw) || !(v->rhw > 0.0f)) {
-        return;
-      }
+      if (!Usable(*v)) return;
     }
     span_.perspective = !(a.rhw == b.rhw && b.rhw == c.rhw);
     span_.flatColour = a.diffuse == b.diffuse && b.diffuse == c.diffuse;
@@ -88,18 +85,8 @@ class TriangleRasterizer {
     SetupVertex polygon[3 + 4];
     bool outside = false;
     for (int i = 0; i < 3; ++i) {
-      const Vertex& v = *in[i];
-      SetupVertex& s = polygon[i];
-      s.x = v.x;
-      s.y = v.y;
-      s.z = v.z;
-      s.q = v.rhw;
-      double scale = span_.perspective ? static_cast<double>(v.rhw) : 1.0;
-      // Non-finite texture coordinates read as 0.
-      s.u = std::isfinite(v.u) ? v.u * scale : 0.0;
-      s.v = std::isfinite(v.v) ? v.v * scale : 0.0;
-      for (int ch = 0; ch < 4; ++ch) s.colour[ch] = ((v.diffuse >> (8 * ch)) & 0xFF) * scale;
-      outside = outside || std::fabs(s.x) > kGuard || std::fabs(s.y) > kGuard;
+      polygon[i] = ToSetup(*in[i]);
+      outside = outside || std::fabs(polygon[i].x) > kGuard || std::fabs(polygon[i].y) > kGuard;
     }
     if (!outside) {
       Setup(polygon[0], polygon[1], polygon[2]);
@@ -114,45 +101,107 @@ class TriangleRasterizer {
     for (int i = 1; i + 1 < count; ++i) Setup(bufferB[0], bufferB[i], bufferB[i + 1]);
   }
 
+  // Two triangles that make an axis-aligned rectangle (`around` its corners
+  // in order, the first triangle `first`), flat, affine and with a texture
+  // mapping that is one plane over the whole rectangle, are drawn as that
+  // rectangle: the same pixels, since the top-left rule gives each pixel on
+  // the shared diagonal to one of them, and one span a row. False when they
+  // are not such a pair.
+  bool DrawRectangle(const Vertex* const around[4], const Vertex* const first[3]) {
+    const Vertex& a = *around[0];
+    for (int i = 0; i < 4; ++i) {
+      const Vertex& v = *around[i];
+      if (!Usable(v) || std::fabs(v.x) > kGuard || std::fabs(v.y) > kGuard || v.rhw != a.rhw ||
+          v.z != a.z || v.diffuse != a.diffuse) {
+        return false;
+      }
+    }
+    int64_t X[4], Y[4];
+    for (int i = 0; i < 4; ++i) {
+      X[i] = Snap(around[i]->x);
+      Y[i] = Snap(around[i]->y);
+    }
+    bool rectangle = (Y[0] == Y[1] && X[1] == X[2] && Y[2] == Y[3] && X[3] == X[0]) ||
+                     (X[0] == X[1] && Y[1] == Y[2] && X[2] == X[3] && Y[3] == Y[0]);
+    if (!rectangle || X[0] == X[2] || Y[0] == Y[2]) return false;
+    // The mapping is one plane when opposite corners sum alike.
+    auto planar = [&](float Vertex::*field) {
+      double sum02 = static_cast<double>(around[0]->*field) + around[2]->*field;
+      double sum13 = static_cast<double>(around[1]->*field) + around[3]->*field;
+      return std::isfinite(sum02) && sum02 == sum13;
+    };
+    if (!planar(&Vertex::u) || !planar(&Vertex::v)) return false;
+
+    span_.perspective = false;
+    span_.flatColour = true;
+    span_.colour = a.diffuse;
+    SetupVertex corners[3];
+    for (int i = 0; i < 3; ++i) corners[i] = ToSetup(*first[i]);
+    const SetupVertex* v[3] = {&corners[0], &corners[1], &corners[2]};
+    int64_t TX[3], TY[3];
+    int64_t area = 0;
+    if (!Prepare(v, TX, TY, &area)) return true;
+    SetPlanes(v, TX, TY);
+    int64_t rowFirst = std::max<int64_t>(CeilDiv(std::min(Y[0], Y[2]), 256), target_.clipY0);
+    int64_t rowLast = std::min<int64_t>(CeilDiv(std::max(Y[0], Y[2]), 256) - 1, target_.clipY1 - 1);
+    int64_t left = std::max<int64_t>(CeilDiv(std::min(X[0], X[2]), 256), target_.clipX0);
+    int64_t right = std::min<int64_t>(CeilDiv(std::max(X[0], X[2]), 256) - 1, target_.clipX1 - 1);
+    if (left > right) return true;
+    for (int64_t row = rowFirst; row <= rowLast; ++row) {
+      span_.Shade(pipeline_, target_, static_cast<int32_t>(row), static_cast<int32_t>(left),
+                  static_cast<int32_t>(right - left + 1));
+    }
+    return true;
+  }
+
  private:
-  void Setup(const SetupVertex& v0In, const SetupVertex& v1In, const SetupVertex& v2In) {
-    const SetupVertex* v[3] = {&v0In, &v1In, &v2In};
-    int64_t X[3], Y[3];
+  static bool Usable(const Vertex& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::isfinite(v.rhw) &&
+           v.rhw > 0.0f;
+  }
+
+  static int64_t Snap(double value) {
+    return static_cast<int64_t>(std::floor(value * kSubpixels + 0.5));
+  }
+
+  SetupVertex ToSetup(const Vertex& v) const {
+    SetupVertex s;
+    s.x = v.x;
+    s.y = v.y;
+    s.z = v.z;
+    s.q = v.rhw;
+    double scale = span_.perspective ? static_cast<double>(v.rhw) : 1.0;
+    // Non-finite texture coordinates read as 0.
+    s.u = std::isfinite(v.u) ? v.u * scale : 0.0;
+    s.v = std::isfinite(v.v) ? v.v * scale : 0.0;
+    for (int ch = 0; ch < 4; ++ch) s.colour[ch] = ((v.diffuse >> (8 * ch)) & 0xFF) * scale;
+    return s;
+  }
+
+  // Snaps the corners, drops degenerate and culled triangles, and puts the
+  // rest in clockwise order.
+  bool Prepare(const SetupVertex* v[3], int64_t X[3], int64_t Y[3], int64_t* areaOut) {
     for (int i = 0; i < 3; ++i) {
-      X[i] = static_cast<int64_t>(std::floor(v[i]->x * kSubpixels + 0.5));
-      Y[i] = static_cast<int64_t>(std::floor(v[i]->y * kSubpixels + 0.5));
+      X[i] = Snap(v[i]->x);
+      Y[i] = Snap(v[i]->y);
     }
     int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (X[2] - X[0]) * (Y[1] - Y[0]);
-    if (area == 0) return;
+    if (area == 0) return false;
     // Positive area is clockwise on the screen (y runs down).
-    if (state_.cull == Cull::Clockwise && area > 0) return;
-    if (state_.cull == Cull::CounterClockwise && area < 0) return;
+    if (state_.cull == Cull::Clockwise && area > 0) return false;
+    if (state_.cull == Cull::CounterClockwise && area < 0) return false;
     if (area < 0) {
       std::swap(v[1], v[2]);
       std::swap(X[1], X[2]);
       std::swap(Y[1], Y[2]);
       area = -area;
     }
-    Edge edges[3];
-    for (int i = 0; i < 3; ++i) {
-      int j = (i + 1) % 3;
-      Edge& e = edges[i];
-      e.dx = X[j] - X[i];
-      e.dy = Y[j] - Y[i];
-      e.xa = X[i];
-      e.ya = Y[i];
-      // Top-left rule: pixel centres exactly on a top or left edge belong to
-      // the triangle, those on a right or bottom edge do not.
-      bool topLeft = e.dy < 0 || (e.dy == 0 && e.dx > 0);
-      e.bias = topLeft ? 0 : 1;
-    }
-    int64_t minY = std::min({Y[0], Y[1], Y[2]});
-    int64_t maxY = std::max({Y[0], Y[1], Y[2]});
-    int64_t rowFirst = std::max<int64_t>(CeilDiv(minY, 256), target_.clipY0);
-    int64_t rowLast = std::min<int64_t>(FloorDiv(maxY, 256), target_.clipY1 - 1);
-    if (rowFirst > rowLast) return;
+    *areaOut = area;
+    return true;
+  }
 
-    // Attribute planes about vertex 0, in pixels.
+  // Attribute planes about vertex 0, in pixels.
+  void SetPlanes(const SetupVertex* const v[3], const int64_t X[3], const int64_t Y[3]) {
     double x0 = X[0] / kSubpixels, y0 = Y[0] / kSubpixels;
     double ex1 = X[1] / kSubpixels - x0, ey1 = Y[1] / kSubpixels - y0;
     double ex2 = X[2] / kSubpixels - x0, ey2 = Y[2] / kSubpixels - y0;
@@ -174,7 +223,34 @@ class TriangleRasterizer {
     for (int ch = 0; ch < 4; ++ch) {
       span_.colours[ch] = plane(v[0]->colour[ch], v[1]->colour[ch], v[2]->colour[ch]);
     }
-    span_.Begin();
+    span_.Begin(pipeline_);
+  }
+
+  void Setup(const SetupVertex& v0In, const SetupVertex& v1In, const SetupVertex& v2In) {
+    const SetupVertex* v[3] = {&v0In, &v1In, &v2In};
+    int64_t X[3], Y[3];
+    int64_t area = 0;
+    if (!Prepare(v, X, Y, &area)) return;
+    Edge edges[3];
+    for (int i = 0; i < 3; ++i) {
+      int j = (i + 1) % 3;
+      Edge& e = edges[i];
+      e.dx = X[j] - X[i];
+      e.dy = Y[j] - Y[i];
+      e.xa = X[i];
+      e.ya = Y[i];
+      // Top-left rule: pixel centres exactly on a top or left edge belong to
+      // the triangle, those on a right or bottom edge do not.
+      bool topLeft = e.dy < 0 || (e.dy == 0 && e.dx > 0);
+      e.bias = topLeft ? 0 : 1;
+    }
+    int64_t minY = std::min({Y[0], Y[1], Y[2]});
+    int64_t maxY = std::max({Y[0], Y[1], Y[2]});
+    int64_t rowFirst = std::max<int64_t>(CeilDiv(minY, 256), target_.clipY0);
+    int64_t rowLast = std::min<int64_t>(FloorDiv(maxY, 256), target_.clipY1 - 1);
+    if (rowFirst > rowLast) return;
+
+    SetPlanes(v, X, Y);
 
     for (int64_t row = rowFirst; row <= rowLast; ++row) {
       int64_t left = target_.clipX0;
@@ -214,7 +290,12 @@ void DrawTriangles(const RenderState& state, const Target& target, Primitive typ
         rasterizer.Draw(vertices[i], vertices[i + 1], vertices[i + 2]);
       }
       break;
-    case Primitive::TriangleStrip:
+    case Primitive::TriangleStrip: {
+      if (vertexCount == 4) {
+        const Vertex* around[4] = {&vertices[0], &vertices[1], &vertices[3], &vertices[2]};
+        const Vertex* first[3] = {&vertices[0], &vertices[1], &vertices[2]};
+        if (rasterizer.DrawRectangle(around, first)) break;
+      }
       // Every other triangle of a strip is taken in reverse so that all keep
       // the winding of the first.
       for (int i = 0; i + 2 < vertexCount; ++i) {
@@ -225,7 +306,12 @@ void DrawTriangles(const RenderState& state, const Target& target, Primitive typ
         }
       }
       break;
+    }
     case Primitive::TriangleFan:
+      if (vertexCount == 4) {
+        const Vertex* around[4] = {&vertices[0], &vertices[1], &vertices[2], &vertices[3]};
+        if (rasterizer.DrawRectangle(around, around)) break;
+      }
       for (int i = 1; i + 1 < vertexCount; ++i) {
         rasterizer.Draw(vertices[0], vertices[i], vertices[i + 1]);
       }

@@ -107,6 +107,11 @@ TEST_F(DGraphicsFrames, FramesGoThroughTheRenderTextureOnlyWhileAnOverlayIsInsta
   // The overlay drew nothing, so the back buffer only shows its clear.
   EXPECT_EQ(Pixel(5, 5), 0xFF000000u);
   EXPECT_EQ(GetRenderTexture()->Pixels()[5 * 1024 + 5], 0xFF00FF00u);
+  // Drawing into the render texture stops at its 640 by 480 viewport too.
+  Frame([] { DrawFilledRect({-100, -100, 2000, 2000}, 0xFFFFFFFFu); });
+  EXPECT_EQ(GetRenderTexture()->Pixels()[479 * 1024 + 639], 0xFFFFFFFFu);
+  EXPECT_EQ(GetRenderTexture()->Pixels()[10 * 1024 + 640], 0u);
+  EXPECT_EQ(GetRenderTexture()->Pixels()[480 * 1024 + 10], 0u);
   EXPECT_EQ(GetRenderTextureAt(0), GetRenderTexture());
   EXPECT_EQ(GetRenderTextureAt(1), nullptr);
   EXPECT_FALSE(BeginFrameOnTarget(1));

@@ -7,7 +7,9 @@
 #include "engine/DGraphics.h"
 #include "platform/Graphics.h"
 #include "platform/MessageBox.h"
+#include "support/BmpWriter.h"
 #include "support/GraphicsFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -362,6 +364,46 @@ TEST_F(DGraphicsDraw, CopyTextureRectMakesTheCopiedPixelsOpaque) {
   EXPECT_EQ(pixels[3 * 4 + 3], 0xFF123456u);
   ReleaseTexture(source);
   ReleaseTexture(destination);
+}
+
+TEST_F(DGraphicsDraw, TexturesLoadFromBmpFiles) {
+  testsupport::TempFolder folder;
+  // 24 bits: a 16-bit texture, sides rounded up, black keyed out.
+  folder.Write("picture.bmp", testsupport::MakeBmp(3, 2, 24, {0xFF0000, 0x00FF00, 0x000000,
+                                                              0x0000FF, 0xFFFFFF, 0x808080}));
+  Texture* texture = nullptr;
+  ASSERT_TRUE(CreateTextureFromFile("picture.bmp", &texture));
+  EXPECT_EQ(TextureWidth(texture), 4u);
+  EXPECT_EQ(TextureHeight(texture), 2u);
+  EXPECT_EQ(TextureFormatOf(texture), TextureFormat::A1R5G5B5);
+  LockedRect locked;
+  ASSERT_TRUE(LockTexture(texture, &locked));
+  const auto* texels = static_cast<const uint16_t*>(locked.bits);
+  EXPECT_EQ(texels[0], 0xFC00u);
+  EXPECT_EQ(texels[1], 0x83E0u);
+  EXPECT_EQ(texels[2], 0x0000u);
+  EXPECT_EQ(texels[4 + 1], 0xFFFFu);
+  UnlockTexture(texture);
+  ReleaseTexture(texture);
+
+  // 32 bits keep their alpha.
+  folder.Write("alpha.bmp", testsupport::MakeBmp(1, 1, 32, {0x80123456}));
+  ASSERT_TRUE(CreateTextureFromFile("alpha.bmp", &texture));
+  EXPECT_EQ(TextureFormatOf(texture), TextureFormat::A8R8G8B8);
+  ASSERT_TRUE(LockTexture(texture, &locked));
+  EXPECT_EQ(static_cast<const uint32_t*>(locked.bits)[0], 0x80123456u);
+  UnlockTexture(texture);
+  ReleaseTexture(texture);
+
+  folder.Write("broken.bmp", std::string_view("BM\x10"));
+  for (const char* path : {"missing.bmp", "broken.bmp"}) {
+    platform::ClearShownMessages();
+    texture = nullptr;
+    EXPECT_FALSE(CreateTextureFromFile(path, &texture)) << path;
+    EXPECT_EQ(texture, nullptr);
+    ASSERT_EQ(platform::ShownMessages().size(), 1u);
+    EXPECT_EQ(platform::ShownMessages()[0].text, "テクスチャのロードに失敗");
+  }
 }
 
 }  // namespace

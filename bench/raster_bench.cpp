@@ -1,0 +1,289 @@
+// The rasteriser against SDL2's own software renderer on the same scenes:
+// (a) a full-screen alpha-blended textured layer, (b) 500 alpha-blended 64 by
+// 64 sprites, (c) rotated and scaled sprites with linear filtering. Each scene
+// is drawn by both in the same run; the end of the run prints both times and
+// their ratio.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/DGraphics.h"
+#include "platform/Platform.h"
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+constexpr int kSprites = 500;
+constexpr int kRotatedSprites = 200;
+
+// Deterministic scene content.
+uint32_t NextRandom(uint32_t& state) {
+  state = state * 214013u + 2531011u;
+  return (state >> 16) & 0x7FFF;
+}
+
+// A picture with soft alpha and colour everywhere, so no pixel is trivially
+// skipped by either side.
+std::vector<uint32_t> LayerPixels() {
+  std::vector<uint32_t> pixels(kWidth * kHeight);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      uint32_t alpha = 64 + (x + y) % 160;
+      pixels[y * kWidth + x] = alpha << 24 | (x & 0xFF) << 16 | (y & 0xFF) << 8 | ((x ^ y) & 0xFF);
+    }
+  }
+  return pixels;
+}
+
+// A round sprite: opaque in the middle, fading at the rim, clear outside.
+std::vector<uint32_t> SpritePixels() {
+  std::vector<uint32_t> pixels(64 * 64);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      double d = std::hypot(x - 31.5, y - 31.5);
+      uint32_t alpha = d < 24 ? 255 : d < 32 ? static_cast<uint32_t>((32 - d) * 31) : 0;
+      pixels[y * 64 + x] = alpha << 24 | (x * 4) << 16 | (y * 4) << 8 | 0x80;
+    }
+  }
+  return pixels;
+}
+
+struct Sprite {
+  float x, y, angle, scale;
+};
+
+std::vector<Sprite> SpritePlacements(int count, bool turned) {
+  std::vector<Sprite> sprites;
+  uint32_t state = 12345;
+  for (int i = 0; i < count; ++i) {
+    Sprite s;
+    s.x = static_cast<float>(NextRandom(state) % (kWidth - 64));
+    s.y = static_cast<float>(NextRandom(state) % (kHeight - 64));
+    s.angle = turned ? static_cast<float>(NextRandom(state) % 360) : 0.0f;
+    s.scale = turned ? 0.75f + static_cast<float>(NextRandom(state) % 100) / 100.0f : 1.0f;
+    sprites.push_back(s);
+  }
+  return sprites;
+}
+
+// The four corners of a sprite turned about its centre, in picture order.
+void SpriteCorners(const Sprite& s, float out[4][2]) {
+  const float corners[4][2] = {{-32, -32}, {32, -32}, {32, 32}, {-32, 32}};
+  float c = std::cos(s.angle * 0.017453292f) * s.scale;
+  float n = std::sin(s.angle * 0.017453292f) * s.scale;
+  for (int i = 0; i < 4; ++i) {
+    out[i][0] = s.x + 32 + corners[i][0] * c - corners[i][1] * n;
+    out[i][1] = s.y + 32 + corners[i][0] * n + corners[i][1] * c;
+  }
+}
+
+// ---- ours ----------------------------------------------------------------
+
+struct Ours {
+  DGraphics holder;
+  Texture* layer = nullptr;
+  Texture* sprite = nullptr;
+
+  Ours() {
+    DirectGraphicsInit(nullptr, kWidth, kHeight, true, false, false);
+    layer = Upload(LayerPixels(), kWidth, kHeight);
+    sprite = Upload(SpritePixels(), 64, 64);
+    BeginFrame();
+  }
+  ~Ours() {
+    EndFrame();
+    ReleaseTexture(layer);
+    ReleaseTexture(sprite);
+  }
+  static Texture* Upload(const std::vector<uint32_t>& pixels, int width, int height) {
+    Texture* texture = nullptr;
+    CreateTextureOfDepth(width, height, &texture, 32);
+    LockedRect locked;
+    LockTexture(texture, &locked);
+    uint32_t pitch = TextureWidth(texture);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        static_cast<uint32_t*>(locked.bits)[y * pitch + x] = pixels[y * width + x];
+      }
+    }
+    UnlockTexture(texture);
+    return texture;
+  }
+};
+
+void OursLayer(benchmark::State& state) {
+  Ours ours;
+  SetBlendMode(BLEND_ALPHA);
+  Quad quad = Quad::FromCoords(0, 0, kWidth, kHeight);
+  for (auto _ : state) {
+    DrawQuad(quad, {0, 0, kWidth, kHeight}, 0xFFFFFFFFu, ours.layer);
+    benchmark::DoNotOptimize(BackBufferPixels());
+  }
+  state.counters["Mpixel/s"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * kWidth * kHeight / 1e6, benchmark::Counter::kIsRate);
+}
+
+void OursSprites(benchmark::State& state) {
+  Ours ours;
+  SetBlendMode(BLEND_ALPHA);
+  std::vector<Sprite> sprites = SpritePlacements(kSprites, false);
+  for (auto _ : state) {
+    for (const Sprite& s : sprites) {
+      DrawQuad(Quad::FromCoords(s.x, s.y, s.x + 64, s.y + 64), {0, 0, 64, 64}, 0xFFFFFFFFu,
+               ours.sprite);
+    }
+    benchmark::DoNotOptimize(BackBufferPixels());
+  }
+}
+
+void OursRotated(benchmark::State& state) {
+  Ours ours;
+  SetBlendMode(BLEND_ALPHA);
+  SetTextureFilter(FILTER_LINEAR);
+  std::vector<Sprite> sprites = SpritePlacements(kRotatedSprites, true);
+  for (auto _ : state) {
+    for (const Sprite& s : sprites) {
+      float c[4][2];
+      SpriteCorners(s, c);
+      Quad quad;
+      for (int i = 0; i < 4; ++i) quad.corners[i].Set(c[i][0], c[i][1], 0, 0);
+      DrawQuad(quad, {0, 0, 64, 64}, 0xFFFFFFFFu, ours.sprite);
+    }
+    benchmark::DoNotOptimize(BackBufferPixels());
+  }
+  SetTextureFilter(FILTER_POINT);
+}
+
+// ---- SDL2's software renderer ----------------------------------------------
+
+struct Sdl {
+  SDL_Surface* target = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* layer = nullptr;
+  SDL_Texture* sprite = nullptr;
+
+  Sdl() {
+    target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = SDL_CreateSoftwareRenderer(target);
+    layer = Upload(LayerPixels(), kWidth, kHeight);
+    sprite = Upload(SpritePixels(), 64, 64);
+  }
+  ~Sdl() {
+    SDL_DestroyTexture(layer);
+    SDL_DestroyTexture(sprite);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+  }
+  SDL_Texture* Upload(const std::vector<uint32_t>& pixels, int width, int height) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+  }
+  void Quad(SDL_Texture* texture, const float corners[4][2]) {
+    const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+      vertices[i].position = {corners[i][0], corners[i][1]};
+      vertices[i].color = {255, 255, 255, 255};
+      vertices[i].tex_coord = {uv[i][0], uv[i][1]};
+    }
+    const int indices[6] = {0, 1, 3, 1, 2, 3};
+    SDL_RenderGeometry(renderer, texture, vertices, 4, indices, 6);
+  }
+};
+
+void SdlLayer(benchmark::State& state) {
+  Sdl sdl;
+  const float corners[4][2] = {{0, 0}, {kWidth, 0}, {kWidth, kHeight}, {0, kHeight}};
+  for (auto _ : state) {
+    sdl.Quad(sdl.layer, corners);
+    SDL_RenderFlush(sdl.renderer);
+    benchmark::DoNotOptimize(sdl.target->pixels);
+  }
+  state.counters["Mpixel/s"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * kWidth * kHeight / 1e6, benchmark::Counter::kIsRate);
+}
+
+void SdlSprites(benchmark::State& state) {
+  Sdl sdl;
+  std::vector<Sprite> sprites = SpritePlacements(kSprites, false);
+  for (auto _ : state) {
+    for (const Sprite& s : sprites) {
+      const float corners[4][2] = {{s.x, s.y}, {s.x + 64, s.y}, {s.x + 64, s.y + 64}, {s.x, s.y + 64}};
+      sdl.Quad(sdl.sprite, corners);
+    }
+    SDL_RenderFlush(sdl.renderer);
+    benchmark::DoNotOptimize(sdl.target->pixels);
+  }
+}
+
+void SdlRotated(benchmark::State& state) {
+  Sdl sdl;
+  SDL_SetTextureScaleMode(sdl.sprite, SDL_ScaleModeLinear);
+  std::vector<Sprite> sprites = SpritePlacements(kRotatedSprites, true);
+  for (auto _ : state) {
+    for (const Sprite& s : sprites) {
+      float c[4][2];
+      SpriteCorners(s, c);
+      sdl.Quad(sdl.sprite, c);
+    }
+    SDL_RenderFlush(sdl.renderer);
+    benchmark::DoNotOptimize(sdl.target->pixels);
+  }
+}
+
+BENCHMARK(OursLayer)->Name("a_layer/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK(SdlLayer)->Name("a_layer/sdl")->Unit(benchmark::kMicrosecond);
+BENCHMARK(OursSprites)->Name("b_sprites/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK(SdlSprites)->Name("b_sprites/sdl")->Unit(benchmark::kMicrosecond);
+BENCHMARK(OursRotated)->Name("c_rotated/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK(SdlRotated)->Name("c_rotated/sdl")->Unit(benchmark::kMicrosecond);
+
+// Remembers each run's time per iteration to print the ratios at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    // With repetitions the mean stands for the scene; without, the one run.
+    for (const Run& run : runs) {
+      bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
+      bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+      if (mean || single) times_[run.run_name.str()] = run.GetAdjustedRealTime();
+    }
+  }
+  void PrintRatios() const {
+    std::printf("\n%-12s %14s %14s %10s\n", "scene", "ours (us)", "SDL (us)", "SDL/ours");
+    for (const char* scene : {"a_layer", "b_sprites", "c_rotated"}) {
+      auto ours = times_.find(std::string(scene) + "/ours");
+      auto sdl = times_.find(std::string(scene) + "/sdl");
+      if (ours == times_.end() || sdl == times_.end()) continue;
+      std::printf("%-12s %14.1f %14.1f %9.2fx\n", scene, ours->second, sdl->second,
+                  sdl->second / ours->second);
+    }
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::SetTestMode(true);
+  platform::Startup(platform::StartupMode::Headless);
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatios();
+  benchmark::Shutdown();
+  platform::Shutdown();
+  return 0;
+}

@@ -1,0 +1,349 @@
+#include "platform/Input.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/Faults.h"
+#include "platform/Platform.h"
+
+namespace platform {
+namespace {
+
+// What a headless test plugs in.
+struct TestPad {
+  TestPadSpec spec;
+  uint32_t identity = 0;
+  bool attached = true;
+  int16_t axes[PAD_AXIS_COUNT] = {};
+  bool buttons[32] = {};
+};
+
+// Constant-initialised so that devices released by static destructors still
+// find them.
+constinit std::vector<TestPad> g_testPads;
+constinit uint32_t g_nextTestIdentity = 1;
+constinit uint8_t g_testKeys[256] = {};
+constinit bool g_testFocus = true;
+
+// Every observed loss of the focus; a foreground device acquired before the
+// latest one is lost.
+constinit uint64_t g_focusLosses = 0;
+constinit bool g_hadFocus = true;
+
+bool Sdl() { return CurrentBackend() == Backend::Sdl; }
+
+// Each program has a single window, so the keyboard focus on any window of
+// ours is the focus of the window the devices were given.
+bool WindowFocused(WindowHandle) {
+  if (!Sdl()) return g_testFocus;
+  return SDL_GetKeyboardFocus() != nullptr;
+}
+
+bool ObserveFocus(WindowHandle window) {
+  bool focused = WindowFocused(window);
+  if (g_hadFocus && !focused) ++g_focusLosses;
+  g_hadFocus = focused;
+  return focused;
+}
+
+TestPad* FindTestPad(uint32_t identity) {
+  for (TestPad& pad : g_testPads)
+    if (pad.identity == identity && pad.attached) return &pad;
+  return nullptr;
+}
+
+bool ValidLevel(uint32_t flags) {
+  bool exclusive = flags & INPUT_EXCLUSIVE, nonExclusive = flags & INPUT_NONEXCLUSIVE;
+  bool foreground = flags & INPUT_FOREGROUND, background = flags & INPUT_BACKGROUND;
+  return exclusive != nonExclusive && foreground != background;
+}
+
+// Scales a raw position (-32768..32767) into the range set for the axis:
+// trunc(v * half / 32767), clamped to +-half, around the range's centre.
+int32_t ScaleAxis(int16_t raw, int32_t minimum, int32_t maximum) {
+  int64_t half = (static_cast<int64_t>(maximum) - minimum) / 2;
+  int64_t value = static_cast<int64_t>(raw) * half / 32767;
+  value = std::clamp(value, -half, half);
+  return static_cast<int32_t>(minimum + half + value);
+}
+
+}  // namespace
+
+// What the keyboard and the pads share: data format, cooperative level, and
+// whether the device is acquired.
+struct InputDevice {
+  WindowHandle window = nullptr;
+  uint32_t level = INPUT_NONEXCLUSIVE | INPUT_BACKGROUND;
+  bool formatSet = false;
+  bool acquired = false;
+  uint64_t acquiredAt = 0;
+
+  bool Foreground() const { return (level & INPUT_FOREGROUND) != 0; }
+
+  bool Acquire() {
+    if (!formatSet) return false;
+    bool focused = ObserveFocus(window);
+    if (Foreground() && !focused) return false;
+    acquired = true;
+    acquiredAt = g_focusLosses;
+    return true;
+  }
+
+  // False when the device is not acquired, or was lost since it was.
+  bool StillAcquired() {
+    ObserveFocus(window);
+    if (acquired && Foreground() && acquiredAt != g_focusLosses) acquired = false;
+    return acquired;
+  }
+};
+
+struct InputObject {
+  void* instance = nullptr;
+  bool joysticksUp = false;
+};
+
+struct KeyboardDevice : InputDevice {};
+
+struct PadDevice : InputDevice {
+  PadInstance instance;
+  SDL_Joystick* joystick = nullptr;
+  int axisCount = 0;
+  // The hardware's own range until the program sets one.
+  int32_t rangeMinimum[PAD_AXIS_COUNT] = {0, 0, 0, 0, 0, 0, 0, 0};
+  int32_t rangeMaximum[PAD_AXIS_COUNT] = {65535, 65535, 65535, 65535,
+                                          65535, 65535, 65535, 65535};
+};
+
+InputObject* CreateInput(void* instance) {
+  if (FaultTriggered("InputCreate")) return nullptr;
+  auto* input = new InputObject;
+  input->instance = instance;
+  if (Sdl()) input->joysticksUp = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
+  return input;
+}
+
+void ReleaseInput(InputObject* input) {
+  if (input == nullptr) return;
+  // SDL may have been shut down as a whole before the last holder lets go.
+  if (input->joysticksUp && SDL_WasInit(SDL_INIT_JOYSTICK) != 0)
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+  delete input;
+}
+
+KeyboardDevice* CreateKeyboard(InputObject* input) {
+  if (input == nullptr || FaultTriggered("KeyboardCreate")) return nullptr;
+  return new KeyboardDevice;
+}
+
+bool SetKeyboardFormat(KeyboardDevice* keyboard) {
+  if (keyboard == nullptr || FaultTriggered("KeyboardFormat")) return false;
+  keyboard->formatSet = true;
+  return true;
+}
+
+bool SetKeyboardCooperativeLevel(KeyboardDevice* keyboard, WindowHandle window, uint32_t flags) {
+  if (keyboard == nullptr || !ValidLevel(flags) || FaultTriggered("KeyboardCooperativeLevel"))
+    return false;
+  keyboard->window = window;
+  keyboard->level = flags;
+  return true;
+}
+
+bool AcquireKeyboard(KeyboardDevice* keyboard) {
+  if (keyboard == nullptr || FaultTriggered("KeyboardAcquire")) return false;
+  return keyboard->Acquire();
+}
+
+void UnacquireKeyboard(KeyboardDevice* keyboard) {
+  if (keyboard != nullptr) keyboard->acquired = false;
+}
+
+bool ReadKeyboard(KeyboardDevice* keyboard, uint8_t state[256]) {
+  if (keyboard == nullptr || FaultTriggered("KeyboardRead")) return false;
+  if (!keyboard->StillAcquired()) return false;
+  if (!Sdl()) {
+    std::memcpy(state, g_testKeys, 256);
+    return true;
+  }
+  std::memset(state, 0, 256);
+  int count = 0;
+  const Uint8* keys = SDL_GetKeyboardState(&count);
+  for (int scancode = 0; scancode < count; ++scancode) {
+    if (keys[scancode] == 0) continue;
+    uint8_t code = KeyCodeFromScancode(scancode);
+    if (code != 0) state[code] = 0x80;
+  }
+  return true;
+}
+
+void ReleaseKeyboard(KeyboardDevice* keyboard) { delete keyboard; }
+
+bool EnumeratePads(InputObject* input, PadEnumCallback callback, void* context) {
+  if (input == nullptr || FaultTriggered("PadEnumerate")) return false;
+  if (!Sdl()) {
+    // Copied first: a callback may not touch the list, but tests may reset it.
+    std::vector<PadInstance> attached;
+    for (size_t i = 0; i < g_testPads.size(); ++i)
+      if (g_testPads[i].attached)
+        attached.push_back({static_cast<int>(i), g_testPads[i].identity});
+    for (const PadInstance& pad : attached)
+      if (!callback(pad, context)) break;
+    return true;
+  }
+  if (!input->joysticksUp) return false;
+  int count = SDL_NumJoysticks();
+  if (count < 0) return false;
+  for (int index = 0; index < count; ++index) {
+    PadInstance pad;
+    pad.index = index;
+    pad.identity = static_cast<uint32_t>(SDL_JoystickGetDeviceInstanceID(index));
+    if (!callback(pad, context)) break;
+  }
+  return true;
+}
+
+PadDevice* CreatePad(InputObject* input, const PadInstance& instance) {
+  if (input == nullptr || FaultTriggered("PadCreate")) return nullptr;
+  int axes = 0;
+  SDL_Joystick* joystick = nullptr;
+  if (!Sdl()) {
+    TestPad* pad = FindTestPad(instance.identity);
+    if (pad == nullptr || !pad->spec.creatable) return nullptr;
+    axes = pad->spec.axes;
+  } else {
+    if (!input->joysticksUp) return nullptr;
+    joystick = SDL_JoystickOpen(instance.index);
+    if (joystick == nullptr) return nullptr;
+    axes = SDL_JoystickNumAxes(joystick);
+  }
+  auto* device = new PadDevice;
+  device->instance = instance;
+  device->joystick = joystick;
+  device->axisCount = std::clamp(axes, 0, static_cast<int>(PAD_AXIS_COUNT));
+  return device;
+}
+
+bool SetPadFormat(PadDevice* pad) {
+  if (pad == nullptr) return false;
+  pad->formatSet = true;
+  return true;
+}
+
+bool SetPadCooperativeLevel(PadDevice* pad, WindowHandle window, uint32_t flags) {
+  if (pad == nullptr || !ValidLevel(flags)) return false;
+  pad->window = window;
+  pad->level = flags;
+  return true;
+}
+
+void EnumeratePadAxes(PadDevice* pad, PadAxisCallback callback, void* context) {
+  if (pad == nullptr) return;
+  for (int axis = 0; axis < pad->axisCount; ++axis)
+    if (!callback(axis, context)) return;
+}
+
+bool SetPadAxisRange(PadDevice* pad, int axis, int32_t minimum, int32_t maximum) {
+  if (pad == nullptr || axis < 0 || axis >= pad->axisCount || minimum >= maximum) return false;
+  if (FaultTriggered("PadAxisRange")) return false;
+  pad->rangeMinimum[axis] = minimum;
+  pad->rangeMaximum[axis] = maximum;
+  return true;
+}
+
+bool PollPad(PadDevice* pad) {
+  if (pad == nullptr || FaultTriggered("PadPoll")) return false;
+  if (!pad->StillAcquired()) return false;
+  if (pad->joystick != nullptr && SDL_WasInit(SDL_INIT_JOYSTICK) != 0) SDL_JoystickUpdate();
+  return true;
+}
+
+bool AcquirePad(PadDevice* pad) {
+  if (pad == nullptr || FaultTriggered("PadAcquire")) return false;
+  return pad->Acquire();
+}
+
+void UnacquirePad(PadDevice* pad) {
+  if (pad != nullptr) pad->acquired = false;
+}
+
+bool ReadPad(PadDevice* pad, PadState* state) {
+  if (pad == nullptr || FaultTriggered("PadRead")) return false;
+  if (!pad->StillAcquired()) return false;
+  *state = PadState{};
+  int16_t raw[2] = {0, 0};
+  if (!Sdl()) {
+    // Unplugged (or reset away): released and centred.
+    TestPad* source = FindTestPad(pad->instance.identity);
+    if (source == nullptr) return true;
+    raw[0] = source->axes[PAD_AXIS_X];
+    raw[1] = source->axes[PAD_AXIS_Y];
+    for (int button = 0; button < 32; ++button)
+      state->buttons[button] = source->buttons[button] ? 0x80 : 0;
+  } else {
+    if (pad->joystick == nullptr || SDL_WasInit(SDL_INIT_JOYSTICK) == 0 ||
+        !SDL_JoystickGetAttached(pad->joystick))
+      return true;
+    for (int axis = 0; axis < 2 && axis < pad->axisCount; ++axis)
+      raw[axis] = SDL_JoystickGetAxis(pad->joystick, axis);
+    int buttons = std::min(SDL_JoystickNumButtons(pad->joystick), 32);
+    for (int button = 0; button < buttons; ++button)
+      state->buttons[button] = SDL_JoystickGetButton(pad->joystick, button) ? 0x80 : 0;
+  }
+  if (pad->axisCount > PAD_AXIS_X)
+    state->x = ScaleAxis(raw[0], pad->rangeMinimum[PAD_AXIS_X], pad->rangeMaximum[PAD_AXIS_X]);
+  if (pad->axisCount > PAD_AXIS_Y)
+    state->y = ScaleAxis(raw[1], pad->rangeMinimum[PAD_AXIS_Y], pad->rangeMaximum[PAD_AXIS_Y]);
+  return true;
+}
+
+void ReleasePad(PadDevice* pad) {
+  if (pad == nullptr) return;
+  if (pad->joystick != nullptr && SDL_WasInit(SDL_INIT_JOYSTICK) != 0)
+    SDL_JoystickClose(pad->joystick);
+  delete pad;
+}
+
+void TestSetKey(uint8_t keyCode, bool held) { g_testKeys[keyCode] = held ? 0x80 : 0; }
+
+void TestReleaseAllKeys() { std::memset(g_testKeys, 0, sizeof g_testKeys); }
+
+int TestAddPad(const TestPadSpec& spec) {
+  TestPad pad;
+  pad.spec = spec;
+  pad.identity = g_nextTestIdentity++;
+  g_testPads.push_back(pad);
+  return static_cast<int>(g_testPads.size()) - 1;
+}
+
+void TestSetPadAxis(int pad, int axis, int16_t value) {
+  if (pad < 0 || pad >= static_cast<int>(g_testPads.size())) return;
+  TestPad& target = g_testPads[pad];
+  if (axis >= 0 && axis < std::min(target.spec.axes, static_cast<int>(PAD_AXIS_COUNT)))
+    target.axes[axis] = value;
+}
+
+void TestSetPadButton(int pad, int button, bool pressed) {
+  if (pad < 0 || pad >= static_cast<int>(g_testPads.size())) return;
+  TestPad& target = g_testPads[pad];
+  if (button >= 0 && button < std::min(target.spec.buttons, 32)) target.buttons[button] = pressed;
+}
+
+void TestUnplugPad(int pad) {
+  if (pad >= 0 && pad < static_cast<int>(g_testPads.size())) g_testPads[pad].attached = false;
+}
+
+void TestSetInputFocus(bool focused) {
+  g_testFocus = focused;
+  ObserveFocus(nullptr);
+}
+
+void TestResetInput() {
+  TestReleaseAllKeys();
+  g_testPads.clear();
+  TestSetInputFocus(true);
+}
+
+}  // namespace platform

@@ -1,0 +1,263 @@
+#pragma once
+// The span kernels, written once over GCC vector types. Each including file
+// sets kPixels (pixels per vector) and its own target before including, and
+// gets its own copy (internal linkage), so no version leaks into another.
+#include <cstdint>
+#include <cstring>
+
+#include "platform/raster/Kernels.h"
+#include "platform/raster/Raster.h"
+
+// The helpers below pass vectors wider than the target's registers; they are
+// internal and always inlined, so the calling convention never shows.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+namespace {
+
+using platform::raster::BlendKind;
+
+constexpr int kChannels = kPixels * 4;
+typedef uint8_t Bytes __attribute__((vector_size(kChannels)));
+typedef uint16_t Words __attribute__((vector_size(kChannels * 2)));
+typedef uint32_t Pixels __attribute__((vector_size(kChannels)));
+typedef int32_t Lanes __attribute__((vector_size(kChannels)));
+typedef uint8_t MaskBytes __attribute__((vector_size(kPixels)));
+
+#define KERNEL_INLINE inline __attribute__((always_inline))
+
+// round(x / 255) for x up to 255 × 255.
+KERNEL_INLINE Words Div255(Words x) {
+  x += 128;
+  return (x + (x >> 8)) >> 8;
+}
+
+KERNEL_INLINE Words Saturate(Words x) { return x < 255 ? x : Words{} + 255; }
+
+// Each pixel's alpha in all four of its channels.
+KERNEL_INLINE Words AlphaWords(Pixels p) {
+  Pixels a = p >> 24;
+  a |= a << 8;
+  a |= a << 16;
+  return __builtin_convertvector(reinterpret_cast<Bytes>(a), Words);
+}
+
+template <BlendKind K>
+KERNEL_INLINE Words BlendChannels(Words s, Words d, Words a) {
+  if constexpr (K == BlendKind::Copy) {
+    return s;
+  } else if constexpr (K == BlendKind::Alpha) {
+    return Div255(s * a + d * (255 - a));
+  } else if constexpr (K == BlendKind::AddAlpha) {
+    return Saturate(d + Div255(s * a));
+  } else if constexpr (K == BlendKind::MulInv) {
+    return Div255(d * (255 - s));
+  } else if constexpr (K == BlendKind::Mul) {
+    return Div255(d * s);
+  } else if constexpr (K == BlendKind::Add) {
+    return Saturate(s + d);
+  } else if constexpr (K == BlendKind::Brighten) {
+    return Saturate(d + Div255(s * d));
+  } else {
+    return Div255(s * (255 - d));
+  }
+}
+
+template <BlendKind K>
+KERNEL_INLINE void BlendVector(const uint32_t* src, uint32_t* dst, uint32_t alphaRef,
+                               const uint8_t* mask) {
+  Pixels source, dest;
+  std::memcpy(&source, src, sizeof(source));
+  std::memcpy(&dest, dst, sizeof(dest));
+  Words alpha = (K == BlendKind::Alpha || K == BlendKind::AddAlpha) ? AlphaWords(source) : Words{};
+  Words out = BlendChannels<K>(__builtin_convertvector(reinterpret_cast<Bytes>(source), Words),
+                               __builtin_convertvector(reinterpret_cast<Bytes>(dest), Words), alpha);
+  Pixels result = reinterpret_cast<Pixels>(__builtin_convertvector(out, Bytes));
+  // Pixels that fail the alpha test, or are masked out, keep what was there.
+  // Alpha blending of alpha 0 keeps it by itself.
+  if (alphaRef > 1 || (alphaRef == 1 && K != BlendKind::Alpha)) {
+    result = (source >> 24) < alphaRef ? dest : result;
+  }
+  if (mask) {
+    MaskBytes m;
+    std::memcpy(&m, mask, sizeof(m));
+    Lanes keep = __builtin_convertvector(m, Lanes) == 0;
+    result = keep ? dest : result;
+  }
+  std::memcpy(dst, &result, sizeof(result));
+}
+
+template <BlendKind K>
+void BlendRun(const uint32_t* src, uint32_t* dst, int count, uint32_t alphaRef,
+              const uint8_t* mask) {
+  int i = 0;
+  for (; i + kPixels <= count; i += kPixels) {
+    BlendVector<K>(src + i, dst + i, alphaRef, mask ? mask + i : nullptr);
+  }
+  int rest = count - i;
+  if (rest == 0) return;
+  // The last few pixels go through one vector too, padded.
+  uint32_t s[kPixels] = {}, d[kPixels] = {};
+  uint8_t m[kPixels] = {};
+  std::memcpy(s, src + i, rest * sizeof(uint32_t));
+  std::memcpy(d, dst + i, rest * sizeof(uint32_t));
+  if (mask) std::memcpy(m, mask + i, rest);
+  BlendVector<K>(s, d, alphaRef, mask ? m : nullptr);
+  std::memcpy(dst + i, d, rest * sizeof(uint32_t));
+}
+
+void BlendSpan(BlendKind kind, const uint32_t* src, uint32_t* dst, int count, uint32_t alphaRef,
+               const uint8_t* mask) {
+  switch (kind) {
+    case BlendKind::Copy: BlendRun<BlendKind::Copy>(src, dst, count, alphaRef, mask); break;
+    case BlendKind::Alpha: BlendRun<BlendKind::Alpha>(src, dst, count, alphaRef, mask); break;
+    case BlendKind::AddAlpha: BlendRun<BlendKind::AddAlpha>(src, dst, count, alphaRef, mask); break;
+    case BlendKind::MulInv: BlendRun<BlendKind::MulInv>(src, dst, count, alphaRef, mask); break;
+    case BlendKind::Mul: BlendRun<BlendKind::Mul>(src, dst, count, alphaRef, mask); break;
+    case BlendKind::Add: BlendRun<BlendKind::Add>(src, dst, count, alphaRef, mask); break;
+    case BlendKind::Brighten: BlendRun<BlendKind::Brighten>(src, dst, count, alphaRef, mask); break;
+    case BlendKind::Invert: BlendRun<BlendKind::Invert>(src, dst, count, alphaRef, mask); break;
+  }
+}
+
+void ModulateSpan(uint32_t* pixels, int count, uint32_t colour) {
+  Pixels c = Pixels{} + colour;
+  Words factor = __builtin_convertvector(reinterpret_cast<Bytes>(c), Words);
+  int i = 0;
+  for (; i + kPixels <= count; i += kPixels) {
+    Bytes b;
+    std::memcpy(&b, pixels + i, sizeof(b));
+    Bytes out = __builtin_convertvector(Div255(__builtin_convertvector(b, Words) * factor), Bytes);
+    std::memcpy(pixels + i, &out, sizeof(out));
+  }
+  int rest = count - i;
+  if (rest == 0) return;
+  uint32_t tail[kPixels] = {};
+  std::memcpy(tail, pixels + i, rest * sizeof(uint32_t));
+  Bytes b;
+  std::memcpy(&b, tail, sizeof(b));
+  Bytes out = __builtin_convertvector(Div255(__builtin_convertvector(b, Words) * factor), Bytes);
+  std::memcpy(pixels + i, &out, rest * sizeof(uint32_t));
+}
+
+// Each pixel's low byte in all four of its channels.
+KERNEL_INLINE Words SpreadWords(Pixels p) {
+  p |= p << 8;
+  p |= p << 16;
+  return __builtin_convertvector(reinterpret_cast<Bytes>(p), Words);
+}
+
+KERNEL_INLINE Words ToWords(Pixels p) {
+  return __builtin_convertvector(reinterpret_cast<Bytes>(p), Words);
+}
+
+void Gather(const platform::raster::Sampler& t, uint32_t u, uint32_t du, uint32_t v, uint32_t dv,
+            uint32_t* out, int count) {
+  if (t.shiftU >= 32 || t.shiftV >= 32) {
+    // One texel wide or high: rare enough for the plain loop.
+    for (int i = 0; i < count; ++i) out[i] = t.Sample(u + i * du, v + i * dv);
+    return;
+  }
+  Pixels lane;
+  for (int l = 0; l < kPixels; ++l) lane[l] = static_cast<uint32_t>(l);
+  const uint32_t* texels = t.texels;
+  const uint32_t logWidth = 32 - t.shiftU;
+  const int shiftU = static_cast<int>(t.shiftU), shiftV = static_cast<int>(t.shiftV);
+  Pixels U = u + lane * du;
+  Pixels V = v + lane * dv;
+  const uint32_t stepU = du * kPixels, stepV = dv * kPixels;
+  if (t.linear) {
+    U -= 1u << (shiftU - 1);
+    V -= 1u << (shiftV - 1);
+  }
+  for (int i = 0; i < count; i += kPixels) {
+    Pixels result;
+    if (!t.linear) {
+      Pixels index = (V >> shiftV << logWidth) + (U >> shiftU);
+      for (int l = 0; l < kPixels; ++l) result[l] = texels[index[l]];
+    } else {
+      Pixels x0 = U >> shiftU, y0 = V >> shiftV;
+      Pixels x1 = (x0 + 1) & (t.width - 1), y1 = (y0 + 1) & (t.height - 1);
+      Pixels row0 = y0 << logWidth, row1 = y1 << logWidth;
+      Pixels t00, t01, t10, t11;
+      for (int l = 0; l < kPixels; ++l) {
+        t00[l] = texels[row0[l] + x0[l]];
+        t01[l] = texels[row0[l] + x1[l]];
+        t10[l] = texels[row1[l] + x0[l]];
+        t11[l] = texels[row1[l] + x1[l]];
+      }
+      Words fx = SpreadWords((U >> (shiftU - 8)) & 0xFF);
+      Words fy = SpreadWords((V >> (shiftV - 8)) & 0xFF);
+      Words top = (ToWords(t00) * (256 - fx) + ToWords(t01) * fx + 128) >> 8;
+      Words bottom = (ToWords(t10) * (256 - fx) + ToWords(t11) * fx + 128) >> 8;
+      Words mixed = (top * (256 - fy) + bottom * fy + 128) >> 8;
+      result = reinterpret_cast<Pixels>(__builtin_convertvector(mixed, Bytes));
+    }
+    int n = count - i < kPixels ? count - i : kPixels;
+    std::memcpy(out + i, &result, static_cast<size_t>(n) * sizeof(uint32_t));
+    U += stepU;
+    V += stepV;
+  }
+}
+
+typedef float Floats __attribute__((vector_size(kChannels)));
+typedef uint16_t DepthWords __attribute__((vector_size(kPixels * 2)));
+
+KERNEL_INLINE Lanes Passes(platform::Compare func, Pixels value, Pixels stored) {
+  using platform::Compare;
+  switch (func) {
+    case Compare::Never: return Lanes{};
+    case Compare::Less: return value < stored;
+    case Compare::Equal: return value == stored;
+    case Compare::LessEqual: return value <= stored;
+    case Compare::Greater: return value > stored;
+    case Compare::NotEqual: return value != stored;
+    case Compare::GreaterEqual: return value >= stored;
+    case Compare::Always: break;
+  }
+  return Lanes{} - 1;
+}
+
+KERNEL_INLINE void DepthVector(const uint32_t* src, uint16_t* depth, uint8_t* mask,
+                               uint32_t alphaRef, float z0, float dz, int first,
+                               platform::Compare func, bool write) {
+  Lanes index;
+  for (int l = 0; l < kPixels; ++l) index[l] = first + l;
+  Floats z = z0 + __builtin_convertvector(index, Floats) * dz;
+  // As DepthValue: clamped to [0, 1] (NaN reads as 0), then 16 bits, rounded.
+  z = z > 0.0f ? (z < 1.0f ? z : Floats{} + 1.0f) : Floats{};
+  Pixels value = __builtin_convertvector(z * 65535.0f + 0.5f, Pixels);
+  Pixels source;
+  DepthWords storedWords;
+  std::memcpy(&source, src, sizeof(source));
+  std::memcpy(&storedWords, depth, sizeof(storedWords));
+  Pixels stored = __builtin_convertvector(storedWords, Pixels);
+  Lanes pass = ((source >> 24) >= alphaRef) & Passes(func, value, stored);
+  if (write) {
+    DepthWords written = __builtin_convertvector(pass ? value : stored, DepthWords);
+    std::memcpy(depth, &written, sizeof(written));
+  }
+  MaskBytes passed = __builtin_convertvector(pass, MaskBytes);
+  std::memcpy(mask, &passed, sizeof(passed));
+}
+
+void DepthSpan(const uint32_t* src, uint16_t* depth, uint8_t* mask, int count, uint32_t alphaRef,
+               float z0, float dz, int first, platform::Compare func, bool write) {
+  int i = 0;
+  for (; i + kPixels <= count; i += kPixels) {
+    DepthVector(src + i, depth + i, mask + i, alphaRef, z0, dz, first + i, func, write);
+  }
+  int rest = count - i;
+  if (rest == 0) return;
+  uint32_t s[kPixels] = {};
+  uint16_t d[kPixels] = {};
+  uint8_t m[kPixels] = {};
+  std::memcpy(s, src + i, rest * sizeof(uint32_t));
+  std::memcpy(d, depth + i, rest * sizeof(uint16_t));
+  DepthVector(s, d, m, alphaRef, z0, dz, first + i, func, write);
+  std::memcpy(depth + i, d, rest * sizeof(uint16_t));
+  std::memcpy(mask + i, m, rest);
+}
+
+#undef KERNEL_INLINE
+
+}  // namespace

@@ -1,0 +1,339 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Graphics.h"
+#include "platform/raster/Kernels.h"
+#include "platform/raster/Raster.h"
+
+namespace {
+
+using platform::BlendFactor;
+using platform::Vertex;
+using platform::raster::BlendKind;
+
+// The generator the tests use for their scenes, so every run draws the same.
+struct Lcg {
+  uint32_t state;
+  uint32_t Next() {
+    state = state * 1664525u + 1013904223u;
+    return state >> 8;
+  }
+  float Float(float low, float high) { return low + (high - low) * (Next() % 100000) / 100000.0f; }
+};
+
+struct KindFactors {
+  BlendKind kind;
+  BlendFactor source, dest;
+};
+constexpr KindFactors kKinds[] = {
+    {BlendKind::Copy, BlendFactor::One, BlendFactor::Zero},
+    {BlendKind::Alpha, BlendFactor::SrcAlpha, BlendFactor::InvSrcAlpha},
+    {BlendKind::AddAlpha, BlendFactor::SrcAlpha, BlendFactor::One},
+    {BlendKind::MulInv, BlendFactor::Zero, BlendFactor::InvSrcColour},
+    {BlendKind::Mul, BlendFactor::Zero, BlendFactor::SrcColour},
+    {BlendKind::Add, BlendFactor::One, BlendFactor::One},
+    {BlendKind::Brighten, BlendFactor::DestColour, BlendFactor::One},
+    {BlendKind::Invert, BlendFactor::InvDestColour, BlendFactor::Zero},
+};
+
+std::vector<const platform::raster::KernelTable*> KernelSets() {
+  std::vector<const platform::raster::KernelTable*> sets;
+  for (auto set : {platform::raster::KernelSet::Baseline, platform::raster::KernelSet::Avx2}) {
+    if (const auto* table = platform::raster::KernelsFor(set)) sets.push_back(table);
+  }
+  return sets;
+}
+
+TEST(RasterKernels, EverySetMatchesThePerPixelFormulas) {
+  Lcg random{1};
+  for (const auto* kernels : KernelSets()) {
+    for (int count : {1, 7, 8, 9, 37, 64}) {
+      std::vector<uint32_t> source(count), dest(count);
+      std::vector<uint8_t> mask(count);
+      for (int i = 0; i < count; ++i) {
+        source[i] = random.Next() * 2654435761u;
+        dest[i] = random.Next() * 2246822519u;
+        mask[i] = random.Next() % 3 != 0;
+      }
+      // Some alphas at the edges of the test.
+      source[0] = source[0] & 0x00FFFFFFu;
+      for (const KindFactors& k : kKinds) {
+        for (uint32_t alphaRef : {0u, 1u, 128u}) {
+          for (bool masked : {false, true}) {
+            std::vector<uint32_t> out = dest;
+            kernels->blend(k.kind, source.data(), out.data(), count, alphaRef,
+                           masked ? mask.data() : nullptr);
+            for (int i = 0; i < count; ++i) {
+              bool keep = (masked && !mask[i]) || (source[i] >> 24) < alphaRef;
+              uint32_t expected =
+                  keep ? dest[i] : platform::raster::Blend(k.source, k.dest, source[i], dest[i]);
+              ASSERT_EQ(out[i], expected) << "kind " << static_cast<int>(k.kind) << " ref "
+                                          << alphaRef << " pixel " << i << " of " << count;
+            }
+          }
+        }
+      }
+      std::vector<uint32_t> modulated = source;
+      uint32_t colour = random.Next() * 40503u;
+      kernels->modulate(modulated.data(), count, colour);
+      for (int i = 0; i < count; ++i) {
+        uint32_t expected = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+          expected |= platform::raster::Mul255((source[i] >> shift) & 0xFF, (colour >> shift) & 0xFF)
+                      << shift;
+        }
+        ASSERT_EQ(modulated[i], expected) << i;
+      }
+    }
+  }
+}
+
+TEST(RasterKernels, DepthTestsAsThePixelPipelineDoes) {
+  Lcg random{4};
+  const platform::Compare funcs[] = {
+      platform::Compare::Never,    platform::Compare::Less,      platform::Compare::Equal,
+      platform::Compare::LessEqual, platform::Compare::Greater,  platform::Compare::NotEqual,
+      platform::Compare::GreaterEqual, platform::Compare::Always,
+  };
+  for (const auto* kernels : KernelSets()) {
+    for (platform::Compare func : funcs) {
+      for (bool write : {false, true}) {
+        int count = 1 + static_cast<int>(random.Next() % 45);
+        int first = static_cast<int>(random.Next() % 300);
+        // Depths that run out of [0, 1] at both ends, and level ones that
+        // meet the stored values exactly.
+        float z0 = random.Float(-0.5f, 1.5f);
+        float dz = random.Next() % 3 == 0 ? 0.0f : random.Float(-0.05f, 0.05f);
+        std::vector<uint32_t> source(count);
+        std::vector<uint16_t> depth(count), expectedDepth;
+        for (int i = 0; i < count; ++i) {
+          source[i] = random.Next() << 8 | (random.Next() & 0xFF);
+          depth[i] = random.Next() % 4 == 0
+                         ? static_cast<uint16_t>(platform::raster::DepthValue(
+                               z0 + static_cast<float>(first + i) * dz))
+                         : static_cast<uint16_t>(random.Next());
+        }
+        expectedDepth = depth;
+        std::vector<uint8_t> mask(count, 7);
+        uint32_t alphaRef = random.Next() % 2 ? 1 : 0x90;
+        kernels->depth(source.data(), depth.data(), mask.data(), count, alphaRef, z0, dz, first,
+                       func, write);
+        for (int i = 0; i < count; ++i) {
+          uint32_t value = platform::raster::DepthValue(z0 + static_cast<float>(first + i) * dz);
+          bool pass = (source[i] >> 24) >= alphaRef &&
+                      platform::raster::ComparePasses(func, value, expectedDepth[i]);
+          if (pass && write) expectedDepth[i] = static_cast<uint16_t>(value);
+          ASSERT_EQ(mask[i] != 0, pass) << "func " << static_cast<int>(func) << " pixel " << i;
+        }
+        EXPECT_EQ(depth, expectedDepth);
+      }
+    }
+  }
+}
+
+TEST(RasterKernels, GatherSamplesAsTheSamplerDoes) {
+  Lcg random{2};
+  auto graphics = platform::Graphics::Create();
+  platform::PresentParams params;
+  params.backBufferWidth = 8;
+  params.backBufferHeight = 8;
+  auto device = graphics->CreateDevice(platform::DeviceKind::HardwareVertices, params);
+  for (auto [width, height] : {std::pair{1u, 1u}, {2u, 8u}, {64u, 32u}, {1u, 16u}}) {
+    auto texture = device->CreateTexture(width, height, platform::PixelFormat::A8R8G8B8);
+    int32_t pitch = 0;
+    auto* texels = static_cast<uint32_t*>(texture->Lock(&pitch));
+    for (uint32_t i = 0; i < width * height; ++i) texels[i] = random.Next() * 2654435761u;
+    texture->Unlock();
+    for (platform::Filter filter : {platform::Filter::Point, platform::Filter::Linear}) {
+      platform::raster::Sampler sampler;
+      sampler.Bind(texture.get(), filter);
+      for (const auto* kernels : KernelSets()) {
+        for (int trial = 0; trial < 20; ++trial) {
+          uint32_t u = random.Next() * 977u, du = random.Next() * 31u;
+          uint32_t v = random.Next() * 1031u, dv = random.Next() * 17u;
+          int count = 1 + static_cast<int>(random.Next() % 40);
+          std::vector<uint32_t> out(count);
+          kernels->gather(sampler, u, du, v, dv, out.data(), count);
+          for (int i = 0; i < count; ++i) {
+            ASSERT_EQ(out[i], sampler.Sample(u + i * du, v + i * dv))
+                << width << "x" << height << " pixel " << i;
+          }
+        }
+      }
+    }
+  }
+}
+
+// Draws one scene with the fast path and once without, on 96 by 64 pixels
+// with a depth buffer, and compares every pixel and depth value.
+class FastPath : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    graphics_ = platform::Graphics::Create();
+    platform::PresentParams params;
+    params.backBufferWidth = 96;
+    params.backBufferHeight = 64;
+    device_ = graphics_->CreateDevice(platform::DeviceKind::HardwareVertices, params);
+    Lcg random{3};
+    for (auto [w, h] : {std::pair{32u, 16u}, {1u, 1u}, {128u, 64u}}) {
+      auto texture = device_->CreateTexture(w, h, platform::PixelFormat::A8R8G8B8);
+      int32_t pitch = 0;
+      auto* texels = static_cast<uint32_t*>(texture->Lock(&pitch));
+      for (uint32_t i = 0; i < w * h; ++i) {
+        uint32_t alpha = (random.Next() % 4 == 0) ? 0 : random.Next() & 0xFF;
+        texels[i] = alpha << 24 | (random.Next() & 0xFFFFFF);
+      }
+      texture->Unlock();
+      textures_.push_back(std::move(texture));
+    }
+  }
+
+  std::vector<uint32_t> Draw(bool fast, const std::function<void(platform::Device&)>& scene) {
+    platform::raster::SetFastPathEnabled(fast);
+    device_->Reset(device_->Params());
+    platform::RenderState& s = device_->State();
+    s.cull = platform::Cull::None;
+    s.alphaBlend = true;
+    s.alphaTest = true;
+    s.alphaRef = 1;
+    s.alphaFunc = platform::Compare::GreaterEqual;
+    s.stages[0].colourArg2 = platform::StageArg::Diffuse;
+    s.stages[0].alphaOp = platform::StageOp::Modulate;
+    s.depthEnable = false;
+    device_->BeginScene();
+    device_->Clear(platform::kClearTarget | platform::kClearDepth, 0x80402010u, 1.0f);
+    scene(*device_);
+    device_->EndScene();
+    platform::raster::SetFastPathEnabled(true);
+    const uint32_t* p = device_->BackBuffer();
+    return std::vector<uint32_t>(p, p + 96 * 64);
+  }
+
+  std::unique_ptr<platform::Graphics> graphics_;
+  std::unique_ptr<platform::Device> device_;
+  std::vector<std::unique_ptr<platform::Texture>> textures_;
+};
+
+void Quad(platform::Device& device, float x0, float y0, float x1, float y1, float u0, float v0,
+          float u1, float v1, uint32_t colour, float z0 = 0.5f, float z1 = 0.5f) {
+  // Depth from z0 on the left to z1 on the right.
+  Vertex vertices[4] = {{x0, y0, z0, 1, colour, u0, v0}, {x1, y0, z1, 1, colour, u1, v0},
+                        {x0, y1, z0, 1, colour, u0, v1}, {x1, y1, z1, 1, colour, u1, v1}};
+  device.DrawPrimitiveUP(platform::Primitive::TriangleStrip, 2, vertices, sizeof(Vertex));
+}
+
+void Turned(platform::Device& device, float cx, float cy, float size, float angle, uint32_t colour,
+            float z = 0.5f) {
+  float c = std::cos(angle) * size, s = std::sin(angle) * size;
+  Vertex vertices[4] = {{cx - c + s, cy - s - c, z, 1, colour, 0, 0},
+                        {cx + c + s, cy + s - c, z, 1, colour, 1, 0},
+                        {cx - c - s, cy - s + c, z, 1, colour, 0, 1},
+                        {cx + c - s, cy + s + c, z, 1, colour, 1, 1}};
+  device.DrawPrimitiveUP(platform::Primitive::TriangleStrip, 2, vertices, sizeof(Vertex));
+}
+
+TEST_F(FastPath, DrawsTheSamePixelsAsTheGeneralPath) {
+  struct Scene {
+    const char* name;
+    std::function<void(platform::Device&)> draw;
+  };
+  platform::Texture* small = textures_[0].get();
+  platform::Texture* dot = textures_[1].get();
+  platform::Texture* large = textures_[2].get();
+  auto withTexture = [](platform::Texture* texture, platform::Filter filter) {
+    return [=](platform::Device& d) {
+      d.SetTexture(0, texture);
+      d.State().stages[0].filter = filter;
+    };
+  };
+  std::vector<Scene> scenes;
+  for (const KindFactors& k : kKinds) {
+    scenes.push_back({"one to one", [=](platform::Device& d) {
+                        withTexture(large, platform::Filter::Point)(d);
+                        d.State().srcBlend = k.source;
+                        d.State().dstBlend = k.dest;
+                        // Crosses the texture's right edge: wraps.
+                        Quad(d, 2.5f, 3.5f, 92.5f, 60.5f, 100.5f / 128, 0.5f / 64, 190.5f / 128,
+                             57.5f / 64, 0xFFFFFFFFu);
+                      }});
+    scenes.push_back({"tinted, scaled and turned", [=](platform::Device& d) {
+                        withTexture(small, platform::Filter::Point)(d);
+                        d.State().srcBlend = k.source;
+                        d.State().dstBlend = k.dest;
+                        Quad(d, -7.3f, 1.1f, 50.2f, 40.7f, -0.3f, 0.2f, 1.7f, 2.9f, 0xC0806040u);
+                        Turned(d, 60, 30, 25, 0.4f, 0x80FFFF20u);
+                      }});
+  }
+  scenes.push_back({"linear", [=](platform::Device& d) {
+                      withTexture(small, platform::Filter::Linear)(d);
+                      Quad(d, 0, 0, 96, 64, 0.1f, -0.2f, 2.3f, 1.9f, 0xFFFFFFFFu);
+                      Turned(d, 40, 30, 30, -1.1f, 0xFF80C0FFu);
+                      // One to one on texel centres, and half a texel off.
+                      Quad(d, 10.5f, 10.5f, 42.5f, 26.5f, 0, 0, 1, 1, 0xFFFFFFFFu);
+                      Quad(d, 50.5f, 10.5f, 82.5f, 26.5f, 0.5f / 32, 0, 1 + 0.5f / 32, 1, 0xFFFFFFFFu);
+                    }});
+  for (platform::Filter filter : {platform::Filter::Point, platform::Filter::Linear}) {
+    scenes.push_back({"perspective", [=](platform::Device& d) {
+                        withTexture(small, filter)(d);
+                        d.State().depthEnable = true;
+                        // A floor running into the distance: rhw and depth
+                        // fall towards the top.
+                        const uint32_t tint = 0xC0FFE0A0u;
+                        Vertex floor[4] = {{20, 5, 0.9f, 0.25f, tint, 0, 0},
+                                           {76, 5, 0.9f, 0.25f, tint, 3, 0},
+                                           {-10, 60, 0.2f, 1.0f, tint, 0, 4},
+                                           {106, 60, 0.2f, 1.0f, tint, 3, 4}};
+                        d.DrawPrimitiveUP(platform::Primitive::TriangleStrip, 2, floor, sizeof(Vertex));
+                      }});
+  }
+  scenes.push_back({"one texel and untextured", [=](platform::Device& d) {
+                      withTexture(dot, platform::Filter::Linear)(d);
+                      Turned(d, 30, 30, 20, 0.2f, 0xFFFFFFFFu);
+                      d.SetTexture(0, nullptr);
+                      d.State().srcBlend = BlendFactor::SrcAlpha;
+                      d.State().dstBlend = BlendFactor::One;
+                      Quad(d, 20, 5, 90, 60, 0, 0, 0, 0, 0x60FF8000u);
+                    }});
+  scenes.push_back({"alpha test and blending off", [=](platform::Device& d) {
+                      withTexture(small, platform::Filter::Point)(d);
+                      d.State().alphaRef = 100;
+                      Quad(d, 0, 0, 96, 64, 0, 0, 3, 4, 0xFFFFFFFFu);
+                      d.State().alphaBlend = false;
+                      d.State().alphaRef = 0;
+                      Turned(d, 50, 30, 20, 0.7f, 0xFFFFFFFFu);
+                    }});
+  for (platform::Compare func : {platform::Compare::LessEqual, platform::Compare::Less,
+                                 platform::Compare::GreaterEqual, platform::Compare::Always}) {
+    for (bool write : {true, false}) {
+      scenes.push_back({"depth", [=](platform::Device& d) {
+                          withTexture(small, platform::Filter::Point)(d);
+                          d.State().depthEnable = true;
+                          d.State().depthWrite = write;
+                          d.State().depthFunc = platform::Compare::Always;
+                          // Depth sloping across the screen, then turned quads
+                          // through it.
+                          Quad(d, 0, 0, 96, 64, 0, 0, 1, 1, 0xFFFFFFFFu, 0.2f, 0.8f);
+                          d.State().depthFunc = func;
+                          Turned(d, 48, 32, 28, 0.3f, 0xFF8080FFu, 0.5f);
+                          Turned(d, 30, 20, 15, 1.3f, 0xFFFFFFFFu, 0.5f);
+                        }});
+    }
+  }
+  for (const Scene& scene : scenes) {
+    std::vector<uint32_t> general = Draw(false, scene.draw);
+    std::vector<uint32_t> fast = Draw(true, scene.draw);
+    int differing = 0;
+    for (size_t i = 0; i < general.size(); ++i) differing += general[i] != fast[i];
+    EXPECT_EQ(differing, 0) << scene.name;
+    // The scene drew something.
+    std::vector<uint32_t> cleared(general.size(), 0x80402010u);
+    EXPECT_NE(general, cleared) << scene.name;
+  }
+}
+
+}  // namespace
