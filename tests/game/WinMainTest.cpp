@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/FrameTimer.h"
+#include "frontend/ConfigRecord.h"
+#include "frontend/ScoreData.h"
+#include "frontend/SystemData.h"
+#include "game/WinMain.h"
+#include "platform/Faults.h"
+#include "platform/Window.h"
+#include "support/ScoreFileBuilder.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+void DrainMessages() {
+  platform::Message message;
+  while (platform::PeekMessage(&message))
+    if (platform::GetMessage(&message)) platform::DispatchMessage(&message);
+}
+
+std::string Text(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+class WinMainTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DrainMessages();
+    g_scoreData = ScoreData();
+  }
+  void TearDown() override {
+    platform::ClearFaults();
+    DrainMessages();
+  }
+
+  // Closes the window as the window manager would and runs the loop to its end.
+  void CloseAndShutDown(Program& program) {
+    platform::PostMessage(program.Window(), platform::WM_CLOSE, 0, 0);
+    int passes = 0;
+    while (program.RunLoopPass()) ASSERT_LT(++passes, 100);
+    program.ShutDown();
+  }
+
+  testsupport::TempFolder folder_;
+};
+
+// The start-up steps, each between its two lines; the graphics layer adds what
+// the device reports.
+std::string ExpectedLog(bool fullScreen) {
+  std::string log = "No display: running without a window.\r\n";
+  log += "SystemDataCreate...\r\n...OK\r\n";
+  log += "DirectGraphicsInit...\r\n";
+  log += "max width - height :: 2048 - 2048 \r\nmax aspect ratio :: 2048 \r\nPixelShader Enable\r\n";
+  log += "...OK\r\n";
+  log += "DirectInputInit...\r\n...OK\r\n";
+  log += "DirectSoundInit...\r\n...OK\r\n";
+  log += "JoystickInit...\r\n...OK\r\n";
+  log += "KeyboardInit...\r\n...OK\r\n";
+  if (fullScreen) log += "ChangeScreenMode...\r\n...OK\r\n";
+  log += "SystemDataInit...\r\n...OK\r\n";
+  return log;
+}
+
+TEST_F(WinMainTest, StartUpLogsEveryStepAndClosingTheWindowSavesTheRecord) {
+  for (bool fullScreen : {false, true}) {
+    SCOPED_TRACE(fullScreen ? "full screen" : "window");
+    testsupport::TempFolder folder;
+    folder.Write("log.txt", "left from the last run\r\n");
+    if (fullScreen) {
+      ConfigRecord record;
+      record.fullScreen = 1;
+      ASSERT_TRUE(WriteConfigRecord("config.ini", record));
+    }
+    Program program;
+    ASSERT_TRUE(program.StartUp(folder.Path(), nullptr, 1));
+    EXPECT_EQ(Text(folder.Read("log.txt")), ExpectedLog(fullScreen));
+    EXPECT_EQ(g_mainWindow, program.Window());
+    EXPECT_EQ(IsWindowed(), !fullScreen);
+    EXPECT_TRUE(FrameTimerRunning());
+    EXPECT_EQ(program.CurrentCode(), 0x2004);
+
+    CloseAndShutDown(program);
+    EXPECT_EQ(folder.Read("score.dat").size(), kScoreFileSize);
+    EXPECT_FALSE(FrameTimerRunning());
+    EXPECT_EQ(g_systemDataRefs, 0);
+    EXPECT_TRUE(g_frameEvents.empty());
+  }
+}
+
+TEST_F(WinMainTest, RecordIsLoadedAfterStartAndWrittenAtExit) {
+  testsupport::ScoreFileBuilder file;
+  file.SetFlag(FLAG_ENDING_FINAL + 3);
+  folder_.Write("score.dat", file.bytes);
+
+  Program program;
+  ASSERT_TRUE(program.StartUp(folder_.Path(), nullptr, 1));
+  EXPECT_EQ(g_scoreData.TestFlag(FLAG_ENDING_FINAL + 3), 1);
+  g_scoreData.SetFlag(FLAG_STAGE_SEEN + 6);
+  // A few frames pass at the timer's pace before the window is closed.
+  for (int frame = 0; frame < 3; ++frame) ASSERT_TRUE(program.RunLoopPass());
+  CloseAndShutDown(program);
+
+  std::vector<uint8_t> saved = folder_.Read("score.dat");
+  testsupport::ScoreFileBuilder layout;
+  ASSERT_EQ(saved.size(), kScoreFileSize);
+  int seen = FLAG_STAGE_SEEN + 6;
+  EXPECT_TRUE(saved[layout.FlagsOffset() + seen / 8] & (1 << (seen % 8)));
+}
+
+TEST_F(WinMainTest, FailuresBeforeTheWindowRunsEndTheProgramSilently) {
+  for (const char* fault : {"WindowClassRegister", "WindowCreate", "CoInitialize"}) {
+    SCOPED_TRACE(fault);
+    testsupport::TempFolder folder;
+    platform::InjectFault(fault);
+    Program program;
+    EXPECT_FALSE(program.StartUp(folder.Path(), nullptr, 1));
+    EXPECT_FALSE(FrameTimerRunning());
+    EXPECT_FALSE(folder.Exists("log.txt"));
+    EXPECT_FALSE(folder.Exists("score.dat"));
+    platform::DestroyWindow(program.Window());
+    DrainMessages();
+  }
+}
+
+}  // namespace
