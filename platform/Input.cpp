@@ -35,11 +35,12 @@ constinit bool g_hadFocus = true;
 
 bool Sdl() { return CurrentBackend() == Backend::Sdl; }
 
-// Each program has a single window, so the keyboard focus on any window of
-// ours is the focus of the window the devices were given.
-bool WindowFocused(WindowHandle) {
-  if (!Sdl()) return g_testFocus;
-  return SDL_GetKeyboardFocus() != nullptr;
+// The focus of the window the devices were given, as the window module knows
+// it. Devices set up without a window (tests) follow the test switch alone.
+bool WindowFocused(WindowHandle window) {
+  if (!g_testFocus) return false;
+  if (window != nullptr) return WindowHasFocus(window);
+  return !Sdl() || SDL_GetKeyboardFocus() != nullptr;
 }
 
 bool ObserveFocus(WindowHandle window) {

@@ -11,7 +11,8 @@
 //
 // The SDL back end reads SDL's keyboard state through one table of key
 // positions and SDL's raw joysticks, enumerated in SDL's order. Headless, the
-// keys, pads and focus are whatever a test sets below.
+// keys and pads are whatever a test sets below. The focus is the window's
+// (platform/Window.h); a test can also take it away below.
 //
 // Fault points: "InputCreate", "KeyboardCreate", "KeyboardFormat",
 // "KeyboardCooperativeLevel", "KeyboardAcquire", "KeyboardRead", "PadEnumerate",
@@ -111,7 +112,8 @@ int TestAddPad(const TestPadSpec& spec = {});
 void TestSetPadAxis(int pad, int axis, int16_t value);
 void TestSetPadButton(int pad, int button, bool pressed);
 void TestUnplugPad(int pad);
-// Losing the focus loses every foreground device at once.
+// Off: no window has the focus, whatever the window module says, and every
+// foreground device is lost at once.
 void TestSetInputFocus(bool focused);
 // No keys, no pads, focus on.
 void TestResetInput();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "InputFixture.h"
+#include "platform/Window.h"
 
 namespace {
 
@@ -121,6 +122,31 @@ TEST_F(DInputLayer, FocusLossZerosTheKeyboardAndFreezesThePads) {
   EXPECT_EQ(g_padStates[0].buttons[2], 0);
   Poll();
   EXPECT_EQ(g_keyboardState[0x1E], 0x80);
+}
+
+TEST_F(DInputLayer, TheGameWindowsFocusGovernsTheKeyboard) {
+  platform::RegisterWindowClass("input focus", platform::DefWindowProc);
+  platform::WindowHandle window =
+      platform::CreateMainWindow("input focus", "input focus", 640, 480);
+  ASSERT_NE(window, nullptr);
+  platform::ShowWindow(window);
+  DirectInputInit(window, nullptr);
+  KeyboardInit();
+  platform::TestSetKey(0x2C, true);
+  PollKeyboard();
+  EXPECT_EQ(g_keyboardState[0x2C], 0x80);
+  platform::SetWindowFocus(window, false);
+  PollKeyboard();
+  EXPECT_EQ(g_keyboardState[0x2C], 0);
+  platform::SetWindowFocus(window, true);
+  PollKeyboard();
+  EXPECT_EQ(g_keyboardState[0x2C], 0);
+  PollKeyboard();
+  EXPECT_EQ(g_keyboardState[0x2C], 0x80);
+  platform::DestroyWindow(window);
+  platform::Message message;
+  while (platform::PeekMessage(&message) && platform::GetMessage(&message)) {
+  }
 }
 
 TEST_F(DInputLayer, PadsAreNumberedInOrderUpToOneThatCannotBeCreated) {
