@@ -5,6 +5,7 @@
 #include "engine/DGraphicsState.h"
 #include "engine/Log.h"
 #include "platform/MessageBox.h"
+#include "platform/Window.h"
 
 std::unique_ptr<platform::Graphics> g_direct3d;
 std::unique_ptr<platform::Device> g_device;
@@ -215,17 +216,24 @@ void RestoreDevice() {
 
 void ChangeScreenMode() {
   if (g_overlayCallback) return;
+  // The same window covers the desktop at its own resolution and the frame
+  // is scaled into it; back in a window the client area is 640 by 480 again,
+  // centred.
   if (g_windowed) {
     g_windowed = 0;
+    platform::ShowCursor(false);
     g_presentParams.backBufferFormat =
         g_fullScreen16Bit ? platform::PixelFormat::R5G6B5 : platform::PixelFormat::A8R8G8B8;
     g_presentParams.windowed = false;
     RestoreDevice();
+    platform::SetWindowFullScreen(g_graphicsWindow, true);
   } else {
     g_windowed = 1;
+    platform::ShowCursor(true);
     g_presentParams.backBufferFormat = g_desktopMode.format;
     g_presentParams.windowed = true;
     RestoreDevice();
+    platform::SetWindowFullScreen(g_graphicsWindow, false);
   }
 }
 

@@ -195,6 +195,8 @@ class Graphics {
   Graphics() = default;
 };
 
+class Presenter;
+
 class Device {
  public:
   ~Device();
@@ -205,8 +207,9 @@ class Device {
   bool Reset(const PresentParams& params);
   DeviceStatus TestCooperativeLevel() const;
 
-  // Shows the back buffer: a source part of it scaled into the window's
-  // destination (nulls: the whole of both). Never waits for the display.
+  // Shows the back buffer in the window (headless: keeps it for reading): a
+  // source part of it into a destination part of the frame's place in the
+  // window (nulls: the whole of both). Never waits for the display.
   bool Present(const PresentRect* source, const PresentRect* destination,
                WindowObject* overrideWindow);
 
@@ -260,6 +263,7 @@ class Device {
   DepthBuffer* targetDepth_ = nullptr;
   std::vector<Texture*> textures_;  // live textures, to unbind them on release
   std::vector<Vertex> vertices_;    // the draw's vertices, copied from the caller
+  std::unique_ptr<Presenter> presenter_;
 };
 
 // Draws whole frames into a texture: a depth buffer of its own and a scene of

@@ -5,7 +5,9 @@
 
 #include "platform/Faults.h"
 #include "platform/Graphics.h"
+#include "platform/GraphicsPresenter.h"
 #include "platform/Platform.h"
+#include "platform/Window.h"
 #include "platform/raster/PixelShader.h"
 #include "platform/raster/Raster.h"
 
@@ -94,11 +96,23 @@ bool Device::Reset(const PresentParams& params) {
   return true;
 }
 
-bool Device::Present(const PresentRect*, const PresentRect*, WindowObject*) {
+bool Device::Present(const PresentRect* source, const PresentRect* destination,
+                     WindowObject* overrideWindow) {
   if (lost_) return false;
   if (FaultTriggered("Present")) {
     lost_ = true;
     return false;
+  }
+  if (CurrentBackend() != Backend::Sdl) return true;
+  auto* native = static_cast<SDL_Window*>(NativeWindow(overrideWindow ? overrideWindow : params_.window));
+  if (!native) return true;
+  if (!presenter_ || presenter_->Window() != native) {
+    presenter_.reset();  // one renderer a window
+    presenter_ = Presenter::Create(native);
+  }
+  if (presenter_) {
+    presenter_->Show(backBuffer_.data(), static_cast<int>(params_.backBufferWidth),
+                     static_cast<int>(params_.backBufferHeight), source, destination);
   }
   return true;
 }

@@ -3,8 +3,32 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <map>
+
+#include "platform/Window.h"
 
 namespace platform {
+namespace {
+
+std::map<SDL_Window*, const Presenter*> g_presenters;
+
+}  // namespace
+
+const Presenter* PresenterOf(WindowObject* window) {
+  auto found = g_presenters.find(static_cast<SDL_Window*>(NativeWindow(window)));
+  return found == g_presenters.end() ? nullptr : found->second;
+}
+
+bool Presenter::OutputSize(int* width, int* height) const {
+  return SDL_GetWindowFromID(windowId_) == window_ &&
+         SDL_GetRendererOutputSize(renderer_, width, height) == 0;
+}
+
+bool Presenter::ReadPixel(int x, int y, uint32_t* argb) const {
+  if (SDL_GetWindowFromID(windowId_) != window_) return false;
+  SDL_Rect at{x, y, 1, 1};
+  return SDL_RenderReadPixels(renderer_, &at, SDL_PIXELFORMAT_ARGB8888, argb, 4) == 0;
+}
 
 std::unique_ptr<Presenter> Presenter::Create(SDL_Window* window) {
   if (!window) return nullptr;
@@ -14,10 +38,13 @@ std::unique_ptr<Presenter> Presenter::Create(SDL_Window* window) {
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) return nullptr;
-  return std::unique_ptr<Presenter>(new Presenter(window, renderer, SDL_GetWindowID(window)));
+  std::unique_ptr<Presenter> presenter(new Presenter(window, renderer, SDL_GetWindowID(window)));
+  g_presenters[window] = presenter.get();
+  return presenter;
 }
 
 Presenter::~Presenter() {
+  g_presenters.erase(window_);
   // A renderer outliving its window must not be touched: the window's
   // destruction took its state along.
   if (SDL_GetWindowFromID(windowId_) != window_) return;

@@ -29,6 +29,11 @@ class Presenter {
   // outHeight: as large as fits with its aspect kept, centred.
   static PresentRect Letterbox(int width, int height, int outWidth, int outHeight);
 
+  // The size of the window's drawing area and one pixel of what was last
+  // presented there, for checks on a real display.
+  bool OutputSize(int* width, int* height) const;
+  bool ReadPixel(int x, int y, uint32_t* argb) const;
+
  private:
   Presenter(SDL_Window* window, SDL_Renderer* renderer, uint32_t windowId)
       : window_(window), renderer_(renderer), windowId_(windowId) {}
@@ -39,5 +44,8 @@ class Presenter {
   int textureWidth_ = 0;
   int textureHeight_ = 0;
 };
+
+// The presenter showing frames in a window, or null.
+const Presenter* PresenterOf(WindowObject* window);
 
 }  // namespace platform
