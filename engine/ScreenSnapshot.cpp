@@ -1,5 +1,7 @@
 #include "engine/ScreenSnapshot.h"
 
+ScreenSnapshot* g_screenSnapshot = nullptr;
+
 namespace {
 
 constexpr int kWidth = 640;

@@ -26,3 +26,6 @@ class ScreenSnapshot {
 
 // Draws the render texture's 640 by 480 picture onto the back buffer as it is.
 void PassThroughOverlay(Texture** renderTexture);
+
+// The one snapshot of the game, made and freed with the system data.
+extern ScreenSnapshot* g_screenSnapshot;

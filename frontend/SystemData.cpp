@@ -4,6 +4,7 @@
 
 #include "engine/Bgm.h"
 #include "engine/MessageWindow.h"
+#include "engine/ScreenSnapshot.h"
 #include "engine/SoundEffectBank.h"
 #include "engine/SystemDataHooks.h"
 #include "frontend/ConfigRecord.h"
@@ -57,6 +58,7 @@ void SystemDataInit() {
   g_controllers[0].SetAssignment(&g_controllerAssignment[0]);
   g_controllers[1].SetAssignment(&g_controllerAssignment[1]);
   if (!g_messageWindow) g_messageWindow = new MessageWindow;
+  if (!g_screenSnapshot) g_screenSnapshot = new ScreenSnapshot;
   if (!g_soundEffects) g_soundEffects = new SoundEffectBank;
   SetSoundEffectVolume(g_seVolume);
   SetBgmVolume(g_bgmVolume);
@@ -69,6 +71,8 @@ void SystemDataDestroy() {
   ClearBgm();
   delete g_messageWindow;
   g_messageWindow = nullptr;
+  delete g_screenSnapshot;
+  g_screenSnapshot = nullptr;
   delete g_soundEffects;
   g_soundEffects = nullptr;
 }

@@ -248,10 +248,18 @@ void SetWindowFullScreen(WindowHandle window, bool fullScreen) {
   if (!live) return;
   live->fullScreen = fullScreen;
   if (!live->sdl) return;
+  // A borderless window over the whole desktop, at the desktop's own
+  // resolution: it covers the screen with or without a window manager, which
+  // the window manager's own full-screen state does not.
   if (fullScreen) {
-    SDL_SetWindowFullscreen(live->sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_Rect desktop{0, 0, live->clientWidth, live->clientHeight};
+    SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(live->sdl), &desktop);
+    SDL_SetWindowBordered(live->sdl, SDL_FALSE);
+    SDL_SetWindowSize(live->sdl, desktop.w, desktop.h);
+    SDL_SetWindowPosition(live->sdl, desktop.x, desktop.y);
+    SDL_RaiseWindow(live->sdl);
   } else {
-    SDL_SetWindowFullscreen(live->sdl, 0);
+    SDL_SetWindowBordered(live->sdl, SDL_TRUE);
     SDL_SetWindowSize(live->sdl, live->clientWidth, live->clientHeight);
     SDL_SetWindowPosition(live->sdl, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }

@@ -11,7 +11,6 @@
 
 // The scene driver owns the counter; until it is linked in, these tests
 // bring their own.
-__attribute__((weak)) int g_transitionCounter = -1;
 
 namespace {
 

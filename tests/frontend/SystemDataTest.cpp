@@ -6,6 +6,7 @@
 #include "engine/Bgm.h"
 #include "engine/Controller.h"
 #include "engine/MessageWindow.h"
+#include "engine/ScreenSnapshot.h"
 #include "engine/SoundEffectBank.h"
 #include "engine/Scene.h"
 #include "frontend/ConfigRecord.h"
@@ -115,6 +116,7 @@ TEST_F(SystemDataTest, LastReferenceFreesTheSharedObjects) {
   SystemDataInit();
   EXPECT_NE(g_soundEffects, nullptr);
   EXPECT_NE(g_messageWindow, nullptr);
+  EXPECT_NE(g_screenSnapshot, nullptr);
   EXPECT_EQ(std::memcmp(&g_controllers[1].assignment, &g_controllerAssignment[1],
                         sizeof(ControllerAssignment)),
             0);
@@ -125,6 +127,7 @@ TEST_F(SystemDataTest, LastReferenceFreesTheSharedObjects) {
   EXPECT_EQ(g_systemDataRefs, 0);
   EXPECT_EQ(g_soundEffects, nullptr);
   EXPECT_EQ(g_messageWindow, nullptr);
+  EXPECT_EQ(g_screenSnapshot, nullptr);
   SystemDataDestroy();  // one release too many changes nothing
   EXPECT_EQ(g_systemDataRefs, 0);
 }
