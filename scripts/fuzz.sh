@@ -27,9 +27,17 @@ for target in "${targets[@]}"; do
   artifacts="$PWD/build-fuzz/artifacts/$target"
   mkdir -p "$corpus" "$artifacts"
   echo "== $target: ${seconds} s"
-  VELMORA_FUZZ_SEEDS="$corpus" \
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    "$PWD/build-fuzz/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
-      -artifact_prefix="$artifacts/" "$corpus"
+  # The fuzzer's running commentary goes to a log; the last lines show how it
+  # ended, and the whole log when it found something.
+  log="$PWD/build-fuzz/$target.log"
+  if VELMORA_FUZZ_SEEDS="$corpus" \
+     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+       "$PWD/build-fuzz/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
+         -artifact_prefix="$artifacts/" "$corpus" > "$log" 2>&1; then
+    grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log" || tail -n 3 "$log"
+  else
+    cat "$log"
+    exit 1
+  fi
 done
