@@ -9,8 +9,16 @@ cd "$(dirname "$0")/.."
 cmake -S . -B build >/dev/null
 cmake --build build -j 4 --target AudioPlaybackCheck
 output="$(mktemp -d)"
-trap 'rm -rf "$output"' EXIT
-export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}"
+# The game opens its audio device only with a display: use the one in
+# DISPLAY, or start Xvfb.
+xvfb=""
+if [ -z "${DISPLAY:-}" ]; then
+  export DISPLAY=:95
+  Xvfb "$DISPLAY" -screen 0 800x600x24 >/dev/null 2>&1 &
+  xvfb=$!
+  sleep 1
+fi
+trap 'rm -rf "$output"; if [ -n "$xvfb" ]; then kill "$xvfb"; fi' EXIT
 echo "== disk driver"
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$output/out.raw" build/tests/AudioPlaybackCheck "$output/out.raw"
 echo "== ${AUDIO_DRIVER:-dummy} driver"
