@@ -84,6 +84,20 @@ TEST_F(FrameTimerTest, LastHolderStopsTheThreadAndReleasesEveryWaiter) {
   EXPECT_TRUE(g_frameEvents.empty());
 }
 
+TEST_F(FrameTimerTest, BriefHoldersLeaveTheTimerAsTheyFoundIt) {
+  StartFrameTimerBriefly();
+  TouchFrameTimer();
+  EXPECT_FALSE(FrameTimerRunning());
+  {
+    FrameTimer running(kQuietPeriod);
+    StartFrameTimerBriefly();
+    TouchFrameTimer();
+    EXPECT_TRUE(FrameTimerRunning());
+    EXPECT_EQ(g_framePeriod.load(), kQuietPeriod);
+  }
+  EXPECT_FALSE(FrameTimerRunning());
+}
+
 TEST_F(FrameTimerTest, ThreadSignalsEveryPassAtPeriodZero) {
   FrameTimer timer(0);
   RegisterFrameEvent(&first_);
