@@ -16,13 +16,9 @@
 #include "platform/GraphicsPresenter.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
+#include "support/CheckWindow.h"
 
 namespace {
-
-intptr_t Procedure(platform::WindowHandle window, uint32_t message, uintptr_t wParam,
-                   intptr_t lParam) {
-  return platform::DefWindowProc(window, message, wParam, lParam);
-}
 
 constexpr Colour kLeft = 0xFFE02020u;   // red left half
 constexpr Colour kRight = 0xFF2040E0u;  // blue right half
@@ -39,11 +35,7 @@ void DrawFrame() {
 void Keep(uint32_t milliseconds) {
   uint32_t start = platform::TimeGetTime();
   do {
-    platform::Message message;
-    while (platform::PeekMessage(&message)) {
-      platform::GetMessage(&message);
-      platform::DispatchMessage(&message);
-    }
+    testsupport::PumpCheckMessages();
     DrawFrame();
     platform::Sleep(16);
   } while (platform::TimeGetTime() - start < milliseconds);
@@ -99,17 +91,11 @@ bool CheckState(const char* name, platform::WindowHandle window, int wantWidth, 
 int main(int argc, char** argv) {
   uint32_t hold = argc > 1 ? static_cast<uint32_t>(std::atoi(argv[1])) : 500;
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  if (platform::Startup(platform::StartupMode::Auto) != platform::Backend::Sdl) {
+  platform::WindowHandle window = testsupport::OpenCheckWindow("DisplayCheck");
+  if (!window) {
     std::printf("no display\n");
     return 2;
   }
-  platform::RegisterWindowClass("DisplayCheck", Procedure);
-  platform::WindowHandle window = platform::CreateMainWindow("DisplayCheck", "DisplayCheck", 640, 480);
-  if (!window || !platform::NativeWindow(window)) {
-    std::printf("no display\n");
-    return 2;
-  }
-  platform::ShowWindow(window);
   bool ok = true;
   {
     DGraphics holder;

@@ -21,13 +21,9 @@
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
+#include "support/CheckWindow.h"
 
 namespace {
-
-intptr_t Procedure(platform::WindowHandle window, uint32_t message, uintptr_t wParam,
-                   intptr_t lParam) {
-  return platform::DefWindowProc(window, message, wParam, lParam);
-}
 
 constexpr ControllerAssignment kPlayer1{-1, {0, 0, 0}, DIK_G, DIK_J, DIK_Y, DIK_N, DIK_Q,
                                         DIK_W, DIK_E, DIK_D, 0};
@@ -50,13 +46,11 @@ struct Seen {
 
 int main(int argc, char** argv) {
   int timeLimitMs = argc > 1 ? std::atoi(argv[1]) : 20000;
-  if (platform::Startup(platform::StartupMode::Auto) != platform::Backend::Sdl) {
+  platform::WindowHandle window = testsupport::OpenCheckWindow("InputCheck");
+  if (!window) {
     std::fprintf(stderr, "InputCheck: no display\n");
     return 2;
   }
-  platform::RegisterWindowClass("InputCheck", Procedure);
-  platform::WindowHandle window = platform::CreateMainWindow("InputCheck", "InputCheck", 640, 480);
-  platform::ShowWindow(window);
   Seen seen;
   {
     DGraphics graphics;
@@ -73,11 +67,7 @@ int main(int argc, char** argv) {
     int32_t lastX = 0;
     uint32_t start = platform::TimeGetTime();
     while (platform::TimeGetTime() - start < static_cast<uint32_t>(timeLimitMs)) {
-      platform::Message message;
-      while (platform::PeekMessage(&message)) {
-        if (!platform::GetMessage(&message)) break;
-        platform::DispatchMessage(&message);
-      }
+      testsupport::PumpCheckMessages();
       PollKeyboard();
       PollJoysticks();
       Controller& one = g_controllers[0];

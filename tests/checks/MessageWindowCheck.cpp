@@ -12,15 +12,11 @@
 #include "platform/Platform.h"
 #include "platform/Window.h"
 #include "support/ArchiveBuilder.h"
+#include "support/CheckWindow.h"
 #include "support/ImageSetWriter.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-intptr_t Procedure(platform::WindowHandle window, uint32_t message, uintptr_t wParam,
-                   intptr_t lParam) {
-  return platform::DefWindowProc(window, message, wParam, lParam);
-}
 
 // A frame picture of our own: a dark blue panel with a light border.
 testsupport::Picture FramePicture() {
@@ -42,18 +38,11 @@ testsupport::Picture FramePicture() {
 int main(int argc, char** argv) {
   uint32_t hold = argc > 1 ? static_cast<uint32_t>(std::atoi(argv[1])) : 3000;
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  if (platform::Startup(platform::StartupMode::Auto) != platform::Backend::Sdl) {
+  platform::WindowHandle window = testsupport::OpenCheckWindow("MessageWindowCheck");
+  if (!window) {
     std::printf("no display\n");
     return 2;
   }
-  platform::RegisterWindowClass("MessageWindowCheck", Procedure);
-  platform::WindowHandle window =
-      platform::CreateMainWindow("MessageWindowCheck", "MessageWindowCheck", 640, 480);
-  if (!window || !platform::NativeWindow(window)) {
-    std::printf("no display\n");
-    return 2;
-  }
-  platform::ShowWindow(window);
   {
     testsupport::TempFolder folder;
     ArchiveRegistry archives;
@@ -70,11 +59,7 @@ int main(int argc, char** argv) {
     std::printf("showing\n");
     uint32_t start = platform::TimeGetTime();
     do {
-      platform::Message message;
-      while (platform::PeekMessage(&message)) {
-        platform::GetMessage(&message);
-        platform::DispatchMessage(&message);
-      }
+      testsupport::PumpCheckMessages();
       BeginFrame();
       SetDepthMode(DEPTH_OFF);
       SetBlendMode(BLEND_ALPHA);
