@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/LittleEndian.h"
 #include "engine/Scramble.h"
 #include "platform/Files.h"
 
@@ -19,18 +20,6 @@ constexpr uint64_t kMaxEntries = 0xFFFF;
 constexpr uint64_t kMaxOffset = 0xFFFFFFFFu;
 
 int g_holderCount = 0;
-
-uint32_t ReadU32(const uint8_t* at) {
-  return static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 |
-         static_cast<uint32_t>(at[2]) << 16 | static_cast<uint32_t>(at[3]) << 24;
-}
-
-void WriteU32(uint8_t* at, uint32_t value) {
-  at[0] = static_cast<uint8_t>(value);
-  at[1] = static_cast<uint8_t>(value >> 8);
-  at[2] = static_cast<uint8_t>(value >> 16);
-  at[3] = static_cast<uint8_t>(value >> 24);
-}
 
 void DeleteAllArchives() {
   for (Archive* archive : g_archives) delete archive;
@@ -112,8 +101,8 @@ void Archive::Open(const char* fileName) {
     const uint8_t* record = index.data() + i * kRecordSize;
     const void* nul = std::memchr(record, 0, kNameSize);
     if (!nul) continue;
-    uint32_t size = ReadU32(record + kNameSize);
-    uint32_t offset = ReadU32(record + kNameSize + 4);
+    uint32_t size = ReadLe32(record + kNameSize);
+    uint32_t offset = ReadLe32(record + kNameSize + 4);
     if (static_cast<uint64_t>(offset) + size > fileSize) continue;
     const char* name = reinterpret_cast<const char*>(record);
     entries_.push_back({std::string(name, static_cast<const char*>(nul) - name), size, offset});
@@ -172,8 +161,8 @@ void Archive::Build(const char* outputPath) {
   for (size_t i = 0; i < index.size(); ++i) {
     uint8_t* record = header.data() + kCountSize + i * kRecordSize;
     std::memcpy(record, index[i].name.data(), index[i].name.size());
-    WriteU32(record + kNameSize, index[i].size);
-    WriteU32(record + kNameSize + 4, index[i].offset);
+    WriteLe<uint32_t>(record + kNameSize, index[i].size);
+    WriteLe<uint32_t>(record + kNameSize + 4, index[i].offset);
   }
   Scramble(header.data() + kCountSize, header.size() - kCountSize, kArchiveIndexScramble);
 

@@ -6,15 +6,12 @@
 
 #include "engine/Bgm.h"
 #include "engine/DSound.h"
+#include "engine/LittleEndian.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
 
 namespace {
 
-uint32_t Le32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
 
 // One track is not scanned: its loop points are known.
 constexpr char kFixedLoopTrack[] = "wave\\bgm\\59.wav";
@@ -29,8 +26,8 @@ constexpr uint64_t kLoopPointUnit = 4;
 bool ParseLoopPoints(const uint8_t* tail, size_t size, uint32_t* start, uint32_t* length) {
   uint32_t cue = 0, text = 0;
   for (size_t i = 0; i + 20 <= size; ++i) {
-    if (std::memcmp(tail + i, "cue", 3) == 0) cue = Le32(tail + i + 16);
-    if (std::memcmp(tail + i, "adtl", 4) == 0) text = Le32(tail + i + 16);
+    if (std::memcmp(tail + i, "cue", 3) == 0) cue = ReadLe32(tail + i + 16);
+    if (std::memcmp(tail + i, "adtl", 4) == 0) text = ReadLe32(tail + i + 16);
   }
   if (cue == 0 || text == 0) return false;
   *start = cue;
@@ -146,7 +143,7 @@ void BgmStream::OpenSource(uint32_t ringSize) {
   uint8_t word[4];
   uint8_t record[platform::kWaveFormatBytes];
   bool readable = ReadSource(16, word, 4) == 4;
-  uint32_t fmtSize = Le32(word);
+  uint32_t fmtSize = ReadLe32(word);
   readable = readable && fmtSize >= 16 && static_cast<uint64_t>(fmtSize) + 28 <= size &&
              ReadSource(20, record, sizeof(record)) == sizeof(record) &&
              ReadSource(fmtSize + 24, word, 4) == 4;
@@ -158,7 +155,7 @@ void BgmStream::OpenSource(uint32_t ringSize) {
   }
   const uint32_t block = format.blockAlign;
   dataStart = fmtSize + 28;
-  uint64_t declaredEnd = static_cast<uint64_t>(dataStart) + Le32(word);
+  uint64_t declaredEnd = static_cast<uint64_t>(dataStart) + ReadLe32(word);
   uint32_t length = static_cast<uint32_t>(std::min<uint64_t>(declaredEnd, size) - dataStart);
   length -= length % block;
   dataEnd = dataStart + length;

@@ -51,6 +51,27 @@ Colour ScaleColour(Colour colour) {
          (ScaleChannel((colour >> 8) & 0xFF) << 8) | ScaleChannel(colour & 0xFF);
 }
 
+// A source rectangle in texels as texture coordinates of the whole texture.
+struct SourceUv {
+  float left, top, right, bottom;
+};
+
+SourceUv SourceUvOf(const Rect& source, const Texture* texture) {
+  const float w = static_cast<float>(texture->Width());
+  const float h = static_cast<float>(texture->Height());
+  return {static_cast<float>(source.left) / w, static_cast<float>(source.top) / h,
+          static_cast<float>(source.right) / w, static_cast<float>(source.bottom) / h};
+}
+
+// The quad's four vertices through the screen transform, in one scaled colour.
+void FinishVertices(ScreenVertex (&vertices)[4], Colour colour) {
+  const Colour scaled = ScaleColour(colour);
+  for (ScreenVertex& vertex : vertices) {
+    Transform(vertex);
+    vertex.diffuse = scaled;
+  }
+}
+
 void Bind(Texture* texture) {
   if (texture == g_boundTexture) return;
   g_device->SetTexture(0, texture);
@@ -153,26 +174,17 @@ void SetStageTexture(int stage, Texture* texture, bool add) {
 
 void DrawQuad(const Quad& quad, const Rect& source, Colour colour, Texture* texture) {
   if (!g_device || !texture) return;
-  float w = static_cast<float>(texture->Width());
-  float h = static_cast<float>(texture->Height());
-  float left = static_cast<float>(source.left) / w;
-  float top = static_cast<float>(source.top) / h;
-  float right = static_cast<float>(source.right) / w;
-  float bottom = static_cast<float>(source.bottom) / h;
+  const SourceUv uv = SourceUvOf(source, texture);
   const Vector4* c = quad.corners;
   // Strip order: top-left, top-right, bottom-left, bottom-right. The half
   // pixel puts texel centres on pixel centres.
   ScreenVertex vertices[4] = {
-      MakeVertex(c[0].x - 0.5f, c[0].y - 0.5f, 0.5f, 1.0f, 0, left, top),
-      MakeVertex(c[1].x - 0.5f, c[1].y - 0.5f, 0.5f, 1.0f, 0, right, top),
-      MakeVertex(c[3].x - 0.5f, c[3].y - 0.5f, 0.5f, 1.0f, 0, left, bottom),
-      MakeVertex(c[2].x - 0.5f, c[2].y - 0.5f, 0.5f, 1.0f, 0, right, bottom),
+      MakeVertex(c[0].x - 0.5f, c[0].y - 0.5f, 0.5f, 1.0f, 0, uv.left, uv.top),
+      MakeVertex(c[1].x - 0.5f, c[1].y - 0.5f, 0.5f, 1.0f, 0, uv.right, uv.top),
+      MakeVertex(c[3].x - 0.5f, c[3].y - 0.5f, 0.5f, 1.0f, 0, uv.left, uv.bottom),
+      MakeVertex(c[2].x - 0.5f, c[2].y - 0.5f, 0.5f, 1.0f, 0, uv.right, uv.bottom),
   };
-  Colour scaled = ScaleColour(colour);
-  for (ScreenVertex& vertex : vertices) {
-    Transform(vertex);
-    vertex.diffuse = scaled;
-  }
+  FinishVertices(vertices, colour);
   Bind(texture);
   Draw(platform::Primitive::TriangleStrip, 2, vertices);
 }
@@ -180,14 +192,9 @@ void DrawQuad(const Quad& quad, const Rect& source, Colour colour, Texture* text
 void DrawProjectedQuad(const Quad& quad, const Rect& source, float centreX, float centreY,
                        float focal, Colour colour, Texture* texture) {
   if (!g_device || !texture) return;
-  float w = static_cast<float>(texture->Width());
-  float h = static_cast<float>(texture->Height());
-  float left = static_cast<float>(source.left) / w;
-  float top = static_cast<float>(source.top) / h;
-  float right = static_cast<float>(source.right) / w;
-  float bottom = static_cast<float>(source.bottom) / h;
-  const float us[4] = {left, right, right, left};
-  const float vs[4] = {top, top, bottom, bottom};
+  const SourceUv uv = SourceUvOf(source, texture);
+  const float us[4] = {uv.left, uv.right, uv.right, uv.left};
+  const float vs[4] = {uv.top, uv.top, uv.bottom, uv.bottom};
   ScreenVertex vertices[4];
   for (int i = 0; i < 4; ++i) {
     const Vector4& corner = quad.corners[i];
@@ -198,11 +205,7 @@ void DrawProjectedQuad(const Quad& quad, const Rect& source, float centreX, floa
                              centreY + scale * (corner.y - centreY) - 0.5f, 1.0f - scale / 2.0f,
                              scale, 0, us[i], vs[i]);
   }
-  Colour scaled = ScaleColour(colour);
-  for (ScreenVertex& vertex : vertices) {
-    Transform(vertex);
-    vertex.diffuse = scaled;
-  }
+  FinishVertices(vertices, colour);
   Bind(texture);
   Draw(platform::Primitive::TriangleFan, 2, vertices);
 }

@@ -157,17 +157,7 @@ void PollJoysticks() {
     if (device == nullptr) continue;
     if (!platform::PollPad(device)) platform::AcquirePad(device);
     // A failed read keeps the last state.
-    platform::PadState read;
-    if (!platform::ReadPad(device, &read)) continue;
-    PadState& state = g_padStates[pad];
-    state.x = read.x;
-    state.y = read.y;
-    state.z = read.z;
-    state.rx = read.rx;
-    state.ry = read.ry;
-    state.rz = read.rz;
-    std::memcpy(state.sliders, read.sliders, sizeof state.sliders);
-    std::memcpy(state.hats, read.hats, sizeof state.hats);
-    std::memcpy(state.buttons, read.buttons, sizeof state.buttons);
+    PadState read;
+    if (platform::ReadPad(device, &read)) g_padStates[pad] = read;
   }
 }

@@ -2,13 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace platform {
-struct WindowObject;
-struct InputObject;
-struct KeyboardDevice;
-struct PadDevice;
-struct PadInstance;
-}  // namespace platform
+#include "platform/Input.h"
 
 // The input layer: one keyboard state of 256 bytes indexed by key code (0x80
 // while held) and one state per game pad, polled once per frame. Failures show
@@ -24,20 +18,9 @@ class DInput {
   DInput& operator=(const DInput&) = delete;
 };
 
-// One pad's state as polled: six axes (x and y in -1000..1000, the others 0),
-// two sliders, four hats, then 32 button bytes (0x80 pressed, 0 released).
-struct PadState {
-  int32_t x = 0;
-  int32_t y = 0;
-  int32_t z = 0;
-  int32_t rx = 0;
-  int32_t ry = 0;
-  int32_t rz = 0;
-  int32_t sliders[2] = {0, 0};
-  uint32_t hats[4] = {0, 0, 0, 0};
-  uint8_t buttons[32] = {};
-};
-static_assert(sizeof(PadState) == 80, "one pad state is 80 bytes");
+// One pad's state as polled: the platform's 80-byte record (x and y in
+// -1000..1000, the other axes, sliders and hats 0, 32 button bytes 0x80 or 0).
+using PadState = platform::PadState;
 
 void ShowInputError(const char* text);
 bool DirectInputInit(platform::WindowObject* window, void* instance);

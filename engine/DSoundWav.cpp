@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/DSound.h"
+#include "engine/LittleEndian.h"
 #include "platform/Files.h"
 
 namespace {
@@ -14,10 +15,6 @@ struct Chunk {
   uint32_t size = 0;
 };
 
-uint32_t Le32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
 
 // Searches [from, end) for a chunk with that id; chunks are padded to even
 // sizes. A header that does not fit ends the search.
@@ -27,7 +24,7 @@ bool FindChunk(const platform::File& file, uint64_t from, uint64_t end, const ch
   while (at + 8 <= end) {
     uint8_t header[8];
     if (file.ReadAt(at, header, 8) != 8) return false;
-    Chunk chunk{at + 8, Le32(header + 4)};
+    Chunk chunk{at + 8, ReadLe32(header + 4)};
     if (std::memcmp(header, id, 4) == 0) {
       *found = chunk;
       return true;

@@ -5,23 +5,10 @@
 #include <limits>
 #include <utility>
 
+#include "engine/LittleEndian.h"
 #include "platform/Files.h"
 
 namespace {
-
-template <typename T>
-T Load(const uint8_t* bytes) {
-  T value;
-  std::memcpy(&value, bytes, sizeof(T));
-  return value;
-}
-
-template <typename T>
-void Store(std::vector<uint8_t>& out, T value) {
-  uint8_t bytes[sizeof(T)];
-  std::memcpy(bytes, &value, sizeof(T));
-  out.insert(out.end(), bytes, bytes + sizeof(T));
-}
 
 // Run-length packing with counts and values of one width. A run ends when
 // the pixel changes or the count field is full.
@@ -30,24 +17,24 @@ std::vector<uint8_t> PackRuns(const ImageRecord& record) {
   constexpr uint64_t kLargestCount = std::numeric_limits<Count>::max();
   const uint8_t* raw = record.pixels.data();
   std::vector<uint8_t> out;
-  Value current = Load<Value>(raw);
+  Value current = ReadLe<Value>(raw);
   uint64_t count = 0;
   for (uint32_t row = 0; row < record.height; ++row) {
     const uint8_t* line = raw + uint64_t(row) * record.stride * sizeof(Value);
     for (uint32_t column = 0; column < record.width; ++column) {
-      Value pixel = Load<Value>(line + uint64_t(column) * sizeof(Value));
+      Value pixel = ReadLe<Value>(line + uint64_t(column) * sizeof(Value));
       if (pixel == current && count < kLargestCount) {
         ++count;
       } else {
-        Store<Count>(out, static_cast<Count>(count));
-        Store<Value>(out, current);
+        AppendLe<Count>(out, static_cast<Count>(count));
+        AppendLe<Value>(out, current);
         current = pixel;
         count = 1;
       }
     }
   }
-  Store<Count>(out, static_cast<Count>(count));
-  Store<Value>(out, current);
+  AppendLe<Count>(out, static_cast<Count>(count));
+  AppendLe<Value>(out, current);
   return out;
 }
 
@@ -68,7 +55,7 @@ void CopyPixels(const ImageRecord& record, Texel* texels, uint32_t texelsPerRow,
       const uint8_t* line = data + uint64_t(row) * record.stride * sizeof(Value);
       Texel* out = texels + uint64_t(row) * texelsPerRow;
       for (uint32_t column = 0; column < columns; ++column)
-        out[column] = map(Load<Value>(line + uint64_t(column) * sizeof(Value)));
+        out[column] = map(ReadLe<Value>(line + uint64_t(column) * sizeof(Value)));
     }
     return;
   }
@@ -82,8 +69,8 @@ void CopyPixels(const ImageRecord& record, Texel* texels, uint32_t texelsPerRow,
     Texel* out = texels + uint64_t(row) * texelsPerRow;
     for (uint32_t column = 0; column < record.width; ++column) {
       while (left == 0 && cursor + kRunSize <= limit) {
-        left = Load<Count>(data + cursor);
-        value = map(Load<Value>(data + cursor + sizeof(Count)));
+        left = ReadLe<Count>(data + cursor);
+        value = map(ReadLe<Value>(data + cursor + sizeof(Count)));
         cursor += kRunSize;
       }
       if (left == 0) value = 0;
@@ -255,9 +242,9 @@ bool ImageRecord::LoadBmp(const char* path) {
   if (!platform::ReadWholeFile(path, file)) return false;
   if (file.size() < kBmpHeaderSize || file[0] != 'B' || file[1] != 'M') return false;
   const uint8_t* bytes = file.data();
-  const uint32_t dataOffset = Load<uint32_t>(bytes + 10);
-  const uint32_t sourceWidth = Load<uint32_t>(bytes + 18);
-  const uint32_t sourceHeight = Load<uint32_t>(bytes + 22);
+  const uint32_t dataOffset = ReadLe<uint32_t>(bytes + 10);
+  const uint32_t sourceWidth = ReadLe<uint32_t>(bytes + 18);
+  const uint32_t sourceHeight = ReadLe<uint32_t>(bytes + 22);
   const uint8_t bits = bytes[28];
   // Only the conversions below are made; any other source is refused.
   if (bits != 8 && bits != 24 && bits != 32) return false;

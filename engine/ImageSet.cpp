@@ -128,11 +128,7 @@ void ImageSet::LoadFromBytes(std::span<const uint8_t> bytes, int paletteNumber) 
   bool reading = true;
   for (int i = 0; i < Count(); ++i) {
     ImageRecord& record = images[i];
-    Release(textures[i]);
-    record.Clear();
-    record.depth = targetDepth;
-    record.palette = palette.get();
-    record.streamed = 0;
+    ResetImage(i);
     if (!reading) continue;
 
     ImageRecordHeader header;
@@ -170,6 +166,15 @@ void ImageSet::UploadImage(int index) {
   CopyIntoTexture(record, texture);
 }
 
+void ImageSet::ResetImage(int i) {
+  ImageRecord& record = images[i];
+  Release(textures[i]);
+  record.Clear();
+  record.depth = targetDepth;
+  record.palette = palette.get();
+  record.streamed = 0;
+}
+
 void ImageSet::LoadBmpFolder(const char* folder) { LoadBmpFolderWith(folder, true); }
 
 void ImageSet::LoadBmpFolderUnstreamed(const char* folder) { LoadBmpFolderWith(folder, false); }
@@ -178,11 +183,7 @@ void ImageSet::LoadBmpFolderWith(const char* folder, bool streaming) {
   lastStreamed_ = -1;
   for (int i = 0; i < Count(); ++i) {
     ImageRecord& record = images[i];
-    Release(textures[i]);
-    record.Clear();
-    record.depth = targetDepth;
-    record.palette = palette.get();
-    record.streamed = 0;
+    ResetImage(i);
     if (!record.LoadBmp(NumberedPath(folder, "%04d.bmp", i).c_str())) {
       // The folder ends at the first number without a picture.
       for (size_t j = static_cast<size_t>(i); j < textures.size(); ++j)

@@ -98,6 +98,9 @@ class ImageSet {
  private:
   bool InRange(int index) const { return index >= 0 && index < Count(); }
   void LoadBmpFolderWith(const char* folder, bool streaming);
+  // Image i back to an empty record of the set's depth and palette, without
+  // a texture, before it is read again.
+  void ResetImage(int i);
   void ReleaseTextures();
   void SetPalette(std::unique_ptr<uint16_t[]> newPalette);
 

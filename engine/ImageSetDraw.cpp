@@ -42,6 +42,20 @@ Quad RotatedQuad(float width, float height, float x, float y, float pivotX, floa
   return quad;
 }
 
+// The unturned picture scaled about its pivot: from (x - pivotX * scaleX,
+// y - pivotY * scaleY) to (x + (width - pivotX) * scaleX, ...). Factors of
+// exactly 1 give the plain box, with no rounding through the factors.
+Quad ScaledBox(float width, float height, float x, float y, float pivotX, float pivotY,
+               float scaleX, float scaleY) {
+  if (scaleX == 1.0f && scaleY == 1.0f) {
+    const float left = x - pivotX;
+    const float top = y - pivotY;
+    return Quad::FromCoords(left, top, left + width, top + height);
+  }
+  return Quad::FromCoords(x - pivotX * scaleX, y - pivotY * scaleY, x + (width - pivotX) * scaleX,
+                          y + (height - pivotY) * scaleY);
+}
+
 // The picture flipped inside its quad: left and right corners change places.
 void Mirror(Quad& quad) {
   std::swap(quad.corners[0], quad.corners[1]);
@@ -137,17 +151,9 @@ void ImageSet::DrawInBox(int index, float x, float y, Colour colour, float pivot
   GetImageRect(index, &source);
   const auto width = static_cast<float>(source.right);
   const auto height = static_cast<float>(source.bottom);
-  Quad quad;
-  if (scale == 1.0f && rotationDegrees == 0.0f) {
-    const float left = x - pivotX;
-    const float top = y - pivotY;
-    quad = Quad::FromCoords(left, top, left + width, top + height);
-  } else if (rotationDegrees == 0.0f) {
-    quad = Quad::FromCoords(x - pivotX * scale, y - pivotY * scale, x + (width - pivotX) * scale,
-                            y + (height - pivotY) * scale);
-  } else {
-    quad = RotatedQuad(width, height, x, y, pivotX, pivotY, scale, rotationDegrees);
-  }
+  Quad quad = rotationDegrees == 0.0f
+                  ? ScaledBox(width, height, x, y, pivotX, pivotY, scale, scale)
+                  : RotatedQuad(width, height, x, y, pivotX, pivotY, scale, rotationDegrees);
   if (mirror) Mirror(quad);
   DrawQuad(index, quad, source, colour);
 }
@@ -159,19 +165,9 @@ void ImageSet::DrawScaled(int index, float x, float y, Colour colour, float pivo
   GetImageRect(index, &source);
   const auto width = static_cast<float>(source.right);
   const auto height = static_cast<float>(source.bottom);
-  Quad quad;
-  if (rotationDegrees == 0.0f) {
-    if (scaleX == 1.0f && scaleY == 1.0f) {
-      const float left = x - pivotX;
-      const float top = y - pivotY;
-      quad = Quad::FromCoords(left, top, left + width, top + height);
-    } else {
-      quad = Quad::FromCoords(x - pivotX * scaleX, y - pivotY * scaleY,
-                              x + (width - pivotX) * scaleX, y + (height - pivotY) * scaleY);
-    }
-  } else {
-    quad = RotatedQuad(width, height, x, y, pivotX, pivotY, scaleX, scaleY, rotationDegrees);
-  }
+  Quad quad = rotationDegrees == 0.0f
+                  ? ScaledBox(width, height, x, y, pivotX, pivotY, scaleX, scaleY)
+                  : RotatedQuad(width, height, x, y, pivotX, pivotY, scaleX, scaleY, rotationDegrees);
   if (mirror) Mirror(quad);
   DrawQuad(index, quad, source, colour);
 }

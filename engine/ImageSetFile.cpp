@@ -3,19 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/LittleEndian.h"
+
 namespace {
 
-uint32_t Load32(const uint8_t* bytes) {
-  uint32_t value;
-  std::memcpy(&value, bytes, 4);
-  return value;
-}
-
-void Append32(std::vector<uint8_t>& out, uint32_t value) {
-  uint8_t bytes[4];
-  std::memcpy(bytes, &value, 4);
-  out.insert(out.end(), bytes, bytes + 4);
-}
 
 }  // namespace
 
@@ -49,11 +40,11 @@ bool ImageSetReader::NextRecord(ImageRecordHeader* header, std::span<const uint8
   }
   const uint8_t* at = bytes_.data() + position_;
   ImageRecordHeader read;
-  read.width = Load32(at);
-  read.height = Load32(at + 4);
-  read.stride = Load32(at + 8);
+  read.width = ReadLe32(at);
+  read.height = ReadLe32(at + 4);
+  read.stride = ReadLe32(at + 8);
   read.depth = at[12];
-  read.packedSize = Load32(at + 13);
+  read.packedSize = ReadLe32(at + 13);
   const size_t left = bytes_.size() - position_ - kImageRecordHeaderBytes;
   const bool valid = ImageRecord::IsValidDepth(read.depth) && (read.depth != 8 || hasPalette_) &&
                      read.width <= kLargestImageSide && read.height <= kLargestImageSide &&
@@ -79,11 +70,11 @@ void WriteImageSetPalettes(std::vector<uint8_t>& out, std::span<const uint16_t* 
 }
 
 void WriteImageRecordHeader(std::vector<uint8_t>& out, const ImageRecordHeader& header) {
-  Append32(out, header.width);
-  Append32(out, header.height);
-  Append32(out, header.stride);
+  AppendLe<uint32_t>(out, header.width);
+  AppendLe<uint32_t>(out, header.height);
+  AppendLe<uint32_t>(out, header.stride);
   out.push_back(header.depth);
-  Append32(out, header.packedSize);
+  AppendLe<uint32_t>(out, header.packedSize);
 }
 
 void WriteImageRecord(std::vector<uint8_t>& out, const ImageRecord& record) {

@@ -8,6 +8,7 @@
 #include "engine/Archive.h"
 #include "engine/Bgm.h"
 #include "engine/DSound.h"
+#include "engine/LittleEndian.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
 
@@ -20,14 +21,7 @@ int g_soundBankCount = 0;
 
 constexpr uint32_t kSlotHeaderBytes = 1 + 4 + platform::kWaveFormatBytes;
 
-uint32_t Le32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
 
-void PutLe32(std::vector<uint8_t>& out, uint32_t value) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-}
 
 // The one reader of bank files, over an archive entry or a loose file of
 // `size` bytes. Every record is checked against what is left before anything
@@ -37,7 +31,7 @@ void ReadBank(std::vector<platform::SoundBuffer*>& slots, uint32_t size, ReadAt 
   uint8_t word[4];
   if (size < 4 || readAt(0, word, 4) != 4) return;
   // Every slot takes at least its present byte.
-  uint32_t slotCount = std::min(Le32(word), size - 4);
+  uint32_t slotCount = std::min(ReadLe32(word), size - 4);
   for (size_t i = slotCount; i < slots.size(); ++i)
     if (slots[i]) slots[i]->Release();
   slots.resize(slotCount, nullptr);
@@ -53,7 +47,7 @@ void ReadBank(std::vector<platform::SoundBuffer*>& slots, uint32_t size, ReadAt 
     }
     if (size - at < kSlotHeaderBytes || readAt(at, header, kSlotHeaderBytes) != kSlotHeaderBytes)
       return;
-    uint32_t dataSize = Le32(header + 1);
+    uint32_t dataSize = ReadLe32(header + 1);
     platform::WaveFormat format = platform::ReadWaveFormat(header + 5);
     at += kSlotHeaderBytes;
     if (dataSize > size - at) return;
@@ -140,7 +134,7 @@ void SoundEffectBank::Save(const char* path) const {
   auto file = platform::File::Open(path, platform::OpenMode::CreateAlways);
   if (!file) return;
   std::vector<uint8_t> out;
-  PutLe32(out, static_cast<uint32_t>(slots.size()));
+  AppendLe<uint32_t>(out, static_cast<uint32_t>(slots.size()));
   for (platform::SoundBuffer* buffer : slots) {
     if (!buffer) {
       out.push_back(0);
@@ -159,7 +153,7 @@ void SoundEffectBank::Save(const char* path) const {
       buffer->Unlock(bytes, 0, wrapped, 0);
     }
     out.push_back(1);
-    PutLe32(out, size);
+    AppendLe<uint32_t>(out, size);
     out.insert(out.end(), format, format + sizeof(format));
     out.insert(out.end(), samples.begin(), samples.end());
   }

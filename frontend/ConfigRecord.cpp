@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "frontend/LittleEndian.h"
+#include "engine/LittleEndian.h"
 #include "platform/Files.h"
 
 namespace {

@@ -7,22 +7,14 @@
 
 #include "platform/Audio.h"
 #include "platform/Faults.h"
+#include "support/SoundWriter.h"
 
 namespace {
 
 using platform::SoundBuffer;
 using platform::WaveFormat;
+using testsupport::PcmFormat;
 
-WaveFormat Pcm(uint16_t channels, uint16_t bits, uint32_t rate) {
-  WaveFormat format;
-  format.formatTag = platform::kWaveFormatPcm;
-  format.channels = channels;
-  format.bitsPerSample = bits;
-  format.samplesPerSecond = rate;
-  format.blockAlign = static_cast<uint16_t>(channels * bits / 8);
-  format.averageBytesPerSecond = rate * format.blockAlign;
-  return format;
-}
 
 std::vector<uint8_t> Bytes16(const std::vector<int16_t>& samples) {
   std::vector<uint8_t> bytes(samples.size() * 2);
@@ -75,20 +67,20 @@ TEST(AudioFormat, AcceptsOnlyPlainPcm) {
     WaveFormat format;
     bool accepted;
   };
-  WaveFormat badBlock = Pcm(2, 16, 44100);
+  WaveFormat badBlock = PcmFormat(2, 16, 44100);
   badBlock.blockAlign = 2;
-  WaveFormat floatTag = Pcm(2, 16, 44100);
+  WaveFormat floatTag = PcmFormat(2, 16, 44100);
   floatTag.formatTag = 3;
   const Case cases[] = {
-      {"16-bit stereo", Pcm(2, 16, 44100), true},
-      {"8-bit mono", Pcm(1, 8, 22050), true},
-      {"lowest rate", Pcm(1, 16, 4000), true},
-      {"highest rate", Pcm(2, 8, 192000), true},
-      {"rate too low", Pcm(1, 16, 3999), false},
-      {"rate too high", Pcm(1, 16, 192001), false},
-      {"three channels", Pcm(3, 16, 44100), false},
-      {"no channels", Pcm(0, 16, 44100), false},
-      {"24-bit", Pcm(2, 24, 44100), false},
+      {"16-bit stereo", PcmFormat(2, 16, 44100), true},
+      {"8-bit mono", PcmFormat(1, 8, 22050), true},
+      {"lowest rate", PcmFormat(1, 16, 4000), true},
+      {"highest rate", PcmFormat(2, 8, 192000), true},
+      {"rate too low", PcmFormat(1, 16, 3999), false},
+      {"rate too high", PcmFormat(1, 16, 192001), false},
+      {"three channels", PcmFormat(3, 16, 44100), false},
+      {"no channels", PcmFormat(0, 16, 44100), false},
+      {"24-bit", PcmFormat(2, 24, 44100), false},
       {"block size not channels x bytes", badBlock, false},
       {"float samples", floatTag, false},
   };
@@ -127,7 +119,7 @@ TEST(AudioDevice, EachStepFailsAtItsFaultPoint) {
         if (primary) primary->Release();
       }
       if (!failed) {
-        SoundBuffer* buffer = device->CreateBuffer(Pcm(2, 16, 44100), 64);
+        SoundBuffer* buffer = device->CreateBuffer(PcmFormat(2, 16, 44100), 64);
         failed = buffer == nullptr;
         if (buffer) buffer->Release();
       }
@@ -151,9 +143,9 @@ TEST_F(AudioTest, PrimaryBufferReportsTheOutputFormat) {
 }
 
 TEST_F(AudioTest, BuffersRefuseBadFormatsAndSizesBelowABlock) {
-  EXPECT_EQ(device_->CreateBuffer(Pcm(3, 16, 44100), 600), nullptr);
-  EXPECT_EQ(device_->CreateBuffer(Pcm(2, 16, 44100), 3), nullptr);
-  SoundBuffer* buffer = device_->CreateBuffer(Pcm(2, 16, 44100), 10);
+  EXPECT_EQ(device_->CreateBuffer(PcmFormat(3, 16, 44100), 600), nullptr);
+  EXPECT_EQ(device_->CreateBuffer(PcmFormat(2, 16, 44100), 3), nullptr);
+  SoundBuffer* buffer = device_->CreateBuffer(PcmFormat(2, 16, 44100), 10);
   ASSERT_NE(buffer, nullptr);
   buffers_.push_back(buffer);
   EXPECT_EQ(buffer->Size(), 8u);  // whole blocks only
@@ -162,7 +154,7 @@ TEST_F(AudioTest, BuffersRefuseBadFormatsAndSizesBelowABlock) {
 TEST_F(AudioTest, OnceBufferPlaysItsSamplesExactlyThenStops) {
   std::vector<int16_t> samples;  // 100 stereo frames
   for (int i = 0; i < 200; ++i) samples.push_back(static_cast<int16_t>(i * 300 - 30000));
-  SoundBuffer* buffer = Make(Pcm(2, 16, 44100), Bytes16(samples));
+  SoundBuffer* buffer = Make(PcmFormat(2, 16, 44100), Bytes16(samples));
   // Nothing plays before Play.
   EXPECT_EQ(platform::PullSoundFrames(10), std::vector<int16_t>(20, 0));
   ASSERT_TRUE(buffer->Play(false));
@@ -179,7 +171,7 @@ TEST_F(AudioTest, OnceBufferPlaysItsSamplesExactlyThenStops) {
 
 TEST_F(AudioTest, LoopingBufferWrapsWithoutAGap) {
   std::vector<int16_t> samples = {1, -1, 2, -2, 3, -3};  // three frames
-  SoundBuffer* buffer = Make(Pcm(2, 16, 44100), Bytes16(samples));
+  SoundBuffer* buffer = Make(PcmFormat(2, 16, 44100), Bytes16(samples));
   ASSERT_TRUE(buffer->Play(true));
   EXPECT_EQ(buffer->GetStatus(), platform::kSoundStatusPlaying | platform::kSoundStatusLooping);
   std::vector<int16_t> out = platform::PullSoundFrames(7);
@@ -201,7 +193,7 @@ TEST_F(AudioTest, LoopingBufferWrapsWithoutAGap) {
 
 TEST_F(AudioTest, VolumeScalesByPowersOfTenAndClipsToItsRange) {
   const std::vector<int16_t> loud(2000, 20000);
-  SoundBuffer* buffer = Make(Pcm(2, 16, 44100), Bytes16(loud));
+  SoundBuffer* buffer = Make(PcmFormat(2, 16, 44100), Bytes16(loud));
   buffer->Play(true);
   struct Case {
     int32_t volume;
@@ -224,10 +216,10 @@ TEST_F(AudioTest, VolumeScalesByPowersOfTenAndClipsToItsRange) {
 }
 
 TEST_F(AudioTest, SumsSaturateToSixteenBits) {
-  SoundBuffer* high = Make(Pcm(2, 16, 44100), Bytes16(std::vector<int16_t>(8, 30000)));
-  SoundBuffer* alsoHigh = Make(Pcm(2, 16, 44100), Bytes16(std::vector<int16_t>(8, 30000)));
-  SoundBuffer* low = Make(Pcm(2, 16, 44100), Bytes16(std::vector<int16_t>(8, -30000)));
-  SoundBuffer* alsoLow = Make(Pcm(2, 16, 44100), Bytes16(std::vector<int16_t>(8, -30000)));
+  SoundBuffer* high = Make(PcmFormat(2, 16, 44100), Bytes16(std::vector<int16_t>(8, 30000)));
+  SoundBuffer* alsoHigh = Make(PcmFormat(2, 16, 44100), Bytes16(std::vector<int16_t>(8, 30000)));
+  SoundBuffer* low = Make(PcmFormat(2, 16, 44100), Bytes16(std::vector<int16_t>(8, -30000)));
+  SoundBuffer* alsoLow = Make(PcmFormat(2, 16, 44100), Bytes16(std::vector<int16_t>(8, -30000)));
   high->Play(false);
   alsoHigh->Play(false);
   EXPECT_EQ(platform::PullSoundFrames(1), (std::vector<int16_t>{32767, 32767}));
@@ -242,7 +234,7 @@ TEST_F(AudioTest, SumsSaturateToSixteenBits) {
 TEST_F(AudioTest, ResamplesLinearlyAndWidensMonoAndEightBit) {
   // 22,050 Hz: every source frame lasts two output frames, the second one
   // halfway to the next sample.
-  SoundBuffer* mono16 = Make(Pcm(1, 16, 22050), Bytes16({0, 1000, 3000, -1000}));
+  SoundBuffer* mono16 = Make(PcmFormat(1, 16, 22050), Bytes16({0, 1000, 3000, -1000}));
   mono16->Play(false);
   std::vector<int16_t> out = platform::PullSoundFrames(9);
   const std::vector<int16_t> expected16 = {0,    0,    500,  500,  1000, 1000, 2000, 2000, 3000,
@@ -250,14 +242,14 @@ TEST_F(AudioTest, ResamplesLinearlyAndWidensMonoAndEightBit) {
   EXPECT_EQ(out, expected16);
 
   // 8-bit samples are unsigned around 128, widened to 16 bits.
-  SoundBuffer* stereo8 = Make(Pcm(2, 8, 44100), {128, 255, 0, 192});
+  SoundBuffer* stereo8 = Make(PcmFormat(2, 8, 44100), {128, 255, 0, 192});
   stereo8->Play(false);
   EXPECT_EQ(platform::PullSoundFrames(2), (std::vector<int16_t>{0, 127 * 256, -128 * 256, 64 * 256}));
 }
 
 TEST_F(AudioTest, CursorsFollowWhatWasMixedKeepingTheFraction) {
   // 11,025 Hz mono 16-bit: a quarter of a source frame per output frame.
-  SoundBuffer* buffer = Make(Pcm(1, 16, 11025), std::vector<uint8_t>(2 * 1000, 0));
+  SoundBuffer* buffer = Make(PcmFormat(1, 16, 11025), std::vector<uint8_t>(2 * 1000, 0));
   buffer->Play(true);
   struct Step {
     uint32_t mix;
@@ -281,7 +273,7 @@ TEST_F(AudioTest, CursorsFollowWhatWasMixedKeepingTheFraction) {
 }
 
 TEST_F(AudioTest, LockCopiesAndUnlockPublishesTheWrite) {
-  SoundBuffer* buffer = Make(Pcm(2, 16, 44100), Bytes16({1, 1, 2, 2, 3, 3, 4, 4}));
+  SoundBuffer* buffer = Make(PcmFormat(2, 16, 44100), Bytes16({1, 1, 2, 2, 3, 3, 4, 4}));
   void* first = nullptr;
   void* second = nullptr;
   uint32_t firstBytes = 0, secondBytes = 0;
@@ -326,7 +318,7 @@ TEST_F(AudioTest, LockCopiesAndUnlockPublishesTheWrite) {
 }
 
 TEST_F(AudioTest, LastReferenceTakesTheBufferOutOfTheMix) {
-  SoundBuffer* buffer = device_->CreateBuffer(Pcm(2, 16, 44100), 400);
+  SoundBuffer* buffer = device_->CreateBuffer(PcmFormat(2, 16, 44100), 400);
   ASSERT_NE(buffer, nullptr);
   SoundBuffer* second = buffer->AcquireInterface();
   ASSERT_NE(second, nullptr);

@@ -2,19 +2,9 @@
 
 #include <cstring>
 
+#include "engine/LittleEndian.h"
+
 namespace testsupport {
-namespace {
-
-void Put32(std::vector<uint8_t>& out, size_t at, uint32_t value) {
-  std::memcpy(out.data() + at, &value, 4);
-}
-
-void Put16(std::vector<uint8_t>& out, size_t at, uint16_t value) {
-  std::memcpy(out.data() + at, &value, 2);
-}
-
-}  // namespace
-
 std::vector<uint8_t> MakeBmp(uint32_t width, uint32_t height, int bits,
                              const std::vector<uint32_t>& pixels,
                              const std::vector<uint32_t>& colours) {
@@ -24,14 +14,14 @@ std::vector<uint8_t> MakeBmp(uint32_t width, uint32_t height, int bits,
   std::vector<uint8_t> out(dataOffset + rowBytes * height, 0);
   out[0] = 'B';
   out[1] = 'M';
-  Put32(out, 2, static_cast<uint32_t>(out.size()));
-  Put32(out, 10, static_cast<uint32_t>(dataOffset));
-  Put32(out, 14, 40);
-  Put32(out, 18, width);
-  Put32(out, 22, height);
-  Put16(out, 26, 1);
-  Put16(out, 28, static_cast<uint16_t>(bits));
-  Put32(out, 34, static_cast<uint32_t>(rowBytes * height));
+  WriteLe<uint32_t>(out.data() + 2, static_cast<uint32_t>(out.size()));
+  WriteLe<uint32_t>(out.data() + 10, static_cast<uint32_t>(dataOffset));
+  WriteLe<uint32_t>(out.data() + 14, 40);
+  WriteLe<uint32_t>(out.data() + 18, width);
+  WriteLe<uint32_t>(out.data() + 22, height);
+  WriteLe<uint16_t>(out.data() + 26, 1);
+  WriteLe<uint16_t>(out.data() + 28, static_cast<uint16_t>(bits));
+  WriteLe<uint32_t>(out.data() + 34, static_cast<uint32_t>(rowBytes * height));
   for (size_t i = 0; i < tableEntries && i < colours.size(); ++i) {
     out[54 + i * 4 + 0] = static_cast<uint8_t>(colours[i]);
     out[54 + i * 4 + 1] = static_cast<uint8_t>(colours[i] >> 8);

@@ -1,22 +1,13 @@
 #include "support/SoundWriter.h"
 
-#include <cstring>
+#include "engine/LittleEndian.h"
 
 namespace testsupport {
 namespace {
 
-void Put16(std::vector<uint8_t>& out, uint16_t value) {
-  out.push_back(static_cast<uint8_t>(value));
-  out.push_back(static_cast<uint8_t>(value >> 8));
-}
-
-void Put32(std::vector<uint8_t>& out, uint32_t value) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-}
-
 void PutChunk(std::vector<uint8_t>& out, const WavChunk& chunk) {
   out.insert(out.end(), chunk.id.begin(), chunk.id.begin() + 4);
-  Put32(out, static_cast<uint32_t>(chunk.bytes.size()));
+  AppendLe<uint32_t>(out, static_cast<uint32_t>(chunk.bytes.size()));
   out.insert(out.end(), chunk.bytes.begin(), chunk.bytes.end());
   if (chunk.bytes.size() & 1) out.push_back(0);
 }
@@ -38,8 +29,8 @@ std::vector<uint8_t> NumberedFrames(uint32_t first, uint32_t count) {
   std::vector<uint8_t> out;
   out.reserve(static_cast<size_t>(count) * 4);
   for (uint32_t i = 0; i < count; ++i) {
-    Put16(out, static_cast<uint16_t>(first + i));
-    Put16(out, static_cast<uint16_t>((first + i) >> 16));
+    AppendLe<uint16_t>(out, static_cast<uint16_t>(first + i));
+    AppendLe<uint16_t>(out, static_cast<uint16_t>((first + i) >> 16));
   }
   return out;
 }
@@ -50,14 +41,14 @@ uint32_t FrameNumber(int16_t left, int16_t right) {
 
 std::vector<uint8_t> SoundBank(const std::vector<std::optional<BankSound>>& slots) {
   std::vector<uint8_t> out;
-  Put32(out, static_cast<uint32_t>(slots.size()));
+  AppendLe<uint32_t>(out, static_cast<uint32_t>(slots.size()));
   for (const auto& slot : slots) {
     if (!slot) {
       out.push_back(0);
       continue;
     }
     out.push_back(1);
-    Put32(out, static_cast<uint32_t>(slot->samples.size()));
+    AppendLe<uint32_t>(out, static_cast<uint32_t>(slot->samples.size()));
     uint8_t format[platform::kWaveFormatBytes];
     platform::WriteWaveFormat(slot->format, format);
     out.insert(out.end(), format, format + sizeof(format));
@@ -77,13 +68,13 @@ std::vector<uint8_t> WavFile(const platform::WaveFormat& format, const std::vect
   PutChunk(body, fmt);
   for (const WavChunk& chunk : layout.betweenFmtAndData) PutChunk(body, chunk);
   body.insert(body.end(), {'d', 'a', 't', 'a'});
-  Put32(body, layout.dataSizeField.value_or(static_cast<uint32_t>(samples.size())));
+  AppendLe<uint32_t>(body, layout.dataSizeField.value_or(static_cast<uint32_t>(samples.size())));
   body.insert(body.end(), samples.begin(), samples.end());
   if (samples.size() & 1) body.push_back(0);
   for (const WavChunk& chunk : layout.afterData) PutChunk(body, chunk);
 
   std::vector<uint8_t> out = {'R', 'I', 'F', 'F'};
-  Put32(out, static_cast<uint32_t>(body.size()));
+  AppendLe<uint32_t>(out, static_cast<uint32_t>(body.size()));
   out.insert(out.end(), body.begin(), body.end());
   return out;
 }
@@ -91,18 +82,18 @@ std::vector<uint8_t> WavFile(const platform::WaveFormat& format, const std::vect
 std::vector<WavChunk> LoopPointChunks(uint32_t startSamples, uint32_t lengthSamples) {
   // One cue point: id, position, chunk id, chunk start, block start, offset.
   WavChunk cue{"cue ", {}};
-  Put32(cue.bytes, 1);
-  Put32(cue.bytes, 1);
-  Put32(cue.bytes, startSamples);
+  AppendLe<uint32_t>(cue.bytes, 1);
+  AppendLe<uint32_t>(cue.bytes, 1);
+  AppendLe<uint32_t>(cue.bytes, startSamples);
   cue.bytes.insert(cue.bytes.end(), {'d', 'a', 't', 'a'});
-  Put32(cue.bytes, 0);
-  Put32(cue.bytes, 0);
-  Put32(cue.bytes, startSamples);
+  AppendLe<uint32_t>(cue.bytes, 0);
+  AppendLe<uint32_t>(cue.bytes, 0);
+  AppendLe<uint32_t>(cue.bytes, startSamples);
   // A labelled text for cue point 1: its length in samples, purpose "mark".
   WavChunk list{"LIST", {'a', 'd', 't', 'l', 'l', 't', 'x', 't'}};
-  Put32(list.bytes, 20);
-  Put32(list.bytes, 1);
-  Put32(list.bytes, lengthSamples);
+  AppendLe<uint32_t>(list.bytes, 20);
+  AppendLe<uint32_t>(list.bytes, 1);
+  AppendLe<uint32_t>(list.bytes, lengthSamples);
   list.bytes.insert(list.bytes.end(), {'m', 'a', 'r', 'k', 0, 0, 0, 0, 0, 0, 0, 0});
   return {cue, list};
 }
