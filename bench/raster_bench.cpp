@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/DGraphics.h"
+#include "engine/graphics/DGraphics.h"
 #include "platform/Platform.h"
 
 namespace {

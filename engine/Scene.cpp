@@ -1,7 +1,7 @@
 #include "engine/Scene.h"
 
-#include "engine/DGraphics.h"
-#include "engine/Transitions.h"
+#include "engine/graphics/DGraphics.h"
+#include "engine/graphics/Transitions.h"
 
 int g_transitionCounter = -1;
 

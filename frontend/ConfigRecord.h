@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/Controller.h"
+#include "engine/input/Controller.h"
 
 // "config.ini": the 90-byte settings record that the game and the settings
 // program both read and write: the two players' assignments, then ten option

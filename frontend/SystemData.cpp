@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "engine/Bgm.h"
-#include "engine/MessageWindow.h"
-#include "engine/ScreenSnapshot.h"
-#include "engine/SoundEffectBank.h"
+#include "engine/sound/Bgm.h"
+#include "engine/text/MessageWindow.h"
+#include "engine/graphics/ScreenSnapshot.h"
+#include "engine/sound/SoundEffectBank.h"
 #include "engine/SystemDataHooks.h"
 #include "frontend/ConfigRecord.h"
 #include "frontend/ScoreData.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/Controller.h"
+#include "engine/input/Controller.h"
 #include "engine/Scene.h"
 
 // The program-wide game state that every scene, the battle and the fighters

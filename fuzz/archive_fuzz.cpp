@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Archive.h"
+#include "engine/data/Archive.h"
 #include "platform/Files.h"
 #include "support/ArchiveBuilder.h"
 #include "support/TempFolder.h"

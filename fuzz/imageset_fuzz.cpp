@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/DGraphics.h"
-#include "engine/ImageSet.h"
+#include "engine/graphics/DGraphics.h"
+#include "engine/data/ImageSet.h"
 #include "platform/Platform.h"
 #include "support/ImageSetWriter.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Bgm.h"
-#include "engine/DSound.h"
+#include "engine/sound/Bgm.h"
+#include "engine/sound/DSound.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"

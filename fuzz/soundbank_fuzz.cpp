@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/DSound.h"
-#include "engine/SoundEffectBank.h"
+#include "engine/sound/DSound.h"
+#include "engine/sound/SoundEffectBank.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/TextRenderer.h"
+#include "engine/text/TextRenderer.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/Archive.h"
-#include "engine/DGraphics.h"
-#include "engine/DInput.h"
-#include "engine/DSound.h"
+#include "engine/data/Archive.h"
+#include "engine/graphics/DGraphics.h"
+#include "engine/input/DInput.h"
+#include "engine/sound/DSound.h"
 #include "engine/FrameTimer.h"
 #include "engine/Scene.h"
 #include "frontend/SystemData.h"

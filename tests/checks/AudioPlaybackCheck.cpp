@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Archive.h"
-#include "engine/Bgm.h"
-#include "engine/DSound.h"
-#include "engine/SoundEffectBank.h"
+#include "engine/data/Archive.h"
+#include "engine/sound/Bgm.h"
+#include "engine/sound/DSound.h"
+#include "engine/sound/SoundEffectBank.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/DGraphics.h"
+#include "engine/graphics/DGraphics.h"
 #include "platform/Clock.h"
 #include "platform/GraphicsPresenter.h"
 #include "platform/Platform.h"

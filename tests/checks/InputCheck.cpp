@@ -13,11 +13,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/Controller.h"
-#include "engine/DGraphics.h"
-#include "engine/DInput.h"
-#include "engine/KeyCodes.h"
-#include "engine/ScreenModeKey.h"
+#include "engine/input/Controller.h"
+#include "engine/graphics/DGraphics.h"
+#include "engine/input/DInput.h"
+#include "engine/input/KeyCodes.h"
+#include "engine/input/ScreenModeKey.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"

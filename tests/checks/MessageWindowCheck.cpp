@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/Archive.h"
-#include "engine/DGraphics.h"
-#include "engine/MessageWindow.h"
+#include "engine/data/Archive.h"
+#include "engine/graphics/DGraphics.h"
+#include "engine/text/MessageWindow.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"

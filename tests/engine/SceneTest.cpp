@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/DGraphics.h"
-#include "engine/DGraphicsState.h"  // the installed overlay, read by the recording scene
+#include "engine/graphics/DGraphics.h"
+#include "engine/graphics/DGraphicsState.h"  // the installed overlay, read by the recording scene
 #include "engine/Scene.h"
-#include "engine/Transitions.h"
+#include "engine/graphics/Transitions.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/Bgm.h"
-#include "engine/Controller.h"
-#include "engine/MessageWindow.h"
-#include "engine/ScreenSnapshot.h"
-#include "engine/SoundEffectBank.h"
+#include "engine/sound/Bgm.h"
+#include "engine/input/Controller.h"
+#include "engine/text/MessageWindow.h"
+#include "engine/graphics/ScreenSnapshot.h"
+#include "engine/sound/SoundEffectBank.h"
 #include "engine/Scene.h"
 #include "frontend/ConfigRecord.h"
 #include "frontend/ScoreData.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <set>
 
-#include "engine/Archive.h"
+#include "engine/data/Archive.h"
 #include "platform/Files.h"
 
 namespace testsupport {

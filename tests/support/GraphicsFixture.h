@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/DGraphics.h"
+#include "engine/graphics/DGraphics.h"
 
 namespace testsupport {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/ImageSetFile.h"
+#include "engine/data/ImageSetFile.h"
 
 namespace testsupport {
 

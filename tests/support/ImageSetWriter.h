@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/ImageRecord.h"
+#include "engine/data/ImageRecord.h"
 
 namespace testsupport {
 

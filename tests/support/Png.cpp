@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "engine/DGraphics.h"
+#include "engine/graphics/DGraphics.h"
 
 namespace testsupport {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Bgm.h"
-#include "engine/SoundEffectBank.h"
+#include "engine/sound/Bgm.h"
+#include "engine/sound/SoundEffectBank.h"
 #include "platform/Faults.h"
 #include "platform/MessageBox.h"
 #include "support/SoundWriter.h"

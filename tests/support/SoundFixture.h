@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/DSound.h"
+#include "engine/sound/DSound.h"
 
 // The sound layer brought up on the virtual-clock mixer for one test, and
 // released (with every message, fault and level it left) afterwards.

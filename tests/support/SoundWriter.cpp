@@ -1,6 +1,6 @@
 #include "support/SoundWriter.h"
 
-#include "engine/LittleEndian.h"
+#include "engine/data/LittleEndian.h"
 
 namespace testsupport {
 namespace {

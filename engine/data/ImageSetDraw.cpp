@@ -1,0 +1,195 @@
+// Drawing the pictures of an image set, and the render states around it.
+#include "engine/data/ImageSet.h"
+#include "engine/Trig.h"
+
+#include <utility>
+
+namespace {
+
+constexpr float kRadiansPerDegree = 0.017453289f;
+
+// The picture turned clockwise about its pivot, which stays at (x, y), with
+// separate horizontal and vertical factors.
+Quad RotatedQuad(float width, float height, float x, float y, float pivotX, float pivotY,
+                 float scaleX, float scaleY, float rotationDegrees) {
+  const float theta = rotationDegrees * kRadiansPerDegree;
+  const float cosine = CosRadians(theta);
+  const float sine = SinRadians(theta);
+  const float corners[4][2] = {{0, 0}, {width, 0}, {width, height}, {0, height}};
+  Quad quad;
+  for (int i = 0; i < 4; ++i) {
+    const float dx = corners[i][0] - pivotX;
+    const float dy = corners[i][1] - pivotY;
+    quad.corners[i].Set(x + dx * scaleX * cosine - dy * scaleY * sine,
+                        y + dx * scaleX * sine + dy * scaleY * cosine, 0, 0);
+  }
+  return quad;
+}
+
+// Draw's turned picture: one factor, folded into the sine and cosine.
+Quad RotatedQuad(float width, float height, float x, float y, float pivotX, float pivotY,
+                 float scale, float rotationDegrees) {
+  const float theta = rotationDegrees * kRadiansPerDegree;
+  const float kc = scale * CosRadians(theta);
+  const float ks = scale * SinRadians(theta);
+  const float corners[4][2] = {{0, 0}, {width, 0}, {width, height}, {0, height}};
+  Quad quad;
+  for (int i = 0; i < 4; ++i) {
+    const float dx = corners[i][0] - pivotX;
+    const float dy = corners[i][1] - pivotY;
+    quad.corners[i].Set(x + dx * kc - dy * ks, y + dx * ks + dy * kc, 0, 0);
+  }
+  return quad;
+}
+
+// The unturned picture scaled about its pivot: from (x - pivotX * scaleX,
+// y - pivotY * scaleY) to (x + (width - pivotX) * scaleX, ...). Factors of
+// exactly 1 give the plain box, with no rounding through the factors.
+Quad ScaledBox(float width, float height, float x, float y, float pivotX, float pivotY,
+               float scaleX, float scaleY) {
+  if (scaleX == 1.0f && scaleY == 1.0f) {
+    const float left = x - pivotX;
+    const float top = y - pivotY;
+    return Quad::FromCoords(left, top, left + width, top + height);
+  }
+  return Quad::FromCoords(x - pivotX * scaleX, y - pivotY * scaleY, x + (width - pivotX) * scaleX,
+                          y + (height - pivotY) * scaleY);
+}
+
+// The picture flipped inside its quad: left and right corners change places.
+void Mirror(Quad& quad) {
+  std::swap(quad.corners[0], quad.corners[1]);
+  std::swap(quad.corners[3], quad.corners[2]);
+}
+
+}  // namespace
+
+void ImageSet::SetBlendMode(int mode) {
+  // Additive and multiplying blends must not hide what is drawn behind them.
+  const bool blendsOver = mode == BLEND_ADD_ALPHA || mode == BLEND_MUL_INV || mode == BLEND_BRIGHTEN;
+  ::SetDepthMode(blendsOver ? DEPTH_WRITE_OFF : DEPTH_WRITE_ON);
+  ::SetBlendMode(mode);
+}
+
+void ImageSet::SetDepthMode(int mode) { ::SetDepthMode(mode); }
+
+void ImageSet::SetFilter(int mode) { ::SetTextureFilter(mode); }
+
+void ImageSet::SetColourScale(float factor) { ::SetColourScale(factor); }
+
+void ImageSet::SetGrayscale(int8_t on) { ::SetGrayscale(on); }
+
+void ImageSet::GetImageRect(int index, Rect* rect) const {
+  if (!InRange(index)) {
+    *rect = Rect{};
+    return;
+  }
+  const ImageRecord& record = images[index];
+  *rect = Rect{0, 0, static_cast<int32_t>(record.width), static_cast<int32_t>(record.height)};
+}
+
+void ImageSet::DrawQuad(int index, const Quad& quad, const Rect& source, Colour colour) {
+  Texture* texture = GetTexture(index);
+  if (texture == nullptr) return;
+  const Quad copy = quad;
+  ::DrawQuad(copy, source, colour, texture);
+}
+
+void ImageSet::DrawProjectedQuad(int index, const Quad& quad, const Rect& source, float centreX,
+                                 float centreY, float focal, Colour colour) {
+  Texture* texture = GetTexture(index);
+  if (texture == nullptr) return;
+  const Quad copy = quad;
+  ::DrawProjectedQuad(copy, source, centreX, centreY, focal, colour, texture);
+}
+
+void ImageSet::DrawStrip(int index, ScreenVertex* points, int count) {
+  Texture* texture = GetTexture(index);
+  if (texture == nullptr) return;
+  ::DrawStrip(points, count, texture);
+}
+
+void ImageSet::Draw(int index, float x, float y, Colour colour, float pivotX, float pivotY,
+                    float scale, float rotationDegrees, bool mirror) {
+  if (!InRange(index)) return;
+  Rect source;
+  GetImageRect(index, &source);
+  const auto width = static_cast<float>(source.right);
+  const auto height = static_cast<float>(source.bottom);
+  Quad quad;
+  if (scale == 1.0f && rotationDegrees == 0.0f) {
+    // A mirrored picture measures its pivot from the right edge, so the pivot
+    // stays at (x, y).
+    const float left = mirror ? x + pivotX - width : x - pivotX;
+    const float top = y - pivotY;
+    quad = Quad::FromCoords(left, top, left + width, top + height);
+  } else if (rotationDegrees == 0.0f) {
+    // The pivot offset is not scaled: the picture grows right and down.
+    const float top = y - pivotY;
+    if (mirror) {
+      const float right = x + pivotX;
+      quad = Quad::FromCoords(right - width * scale, top, right, top + height * scale);
+    } else {
+      const float left = x - pivotX;
+      quad = Quad::FromCoords(left, top, left + width * scale, top + height * scale);
+    }
+  } else {
+    quad = RotatedQuad(width, height, x, y, pivotX, pivotY, scale, rotationDegrees);
+  }
+  if (mirror) Mirror(quad);
+  DrawQuad(index, quad, source, colour);
+}
+
+void ImageSet::DrawInBox(int index, float x, float y, Colour colour, float pivotX, float pivotY,
+                         float scale, float rotationDegrees, bool mirror, bool keepBox) {
+  if (!keepBox) {
+    Draw(index, x, y, colour, pivotX, pivotY, scale, rotationDegrees, mirror);
+    return;
+  }
+  if (!InRange(index)) return;
+  Rect source;
+  GetImageRect(index, &source);
+  const auto width = static_cast<float>(source.right);
+  const auto height = static_cast<float>(source.bottom);
+  Quad quad = rotationDegrees == 0.0f
+                  ? ScaledBox(width, height, x, y, pivotX, pivotY, scale, scale)
+                  : RotatedQuad(width, height, x, y, pivotX, pivotY, scale, rotationDegrees);
+  if (mirror) Mirror(quad);
+  DrawQuad(index, quad, source, colour);
+}
+
+void ImageSet::DrawScaled(int index, float x, float y, Colour colour, float pivotX, float pivotY,
+                          float scaleX, float scaleY, float rotationDegrees, bool mirror) {
+  if (!InRange(index)) return;
+  Rect source;
+  GetImageRect(index, &source);
+  const auto width = static_cast<float>(source.right);
+  const auto height = static_cast<float>(source.bottom);
+  Quad quad = rotationDegrees == 0.0f
+                  ? ScaledBox(width, height, x, y, pivotX, pivotY, scaleX, scaleY)
+                  : RotatedQuad(width, height, x, y, pivotX, pivotY, scaleX, scaleY, rotationDegrees);
+  if (mirror) Mirror(quad);
+  DrawQuad(index, quad, source, colour);
+}
+
+void ImageSet::DrawAt(int index, int x, int y, Colour colour, bool mirror) {
+  if (!InRange(index)) return;
+  Rect source;
+  GetImageRect(index, &source);
+  ::SetBlendMode(BLEND_ALPHA);
+  const auto left = static_cast<float>(x);
+  const auto top = static_cast<float>(y);
+  const float right = left + static_cast<float>(source.right);
+  const float bottom = top + static_cast<float>(source.bottom);
+  const Quad quad = mirror ? Quad::FromCoords(right, top, left, bottom)
+                           : Quad::FromCoords(left, top, right, bottom);
+  DrawQuad(index, quad, source, colour);
+}
+
+void ImageSet::DrawAtNoMirror(int index, int x, int y, Colour colour) {
+  DrawAt(index, x, y, colour, false);
+}
+
+void ImageSet::DrawAtWhite(int index, int x, int y) { DrawAtNoMirror(index, x, y, 0xFFFFFFFF); }
+
+void ImageSet::Present() { PresentFrame(); }

@@ -1,0 +1,87 @@
+#include "engine/data/ImageSetFile.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/data/LittleEndian.h"
+
+namespace {
+
+
+}  // namespace
+
+bool ImageSetReader::ReadPalettes(int paletteNumber, uint16_t palette[256]) {
+  position_ = 0;
+  palettesFit_ = false;
+  hasPalette_ = false;
+  stopped_ = false;
+  if (bytes_.empty()) return false;
+  const int count = static_cast<int8_t>(bytes_[0]);
+  position_ = 1;
+  if (count <= 0) {
+    palettesFit_ = true;
+    return false;
+  }
+  if (uint64_t(count) * kImagePaletteBytes > bytes_.size() - position_) return false;
+  palettesFit_ = true;
+  hasPalette_ = true;
+  const int number = static_cast<int8_t>(paletteNumber);
+  const int chosen = number >= 1 && number <= count ? number : 1;
+  std::memcpy(palette, bytes_.data() + position_ + size_t(chosen - 1) * kImagePaletteBytes,
+              kImagePaletteBytes);
+  position_ += size_t(count) * kImagePaletteBytes;
+  return true;
+}
+
+bool ImageSetReader::NextRecord(ImageRecordHeader* header, std::span<const uint8_t>* data) {
+  if (stopped_ || !palettesFit_ || bytes_.size() - position_ < kImageRecordHeaderBytes) {
+    stopped_ = true;
+    return false;
+  }
+  const uint8_t* at = bytes_.data() + position_;
+  ImageRecordHeader read;
+  read.width = ReadLe32(at);
+  read.height = ReadLe32(at + 4);
+  read.stride = ReadLe32(at + 8);
+  read.depth = at[12];
+  read.packedSize = ReadLe32(at + 13);
+  const size_t left = bytes_.size() - position_ - kImageRecordHeaderBytes;
+  const bool valid = ImageRecord::IsValidDepth(read.depth) && (read.depth != 8 || hasPalette_) &&
+                     read.width <= kLargestImageSide && read.height <= kLargestImageSide &&
+                     read.stride >= read.width && ImageRecord::DataSize(read) <= left;
+  if (!valid) {
+    stopped_ = true;
+    return false;
+  }
+  const size_t size = static_cast<size_t>(ImageRecord::DataSize(read));
+  *header = read;
+  *data = bytes_.subspan(position_ + kImageRecordHeaderBytes, size);
+  position_ += kImageRecordHeaderBytes + size;
+  return true;
+}
+
+void WriteImageSetPalettes(std::vector<uint8_t>& out, std::span<const uint16_t* const> palettes) {
+  const size_t count = std::min<size_t>(palettes.size(), 127);
+  out.push_back(static_cast<uint8_t>(count));
+  for (size_t i = 0; i < count; ++i) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(palettes[i]);
+    out.insert(out.end(), bytes, bytes + kImagePaletteBytes);
+  }
+}
+
+void WriteImageRecordHeader(std::vector<uint8_t>& out, const ImageRecordHeader& header) {
+  AppendLe<uint32_t>(out, header.width);
+  AppendLe<uint32_t>(out, header.height);
+  AppendLe<uint32_t>(out, header.stride);
+  out.push_back(header.depth);
+  AppendLe<uint32_t>(out, header.packedSize);
+}
+
+void WriteImageRecord(std::vector<uint8_t>& out, const ImageRecord& record) {
+  const ImageRecordHeader header = record.Header();
+  WriteImageRecordHeader(out, header);
+  const size_t size = static_cast<size_t>(ImageRecord::DataSize(header));
+  const size_t have = std::min(size, record.pixels.size());
+  out.insert(out.end(), record.pixels.begin(), record.pixels.begin() + have);
+  out.insert(out.end(), size - have, 0);
+}

@@ -1,0 +1,169 @@
+#include "engine/sound/SoundEffectBank.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+#include "engine/data/Archive.h"
+#include "engine/sound/Bgm.h"
+#include "engine/sound/DSound.h"
+#include "engine/data/LittleEndian.h"
+#include "platform/Audio.h"
+#include "platform/Files.h"
+
+std::atomic<int8_t> g_soundEffectLevel{100};
+std::atomic<int8_t> g_bgmLevel{100};
+
+namespace {
+
+int g_soundBankCount = 0;
+
+constexpr uint32_t kSlotHeaderBytes = 1 + 4 + platform::kWaveFormatBytes;
+
+
+
+// The one reader of bank files, over an archive entry or a loose file of
+// `size` bytes. Every record is checked against what is left before anything
+// is allocated; the first record that does not fit ends the reading.
+template <typename ReadAt>
+void ReadBank(std::vector<platform::SoundBuffer*>& slots, uint32_t size, ReadAt readAt) {
+  uint8_t word[4];
+  if (size < 4 || readAt(0, word, 4) != 4) return;
+  // Every slot takes at least its present byte.
+  uint32_t slotCount = std::min(ReadLe32(word), size - 4);
+  for (size_t i = slotCount; i < slots.size(); ++i)
+    if (slots[i]) slots[i]->Release();
+  slots.resize(slotCount, nullptr);
+
+  uint32_t at = 4;
+  std::vector<uint8_t> samples;
+  for (uint32_t number = 0; number < slotCount; ++number) {
+    uint8_t header[kSlotHeaderBytes];
+    if (size - at < 1 || readAt(at, header, 1) != 1) return;
+    if (header[0] == 0) {
+      at += 1;
+      continue;
+    }
+    if (size - at < kSlotHeaderBytes || readAt(at, header, kSlotHeaderBytes) != kSlotHeaderBytes)
+      return;
+    uint32_t dataSize = ReadLe32(header + 1);
+    platform::WaveFormat format = platform::ReadWaveFormat(header + 5);
+    at += kSlotHeaderBytes;
+    if (dataSize > size - at) return;
+    samples.resize(dataSize);
+    if (dataSize && readAt(at, samples.data(), dataSize) != dataSize) return;
+    at += dataSize;
+    CreateSecondaryBuffer(format, samples.data(), dataSize, &slots[number]);
+  }
+}
+
+}  // namespace
+
+SoundEffectBank::SoundEffectBank() {
+  if (g_soundBankCount == 0) {
+    ClearBgm();
+    if (!IsBgmThreadRunning()) StartBgmThread();
+  }
+  ++g_soundBankCount;
+}
+
+SoundEffectBank::~SoundEffectBank() {
+  if (--g_soundBankCount == 0) {
+    g_bgmPlaying = 0;
+    StopBgmThread();
+    ClearBgm();
+  }
+  ReleaseSlots();
+}
+
+void SoundEffectBank::ReleaseSlots() {
+  for (platform::SoundBuffer*& buffer : slots) {
+    if (!buffer) continue;
+    buffer->Stop();
+    buffer->Release();
+    buffer = nullptr;
+  }
+}
+
+void SoundEffectBank::Load(const char* path, const char* mountName) {
+  Archive* archive = ArchiveRegistry::Find(mountName);
+  if (!archive) return;
+  EntryReader entry = archive->OpenEntry(path);
+  if (!entry) return;
+  ReadBank(slots, entry.Size(), [&entry](uint32_t at, void* into, uint32_t count) {
+    return entry.ReadAt(at, into, count);
+  });
+}
+
+void SoundEffectBank::LoadFile(const char* path) {
+  auto file = platform::File::Open(path, platform::OpenMode::ReadExisting);
+  if (!file) return;
+  uint32_t size = static_cast<uint32_t>(
+      std::min<uint64_t>(file->Size(), std::numeric_limits<uint32_t>::max()));
+  ReadBank(slots, size, [&file](uint32_t at, void* into, uint32_t count) {
+    return static_cast<uint32_t>(file->ReadAt(at, into, count));
+  });
+}
+
+void SoundEffectBank::Play(int number) {
+  if (number < 0 || static_cast<size_t>(number) >= slots.size()) return;
+  platform::SoundBuffer* buffer = slots[static_cast<size_t>(number)];
+  if (!buffer) return;
+  buffer->Stop();
+  buffer->SetCurrentPosition(0);
+  buffer->SetVolume((g_soundEffectLevel - 100) * 50);
+  buffer->Play(false);
+}
+
+void SoundEffectBank::NoOp() {}
+
+void SoundEffectBank::LoadWavFolder(const char* folder, uint32_t count) {
+  ReleaseSlots();
+  slots.assign(count, nullptr);
+  wavCount = count;
+  for (uint32_t number = 0; number < count; ++number) {
+    char path[512];
+    std::snprintf(path, sizeof(path), "%s\\%03u.wav", folder, number);
+    if (!platform::File::Open(path, platform::OpenMode::ReadExisting)) continue;
+    CreateSecondaryBufferFromWav(path, &slots[number]);
+  }
+}
+
+void SoundEffectBank::Save(const char* path) const {
+  auto file = platform::File::Open(path, platform::OpenMode::CreateAlways);
+  if (!file) return;
+  std::vector<uint8_t> out;
+  AppendLe<uint32_t>(out, static_cast<uint32_t>(slots.size()));
+  for (platform::SoundBuffer* buffer : slots) {
+    if (!buffer) {
+      out.push_back(0);
+      continue;
+    }
+    uint32_t size = buffer->Size();
+    uint8_t format[platform::kWaveFormatBytes];
+    platform::WriteWaveFormat(buffer->Format(), format);
+    void* bytes = nullptr;
+    void* wrapped = nullptr;
+    uint32_t count = 0, wrappedCount = 0;
+    std::vector<uint8_t> samples(size, 0);
+    // Read through a lock that writes nothing back.
+    if (buffer->Lock(0, size, &bytes, &count, &wrapped, &wrappedCount)) {
+      std::memcpy(samples.data(), bytes, count);
+      buffer->Unlock(bytes, 0, wrapped, 0);
+    }
+    out.push_back(1);
+    AppendLe<uint32_t>(out, size);
+    out.insert(out.end(), format, format + sizeof(format));
+    out.insert(out.end(), samples.begin(), samples.end());
+  }
+  file->Write(out.data(), out.size());
+}
+
+void SetSoundEffectVolume(uint8_t level) {
+  g_soundEffectLevel = static_cast<int8_t>(std::min<uint8_t>(level, 100));
+}
+
+void SetBgmVolume(uint8_t level) { g_bgmLevel = static_cast<int8_t>(std::min<uint8_t>(level, 100)); }
+
+int SoundBankCount() { return g_soundBankCount; }

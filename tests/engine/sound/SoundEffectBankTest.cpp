@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/sound/Bgm.h"
+#include "engine/sound/SoundEffectBank.h"
+#include "platform/Audio.h"
+#include "support/SoundFixture.h"
+#include "support/SoundWriter.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using testsupport::BankSound;
+using testsupport::FrameNumber;
+using testsupport::NumberedFrames;
+using testsupport::PcmFormat;
+
+BankSound Numbered(uint32_t first, uint32_t frames) {
+  return {PcmFormat(2, 16, 44100), NumberedFrames(first, frames)};
+}
+
+std::vector<int64_t> Heard(uint32_t frames) { return testsupport::HeardFrames(frames); }
+
+class SoundEffectBankTest : public ::testing::Test {
+ protected:
+  testsupport::TempFolder folder_;
+  testsupport::SoundLayer layer_;
+};
+
+TEST_F(SoundEffectBankTest, PlaysByNumberAndIgnoresEmptyAndOutOfRangeNumbers) {
+  folder_.Write("se.dat", testsupport::SoundBank({Numbered(100, 4), std::nullopt, Numbered(200, 3)}));
+  SoundEffectBank bank;
+  bank.LoadFile("se.dat");
+  ASSERT_EQ(bank.slots.size(), 3u);
+  EXPECT_EQ(bank.slots[1], nullptr);
+  for (int number : {-1, 1, 3, 1000}) bank.Play(number);
+  EXPECT_EQ(Heard(2), (std::vector<int64_t>{-1, -1}));
+  bank.Play(2);
+  EXPECT_EQ(Heard(4), (std::vector<int64_t>{200, 201, 202, -1}));
+}
+
+TEST_F(SoundEffectBankTest, PlayingANumberAgainRestartsIt) {
+  // Frame numbers from 1 so that no frame is silent.
+  folder_.Write("se.dat", testsupport::SoundBank({Numbered(1, 6)}));
+  SoundEffectBank bank;
+  bank.LoadFile("se.dat");
+  bank.Play(0);
+  EXPECT_EQ(Heard(3), (std::vector<int64_t>{1, 2, 3}));
+  bank.Play(0);
+  EXPECT_EQ(Heard(7), (std::vector<int64_t>{1, 2, 3, 4, 5, 6, -1}));
+}
+
+TEST_F(SoundEffectBankTest, LevelsTurnIntoVolumesAtTheNextPlay) {
+  folder_.Write("se.dat", testsupport::SoundBank({Numbered(1, 50)}));
+  SoundEffectBank bank;
+  bank.LoadFile("se.dat");
+  struct Case {
+    uint8_t level;
+    int32_t volume;
+  };
+  // Level 0 is quiet but not silent; levels above 100 count as 100.
+  const Case cases[] = {{100, 0}, {0, -5000}, {50, -2500}, {99, -50}, {101, 0}, {255, 0}};
+  for (const Case& c : cases) {
+    SetSoundEffectVolume(c.level);
+    bank.Play(0);
+    EXPECT_EQ(bank.slots[0]->GetVolume(), c.volume) << int(c.level);
+  }
+  // A sound already playing keeps its volume.
+  SetSoundEffectVolume(50);
+  bank.Play(0);
+  SetSoundEffectVolume(10);
+  EXPECT_EQ(bank.slots[0]->GetVolume(), -2500);
+  EXPECT_EQ(g_soundEffectLevel, 10);
+  SetBgmVolume(250);
+  EXPECT_EQ(g_bgmLevel, 100);
+}
+
+TEST_F(SoundEffectBankTest, DamagedBanksKeepTheSlotsBeforeTheDamage) {
+  std::vector<uint8_t> good = testsupport::SoundBank({Numbered(1, 2), std::nullopt, Numbered(9, 1)});
+  // 4 count + (1 + 4 + 18 + 8) + 1 + (1 + 4 + 18 + 4) bytes.
+  ASSERT_EQ(good.size(), 63u);
+  auto withCount = [&good](uint32_t count) {
+    std::vector<uint8_t> bytes = good;
+    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<uint8_t>(count >> (8 * i));
+    return bytes;
+  };
+  auto cut = [&good](size_t size) { return std::vector<uint8_t>(good.begin(), good.begin() + size); };
+  std::vector<uint8_t> hugeData = good;
+  hugeData[5] = 0xFF;  // slot 0's data size runs past the file
+  hugeData[8] = 0x7F;
+  std::vector<uint8_t> badFormat = good;
+  badFormat[9] = 3;  // slot 0's format is not PCM
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    size_t slots;
+    std::vector<bool> present;
+  };
+  const Case cases[] = {
+      {"whole", good, 3, {true, false, true}},
+      {"count past the file", withCount(0xFFFFFFFF), 59, {true, false, true}},
+      {"fewer slots than records", withCount(1), 1, {true}},
+      {"cut in the last samples", cut(62), 3, {true, false, false}},
+      {"cut in the last header", cut(40), 3, {true, false, false}},
+      {"cut before a present byte", cut(35), 3, {true, false, false}},
+      {"cut in the first samples", cut(30), 3, {false, false, false}},
+      {"count only", cut(4), 0, {}},
+      {"data size past the file", hugeData, 3, {false, false, false}},
+      {"format refused", badFormat, 3, {false, false, true}},
+  };
+  for (const Case& c : cases) {
+    folder_.Write("se.dat", c.bytes);
+    SoundEffectBank bank;
+    bank.LoadFile("se.dat");
+    ASSERT_EQ(bank.slots.size(), c.slots) << c.what;
+    for (size_t i = 0; i < c.present.size(); ++i)
+      EXPECT_EQ(bank.slots[i] != nullptr, c.present[i]) << c.what << " slot " << i;
+    for (size_t i = c.present.size(); i < bank.slots.size(); ++i) EXPECT_EQ(bank.slots[i], nullptr);
+  }
+  EXPECT_EQ(platform::LiveSoundBufferCount(), 0);
+}
+
+TEST_F(SoundEffectBankTest, ShortOrAbsentFilesLeaveTheBankAsItWas) {
+  folder_.Write("se.dat", testsupport::SoundBank({Numbered(1, 2)}));
+  folder_.Write("short.dat", std::vector<uint8_t>{3, 0});
+  SoundEffectBank bank;
+  bank.LoadFile("se.dat");
+  bank.LoadFile("short.dat");
+  bank.LoadFile("absent.dat");
+  ASSERT_EQ(bank.slots.size(), 1u);
+  EXPECT_NE(bank.slots[0], nullptr);
+}
+
+TEST_F(SoundEffectBankTest, WavFolderSavesToABankThatLoadsTheSameSounds) {
+  folder_.Write("wav/000.wav", testsupport::WavFile(PcmFormat(2, 16, 44100), NumberedFrames(5, 3)));
+  folder_.Write("wav/002.wav", testsupport::WavFile(PcmFormat(1, 8, 11025), {1, 2, 3}));
+  folder_.Write("wav/004.wav", {'n', 'o', 'p', 'e'});  // reported and left empty
+  folder_.Write("wav/009.wav", testsupport::WavFile(PcmFormat(1, 8, 11025), {1}));  // beyond the count
+  SoundEffectBank made;
+  made.LoadWavFolder("wav", 5);
+  EXPECT_EQ(made.wavCount, 5u);
+  ASSERT_EQ(made.slots.size(), 5u);
+  EXPECT_EQ(testsupport::SoundErrors(),
+            (std::vector<std::string>{"WAVEファイルではありません", "WAVEファイルのデータ取得に失敗"}));
+  made.Save("made.dat");
+
+  std::vector<uint8_t> expected = testsupport::SoundBank(
+      {Numbered(5, 3), std::nullopt, BankSound{PcmFormat(1, 8, 11025), {1, 2, 3}}, std::nullopt,
+       std::nullopt});
+  EXPECT_EQ(folder_.Read("made.dat"), expected);
+
+  SoundEffectBank loaded;
+  loaded.LoadFile("made.dat");
+  ASSERT_EQ(loaded.slots.size(), 5u);
+  loaded.Play(0);
+  EXPECT_EQ(Heard(4), (std::vector<int64_t>{5, 6, 7, -1}));
+}
+
+TEST_F(SoundEffectBankTest, TheFirstBankStartsTheMusicThreadAndTheLastStopsIt) {
+  ASSERT_EQ(SoundBankCount(), 0);
+  EXPECT_FALSE(IsBgmThreadRunning());
+  g_bgmQueue.emplace_back();
+  g_bgmPlaying = 1;
+  {
+    SoundEffectBank first;
+    EXPECT_TRUE(IsBgmThreadRunning());
+    EXPECT_TRUE(g_bgmQueue.empty());  // a fresh layer starts with no music
+    g_bgmQueue.emplace_back();
+    {
+      SoundEffectBank second;
+      EXPECT_EQ(SoundBankCount(), 2);
+      EXPECT_EQ(g_bgmQueue.size(), 1u);
+    }
+    EXPECT_TRUE(IsBgmThreadRunning());
+    g_bgmPlaying = 1;
+  }
+  EXPECT_FALSE(IsBgmThreadRunning());
+  EXPECT_EQ(g_bgmPlaying, 0);
+  EXPECT_TRUE(g_bgmQueue.empty());
+}
+
+}  // namespace
