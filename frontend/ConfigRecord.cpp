@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/data/LittleEndian.h"
+#include "platform/LittleEndian.h"
 #include "platform/Files.h"
 
 namespace {

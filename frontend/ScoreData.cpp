@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Random.h"
-#include "engine/data/LittleEndian.h"
+#include "platform/LittleEndian.h"
 #include "platform/Files.h"
 
 ScoreData g_scoreData;

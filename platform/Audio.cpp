@@ -5,47 +5,35 @@
 
 #include "platform/AudioMixer.h"
 #include "platform/Faults.h"
+#include "platform/LittleEndian.h"
 
 namespace platform {
 namespace {
 
 int g_liveDevices = 0;
 
-uint16_t Read16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-uint32_t Read32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-void Write16(uint8_t* p, uint16_t v) {
-  p[0] = static_cast<uint8_t>(v);
-  p[1] = static_cast<uint8_t>(v >> 8);
-}
-void Write32(uint8_t* p, uint32_t v) {
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
 }  // namespace
 
 WaveFormat ReadWaveFormat(const uint8_t* bytes) {
   WaveFormat format;
-  format.formatTag = Read16(bytes);
-  format.channels = Read16(bytes + 2);
-  format.samplesPerSecond = Read32(bytes + 4);
-  format.averageBytesPerSecond = Read32(bytes + 8);
-  format.blockAlign = Read16(bytes + 12);
-  format.bitsPerSample = Read16(bytes + 14);
-  format.extraSize = Read16(bytes + 16);
+  format.formatTag = ReadLe16(bytes);
+  format.channels = ReadLe16(bytes + 2);
+  format.samplesPerSecond = ReadLe32(bytes + 4);
+  format.averageBytesPerSecond = ReadLe32(bytes + 8);
+  format.blockAlign = ReadLe16(bytes + 12);
+  format.bitsPerSample = ReadLe16(bytes + 14);
+  format.extraSize = ReadLe16(bytes + 16);
   return format;
 }
 
 void WriteWaveFormat(const WaveFormat& format, uint8_t* bytes) {
-  Write16(bytes, format.formatTag);
-  Write16(bytes + 2, format.channels);
-  Write32(bytes + 4, format.samplesPerSecond);
-  Write32(bytes + 8, format.averageBytesPerSecond);
-  Write16(bytes + 12, format.blockAlign);
-  Write16(bytes + 14, format.bitsPerSample);
-  Write16(bytes + 16, format.extraSize);
+  WriteLe<uint16_t>(bytes, format.formatTag);
+  WriteLe<uint16_t>(bytes + 2, format.channels);
+  WriteLe<uint32_t>(bytes + 4, format.samplesPerSecond);
+  WriteLe<uint32_t>(bytes + 8, format.averageBytesPerSecond);
+  WriteLe<uint16_t>(bytes + 12, format.blockAlign);
+  WriteLe<uint16_t>(bytes + 14, format.bitsPerSample);
+  WriteLe<uint16_t>(bytes + 16, format.extraSize);
 }
 
 bool IsAcceptedWaveFormat(const WaveFormat& format) {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "engine/data/LittleEndian.h"
+#include "platform/LittleEndian.h"
 #include "engine/data/Scramble.h"
 #include "platform/Files.h"
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <utility>
 
-#include "engine/data/LittleEndian.h"
+#include "platform/LittleEndian.h"
 #include "platform/Files.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/data/LittleEndian.h"
+#include "platform/LittleEndian.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "engine/sound/Bgm.h"
 #include "engine/sound/DSound.h"
-#include "engine/data/LittleEndian.h"
+#include "platform/LittleEndian.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/sound/DSound.h"
-#include "engine/data/LittleEndian.h"
+#include "platform/LittleEndian.h"
 #include "platform/Files.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/data/Archive.h"
 #include "engine/sound/Bgm.h"
 #include "engine/sound/DSound.h"
-#include "engine/data/LittleEndian.h"
+#include "platform/LittleEndian.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/data/LittleEndian.h"
+#include "platform/LittleEndian.h"
 
 namespace testsupport {
 std::vector<uint8_t> MakeBmp(uint32_t width, uint32_t height, int bits,

@@ -1,6 +1,6 @@
 #include "support/SoundWriter.h"
 
-#include "engine/data/LittleEndian.h"
+#include "platform/LittleEndian.h"
 
 namespace testsupport {
 namespace {
