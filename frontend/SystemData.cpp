@@ -10,6 +10,8 @@
 #include "frontend/ConfigRecord.h"
 #include "frontend/ScoreData.h"
 
+int g_systemDataRefs = 0;
+
 namespace {
 
 // Both players on the keyboard. Player 2's B and D share a key.

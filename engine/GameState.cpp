@@ -1,8 +1,6 @@
-// The shared game state of SystemData.h: zero at program load unless a default
-// is given; SystemDataCreate sets the defaults of the settings.
-#include "frontend/SystemData.h"
-
-int g_systemDataRefs = 0;
+// The shared game state: zero at program load unless a default is given;
+// SystemDataCreate sets the defaults of the settings.
+#include "engine/GameState.h"
 
 uint8_t g_gameMode = 0;
 uint8_t g_humanSide = 0;
