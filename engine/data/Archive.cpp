@@ -132,25 +132,20 @@ void Archive::AddLooseFile(const char* path) {
   entries_.push_back({path, size, 0});
 }
 
-// The index is made from the loose files as they are now: a file that has gone
-// is left out of the index as well as the contents, and a file that changed
-// size since it was added counts with its present size, so every offset
-// points at its own entry.
-void Archive::Build(const char* outputPath) {
-  if (!outputPath) return;
-  std::vector<ArchiveEntry> index;
-  for (const ArchiveEntry& entry : entries_) {
-    auto loose = platform::File::Open(entry.name, platform::OpenMode::ReadExisting);
-    if (!loose) continue;
-    uint64_t size = loose->Size();
-    if (size > kMaxOffset) return;
-    index.push_back({entry.name, static_cast<uint32_t>(size), 0});
-  }
+namespace {
+
+// Lays the entries out after the header and writes the archive: the count,
+// the scrambled index, then entry by entry the bytes `read(i, into, count)`
+// gives in order. Fewer bytes than the entry's size are padded, keeping the
+// offsets after it true. A half-written archive would only mislead, so a
+// failed write leaves no file.
+template <typename ReadContent>
+bool WriteArchiveFile(const char* outputPath, std::vector<ArchiveEntry>& index, ReadContent read) {
   // The count is 16 bits and the offsets 32: a bigger archive cannot be told.
-  if (index.size() > kMaxEntries) return;
+  if (index.size() > kMaxEntries) return false;
   uint64_t position = kCountSize + kRecordSize * index.size();
   for (ArchiveEntry& entry : index) {
-    if (position > kMaxOffset) return;
+    if (position > kMaxOffset) return false;
     entry.offset = static_cast<uint32_t>(position);
     position += entry.size;
   }
@@ -167,24 +162,73 @@ void Archive::Build(const char* outputPath) {
   Scramble(header.data() + kCountSize, header.size() - kCountSize, kArchiveIndexScramble);
 
   auto output = platform::File::Open(outputPath, platform::OpenMode::CreateAlways);
-  if (!output) return;
+  if (!output) return false;
   bool written = output->Write(header.data(), header.size()) == header.size();
   std::vector<uint8_t> chunk(64 * 1024);
   for (size_t i = 0; written && i < index.size(); ++i) {
-    auto loose = platform::File::Open(index[i].name, platform::OpenMode::ReadExisting);
     uint32_t left = index[i].size;
     while (written && left > 0) {
       uint32_t piece = std::min<uint32_t>(left, static_cast<uint32_t>(chunk.size()));
-      size_t got = loose ? loose->Read(chunk.data(), piece) : 0;
-      // A file cut short while we copy is padded, keeping the offsets after it true.
+      size_t got = std::min<size_t>(read(i, chunk.data(), piece), piece);
       std::fill(chunk.begin() + static_cast<std::ptrdiff_t>(got), chunk.begin() + piece, uint8_t{0});
       written = output->Write(chunk.data(), piece) == piece;
       left -= piece;
     }
   }
   output.reset();
-  // A half-written archive would only mislead; a full disk leaves no file.
   if (!written) platform::DeleteFile(outputPath);
+  return written;
+}
+
+}  // namespace
+
+// The index is made from the loose files as they are now: a file that has gone
+// is left out of the index as well as the contents, and a file that changed
+// size since it was added counts with its present size, so every offset
+// points at its own entry. A file cut short while we copy is padded.
+void Archive::Build(const char* outputPath) {
+  if (!outputPath) return;
+  std::vector<ArchiveEntry> index;
+  for (const ArchiveEntry& entry : entries_) {
+    auto loose = platform::File::Open(entry.name, platform::OpenMode::ReadExisting);
+    if (!loose) continue;
+    uint64_t size = loose->Size();
+    if (size > kMaxOffset) return;
+    index.push_back({entry.name, static_cast<uint32_t>(size), 0});
+  }
+  std::unique_ptr<platform::File> loose;
+  size_t looseIndex = index.size();
+  WriteArchiveFile(outputPath, index, [&](size_t i, uint8_t* into, uint32_t count) -> size_t {
+    if (i != looseIndex) {
+      loose = platform::File::Open(index[i].name, platform::OpenMode::ReadExisting);
+      looseIndex = i;
+    }
+    return loose ? loose->Read(into, count) : 0;
+  });
+}
+
+bool Archive::BuildFromEntries(const char* outputPath, std::span<const ArchiveSource> entries) {
+  if (!outputPath) return false;
+  std::vector<ArchiveEntry> index;
+  for (const ArchiveSource& entry : entries) {
+    // The name field keeps its NUL within 100 bytes, or readers would drop it.
+    if (entry.name.size() >= kNameSize || entry.name.find('\0') != std::string::npos) return false;
+    if (entry.bytes.size() > kMaxOffset) return false;
+    index.push_back({entry.name, static_cast<uint32_t>(entry.bytes.size()), 0});
+  }
+  size_t copied = 0;
+  size_t copiedIndex = 0;
+  return WriteArchiveFile(outputPath, index, [&](size_t i, uint8_t* into, uint32_t count) -> size_t {
+    if (i != copiedIndex) {
+      copied = 0;
+      copiedIndex = i;
+    }
+    const std::vector<uint8_t>& bytes = entries[i].bytes;
+    size_t piece = std::min<size_t>(count, bytes.size() - copied);
+    std::memcpy(into, bytes.data() + copied, piece);
+    copied += piece;
+    return piece;
+  });
 }
 
 // ---------------------------------------------------------------------------

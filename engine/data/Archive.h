@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,13 @@ struct ArchiveEntry {
   std::string name;
   uint32_t size = 0;
   uint32_t offset = 0;
+};
+
+// One entry of an archive made from bytes in memory: its name as the game
+// asks for it (backslashes as separators) and its contents.
+struct ArchiveSource {
+  std::string name;
+  std::vector<uint8_t> bytes;
 };
 
 // A reader of one archive entry. It has its own position and reads with
@@ -75,6 +83,10 @@ class Archive {
   // The side that makes archives.
   void AddLooseFile(const char* path);
   void Build(const char* outputPath);
+  // The same file from entries held in memory, in their order. Writes nothing
+  // and gives false when a name cannot be stored (100 bytes or more, or a NUL
+  // inside), the archive would be too large, or the file cannot be written.
+  static bool BuildFromEntries(const char* outputPath, std::span<const ArchiveSource> entries);
 
  private:
   std::shared_ptr<const platform::File> file_;

@@ -85,3 +85,29 @@ void WriteImageRecord(std::vector<uint8_t>& out, const ImageRecord& record) {
   out.insert(out.end(), record.pixels.begin(), record.pixels.begin() + have);
   out.insert(out.end(), size - have, 0);
 }
+
+ImageRecord MakeImageRecord(const ImagePicture& picture) {
+  ImageRecord record;
+  record.depth = picture.depth;
+  record.width = picture.width;
+  record.height = picture.height;
+  record.stride = (picture.width + 3) & ~3u;
+  const uint32_t size = ImageRecord::BytesPerPixel(picture.depth);
+  record.pixels.assign(size_t(record.stride) * picture.height * size, 0);
+  for (uint32_t row = 0; row < picture.height; ++row)
+    for (uint32_t column = 0; column < picture.width; ++column)
+      std::memcpy(record.pixels.data() + (size_t(row) * record.stride + column) * size,
+                  &picture.pixels[size_t(row) * picture.width + column], size);
+  if (picture.packed) record.Pack();
+  return record;
+}
+
+std::vector<uint8_t> MakeImageSetFile(std::span<const ImagePalette> palettes,
+                                      std::span<const ImagePicture> pictures) {
+  std::vector<const uint16_t*> entries;
+  for (const ImagePalette& palette : palettes) entries.push_back(palette.data());
+  std::vector<uint8_t> out;
+  WriteImageSetPalettes(out, entries);
+  for (const ImagePicture& picture : pictures) WriteImageRecord(out, MakeImageRecord(picture));
+  return out;
+}

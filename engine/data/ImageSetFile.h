@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -48,3 +49,25 @@ void WriteImageSetPalettes(std::vector<uint8_t>& out, std::span<const uint16_t* 
 // or raw as the record holds it (missing raw bytes are written as 0).
 void WriteImageRecord(std::vector<uint8_t>& out, const ImageRecord& record);
 void WriteImageRecordHeader(std::vector<uint8_t>& out, const ImageRecordHeader& header);
+
+// The writer's side for data made by the program itself.
+using ImagePalette = std::array<uint16_t, 256>;
+
+// One picture given pixel by pixel: `width` x `height` values, top row first,
+// each a palette index (depth 8), an A1R5G5B5 pixel (16) or an A8R8G8B8 pixel
+// (24, 32).
+struct ImagePicture {
+  uint32_t width = 0;
+  uint32_t height = 0;
+  uint8_t depth = 16;
+  std::vector<uint32_t> pixels;
+  bool packed = true;  // stored run-length packed, else raw
+};
+
+// The record of a picture as the tool side makes it: raw rows of the width
+// rounded up to 4 pixels (padding 0), then packed when the picture asks.
+ImageRecord MakeImageRecord(const ImagePicture& picture);
+
+// A whole image-set file: the palettes, then the pictures in number order.
+std::vector<uint8_t> MakeImageSetFile(std::span<const ImagePalette> palettes,
+                                      std::span<const ImagePicture> pictures);

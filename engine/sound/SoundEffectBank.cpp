@@ -133,31 +133,43 @@ void SoundEffectBank::LoadWavFolder(const char* folder, uint32_t count) {
 void SoundEffectBank::Save(const char* path) const {
   auto file = platform::File::Open(path, platform::OpenMode::CreateAlways);
   if (!file) return;
-  std::vector<uint8_t> out;
-  AppendLe<uint32_t>(out, static_cast<uint32_t>(slots.size()));
+  std::vector<std::optional<BankSound>> sounds;
   for (platform::SoundBuffer* buffer : slots) {
     if (!buffer) {
-      out.push_back(0);
+      sounds.emplace_back();
       continue;
     }
     uint32_t size = buffer->Size();
-    uint8_t format[platform::kWaveFormatBytes];
-    platform::WriteWaveFormat(buffer->Format(), format);
+    BankSound& sound = sounds.emplace_back(BankSound{buffer->Format(), std::vector<uint8_t>(size, 0)}).value();
     void* bytes = nullptr;
     void* wrapped = nullptr;
     uint32_t count = 0, wrappedCount = 0;
-    std::vector<uint8_t> samples(size, 0);
     // Read through a lock that writes nothing back.
     if (buffer->Lock(0, size, &bytes, &count, &wrapped, &wrappedCount)) {
-      std::memcpy(samples.data(), bytes, count);
+      std::memcpy(sound.samples.data(), bytes, count);
       buffer->Unlock(bytes, 0, wrapped, 0);
     }
-    out.push_back(1);
-    AppendLe<uint32_t>(out, size);
-    out.insert(out.end(), format, format + sizeof(format));
-    out.insert(out.end(), samples.begin(), samples.end());
   }
+  std::vector<uint8_t> out = MakeSoundBankFile(sounds);
   file->Write(out.data(), out.size());
+}
+
+std::vector<uint8_t> MakeSoundBankFile(std::span<const std::optional<BankSound>> slots) {
+  std::vector<uint8_t> out;
+  AppendLe<uint32_t>(out, static_cast<uint32_t>(slots.size()));
+  for (const std::optional<BankSound>& slot : slots) {
+    if (!slot) {
+      out.push_back(0);
+      continue;
+    }
+    out.push_back(1);
+    AppendLe<uint32_t>(out, static_cast<uint32_t>(slot->samples.size()));
+    uint8_t format[platform::kWaveFormatBytes];
+    platform::WriteWaveFormat(slot->format, format);
+    out.insert(out.end(), format, format + sizeof(format));
+    out.insert(out.end(), slot->samples.begin(), slot->samples.end());
+  }
+  return out;
 }
 
 void SetSoundEffectVolume(uint8_t level) {

@@ -1,11 +1,11 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
-namespace platform {
-class SoundBuffer;
-}
+#include "platform/Audio.h"
 
 // Numbered sound effects loaded from a bank file of an archive and played by
 // number. The first bank starts the music thread and the last one stops it.
@@ -48,3 +48,12 @@ void SetSoundEffectVolume(uint8_t level);
 void SetBgmVolume(uint8_t level);
 // Live banks (the first one starts the music thread).
 int SoundBankCount();
+
+// One sound of a bank file as the writer takes it.
+struct BankSound {
+  platform::WaveFormat format;
+  std::vector<uint8_t> samples;
+};
+// A bank file: the slot count, then per slot a present byte and the sound;
+// an empty optional is a number without sound. Save writes through it too.
+std::vector<uint8_t> MakeSoundBankFile(std::span<const std::optional<BankSound>> slots);

@@ -1,34 +1,8 @@
 #include "support/ArchiveBuilder.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <set>
 
-#include "engine/data/Archive.h"
-#include "platform/Files.h"
-
 namespace testsupport {
-namespace {
-
-std::filesystem::path NativeName(std::string_view gamePath) {
-  std::string name(gamePath);
-  for (char& c : name)
-    if (c == '\\') c = '/';
-  return name;
-}
-
-bool WriteLoose(const std::filesystem::path& folder, const FixtureEntry& entry) {
-  std::filesystem::path file = folder / NativeName(entry.name);
-  std::error_code error;
-  std::filesystem::create_directories(file.parent_path(), error);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(entry.bytes.data()),
-            static_cast<std::streamsize>(entry.bytes.size()));
-  return static_cast<bool>(out);
-}
-
-}  // namespace
 
 std::vector<uint8_t> Bytes(std::string_view text) {
   return std::vector<uint8_t>(text.begin(), text.end());
@@ -38,31 +12,8 @@ bool BuildArchive(std::string_view archivePath, const FixtureEntries& entries) {
   std::set<std::string> names;
   for (const FixtureEntry& entry : entries)
     if (!names.insert(entry.name).second) return false;
-
-  std::filesystem::path output = std::filesystem::absolute(platform::ResolvePath(archivePath));
-  std::string pattern = (std::filesystem::temp_directory_path() / "velmora-archive-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) return false;
-  std::filesystem::path scratch = pattern;
-
-  bool staged = true;
-  for (const FixtureEntry& entry : entries) staged = WriteLoose(scratch, entry) && staged;
-
-  // The builder names each entry by the loose path it was given, so it runs
-  // with the scratch folder as the game's folder.
-  std::string previous = platform::GameFolder();
-  bool built = false;
-  if (staged && platform::SetGameFolder(scratch.string())) {
-    std::error_code error;
-    std::filesystem::remove(output, error);
-    Archive archive;
-    for (const FixtureEntry& entry : entries) archive.AddLooseFile(entry.name.c_str());
-    archive.Build(output.string().c_str());
-    built = archive.Entries().size() == entries.size() && std::filesystem::exists(output);
-    platform::SetGameFolder(previous);
-  }
-  std::error_code error;
-  std::filesystem::remove_all(scratch, error);
-  return built;
+  std::string output(archivePath);
+  return Archive::BuildFromEntries(output.c_str(), entries);
 }
 
 Archive* MountArchive(std::string_view archivePath, std::string_view mountName,

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-class Archive;
+#include "engine/data/Archive.h"
 
 // Fixture archives made by the game's own builder from entries held in memory.
 // Writers of the other data formats (image sets, sound banks, patterns,
@@ -13,19 +13,14 @@ namespace testsupport {
 
 // One entry: its name as the game asks for it (backslashes as separators) and
 // its contents.
-struct FixtureEntry {
-  std::string name;
-  std::vector<uint8_t> bytes;
-};
+using FixtureEntry = ArchiveSource;
 using FixtureEntries = std::vector<FixtureEntry>;
 
 std::vector<uint8_t> Bytes(std::string_view text);
 
-// Writes the entries as loose files in a scratch folder, adds them in order
-// with Archive::AddLooseFile and writes the archive with Archive::Build to
-// `archivePath` (a game path in the current game folder, or an absolute path).
-// The game folder is the same afterwards. False when the names are not
-// distinct or the archive was not written.
+// Writes the archive with Archive::BuildFromEntries to `archivePath` (a game
+// path in the current game folder, or an absolute path). False when the names
+// are not distinct or the archive was not written.
 bool BuildArchive(std::string_view archivePath, const FixtureEntries& entries);
 
 // Builds the archive and mounts it under `mountName`; returns the mounted

@@ -1,35 +1,10 @@
 #include "support/ImageSetWriter.h"
 
-#include <cstring>
-
-#include "engine/data/ImageSetFile.h"
-
 namespace testsupport {
-
-ImageRecord MakeImageRecord(const Picture& picture) {
-  ImageRecord record;
-  record.depth = picture.depth;
-  record.width = picture.width;
-  record.height = picture.height;
-  record.stride = (picture.width + 3) & ~3u;
-  const uint32_t size = ImageRecord::BytesPerPixel(picture.depth);
-  record.pixels.assign(size_t(record.stride) * picture.height * size, 0);
-  for (uint32_t row = 0; row < picture.height; ++row)
-    for (uint32_t column = 0; column < picture.width; ++column)
-      std::memcpy(record.pixels.data() + (size_t(row) * record.stride + column) * size,
-                  &picture.pixels[size_t(row) * picture.width + column], size);
-  if (picture.packed) record.Pack();
-  return record;
-}
 
 std::vector<uint8_t> MakeImageSet(const std::vector<ImagePalette>& palettes,
                                   const std::vector<Picture>& pictures) {
-  std::vector<const uint16_t*> entries;
-  for (const ImagePalette& palette : palettes) entries.push_back(palette.data());
-  std::vector<uint8_t> out;
-  WriteImageSetPalettes(out, entries);
-  for (const Picture& picture : pictures) WriteImageRecord(out, MakeImageRecord(picture));
-  return out;
+  return MakeImageSetFile(palettes, pictures);
 }
 
 Picture PatternPicture(uint32_t width, uint32_t height, uint8_t depth, bool packed, uint32_t seed) {

@@ -1,30 +1,16 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <vector>
 
-#include "engine/data/ImageRecord.h"
+#include "engine/data/ImageSetFile.h"
 
+// Fixture image sets, written by the game's own image-set writer.
 namespace testsupport {
 
-using ImagePalette = std::array<uint16_t, 256>;
+using ::ImagePalette;
+using ::MakeImageRecord;
+using Picture = ::ImagePicture;
 
-// One picture of a fixture: `width` x `height` pixels, top row first, each a
-// palette index (depth 8), an A1R5G5B5 pixel (16) or an A8R8G8B8 pixel (24, 32).
-struct Picture {
-  uint32_t width = 0;
-  uint32_t height = 0;
-  uint8_t depth = 16;
-  std::vector<uint32_t> pixels;
-  bool packed = true;  // stored run-length packed, else raw
-};
-
-// The record of a picture as the tool side makes it: raw rows of the width
-// rounded up to 4 pixels (padding 0), then packed when the picture asks.
-ImageRecord MakeImageRecord(const Picture& picture);
-
-// An image-set file with these palettes and pictures, written by the game's
-// own palette and record writers.
 std::vector<uint8_t> MakeImageSet(const std::vector<ImagePalette>& palettes,
                                   const std::vector<Picture>& pictures);
 

@@ -113,6 +113,14 @@ TEST_F(ArchiveTest, BuilderWritesTheFileLayout) {
   EXPECT_EQ(std::string(file.end() - 5, file.end()), "11122");
 }
 
+TEST_F(ArchiveTest, BuildFromEntriesWritesNothingForANameItCannotStore) {
+  for (const std::string& name : {std::string(100, 'n'), std::string("a\0b", 3)}) {
+    const FixtureEntries entries = {{"ok", Bytes("1")}, {name, Bytes("2")}};
+    EXPECT_FALSE(Archive::BuildFromEntries("bad.dat", entries));
+    EXPECT_FALSE(folder_.Exists("bad.dat"));
+  }
+}
+
 TEST(Scramble, RunsKeyStepAndIncrementForEveryFormat) {
   struct Case {
     ScrambleKey values;
