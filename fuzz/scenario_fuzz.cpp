@@ -1,0 +1,95 @@
+// Feeds each input as a scenario script's plain text, then as its stored form
+// through a loose file and an archive entry. Whatever the bytes, the parser may
+// read nothing past the text and write nothing outside its tables; every
+// lookup of the index and the blocks stays in range, and the three ways of
+// loading the same text give the same table.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "battle/story/ScenarioScript.h"
+#include "engine/data/Archive.h"
+#include "platform/Files.h"
+#include "support/ArchiveBuilder.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+void Check(bool condition) {
+  if (!condition) __builtin_trap();
+}
+
+void WriteSeeds(const std::string& folder) {
+  const std::string texts[] = {
+      "B5P(\x95\x81)\"line\"E(\x93\x7B)\"other\"N\"narration\"M12\nF1W2V3R127\n",
+      "# comment\nB0P\nB 5P\nB1000P\"x\"B65535E\n",
+      "P\"before\"(\x95\x81)B1E\"a\r\nb\"B1(",
+      "B1M99999\"\x83\x5C\\n\"B2",
+  };
+  int number = 0;
+  for (const std::string& text : texts) {
+    std::ofstream out(folder + "/seed" + std::to_string(number++), std::ios::binary);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  }
+}
+
+// Every lookup a caller can make, with the text's terminator found inside the
+// table's own allocation.
+std::vector<std::string> Walk(const ScenarioScript& script) {
+  std::vector<std::string> seen;
+  for (int16_t block = -1; block <= ScenarioScript::kBlockNumbers; ++block) {
+    if (block >= 0 && block < ScenarioScript::kBlockNumbers) {
+      const int16_t position = script.index[block];
+      Check(position >= -1 && (position < 0 || static_cast<size_t>(position) < script.blocks.size()));
+    }
+    const int16_t count = script.CountLines(block);
+    Check(count >= 0);
+    for (int16_t line = -1; line <= count && line < 32767; ++line) {
+      const char* text = script.GetText(block, line);
+      std::string entry = std::to_string(script.GetKind(block, line)) + "," +
+                          std::to_string(script.GetValue(block, line)) + "," +
+                          (text ? std::string("\"") + text : std::string("-"));
+      if (line < 0 || line >= count) Check(entry == "0,0,-");
+      seen.push_back(std::move(entry));
+    }
+  }
+  return seen;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  static testsupport::TempFolder folder;  // the game's folder; removed at exit
+  if (const char* seeds = std::getenv("VELMORA_FUZZ_SEEDS")) WriteSeeds(seeds);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // The text in an allocation of its own size, so a read past it is seen.
+  std::vector<char> text(data, data + size);
+  ScenarioScript parsed;
+  parsed.Parse(text.data(), text.size());
+  const std::vector<std::string> expected = Walk(parsed);
+
+  const std::vector<uint8_t> stored =
+      StoreScenarioText(std::string_view(text.data(), text.size()));
+  {
+    auto file = platform::File::Open("input.sce", platform::OpenMode::CreateAlways);
+    Check(file && file->Write(stored.data(), stored.size()) == stored.size());
+  }
+  ScenarioScript loose;
+  loose.LoadFromFile("input.sce", SCENARIO_FILE_STORED, nullptr);
+  Check(Walk(loose) == expected);
+
+  ArchiveRegistry holder;
+  Check(testsupport::BuildArchive("input.dat", {{"input.sce", stored}}));
+  ArchiveRegistry::Mount("input.dat", "datab");
+  ScenarioScript archived;
+  archived.LoadFromArchive("input.sce", "datab");
+  Check(Walk(archived) == expected);
+  ArchiveRegistry::Unmount("datab");
+  return 0;
+}
