@@ -33,6 +33,11 @@ enum : int {
 };
 
 constexpr int kCharacterCount = 11;
+// The data key of each character id: its folder and file names in the archives.
+inline constexpr const char* kCharacterKeys[kCharacterCount] = {
+    "tovan", "pelka", "dranet", "voska", "quilla", "berrit",
+    "caspen", "nolwen", "fennar", "gaddo", "lotrin",
+};
 
 // Game state; side 0 is player 1, side 1 player 2.
 extern uint8_t g_gameMode;

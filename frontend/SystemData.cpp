@@ -20,11 +20,6 @@ constexpr ControllerAssignment kDefaultAssignments[2] = {
     {-1, {0, 0, 0}, 0xCB, 0xCD, 0xC8, 0xD0, 0x91, 0x1B, 0x1A, 0x1B, 0},
 };
 
-constexpr const char* kCharacterKeys[kCharacterCount] = {
-    "tovan", "pelka", "dranet", "voska", "quilla", "berrit",
-    "caspen", "nolwen", "fennar", "gaddo", "lotrin",
-};
-
 // Every music track that is loaded counts as heard in the saved record.
 void MarkBgmHeard(int trackNumber) { g_scoreData.SetFlag(FLAG_BGM_HEARD + trackNumber); }
 

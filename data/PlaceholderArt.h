@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/data/ImageSetFile.h"
+
+// Placeholder pictures: flat shapes and outlines in plain colours, drawn into
+// pictures that the image-set writer stores.
+
+// Colours are 0xAARRGGBB; each picture stores them in its own depth.
+constexpr uint32_t Argb(uint8_t a, uint8_t r, uint8_t g, uint8_t b) {
+  return uint32_t(a) << 24 | uint32_t(r) << 16 | uint32_t(g) << 8 | b;
+}
+
+// Colours that tell fighters, layers and stages apart, by number (wrapping).
+uint32_t PlaceholderColour(int number);
+
+// A picture to draw on, cleared to one colour. Depth 16 keeps one bit of
+// alpha (set from 0x80 up); depth 32 keeps all of it.
+class Canvas {
+ public:
+  Canvas(uint32_t width, uint32_t height, uint8_t depth, uint32_t colour);
+
+  void Fill(int x, int y, int width, int height, uint32_t colour);
+  // A frame `thickness` pixels wide just inside the rectangle.
+  void Outline(int x, int y, int width, int height, int thickness, uint32_t colour);
+  void Disc(int centreX, int centreY, int radius, uint32_t colour);
+
+  const ImagePicture& Picture() const { return picture_; }
+
+ private:
+  void Set(int x, int y, uint32_t colour);
+  ImagePicture picture_;
+};
+
+// An image-set file of pictures without palettes.
+std::vector<uint8_t> PlaceholderImageSet(const std::vector<Canvas>& pictures);
