@@ -36,24 +36,37 @@ void WriteSeeds(const std::string& folder) {
   }
 }
 
-// Every lookup a caller can make, with the text's terminator found inside the
-// table's own allocation.
-std::vector<std::string> Walk(const ScenarioScript& script) {
-  std::vector<std::string> seen;
-  for (int16_t block = -1; block <= ScenarioScript::kBlockNumbers; ++block) {
-    if (block >= 0 && block < ScenarioScript::kBlockNumbers) {
-      const int16_t position = script.index[block];
-      Check(position >= -1 && (position < 0 || static_cast<size_t>(position) < script.blocks.size()));
-    }
+// Every lookup a caller can make: the entries of each block, with each text
+// read up to its terminator, and nothing on either side of a block.
+struct Seen {
+  int block;
+  int kind;
+  int value;
+  std::string text;
+  bool operator==(const Seen&) const = default;
+};
+
+void CheckMissing(const ScenarioScript& script, int16_t block, int16_t line) {
+  Check(script.GetKind(block, line) == 0 && script.GetValue(block, line) == 0 &&
+        script.GetText(block, line) == nullptr);
+}
+
+std::vector<Seen> Walk(const ScenarioScript& script) {
+  std::vector<Seen> seen;
+  CheckMissing(script, -1, 0);
+  CheckMissing(script, ScenarioScript::kBlockNumbers, 0);
+  Check(script.CountLines(-1) == 0 && script.CountLines(ScenarioScript::kBlockNumbers) == 0);
+  for (int16_t block = 0; block < ScenarioScript::kBlockNumbers; ++block) {
+    const int16_t position = script.index[block];
+    Check(position >= -1 && (position < 0 || static_cast<size_t>(position) < script.blocks.size()));
     const int16_t count = script.CountLines(block);
-    Check(count >= 0);
-    for (int16_t line = -1; line <= count && line < 32767; ++line) {
+    Check(count >= 0 && (position >= 0 || count == 0));
+    CheckMissing(script, block, -1);
+    if (count < 32767) CheckMissing(script, block, count);
+    for (int16_t line = 0; line < count; ++line) {
       const char* text = script.GetText(block, line);
-      std::string entry = std::to_string(script.GetKind(block, line)) + "," +
-                          std::to_string(script.GetValue(block, line)) + "," +
-                          (text ? std::string("\"") + text : std::string("-"));
-      if (line < 0 || line >= count) Check(entry == "0,0,-");
-      seen.push_back(std::move(entry));
+      seen.push_back({block, script.GetKind(block, line), script.GetValue(block, line),
+                      text ? std::string("\"") + text : std::string()});
     }
   }
   return seen;
@@ -72,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<char> text(data, data + size);
   ScenarioScript parsed;
   parsed.Parse(text.data(), text.size());
-  const std::vector<std::string> expected = Walk(parsed);
+  const std::vector<Seen> expected = Walk(parsed);
 
   const std::vector<uint8_t> stored =
       StoreScenarioText(std::string_view(text.data(), text.size()));

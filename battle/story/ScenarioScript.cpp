@@ -57,6 +57,8 @@ const EntryLetter* FindKind(uint8_t kind) {
 }
 
 constexpr int16_t kLargestNumber = std::numeric_limits<int16_t>::max();
+// A reveal mask counts the lines of a text, of which there are seven at most.
+constexpr int16_t kRevealBits = 0x7F;
 
 // Numbers stop at the largest 16-bit value rather than wrap: a wrapped track
 // or setting would change its sign and its meaning.
@@ -92,6 +94,13 @@ void ScenarioScript::Parse(const char* text, size_t length) {
   size_t i = 0;
   while (i < length) {
     const uint8_t byte = bytes[i];
+    // Digits of a block number or a command's number; the first other byte
+    // ends the number and is read again.
+    if ((state == State::BlockNumber || state == State::Number) && IsDigit(byte)) {
+      number = Accumulate(number, byte);
+      start = ++i;
+      continue;
+    }
     switch (state) {
       case State::Top:
         if (byte == '#') {
@@ -119,11 +128,6 @@ void ScenarioScript::Parse(const char* text, size_t length) {
         break;
 
       case State::BlockNumber:
-        if (IsDigit(byte)) {
-          number = Accumulate(number, byte);
-          start = ++i;
-          break;
-        }
         if (number < kBlockNumbers && blocks.size() <= static_cast<size_t>(kLargestNumber)) {
           blocks.emplace_back();
           index[number] = static_cast<int16_t>(blocks.size() - 1);
@@ -132,16 +136,12 @@ void ScenarioScript::Parse(const char* text, size_t length) {
           dropped.clear();
           current = &dropped;
         }
-        state = State::Top;  // the byte is read again there
+        state = State::Top;
         break;
 
       case State::Number:
-        if (IsDigit(byte)) {
-          number = Accumulate(number, byte);
-          start = ++i;
-          break;
-        }
-        if (ScenarioEntry* entry = lastEntry()) entry->value = number;
+        if (ScenarioEntry* entry = lastEntry())
+          entry->value = entry->kind == SCE_SET_R ? static_cast<int16_t>(number & kRevealBits) : number;
         state = State::Top;
         break;
 
@@ -261,7 +261,7 @@ std::optional<std::string> ComposeScenarioText(std::span<const ScenarioSourceBlo
       if (!letter) return std::nullopt;
       out += letter->letter;
       if (letter->takesNumber) {
-        if (entry.value < 0) return std::nullopt;
+        if (entry.value < 0 || (entry.kind == SCE_SET_R && entry.value > kRevealBits)) return std::nullopt;
         out += std::to_string(entry.value);
       } else if (entry.value >= 0) {
         const FaceKeyword* keyword = nullptr;

@@ -18,7 +18,7 @@ enum : uint8_t {
   SCE_PLAY_BGM = 11,   // M and a music track
   SCE_SET_W = 12,      // W and a number
   SCE_SET_V = 13,      // V and a number
-  SCE_SET_R = 14,      // R and a bit mask
+  SCE_SET_R = 14,      // R and a bit mask (bits 0..6 kept)
 };
 
 // Portrait faces, named by one keyword each inside a face list.
@@ -88,7 +88,7 @@ class ScenarioScript {
 // The writer's side, for data the program makes itself.
 struct ScenarioSourceEntry {
   uint8_t kind = SCE_LINE_SELF;
-  int16_t value = -1;               // a face 0..10 or -1 for lines; 0..32767 for commands
+  int16_t value = -1;  // a face 0..10 or -1 for lines; 0..32767 for commands, 0..127 for R
   std::optional<std::string> text;  // Shift-JIS without double quotes
 };
 struct ScenarioSourceBlock {

@@ -164,7 +164,9 @@ bool WriteArchiveFile(const char* outputPath, std::vector<ArchiveEntry>& index, 
   auto output = platform::File::Open(outputPath, platform::OpenMode::CreateAlways);
   if (!output) return false;
   bool written = output->Write(header.data(), header.size()) == header.size();
-  std::vector<uint8_t> chunk(64 * 1024);
+  uint32_t largest = 0;
+  for (const ArchiveEntry& entry : index) largest = std::max(largest, entry.size);
+  std::vector<uint8_t> chunk(std::min<uint32_t>(largest, 64 * 1024));
   for (size_t i = 0; written && i < index.size(); ++i) {
     uint32_t left = index[i].size;
     while (written && left > 0) {

@@ -58,6 +58,7 @@ TEST(ScenarioScriptParse, ReadsTheLanguageAndPassesOverWhatHasNoPlace) {
       {"every command", "B2F1W2V3R127M4\n", 2,
        {{SCE_SET_F, 1}, {SCE_SET_W, 2}, {SCE_SET_V, 3}, {SCE_SET_R, 127}, {SCE_PLAY_BGM, 4}}},
       {"numbers stop at 32767", "B1M99999V40000\n", 1, {{SCE_PLAY_BGM, 32767}, {SCE_SET_V, 32767}}},
+      {"a mask keeps bits 0 to 6", "B1R255R128R5\n", 1, {{SCE_SET_R, 127}, {SCE_SET_R, 0}, {SCE_SET_R, 5}}},
       {"a quote keeps line breaks", "B1N\"a\r\nb\"", 1, {{SCE_NARRATION, -1, "a\r\nb"}}},
       {"an empty quote", "B1N\"\"", 1, {{SCE_NARRATION, -1, ""}}},
       {"Shift-JIS text with escapes", "B1P(嬉)\"ソ表\\n次\"", 1, {{SCE_LINE_SELF, FACE_HAPPY, "ソ表\\n次"}}},
@@ -211,6 +212,7 @@ TEST(ScenarioScriptCompose, RefusesWhatTheLanguageCannotSay) {
       {{0, {{SCE_LINE_SELF, 11, std::nullopt}}}},
       {{0, {{SCE_LINE_SELF, -2, std::nullopt}}}},
       {{0, {{SCE_PLAY_BGM, -1, std::nullopt}}}},
+      {{0, {{SCE_SET_R, 128, std::nullopt}}}},
       {{0, {{3, 0, std::nullopt}}}},
       {{0, {{SCE_NARRATION, -1, "a \" quote"}}}},
   };
