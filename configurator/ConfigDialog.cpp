@@ -102,7 +102,8 @@ void ConfigDialog::Init() {
   // Any difficulty past "Hard" shows as "Extreme", and is saved as such.
   platform::CheckDialogButton(dialog, kDifficultyRadios[difficulty < 3 ? difficulty : 3], true);
   // The volumes are signed bytes, brought into 0..100 by the trackbars.
-  for (auto [id, volume] : {std::pair{IDC_BGM_VOLUME, bgmVolume}, std::pair{IDC_SE_VOLUME, seVolume}}) {
+  for (auto [id, volume] :
+       {std::pair{IDC_BGM_VOLUME, bgmVolume}, std::pair{IDC_SE_VOLUME, seVolume}}) {
     platform::SetTrackbarRange(dialog, id, 0, 100);
     platform::SetTrackbarPosition(dialog, id, static_cast<int8_t>(volume));
   }

@@ -67,9 +67,9 @@ int DialogObject::IndexOf(int id) const {
 DialogHandle CreateDialogBox(const DialogTemplate& dialogTemplate, DialogProc procedure,
                              intptr_t param) {
   if (!procedure || !RegisterWindowClass(kDialogClass, DialogWindowProc)) return nullptr;
-  WindowHandle window =
-      CreateMainWindow(kDialogClass, dialogTemplate.caption, dialogTemplate.width * kDialogUnitPixels,
-                       dialogTemplate.height * kDialogUnitPixels);
+  WindowHandle window = CreateMainWindow(kDialogClass, dialogTemplate.caption,
+                                         dialogTemplate.width * kDialogUnitPixels,
+                                         dialogTemplate.height * kDialogUnitPixels);
   if (!window) return nullptr;
 
   auto dialog = std::make_unique<DialogObject>();

@@ -179,7 +179,9 @@ void DialogHost::DrawFrame() {
         draw->AddRect(ImVec2(rect.min.x, top), rect.max, kGroupLine);
         ImVec2 size = ImGui::CalcTextSize(caption);
         ImVec2 at(rect.min.x + 8, rect.min.y);
-        draw->AddRectFilled(ImVec2(at.x - 2, at.y), ImVec2(at.x + size.x + 2, at.y + size.y), kFace);
+        // The caption interrupts the frame's top line.
+        draw->AddRectFilled(ImVec2(at.x - 2, at.y), ImVec2(at.x + size.x + 2, at.y + size.y),
+                            kFace);
         draw->AddText(at, kText, caption);
         break;
       }
