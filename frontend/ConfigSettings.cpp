@@ -1,4 +1,4 @@
-#include "frontend/ConfigRecord.h"
+#include "frontend/ConfigSettings.h"
 
 #include <algorithm>
 

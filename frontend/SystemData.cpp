@@ -7,7 +7,7 @@
 #include "engine/graphics/ScreenSnapshot.h"
 #include "engine/sound/SoundEffectBank.h"
 #include "engine/SystemDataHooks.h"
-#include "frontend/ConfigRecord.h"
+#include "frontend/ConfigSettings.h"
 #include "frontend/ScoreData.h"
 
 int g_systemDataRefs = 0;

@@ -177,7 +177,12 @@ std::vector<std::string> ListFiles(std::string_view gameFolder) {
 
 bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size) {
   std::string target = ResolvePath(gamePath);
-  if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) return false;
+  // A file without write permission is read-only for every user, root
+  // included, as a read-only file is on the system the game was made for.
+  struct stat status {};
+  if (::stat(target.c_str(), &status) == 0 &&
+      ((status.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
+    return false;
   std::string temporary = std::string(gamePath) + ".tmp";
   auto file = File::Open(temporary, OpenMode::CreateAlways);
   if (!file) return false;

@@ -140,7 +140,22 @@ bool CodeToUnicode(uint32_t code, uint32_t* codePoint) {
   return SingleCodePoint(Cp932ToUtf8(bytes), codePoint);
 }
 
+// The face of that name, else the fallback face. Called under the mutex.
+bool FindFace(const char* faceName, FaceFile* file) {
+  std::string requested = faceName != nullptr ? Cp932ToUtf8(faceName) : std::string();
+  return (!requested.empty() && FindFamily(requested, file)) || FindFamily(kFallbackFamily, file);
+}
+
 }  // namespace
+
+bool FindFontFile(const char* faceName, std::string* path, int* faceIndex) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  FaceFile file;
+  if (!FindFace(faceName, &file)) return false;
+  *path = file.path;
+  *faceIndex = file.index;
+  return true;
+}
 
 GlyphFont* CreateGlyphFont(const char* faceName, int height) {
   if (FaultTriggered("FontCreate")) return nullptr;
@@ -151,9 +166,7 @@ GlyphFont* CreateGlyphFont(const char* faceName, int height) {
     return nullptr;
   }
   FaceFile file;
-  std::string requested = faceName != nullptr ? Cp932ToUtf8(faceName) : std::string();
-  if ((requested.empty() || !FindFamily(requested, &file)) && !FindFamily(kFallbackFamily, &file))
-    return nullptr;
+  if (!FindFace(faceName, &file)) return nullptr;
 
   FT_Face face = nullptr;
   if (FT_New_Face(g_library, file.path.c_str(), file.index, &face) != 0) return nullptr;

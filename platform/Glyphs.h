@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // Grey-level glyphs of an outline font, for the text renderer. A font is asked
@@ -25,6 +26,10 @@ struct GlyphBitmap {
   int originX = 0;
   int originY = 0;
 };
+
+// The file and face index that a font of that face name (code page 932) is
+// made from, the fallback face included; false when neither is installed.
+bool FindFontFile(const char* faceName, std::string* path, int* faceIndex);
 
 // Null when the height is not positive, no usable face is installed, or the
 // fault is injected.

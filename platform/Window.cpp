@@ -14,6 +14,7 @@
 #include "platform/Faults.h"
 #include "platform/Platform.h"
 #include "platform/TextEncoding.h"
+#include "platform/sdl/EventObserver.h"
 #include "platform/sdl/WindowIcon.h"
 
 namespace platform {
@@ -37,6 +38,7 @@ std::condition_variable g_queueChanged;
 std::deque<Message> g_queue;
 
 std::map<std::string, WindowProc, std::less<>> g_classes;
+SdlEventObserver g_eventObserver = nullptr;
 std::vector<std::unique_ptr<WindowObject>> g_windows;
 
 bool UsesDisplay() { return CurrentBackend() == Backend::Sdl; }
@@ -71,6 +73,7 @@ void GatherEvents() {
   if (!UsesDisplay()) return;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    if (g_eventObserver) g_eventObserver(event);
     if (event.type != SDL_WINDOWEVENT) continue;
     WindowObject* window = FindSdlWindow(event.window.windowID);
     if (!window) continue;
@@ -101,6 +104,8 @@ void SetIcon(SDL_Window* window) {
 }
 
 }  // namespace
+
+void SetSdlEventObserver(SdlEventObserver observer) { g_eventObserver = observer; }
 
 bool RegisterWindowClass(const char* className, WindowProc procedure) {
   if (FaultTriggered("WindowClassRegister")) return false;

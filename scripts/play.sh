@@ -9,10 +9,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF
-cmake --build build -j "$(nproc)" --target Velmora make_default_data
+cmake --build build -j "$(nproc)" --target Velmora configurator make_default_data
 folder="${1:-$PWD/game-data}"
 mkdir -p "$folder"
 build/make_default_data "$folder"
 cp build/Velmora "$folder/Velmora"
+cp build/configurator "$folder/configurator"
 cd "$folder"
 exec ./Velmora

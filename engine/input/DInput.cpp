@@ -85,7 +85,7 @@ bool DirectInputInit(platform::WindowObject* window, void* instance) {
   return true;
 }
 
-bool KeyboardInit() {
+bool KeyboardInit(uint32_t cooperativeLevel) {
   if (g_keyboardDevice != nullptr) return true;
   // Without the DirectInput object its own box has been shown already.
   if (g_directInput == nullptr) return false;
@@ -98,9 +98,7 @@ bool KeyboardInit() {
     ShowInputError("データフォーマットの設定に失敗");
     return false;
   }
-  if (!platform::SetKeyboardCooperativeLevel(
-          g_keyboardDevice, g_inputWindow,
-          platform::INPUT_NONEXCLUSIVE | platform::INPUT_FOREGROUND | platform::INPUT_NOWINKEY)) {
+  if (!platform::SetKeyboardCooperativeLevel(g_keyboardDevice, g_inputWindow, cooperativeLevel)) {
     ShowInputError("協調レベルの設定に失敗");
     return false;
   }
@@ -118,9 +116,9 @@ void PollKeyboard() {
   }
 }
 
-bool JoystickInit() {
+bool JoystickInit(platform::PadEnumCallback callback) {
   if (g_directInput == nullptr) return true;
-  if (!platform::EnumeratePads(g_directInput, EnumJoystickCallback, nullptr)) {
+  if (!platform::EnumeratePads(g_directInput, callback, nullptr)) {
     ShowInputError("デバイスの列挙に失敗");
     return false;
   }

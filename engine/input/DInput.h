@@ -24,13 +24,18 @@ using PadState = platform::PadState;
 
 void ShowInputError(const char* text);
 bool DirectInputInit(platform::WindowObject* window, void* instance);
-bool KeyboardInit();
+// The game shares the keyboard with the desktop; the settings program takes it
+// for itself and enumerates its pads through its own callback, which sets each
+// pad up through EnumJoystickCallback first.
+constexpr uint32_t kGameKeyboardLevel =
+    platform::INPUT_NONEXCLUSIVE | platform::INPUT_FOREGROUND | platform::INPUT_NOWINKEY;
+bool KeyboardInit(uint32_t cooperativeLevel = kGameKeyboardLevel);
 void PollKeyboard();
-bool JoystickInit();
-void PollJoysticks();
 // Called once per attached pad by the enumeration of JoystickInit, and once
 // per axis of the newest pad; false stops the enumeration.
 bool EnumJoystickCallback(const platform::PadInstance& pad, void* context);
+bool JoystickInit(platform::PadEnumCallback callback = EnumJoystickCallback);
+void PollJoysticks();
 bool EnumAxisCallback(int axis, void* context);
 // What the last holder does: releases the devices and the DirectInput object
 // and empties the pad lists. Tests also call it to start from nothing.

@@ -9,7 +9,7 @@
 #include "engine/graphics/ScreenSnapshot.h"
 #include "engine/sound/SoundEffectBank.h"
 #include "engine/Scene.h"
-#include "frontend/ConfigRecord.h"
+#include "frontend/ConfigSettings.h"
 #include "frontend/ScoreData.h"
 #include "frontend/SystemData.h"
 #include "support/TempFolder.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/FrameTimer.h"
-#include "frontend/ConfigRecord.h"
+#include "engine/data/ConfigRecord.h"
 #include "frontend/ScoreData.h"
 #include "frontend/SystemData.h"
 #include "game/WinMain.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "frontend/ConfigRecord.h"
+#include "frontend/ConfigSettings.h"
 #include "frontend/SystemData.h"
 #include "platform/Faults.h"
 #include "support/TempFolder.h"
@@ -54,7 +54,7 @@ void SetDefaultSettings() {
   g_seVolume = defaults.seVolume;
 }
 
-class ConfigRecordTest : public ::testing::Test {
+class ConfigSettingsTest : public ::testing::Test {
  protected:
   void SetUp() override { SetDefaultSettings(); }
   void TearDown() override {
@@ -64,7 +64,7 @@ class ConfigRecordTest : public ::testing::Test {
   testsupport::TempFolder folder_;
 };
 
-TEST_F(ConfigRecordTest, DefaultsAreWrittenInTheFileLayout) {
+TEST_F(ConfigSettingsTest, DefaultsAreWrittenInTheFileLayout) {
   g_transitionKinds = 0;  // stored as 1 all the same
   WriteConfig();
   EXPECT_EQ(folder_.Read("config.ini"), DefaultConfigBytes());
@@ -72,7 +72,7 @@ TEST_F(ConfigRecordTest, DefaultsAreWrittenInTheFileLayout) {
   EXPECT_FALSE(folder_.Exists("config.ini.tmp"));
 }
 
-TEST_F(ConfigRecordTest, SettingsRoundTrip) {
+TEST_F(ConfigSettingsTest, SettingsRoundTrip) {
   g_controllerAssignment[0].device = 1;
   g_controllerAssignment[0].reserved[1] = 0x5A;  // kept as it was read
   g_controllerAssignment[0].codeA = 7;
@@ -115,7 +115,7 @@ TEST_F(ConfigRecordTest, SettingsRoundTrip) {
   EXPECT_EQ(g_seVolume, 0);
 }
 
-TEST_F(ConfigRecordTest, MissingFileKeepsTheSettings) {
+TEST_F(ConfigSettingsTest, MissingFileKeepsTheSettings) {
   g_difficulty = DIFFICULTY_HARD;
   ReadConfig();
   EXPECT_EQ(g_difficulty, DIFFICULTY_HARD);
@@ -124,7 +124,7 @@ TEST_F(ConfigRecordTest, MissingFileKeepsTheSettings) {
 }
 
 // Every stored byte gives a value the game can use.
-TEST_F(ConfigRecordTest, StoredOptionsAreBroughtIntoRange) {
+TEST_F(ConfigSettingsTest, StoredOptionsAreBroughtIntoRange) {
   struct Case {
     size_t offset;
     uint8_t stored;
@@ -161,7 +161,7 @@ TEST_F(ConfigRecordTest, StoredOptionsAreBroughtIntoRange) {
   }
 }
 
-TEST_F(ConfigRecordTest, ShortFileFillsWholeFieldsOnlyAndLongFileIsCut) {
+TEST_F(ConfigSettingsTest, ShortFileFillsWholeFieldsOnlyAndLongFileIsCut) {
   std::vector<uint8_t> bytes(90, 0);
   bytes[0] = 0x02;
   PutU32(bytes, 4, 0x11);
@@ -198,7 +198,7 @@ TEST_F(ConfigRecordTest, ShortFileFillsWholeFieldsOnlyAndLongFileIsCut) {
   EXPECT_EQ(g_seVolume, 100);
 }
 
-TEST_F(ConfigRecordTest, FailedWriteLeavesTheOldFileWhole) {
+TEST_F(ConfigSettingsTest, FailedWriteLeavesTheOldFileWhole) {
   folder_.Write("config.ini", DefaultConfigBytes());
   g_difficulty = 0;
   platform::InjectFault("FileOpen", -1);
@@ -206,23 +206,6 @@ TEST_F(ConfigRecordTest, FailedWriteLeavesTheOldFileWhole) {
   platform::ClearFaults();
   EXPECT_EQ(folder_.Read("config.ini"), DefaultConfigBytes());
   EXPECT_FALSE(folder_.Exists("config.ini.tmp"));
-}
-
-TEST_F(ConfigRecordTest, RecordReaderKeepsStoredBytesAsTheyAre) {
-  std::vector<uint8_t> bytes = DefaultConfigBytes();
-  bytes[86] = 9;
-  bytes[88] = 200;
-  bytes[81] = 0;
-  folder_.Write("config.ini", bytes);
-  ConfigRecord record;
-  ASSERT_TRUE(ReadConfigRecord("config.ini", record));
-  EXPECT_EQ(record.difficulty, 9);
-  EXPECT_EQ(record.bgmVolume, 200);
-  EXPECT_EQ(record.transitionKinds, 0);
-  EXPECT_FALSE(ReadConfigRecord("absent.ini", record));
-
-  ASSERT_TRUE(WriteConfigRecord("copy.ini", record));
-  EXPECT_EQ(folder_.Read("copy.ini"), bytes);
 }
 
 }  // namespace

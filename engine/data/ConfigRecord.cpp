@@ -1,4 +1,4 @@
-#include "frontend/ConfigRecord.h"
+#include "engine/data/ConfigRecord.h"
 
 #include <memory>
 

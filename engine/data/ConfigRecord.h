@@ -24,6 +24,9 @@ struct ConfigRecord {
 constexpr size_t kConfigRecordSize = 90;
 constexpr const char* kConfigFileName = "config.ini";
 
+// The game and the settings program share this one reader and writer, so both
+// see the same bytes the same way; each applies its own rules to the values.
+//
 // Reads the file into the record, field by field in file order; a field whose
 // bytes are not all in the file keeps its value, bytes past the record are
 // ignored, and the values are kept exactly as stored. False (record untouched)
@@ -32,10 +35,3 @@ bool ReadConfigRecord(const char* path, ConfigRecord& record);
 // Writes the 90 bytes so that a crash in the middle loses nothing; a file that
 // is not writable stays as it is. False when nothing was written.
 bool WriteConfigRecord(const char* path, const ConfigRecord& record);
-
-// The game's side: "config.ini" into the settings globals and back. Reading
-// keeps every value in the range the game relies on (difficulty 0..3, volumes
-// 0..100, switches 0 or 1) and leaves the transition kinds at 1; an absent
-// file changes nothing. Writing stores the transition kinds as 1.
-void ReadConfig();
-void WriteConfig();
