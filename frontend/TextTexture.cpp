@@ -10,20 +10,24 @@ namespace {
 constexpr const char* kFontFace = "ＭＳ ゴシック";
 constexpr int kFontHeight = 16;
 
-// Locks the texture, makes the renderer for no window with the style's font
-// and colour, lets `render` draw into the pixels (rows the texture's width
-// apart), then unlocks.
-template <typename Render>
-void WithLockedText(Texture* texture, const TextStyle& style, Render render) {
+// Renders into a buffer with a renderer made for no window in the style's font
+// and colour; a renderer draws once, so every text gets its own.
+void Render(std::string_view text, uint32_t* pixels, int width, int height, const TextStyle& style) {
+  TextRenderer renderer(nullptr);
+  renderer.SetFont(kFontFace, kFontHeight, style.red, style.green, style.blue);
+  renderer.RenderText(text, pixels, width, height, style.wrapWidth, 0, style.lineSpacing, 4,
+                      style.maxLines);
+}
+
+// Locks the texture, lets `draw` draw into its pixels (rows the texture's
+// width apart), then unlocks.
+template <typename Draw>
+void WithLockedPixels(Texture* texture, Draw draw) {
   if (texture == nullptr) return;
   LockedRect locked;
   if (!LockTexture(texture, &locked)) return;
-  {
-    TextRenderer renderer(nullptr);
-    renderer.SetFont(kFontFace, kFontHeight, style.red, style.green, style.blue);
-    render(renderer, static_cast<uint32_t*>(locked.bits), static_cast<int>(TextureWidth(texture)),
-           static_cast<int>(TextureHeight(texture)));
-  }
+  draw(static_cast<uint32_t*>(locked.bits), static_cast<int>(TextureWidth(texture)),
+       static_cast<int>(TextureHeight(texture)));
   UnlockTexture(texture);
 }
 
@@ -36,21 +40,19 @@ Texture* CreateTextTexture(int width, int height) {
 }
 
 void RenderTextTexture(Texture* texture, std::string_view text, const TextStyle& style) {
-  WithLockedText(texture, style, [&](TextRenderer& renderer, uint32_t* pixels, int width, int height) {
-    renderer.RenderText(text, pixels, width, height, style.wrapWidth, 0, style.lineSpacing, 4,
-                        style.maxLines);
+  WithLockedPixels(texture, [&](uint32_t* pixels, int width, int height) {
+    Render(text, pixels, width, height, style);
   });
 }
 
 void RenderTextBands(Texture* texture, std::span<const std::string> lines, int bandHeight,
                      const TextStyle& style) {
-  WithLockedText(texture, style, [&](TextRenderer& renderer, uint32_t* pixels, int width, int height) {
+  WithLockedPixels(texture, [&](uint32_t* pixels, int width, int height) {
     for (size_t t = 0; t < lines.size(); ++t) {
       const int top = static_cast<int>(t) * bandHeight;
       if (top >= height) break;
-      renderer.RenderText(lines[t], pixels + static_cast<size_t>(top) * width, width,
-                          std::min(bandHeight, height - top), style.wrapWidth, 0,
-                          style.lineSpacing, 4, style.maxLines);
+      Render(lines[t], pixels + static_cast<size_t>(top) * width, width,
+             std::min(bandHeight, height - top), style);
     }
   });
 }
