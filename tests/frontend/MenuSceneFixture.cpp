@@ -20,10 +20,18 @@ namespace {
 
 constexpr int kMenuSounds[] = {39, 40, 45};
 
+// The settings the scenes change; other tests rely on their values at load.
+uint8_t* const kSettings[] = {&g_difficulty,     &g_fullBackgrounds,    &g_fullFrameRate,
+                              &g_showJuggleMeter, &g_bgmVolume,          &g_seVolume,
+                              &g_transitionKinds, &g_damageScaleIndex[0], &g_damageScaleIndex[1],
+                              &g_autoGuard[0],    &g_autoGuard[1]};
+
 }  // namespace
 
 void MenuSceneTest::SetUp() {
   GraphicsTest::SetUp();
+  settings_.clear();
+  for (uint8_t* setting : kSettings) settings_.push_back(*setting);
   inputtest::ResetInput();
   inputtest::StartInput();
   g_scoreData = ScoreData();
@@ -43,6 +51,7 @@ void MenuSceneTest::SetUp() {
 void MenuSceneTest::TearDown() {
   while (g_systemDataRefs > 0) SystemDataDestroy();
   g_scoreData = ScoreData();
+  for (size_t i = 0; i < settings_.size(); ++i) *kSettings[i] = settings_[i];
   inputtest::ResetInput();
   GraphicsTest::TearDown();
 }

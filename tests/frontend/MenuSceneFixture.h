@@ -69,5 +69,6 @@ class MenuSceneTest : public testsupport::GraphicsTest {
 
   testsupport::TempFolder folder_;
   testsupport::SoundLayer sound_;
+  std::vector<uint8_t> settings_;  // the settings globals as the test found them
   ArchiveRegistry archives_;
 };
