@@ -94,6 +94,10 @@ std::vector<int> MenuSceneTest::PlayedSounds() {
   return played;
 }
 
+void MenuSceneTest::ExpectSamples(std::span<const Sample> samples) {
+  for (const Sample& s : samples) EXPECT_EQ(At(s.x, s.y), s.texel) << s.what;
+}
+
 std::vector<uint32_t> MenuSceneTest::TexturePixels(Texture* texture) {
   const size_t count = size_t(TextureWidth(texture)) * TextureHeight(texture);
   std::vector<uint32_t> pixels(count);

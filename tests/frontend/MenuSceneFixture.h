@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -54,6 +55,14 @@ class MenuSceneTest : public testsupport::GraphicsTest {
 
   // What the last presented frame shows at a pixel.
   static testsupport::Texel At(int x, int y) { return testsupport::DecodeTexel(Pixel(x, y)); }
+  // Pixels of the last frame and the picture pixels they must show.
+  struct Sample {
+    const char* what;
+    int x;
+    int y;
+    testsupport::Texel texel;
+  };
+  static void ExpectSamples(std::span<const Sample> samples);
 
   // A texture's pixels, rows its width apart.
   static std::vector<uint32_t> TexturePixels(Texture* texture);

@@ -229,12 +229,6 @@ TEST_F(MusicRoomSceneTest, TheFrameShowsTheRowsOfTheTracks) {
   MusicRoomScene scene;
   Tap(scene, P1_DOWN);
   Step(scene);
-  struct Sample {
-    const char* what;
-    int x;
-    int y;
-    Texel texel;
-  };
   // Row i starts at y = 90 + 18i; the selected row is opaque.
   const Sample samples[] = {
       {"background", 5, 470, {1, 5, 470}},
@@ -246,7 +240,7 @@ TEST_F(MusicRoomSceneTest, TheFrameShowsTheRowsOfTheTracks) {
       {"no fourth row", 82, 144 + 12, {1, 82, 156}},
       {"now-playing label", 305, 25, {2, 5, 21}},
   };
-  for (const Sample& s : samples) EXPECT_EQ(At(s.x, s.y), s.texel) << s.what;
+  ExpectSamples(samples);
   // The other rows show at half opacity over the background.
   EXPECT_NE(At(82, 90 + 12), (Texel{2, 152, 12}));
   EXPECT_NE(At(82, 90 + 12), (Texel{1, 82, 102}));

@@ -232,12 +232,6 @@ TEST_F(OptionSceneTest, TheFrameShowsTheSettings) {
   OptionScene scene;
   MoveTo(scene, 2);
   for (int frame = 0; frame < 10; ++frame) Step(scene);  // faded in
-  struct Sample {
-    const char* what;
-    int x;
-    int y;
-    Texel texel;
-  };
   const Sample samples[] = {
       {"background", 5, 5, {1, 5, 5}},
       {"title bar end", 10, 40, {2, 10, 232}},
@@ -250,7 +244,7 @@ TEST_F(OptionSceneTest, TheFrameShowsTheSettings) {
       {"effects bar filled to its end", 304 + 176, 192 + 47, {3, 240, 79}},
       {"cursor on the third item", 100, 130, {3, 4, 98}},
   };
-  for (const Sample& s : samples) EXPECT_EQ(At(s.x, s.y), s.texel) << s.what;
+  ExpectSamples(samples);
   // The music bar at half: filled on its left half, empty on its right.
   EXPECT_EQ(At(330, 207).y, 47u);
   EXPECT_EQ(At(420, 207).y, 111u);

@@ -206,12 +206,6 @@ TEST_F(ResultListSceneTest, ChangingTheCharacterShowsItsOwnCards) {
 TEST_F(ResultListSceneTest, TheRecordsFrameShowsTheRanking) {
   ResultListScene scene;
   Step(scene);
-  struct Sample {
-    const char* what;
-    int x;
-    int y;
-    Texel texel;
-  };
   // The fresh ranking: "No.01", NO ENTRY, 10000 at the top.
   const Sample samples[] = {
       {"background", 5, 470, {1, 5, 470}},
@@ -225,7 +219,7 @@ TEST_F(ResultListSceneTest, TheRecordsFrameShowsTheRanking) {
       {"date separator", 330, 235, {3, 19 * 12 + 5, 45}},
       {"left of the portrait", 120, 460, {1, 120, 460}},
   };
-  for (const Sample& s : samples) EXPECT_EQ(At(s.x, s.y), s.texel) << s.what;
+  ExpectSamples(samples);
   EXPECT_NE(At(135, 460), (Texel{1, 135, 460})) << "the portrait covers x 128 to 640";
   EXPECT_EQ(Tap(scene, P1_B), kToTitle);
   EXPECT_EQ(PlayedSounds(), std::vector<int>{40});
