@@ -1,11 +1,20 @@
 #include "engine/Scene.h"
 #include "engine/SceneFactory.h"
+#include "frontend/MusicRoomScene.h"
+#include "frontend/OptionScene.h"
+#include "frontend/ResultListScene.h"
 
 // The scene classes by id, each made with its default constructor. The
 // scenes of the front end and the battle join this table as they are written;
 // until then their ids give no scene and the main loop only waits for frames.
 Scene* CreateScene(int sceneId) {
   switch (sceneId) {
+    case SCENE_OPTION:
+      return new OptionScene;
+    case SCENE_MUSIC_ROOM:
+      return new MusicRoomScene;
+    case SCENE_RESULT_LIST:
+      return new ResultListScene;
     default:
       return nullptr;
   }

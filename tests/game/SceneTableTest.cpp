@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <typeinfo>
+
+#include "engine/Scene.h"
+#include "engine/SceneFactory.h"
+#include "frontend/MusicRoomScene.h"
+#include "frontend/OptionScene.h"
+#include "frontend/ResultListScene.h"
+#include "support/GraphicsFixture.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+class SceneTableTest : public testsupport::GraphicsTest {
+ protected:
+  testsupport::TempFolder folder_;
+};
+
+TEST_F(SceneTableTest, MakesTheMenuScenesByTheirIds) {
+  struct Row {
+    int id;
+    const std::type_info& type;
+  };
+  const Row rows[] = {
+      {SCENE_OPTION, typeid(OptionScene)},
+      {SCENE_MUSIC_ROOM, typeid(MusicRoomScene)},
+      {SCENE_RESULT_LIST, typeid(ResultListScene)},
+  };
+  for (const Row& row : rows) {
+    std::unique_ptr<Scene> scene(CreateScene(row.id));
+    ASSERT_NE(scene, nullptr) << row.id;
+    EXPECT_EQ(typeid(*scene), row.type) << row.id;
+    EXPECT_EQ(scene->Update(), row.id) << "stays without input";
+  }
+}
+
+}  // namespace
