@@ -5,7 +5,7 @@
 #include "engine/GameState.h"
 #include "engine/sound/Bgm.h"
 #include "engine/sound/SoundEffectBank.h"
-#include "frontend/ConfigRecord.h"
+#include "frontend/ConfigSettings.h"
 #include "frontend/SystemSounds.h"
 #include "frontend/TextTexture.h"
 

@@ -79,8 +79,9 @@ TEST_F(OptionSceneTest, EachItemChangesItsSettingAtOnce) {
     EXPECT_EQ(Step(scene, {c.key}), kStay) << c.what;
     EXPECT_EQ(*c.setting, c.after) << c.what;
     EXPECT_EQ(PlayedSounds(), c.sounds) << c.what;
-    if (c.setting == &g_seVolume && c.before != c.after)
+    if (c.setting == &g_seVolume && c.before != c.after) {
       EXPECT_EQ(g_soundEffectLevel.load(), c.after) << c.what;
+    }
   }
   EXPECT_FALSE(folder_.Exists("config.ini")) << "written only on leaving";
 }
