@@ -39,7 +39,11 @@ bool BuildArchive(std::string_view archivePath, const FixtureEntries& entries) {
   for (const FixtureEntry& entry : entries)
     if (!names.insert(entry.name).second) return false;
 
-  std::filesystem::path output = std::filesystem::absolute(platform::ResolvePath(archivePath));
+  // A native absolute path is the fixture's own choice (seed folders); game
+  // paths are taken in the game's folder.
+  std::filesystem::path output =
+      archivePath.starts_with('/') ? std::filesystem::path(archivePath)
+                                   : std::filesystem::absolute(platform::ResolvePath(archivePath));
   std::string pattern = (std::filesystem::temp_directory_path() / "velmora-archive-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) return false;
   std::filesystem::path scratch = pattern;
@@ -47,18 +51,24 @@ bool BuildArchive(std::string_view archivePath, const FixtureEntries& entries) {
   bool staged = true;
   for (const FixtureEntry& entry : entries) staged = WriteLoose(scratch, entry) && staged;
 
-  // The builder names each entry by the loose path it was given, so it runs
-  // with the scratch folder as the game's folder.
+  // The builder names each entry by the loose path it was given and writes
+  // inside the game's folder, so it runs with the scratch folder as that
+  // folder; the archive is moved to its place afterwards.
+  const char* builtName = "built-archive.velmora";
   std::string previous = platform::GameFolder();
   bool built = false;
   if (staged && platform::SetGameFolder(scratch.string())) {
-    std::error_code error;
-    std::filesystem::remove(output, error);
     Archive archive;
     for (const FixtureEntry& entry : entries) archive.AddLooseFile(entry.name.c_str());
-    archive.Build(output.string().c_str());
-    built = archive.Entries().size() == entries.size() && std::filesystem::exists(output);
+    archive.Build(builtName);
+    built = archive.Entries().size() == entries.size();
     platform::SetGameFolder(previous);
+  }
+  if (built) {
+    std::error_code error;
+    std::filesystem::copy_file(scratch / builtName, output,
+                               std::filesystem::copy_options::overwrite_existing, error);
+    built = !error;
   }
   std::error_code error;
   std::filesystem::remove_all(scratch, error);
