@@ -2,14 +2,23 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Input.h"
+namespace platform {
+struct WindowObject;
+struct InputObject;
+struct KeyboardDevice;
+struct PadDevice;
+struct PadInstance;
+struct PadState;
+}  // namespace platform
 
 // The input layer: one keyboard state of 256 bytes indexed by key code (0x80
 // while held) and one state per game pad, polled once per frame. Failures show
 // a "DInput-Error" box.
 //
 // The first holder clears the layer's state; the last one releases every
-// device. WinMain holds one, and so does every Controller.
+// device. WinMain holds one, and so does every Controller; since the
+// controllers last until the process exits, WinMain's shutdown releases the
+// devices itself (ReleaseInputDevices) while the platform still runs.
 class DInput {
  public:
   DInput();
