@@ -1,5 +1,6 @@
+#include "game/SceneTable.h"
+
 #include "engine/Scene.h"
-#include "engine/SceneFactory.h"
 
 // The scene classes by id, each made with its default constructor. The
 // scenes of the front end and the battle join this table as they are written;
