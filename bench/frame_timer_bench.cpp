@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/FrameTimer.h"
+#include "platform/Event.h"
 
 static void BM_FramePace(benchmark::State& state) {
   FrameTimer timer(static_cast<int>(state.range(0)));

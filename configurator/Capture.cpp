@@ -1,5 +1,6 @@
 #include "configurator/ConfigDialog.h"
 #include "engine/input/KeyCodes.h"
+#include "platform/Input.h"
 
 namespace {
 

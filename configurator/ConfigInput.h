@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/input/DInput.h"
+#include "platform/Input.h"
 
 // The settings program's use of the game's input layer, so that a key or pad
 // captured here is the code and the pad number the game reads. It differs in

@@ -17,7 +17,21 @@ constexpr AreaEntries kAreas[] = {
     // writer of the battle objects (EffectEntries.cpp).
 };
 
-std::string InFolder(const std::string& folder, const char* name) { return folder + "/" + name; }
+// The game's files stay inside the game's folder, so the set is written with
+// that folder pointed at the target for the time of the build.
+class InGameFolder {
+ public:
+  explicit InGameFolder(const std::string& folder)
+      : previous_(platform::GameFolder()), entered_(platform::SetGameFolder(folder)) {}
+  ~InGameFolder() { platform::SetGameFolder(previous_); }
+  bool Entered() const { return entered_; }
+
+ private:
+  std::string previous_;
+  bool entered_;
+};
+
+DefaultDataResult BuildInGameFolder();
 
 }  // namespace
 
@@ -28,10 +42,17 @@ DefaultDataSet MakeDefaultDataSet() {
 }
 
 DefaultDataResult BuildDefaultData(const std::string& folder) {
-  const std::string marker = InFolder(folder, kDefaultDataMarker);
-  if (!platform::FileExists(marker))
+  InGameFolder inFolder(folder);
+  if (!inFolder.Entered()) return DefaultDataResult::Failed;
+  return BuildInGameFolder();
+}
+
+namespace {
+
+DefaultDataResult BuildInGameFolder() {
+  if (!platform::FileExists(kDefaultDataMarker))
     for (const GameArchive& archive : kGameArchives)
-      if (platform::FileExists(InFolder(folder, archive.fileName))) return DefaultDataResult::KeptUsers;
+      if (platform::FileExists(archive.fileName)) return DefaultDataResult::KeptUsers;
 
   const DefaultDataSet set = MakeDefaultDataSet();
   const std::vector<ArchiveSource>* entries[] = {&set.data, &set.sound, &set.datab};
@@ -41,9 +62,11 @@ DefaultDataResult BuildDefaultData(const std::string& folder) {
   static constexpr char kNote[] =
       "The archives beside this file are the default data set, made by make_default_data.\n"
       "Building it again replaces them; remove this file to keep them.\n";
-  if (!platform::WriteFileAtomic(marker, kNote, sizeof(kNote) - 1)) return DefaultDataResult::Failed;
+  if (!platform::WriteFileAtomic(kDefaultDataMarker, kNote, sizeof(kNote) - 1)) return DefaultDataResult::Failed;
   for (size_t i = 0; i < std::size(kGameArchives); ++i)
-    if (!Archive::BuildFromEntries(InFolder(folder, kGameArchives[i].fileName).c_str(), *entries[i]))
+    if (!Archive::BuildFromEntries(kGameArchives[i].fileName, *entries[i]))
       return DefaultDataResult::Failed;
   return DefaultDataResult::Built;
 }
+
+}  // namespace

@@ -3,6 +3,8 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/Event.h"
+
 std::atomic<int> g_framePeriod{16};
 std::deque<platform::EventHandle*> g_frameEvents;
 

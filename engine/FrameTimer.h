@@ -2,7 +2,10 @@
 #include <atomic>
 #include <deque>
 
-#include "platform/Event.h"
+namespace platform {
+struct EventObject;
+using EventHandle = EventObject*;
+}  // namespace platform
 
 // The pace of the game: a thread of its own wakes once per frame period and
 // signals every registered frame event. The main loop waits on its event after

@@ -120,9 +120,7 @@ void ScoreData::Load() {
 void ScoreData::Save() {
   // A record that cannot be written draws nothing from the generator: check
   // that the file may be replaced and that its temporary file can be made.
-  if (platform::FileExists(kScoreFileName) &&
-      !platform::File::Open(kScoreFileName, platform::OpenMode::WriteExisting))
-    return;
+  if (platform::IsReadOnlyFile(kScoreFileName)) return;
   std::string temporary = std::string(kScoreFileName) + ".tmp";
   if (!platform::File::Open(temporary, platform::OpenMode::CreateAlways)) return;
 

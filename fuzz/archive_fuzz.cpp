@@ -2,23 +2,19 @@
 // entry it keeps. Whatever the bytes, nothing may read outside the file, and
 // every entry must read back exactly the bytes at its offset.
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <string>
 #include <vector>
 
+#include "FuzzSupport.h"
 #include "engine/data/Archive.h"
 #include "platform/Files.h"
 #include "support/ArchiveBuilder.h"
-#include "support/TempFolder.h"
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) __builtin_trap();
-}
+using fuzzsupport::Check;
 
-void WriteSeeds(const std::string& folder) {
+std::vector<std::vector<uint8_t>> Seeds() {
   using testsupport::Bytes;
   const testsupport::FixtureEntries seeds[] = {
       {},
@@ -28,24 +24,24 @@ void WriteSeeds(const std::string& folder) {
        {"empty", {}},
        {"data\\character\\tovan\\tovan.pat", Bytes("pattern")}},
   };
-  int number = 0;
-  for (const testsupport::FixtureEntries& entries : seeds)
-    testsupport::BuildArchive(folder + "/seed" + std::to_string(number++) + ".dat", entries);
+  std::vector<std::vector<uint8_t>> files;
+  for (const testsupport::FixtureEntries& entries : seeds) {
+    files.emplace_back();
+    if (testsupport::BuildArchive("seed.dat", entries)) platform::ReadWholeFile("seed.dat", files.back());
+  }
+  return files;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  static testsupport::TempFolder folder;  // the game's folder; removed at exit
-  if (const char* seeds = std::getenv("VELMORA_FUZZ_SEEDS")) WriteSeeds(seeds);
+  fuzzsupport::StartHeadless();
+  fuzzsupport::WriteSeeds(Seeds(), ".dat");
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  {
-    auto file = platform::File::Open("input.dat", platform::OpenMode::CreateAlways);
-    Check(file && file->Write(data, size) == size);
-  }
+  fuzzsupport::WriteInput("input.dat", data, size);
   ArchiveRegistry holder;
   ArchiveRegistry::Mount("input.dat", "data");
   Archive* archive = ArchiveRegistry::Find("data");

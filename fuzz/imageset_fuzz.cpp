@@ -3,28 +3,22 @@
 // and the textures, and leave each picture with a texture that holds it or none.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
 #include <span>
-#include <string>
 #include <vector>
 
+#include "FuzzSupport.h"
 #include "engine/graphics/DGraphics.h"
 #include "engine/data/ImageSet.h"
-#include "platform/Platform.h"
 #include "support/ImageSetWriter.h"
 
 namespace {
 
+using fuzzsupport::Check;
 using testsupport::PatternPalette;
 using testsupport::PatternPicture;
 
-void Check(bool condition) {
-  if (!condition) __builtin_trap();
-}
-
 // Inputs are an image count byte, a palette number byte, then the file.
-void WriteSeeds(const std::string& folder) {
+std::vector<std::vector<uint8_t>> Seeds() {
   const std::vector<uint8_t> files[] = {
       testsupport::MakeImageSet({}, {PatternPicture(5, 3, 16, true), PatternPicture(4, 4, 32, false)}),
       testsupport::MakeImageSet({PatternPalette(1), PatternPalette(2)},
@@ -33,24 +27,21 @@ void WriteSeeds(const std::string& folder) {
       testsupport::MakeImageSet({PatternPalette(3)}, {PatternPicture(0, 4, 16, true),
                                                       PatternPicture(70, 3, 16, true)}),
   };
-  int number = 0;
+  std::vector<std::vector<uint8_t>> seeds;
   for (const std::vector<uint8_t>& file : files) {
-    std::ofstream out(folder + "/seed" + std::to_string(number++) + ".dat", std::ios::binary);
-    const char prefix[2] = {4, 2};
-    out.write(prefix, 2);
-    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    seeds.push_back({4, 2});
+    seeds.back().insert(seeds.back().end(), file.begin(), file.end());
   }
+  return seeds;
 }
-
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  platform::SetTestMode(true);
-  platform::Startup(platform::StartupMode::Headless);
+  fuzzsupport::StartHeadless();
   static DGraphics holder;
-  if (!DirectGraphicsInit(nullptr, 640, 480, true, false, false)) __builtin_trap();
-  if (const char* seeds = std::getenv("VELMORA_FUZZ_SEEDS")) WriteSeeds(seeds);
+  Check(DirectGraphicsInit(nullptr, 640, 480, true, false, false));
+  fuzzsupport::WriteSeeds(Seeds(), ".dat");
   return 0;
 }
 

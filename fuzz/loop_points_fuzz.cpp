@@ -4,56 +4,37 @@
 // tracks, and streamed through the small ring: whatever the header and the
 // loop points say, the stream stays inside its data and its ring.
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <string>
 #include <vector>
 
+#include "FuzzSupport.h"
 #include "engine/sound/Bgm.h"
-#include "engine/sound/DSound.h"
 #include "platform/Audio.h"
-#include "platform/Files.h"
-#include "platform/MessageBox.h"
-#include "platform/Platform.h"
 #include "support/SoundWriter.h"
-#include "support/TempFolder.h"
 
 namespace {
 
+using fuzzsupport::Check;
+
 constexpr uint32_t kTickFrames = platform::kMixRate * kBgmTickMilliseconds / 1000;
 
-void Check(bool condition) {
-  if (!condition) __builtin_trap();
-}
-
-void WriteSeeds(const std::string& folder) {
+std::vector<std::vector<uint8_t>> Seeds() {
   const testsupport::WavLayout plain;
   testsupport::WavLayout looped;
   looped.afterData = testsupport::LoopPointChunks(1000, 500);
   testsupport::WavLayout tiny;
   tiny.afterData = testsupport::LoopPointChunks(1, 1);
-  const std::vector<uint8_t> seeds[] = {
+  return {
       testsupport::WavFile(testsupport::PcmFormat(2, 16, 44100), testsupport::NumberedFrames(1, 16), plain),
       testsupport::WavFile(testsupport::PcmFormat(2, 16, 44100), testsupport::NumberedFrames(1, 16), looped),
       testsupport::WavFile(testsupport::PcmFormat(1, 8, 8000), {1, 2, 3, 4}, tiny),
   };
-  int number = 0;
-  for (const std::vector<uint8_t>& bytes : seeds) {
-    auto file = platform::File::Open(folder + "/seed" + std::to_string(number++) + ".wav",
-                                     platform::OpenMode::CreateAlways);
-    if (file) file->Write(bytes.data(), bytes.size());
-  }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  platform::SetTestMode(true);
-  platform::Startup(platform::StartupMode::Headless);
-  static testsupport::TempFolder folder;  // the game's folder; removed at exit
-  static DSound holder;
-  DirectSoundInit(nullptr);
-  if (const char* seeds = std::getenv("VELMORA_FUZZ_SEEDS")) WriteSeeds(seeds);
+  fuzzsupport::StartSound();
+  fuzzsupport::WriteSeeds(Seeds(), ".wav");
   return 0;
 }
 
@@ -64,10 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 0 && ParseLoopPoints(data + size - tail, tail, &start, &length))
     Check(start != 0 && length != 0);
 
-  {
-    auto out = platform::File::Open("music.wav", platform::OpenMode::CreateAlways);
-    Check(out && out->Write(data, size) == size);
-  }
+  fuzzsupport::WriteInput("music.wav", data, size);
   const int mode = size > 2 ? data[2] % 3 : BGM_LOOP_POINTS;
 
   // As the game loads it: small files are held whole, and play on the
@@ -106,6 +84,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   Check(platform::LiveSoundBufferCount() == 0);
-  platform::ClearShownMessages();
   return 0;
 }

@@ -3,27 +3,19 @@
 // the file has bytes, no buffer is larger than the file, and every buffer goes
 // when the bank goes.
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
-#include <string>
 #include <vector>
 
-#include "engine/sound/DSound.h"
+#include "FuzzSupport.h"
 #include "engine/sound/SoundEffectBank.h"
 #include "platform/Audio.h"
-#include "platform/Files.h"
-#include "platform/MessageBox.h"
-#include "platform/Platform.h"
 #include "support/SoundWriter.h"
-#include "support/TempFolder.h"
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) __builtin_trap();
-}
+using fuzzsupport::Check;
 
-void WriteSeeds(const std::string& folder) {
+std::vector<std::vector<uint8_t>> Seeds() {
   using testsupport::BankSound;
   using testsupport::PcmFormat;
   const std::vector<std::optional<BankSound>> seeds[] = {
@@ -32,34 +24,23 @@ void WriteSeeds(const std::string& folder) {
       {std::nullopt, BankSound{PcmFormat(1, 8, 11025), {1, 2, 3, 4, 5}}, std::nullopt,
        BankSound{PcmFormat(2, 8, 22050), {7, 7}}},
   };
-  int number = 0;
-  for (const auto& slots : seeds) {
-    std::vector<uint8_t> bytes = testsupport::SoundBank(slots);
-    auto file = platform::File::Open(folder + "/seed" + std::to_string(number++) + ".dat",
-                                     platform::OpenMode::CreateAlways);
-    if (file) file->Write(bytes.data(), bytes.size());
-  }
+  std::vector<std::vector<uint8_t>> banks;
+  for (const auto& slots : seeds) banks.push_back(testsupport::SoundBank(slots));
+  return banks;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  platform::SetTestMode(true);
-  platform::Startup(platform::StartupMode::Headless);
-  static testsupport::TempFolder folder;  // the game's folder; removed at exit
-  static DSound holder;
-  DirectSoundInit(nullptr);
+  fuzzsupport::StartSound();
   // Keeps the music thread running between inputs.
   static SoundEffectBank keeper;
-  if (const char* seeds = std::getenv("VELMORA_FUZZ_SEEDS")) WriteSeeds(seeds);
+  fuzzsupport::WriteSeeds(Seeds(), ".dat");
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  {
-    auto file = platform::File::Open("se.dat", platform::OpenMode::CreateAlways);
-    Check(file && file->Write(data, size) == size);
-  }
+  fuzzsupport::WriteInput("se.dat", data, size);
   {
     SoundEffectBank bank;
     bank.LoadFile("se.dat");
@@ -70,6 +51,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     platform::PullSoundFrames(64);
   }
   Check(platform::LiveSoundBufferCount() == 0);
-  platform::ClearShownMessages();
   return 0;
 }

@@ -3,19 +3,19 @@
 // nothing may read past the text or write outside the buffer, which is
 // allocated to its exact size so that the sanitizers see any stray access.
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "FuzzSupport.h"
 #include "engine/text/TextRenderer.h"
 
 namespace {
 
 constexpr size_t kHeader = 8;
 
-void WriteSeeds(const std::string& folder) {
+std::vector<std::vector<uint8_t>> Seeds() {
   const std::string texts[] = {
       "Hello\\nworld",
       "\\cFF0000red\\egrey\\c12",
@@ -23,20 +23,19 @@ void WriteSeeds(const std::string& folder) {
       std::string(200, 'A'),
       std::string("\x81\x40 \x82", 4),
   };
-  int number = 0;
+  std::vector<std::vector<uint8_t>> seeds;
   for (const std::string& text : texts) {
     // 64 by 32 pixels, wrap 80, spacing 0 and 2, 4 bytes, 5 lines, height 16.
-    const unsigned char header[kHeader] = {64, 32, 80, 0, 2, 4, 5, 16};
-    std::ofstream out(folder + "/seed" + std::to_string(number++), std::ios::binary);
-    out.write(reinterpret_cast<const char*>(header), kHeader);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    seeds.push_back({64, 32, 80, 0, 2, 4, 5, 16});
+    seeds.back().insert(seeds.back().end(), text.begin(), text.end());
   }
+  return seeds;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (const char* seeds = std::getenv("VELMORA_FUZZ_SEEDS")) WriteSeeds(seeds);
+  fuzzsupport::WriteSeeds(Seeds(), "");
   return 0;
 }
 

@@ -1,5 +1,6 @@
+#include "game/SceneTable.h"
+
 #include "engine/Scene.h"
-#include "engine/SceneFactory.h"
 #include "frontend/MusicRoomScene.h"
 #include "frontend/OptionScene.h"
 #include "frontend/ResultListScene.h"

@@ -1,10 +1,11 @@
 #include "game/WinMain.h"
 
 #include "engine/Log.h"
-#include "engine/SceneFactory.h"
 #include "engine/Trig.h"
 #include "frontend/ScoreData.h"
+#include "game/SceneTable.h"
 #include "platform/Clock.h"
+#include "platform/Event.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
@@ -49,6 +50,9 @@ void RunLoggedStep(const char* name, Step&& step) {
 void Program::ReleaseDeviceHolders() {
   sound_.reset();
   input_.reset();
+  // The controllers' holders last until the process exits, after the platform
+  // has stopped; the input devices go now, while it still runs.
+  ReleaseInputDevices();
   graphics_.reset();
   frameTimer_.reset();
 }
@@ -76,9 +80,13 @@ bool Program::StartUp(const std::string& programFolder, void* instance, int show
     ReleaseDeviceHolders();
     return false;
   }
+  // Logout, Ctrl+C or a service manager close the window as its close button
+  // does, so that the record is saved on the way out.
+  platform::RouteTerminationRequests(window_);
   platform::ShowWindow(window_);
   platform::SeedRand(platform::TimeGetTime());
   if (!platform::CoInitialize()) {
+    platform::ReleaseTerminationRequests();
     ReleaseDeviceHolders();
     return false;
   }
@@ -89,9 +97,7 @@ bool Program::StartUp(const std::string& programFolder, void* instance, int show
   InitTrigTable();
 
   archives_.emplace();
-  ArchiveRegistry::Mount("rk410.dat", "data");
-  ArchiveRegistry::Mount("rk410bgm.dat", "sound");
-  ArchiveRegistry::Mount("rk410b.dat", "datab");
+  MountGameArchives();
 
   OpenLog("log.txt");
   if (platform::CurrentBackend() == platform::Backend::Headless)
@@ -148,6 +154,7 @@ void Program::ShutDown() {
   systemData_.reset();
   archives_.reset();
   ReleaseDeviceHolders();
+  platform::ReleaseTerminationRequests();
 }
 
 int WinMain(void* instance, void* previousInstance, const char* commandLine, int showCommand) {

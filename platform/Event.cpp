@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 #include <sched.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -60,9 +61,18 @@ bool WaitForEvent(EventHandle event, uint32_t timeoutMilliseconds) {
 }
 
 void RaiseCurrentThreadPriority() {
+  // The lowest real-time level is enough for a thread that sleeps between short
+  // wake-ups, and it is asked for only where the system grants real time to
+  // this user (limits.conf, an audio group): root's privilege alone never puts
+  // the game above the rest of the machine.
+  const int lowest = sched_get_priority_min(SCHED_FIFO);
+  rlimit limit{};
+  if (lowest < 0 || getrlimit(RLIMIT_RTPRIO, &limit) != 0 ||
+      limit.rlim_cur < static_cast<rlim_t>(lowest))
+    return;
   sched_param param{};
-  param.sched_priority = sched_get_priority_max(SCHED_FIFO);
-  // Needs privileges; without them the thread simply keeps running as it was.
+  param.sched_priority = lowest;
+  // Refused (a container, a policy): the thread keeps its normal priority.
   pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
 }
 

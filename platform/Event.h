@@ -17,8 +17,10 @@ void ResetEvent(EventHandle event);
 // cleared again by the wait that takes it.
 bool WaitForEvent(EventHandle event, uint32_t timeoutMilliseconds);
 
-// Asks for the highest priority for the calling thread; without the right to
-// it the thread keeps its priority and nothing is reported.
+// Asks, on a best-effort basis, for a time-critical priority for the calling
+// thread: the lowest real-time level, and only within the real-time limit the
+// system grants this user. Otherwise the thread keeps its normal priority and
+// nothing is reported.
 void RaiseCurrentThreadPriority();
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <mutex>
+#include <vector>
 
 #include "platform/Faults.h"
 
@@ -18,11 +19,64 @@ namespace {
 std::mutex g_folderMutex;
 std::string g_gameFolder;  // empty: the process's current directory
 
+// The name of a game path inside the game's folder. Both separators split it;
+// empty and "." parts go, ".." climbs back no further than the folder itself,
+// and a leading separator roots nothing: no name leads out of the folder.
 std::string NativeName(std::string_view gamePath) {
-  std::string name(gamePath);
-  for (char& c : name)
-    if (c == '\\') c = '/';
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  for (size_t at = 0; at <= gamePath.size(); ++at) {
+    if (at < gamePath.size() && gamePath[at] != '\\' && gamePath[at] != '/') continue;
+    std::string_view part = gamePath.substr(start, at - start);
+    start = at + 1;
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+      continue;
+    }
+    parts.push_back(part);
+  }
+  std::string name;
+  for (std::string_view part : parts) {
+    if (!name.empty()) name += '/';
+    name += part;
+  }
   return name;
+}
+
+// Runs a read or write call until it has moved `count` bytes, the file ends or
+// the call fails; an interrupted call is simply made again.
+template <typename Call>
+size_t TransferAll(size_t count, Call call) {
+  size_t done = 0;
+  while (done < count) {
+    ssize_t moved = call(done);
+    if (moved < 0 && errno == EINTR) continue;
+    if (moved <= 0) break;
+    done += static_cast<size_t>(moved);
+  }
+  return done;
+}
+
+bool InOwnGroups(gid_t group) {
+  if (group == ::getegid()) return true;
+  int count = ::getgroups(0, nullptr);
+  if (count <= 0) return false;
+  std::vector<gid_t> groups(static_cast<size_t>(count));
+  count = ::getgroups(count, groups.data());
+  for (int i = 0; i < count; ++i)
+    if (groups[static_cast<size_t>(i)] == group) return true;
+  return false;
+}
+
+// Whether the file's own permission bits let this process write it: the
+// owner's, the group's or the others' bit, whichever applies. access() is not
+// enough on its own, because it lets root write anything.
+bool MayWrite(const std::string& path, const struct stat& info) {
+  if (::access(path.c_str(), W_OK) != 0) return false;
+  if (info.st_uid == ::geteuid()) return (info.st_mode & S_IWUSR) != 0;
+  if (InOwnGroups(info.st_gid)) return (info.st_mode & S_IWGRP) != 0;
+  return (info.st_mode & S_IWOTH) != 0;
 }
 
 }  // namespace
@@ -53,40 +107,20 @@ File::~File() {
 }
 
 size_t File::Read(void* destination, size_t count) {
-  size_t done = 0;
   auto* out = static_cast<uint8_t*>(destination);
-  while (done < count) {
-    ssize_t got = ::read(descriptor_, out + done, count - done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    done += static_cast<size_t>(got);
-  }
-  return done;
+  return TransferAll(count, [&](size_t done) { return ::read(descriptor_, out + done, count - done); });
 }
 
 size_t File::Write(const void* source, size_t count) {
-  size_t done = 0;
   auto* in = static_cast<const uint8_t*>(source);
-  while (done < count) {
-    ssize_t put = ::write(descriptor_, in + done, count - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) break;
-    done += static_cast<size_t>(put);
-  }
-  return done;
+  return TransferAll(count, [&](size_t done) { return ::write(descriptor_, in + done, count - done); });
 }
 
 size_t File::ReadAt(uint64_t offset, void* destination, size_t count) const {
-  size_t done = 0;
   auto* out = static_cast<uint8_t*>(destination);
-  while (done < count) {
-    ssize_t got = ::pread(descriptor_, out + done, count - done,
-                          static_cast<off_t>(offset + done));
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    done += static_cast<size_t>(got);
-  }
-  return done;
+  return TransferAll(count, [&](size_t done) {
+    return ::pread(descriptor_, out + done, count - done, static_cast<off_t>(offset + done));
+  });
 }
 
 bool File::Seek(int64_t offset, SeekOrigin origin) {
@@ -110,10 +144,9 @@ bool File::Sync() { return ::fsync(descriptor_) == 0; }
 
 std::string ResolvePath(std::string_view gamePath) {
   std::string name = NativeName(gamePath);
-  if (!name.empty() && name[0] == '/') return name;
   std::lock_guard<std::mutex> lock(g_folderMutex);
-  if (g_gameFolder.empty()) return name;
-  return g_gameFolder + "/" + name;
+  if (g_gameFolder.empty()) return name.empty() ? std::string(".") : name;
+  return name.empty() ? g_gameFolder : g_gameFolder + "/" + name;
 }
 
 std::string ProgramFolder() {
@@ -149,6 +182,12 @@ bool FileExists(std::string_view gamePath) {
   return ::stat(ResolvePath(gamePath).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool IsReadOnlyFile(std::string_view gamePath) {
+  std::string path = ResolvePath(gamePath);
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && !MayWrite(path, info);
+}
+
 bool CreateFolder(std::string_view gamePath) {
   std::string path = ResolvePath(gamePath);
   if (::mkdir(path.c_str(), 0755) == 0) return true;
@@ -176,13 +215,8 @@ std::vector<std::string> ListFiles(std::string_view gameFolder) {
 }
 
 bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size) {
+  if (IsReadOnlyFile(gamePath)) return false;
   std::string target = ResolvePath(gamePath);
-  // A file without write permission is read-only for every user, root
-  // included, as a read-only file is on the system the game was made for.
-  struct stat status {};
-  if (::stat(target.c_str(), &status) == 0 &&
-      ((status.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
-    return false;
   std::string temporary = std::string(gamePath) + ".tmp";
   auto file = File::Open(temporary, OpenMode::CreateAlways);
   if (!file) return false;

@@ -46,8 +46,9 @@ class File {
   int descriptor_;
 };
 
-// The native path of a game path: backslashes become slashes, and a relative
-// name is taken in the game's folder.
+// The native path of a game path: backslashes become slashes, and the name is
+// taken in the game's folder, always inside it: a leading separator roots
+// nothing and ".." climbs no further than the folder.
 std::string ResolvePath(std::string_view gamePath);
 
 // The folder that holds the running program (native path, no trailing slash).
@@ -58,6 +59,9 @@ bool SetGameFolder(std::string_view nativeFolder);
 std::string GameFolder();
 
 bool FileExists(std::string_view gamePath);
+// A file that exists and whose permission bits do not let this process write
+// it: the read-only mark the game leaves alone, whoever runs it.
+bool IsReadOnlyFile(std::string_view gamePath);
 bool CreateFolder(std::string_view gamePath);
 bool DeleteFile(std::string_view gamePath);
 // Names of the regular files directly inside a folder, in no particular order.
@@ -65,7 +69,7 @@ std::vector<std::string> ListFiles(std::string_view gameFolder);
 
 // Writes a whole file so that a crash in the middle loses nothing: the bytes go
 // to "<name>.tmp" in the same folder, are flushed, and the temporary file is
-// renamed over the target. A target that exists but is not writable is left
+// renamed over the target. A read-only target (IsReadOnlyFile) is left
 // untouched and nothing is written. False on any failure; the old file stays.
 bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size);
 

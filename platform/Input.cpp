@@ -128,9 +128,7 @@ InputObject* CreateInput(void* instance) {
 
 void ReleaseInput(InputObject* input) {
   if (input == nullptr) return;
-  // SDL may have been shut down as a whole before the last holder lets go.
-  if (input->joysticksUp && SDL_WasInit(SDL_INIT_JOYSTICK) != 0)
-    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+  if (input->joysticksUp) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
   delete input;
 }
 
@@ -257,7 +255,7 @@ bool SetPadAxisRange(PadDevice* pad, int axis, int32_t minimum, int32_t maximum)
 bool PollPad(PadDevice* pad) {
   if (pad == nullptr || FaultTriggered("PadPoll")) return false;
   if (!pad->StillAcquired()) return false;
-  if (pad->joystick != nullptr && SDL_WasInit(SDL_INIT_JOYSTICK) != 0) SDL_JoystickUpdate();
+  if (pad->joystick != nullptr) SDL_JoystickUpdate();
   return true;
 }
 
@@ -284,9 +282,7 @@ bool ReadPad(PadDevice* pad, PadState* state) {
     for (int button = 0; button < 32; ++button)
       state->buttons[button] = source->buttons[button] ? 0x80 : 0;
   } else {
-    if (pad->joystick == nullptr || SDL_WasInit(SDL_INIT_JOYSTICK) == 0 ||
-        !SDL_JoystickGetAttached(pad->joystick))
-      return true;
+    if (pad->joystick == nullptr || !SDL_JoystickGetAttached(pad->joystick)) return true;
     for (int axis = 0; axis < 2 && axis < pad->axisCount; ++axis)
       raw[axis] = SDL_JoystickGetAxis(pad->joystick, axis);
     int buttons = std::min(SDL_JoystickNumButtons(pad->joystick), 32);
@@ -302,8 +298,7 @@ bool ReadPad(PadDevice* pad, PadState* state) {
 
 void ReleasePad(PadDevice* pad) {
   if (pad == nullptr) return;
-  if (pad->joystick != nullptr && SDL_WasInit(SDL_INIT_JOYSTICK) != 0)
-    SDL_JoystickClose(pad->joystick);
+  if (pad->joystick != nullptr) SDL_JoystickClose(pad->joystick);
   delete pad;
 }
 

@@ -65,6 +65,8 @@ using PadAxisCallback = bool (*)(int axis, void* context);                 // fa
 
 // The instance handle is only remembered, as the program passes one.
 InputObject* CreateInput(void* instance);
+// The object and its devices are released before Shutdown, while the back end
+// that made them still runs.
 void ReleaseInput(InputObject* input);
 
 KeyboardDevice* CreateKeyboard(InputObject* input);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,10 @@ struct ShownMessage {
 
 void ShowMessageBox(std::string_view caption, std::string_view text);
 
-const std::vector<ShownMessage>& ShownMessages();
+// The last boxes shown, oldest first: only the latest kKeptMessages are kept,
+// so a long run does not gather every box it ever showed.
+constexpr size_t kKeptMessages = 8;
+std::vector<ShownMessage> ShownMessages();
 void ClearShownMessages();
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "platform/Window.h"
+
 namespace platform {
 namespace {
 bool g_started = false;
@@ -36,6 +38,7 @@ void FallBackToHeadless() {
 }
 
 void Shutdown() {
+  ReleaseTerminationRequests();
   if (!g_started) return;
   if (g_backend == Backend::Sdl) SDL_Quit();
   g_started = false;

@@ -1,10 +1,14 @@
 #include "platform/Window.h"
 
 #include <SDL.h>
+#include <signal.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -41,6 +45,17 @@ std::map<std::string, WindowProc, std::less<>> g_classes;
 SdlEventObserver g_eventObserver = nullptr;
 std::vector<std::unique_ptr<WindowObject>> g_windows;
 
+// A termination signal only marks the request; the queue turns it into a
+// message on the main thread.
+std::atomic<int> g_terminationPending{0};
+static_assert(std::atomic<int>::is_always_lock_free, "set from a signal handler");
+WindowObject* g_terminationWindow = nullptr;
+constexpr int kTerminationSignals[] = {SIGTERM, SIGINT, SIGHUP};
+bool g_terminationRouted[std::size(kTerminationSignals)] = {};
+struct sigaction g_previousActions[std::size(kTerminationSignals)] = {};
+
+void OnTerminationSignal(int) { g_terminationPending.store(1); }
+
 bool UsesDisplay() { return CurrentBackend() == Backend::Sdl; }
 
 // Handles are checked against the live windows, so a stale handle is refused
@@ -67,9 +82,12 @@ void Enqueue(const Message& message) {
   g_queueChanged.notify_all();
 }
 
-// Turns the window system's events into the game's messages. Keyboard and pad
-// events are dropped here: the input layer reads their state from SDL.
+// Turns a termination request and the window system's events into the game's
+// messages. Keyboard and pad events are dropped here: the input layer reads
+// their state from SDL.
 void GatherEvents() {
+  if (g_terminationWindow && g_terminationPending.exchange(0))
+    Enqueue({g_terminationWindow, WM_CLOSE, 0, 0});
   if (!UsesDisplay()) return;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
@@ -176,6 +194,7 @@ bool DestroyWindow(WindowHandle window) {
                                  [live](const Message& m) { return m.window == live; }),
                   g_queue.end());
   }
+  if (g_terminationWindow == live) g_terminationWindow = nullptr;
   if (live->sdl) SDL_DestroyWindow(live->sdl);
   g_windows.erase(std::find_if(g_windows.begin(), g_windows.end(),
                                [live](const auto& w) { return w.get() == live; }));
@@ -207,7 +226,9 @@ bool GetMessage(Message* message) {
         return taken.message != WM_QUIT;
       }
       if (!UsesDisplay()) {
-        g_queueChanged.wait(lock, [] { return !g_queue.empty(); });
+        // Woken by a post, or soon enough to see a termination request.
+        g_queueChanged.wait_for(lock, std::chrono::milliseconds(10),
+                                [] { return !g_queue.empty(); });
         continue;
       }
     }
@@ -228,6 +249,34 @@ void PostQuitMessage(int exitCode) {
 
 void PostMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
   Enqueue({window, message, wParam, lParam});
+}
+
+void RouteTerminationRequests(WindowHandle window) {
+  g_terminationWindow = Live(window);
+  g_terminationPending.store(0);
+  for (size_t i = 0; i < std::size(kTerminationSignals); ++i) {
+    if (g_terminationRouted[i]) continue;
+    struct sigaction action {};
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    struct sigaction previous {};
+    sigaction(kTerminationSignals[i], nullptr, &previous);
+    // A signal the starter chose to ignore (nohup, a background job) stays ignored.
+    if (previous.sa_handler == SIG_IGN) continue;
+    g_previousActions[i] = previous;
+    g_terminationRouted[i] = sigaction(kTerminationSignals[i], &action, nullptr) == 0;
+  }
+}
+
+void ReleaseTerminationRequests() {
+  for (size_t i = 0; i < std::size(kTerminationSignals); ++i) {
+    if (!g_terminationRouted[i]) continue;
+    sigaction(kTerminationSignals[i], &g_previousActions[i], nullptr);
+    g_terminationRouted[i] = false;
+  }
+  g_terminationWindow = nullptr;
+  g_terminationPending.store(0);
 }
 
 bool CoInitialize() { return !FaultTriggered("CoInitialize"); }

@@ -2,7 +2,8 @@
 #include <cstdint>
 
 // The game window and its message queue: the messages the game uses (create,
-// close, destroy, quit, focus), a close request from the window manager, and
+// close, destroy, quit, focus), a close request from the window manager or the
+// system, and
 // full-screen switching of the same window. Headless, the window exists only
 // as a record and its messages still flow, so the main loop runs unchanged.
 //
@@ -52,6 +53,15 @@ intptr_t DispatchMessage(const Message* message);
 void PostQuitMessage(int exitCode);
 // Queues a message for the window (tests use it to close the window).
 void PostMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
+
+// The system's termination requests (SIGTERM, SIGINT, SIGHUP: a logout, Ctrl+C,
+// a service manager) reach the window as WM_CLOSE, the request of its close
+// button, at the next look at the queue: the game then ends in order and saves
+// its record, with a display or headless. A request that comes once the window
+// is gone is let go; a signal its starter ignores (nohup) stays ignored.
+// ReleaseTerminationRequests gives the signals their former action back.
+void RouteTerminationRequests(WindowHandle window);
+void ReleaseTerminationRequests();
 
 bool CoInitialize();
 void CoUninitialize();

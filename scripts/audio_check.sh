@@ -6,19 +6,12 @@
 # AUDIO_DRIVER is set to it, the music ahead of the play cursor is watched.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build >/dev/null
-cmake --build build -j 4 --target AudioPlaybackCheck
+. scripts/check_display.sh
+build_checks AudioPlaybackCheck
 output="$(mktemp -d)"
-# The game opens its audio device only with a display: use the one in
-# DISPLAY, or start Xvfb.
-xvfb=""
-if [ -z "${DISPLAY:-}" ]; then
-  export DISPLAY=:95
-  Xvfb "$DISPLAY" -screen 0 800x600x24 >/dev/null 2>&1 &
-  xvfb=$!
-  sleep 1
-fi
-trap 'rm -rf "$output"; if [ -n "$xvfb" ]; then kill "$xvfb"; fi' EXIT
+at_exit 'rm -rf "$output"'
+# The game opens its audio device only with a display.
+use_display 95 800x600x24
 echo "== disk driver"
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$output/out.raw" build/tests/AudioPlaybackCheck "$output/out.raw"
 echo "== ${AUDIO_DRIVER:-dummy} driver"

@@ -6,16 +6,9 @@
 # Uses the display in DISPLAY, or starts Xvfb when there is none.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build >/dev/null
-cmake --build build -j 4 --target DisplayCheck
-xvfb=""
-if [ -z "${DISPLAY:-}" ]; then
-  export DISPLAY=:98
-  Xvfb "$DISPLAY" -screen 0 1280x1024x24 >/dev/null 2>&1 &
-  xvfb=$!
-  sleep 1
-fi
-trap 'if [ -n "$xvfb" ]; then kill "$xvfb"; fi' EXIT
+. scripts/check_display.sh
+build_checks DisplayCheck
+use_display 98 1280x1024x24
 screen="$(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')"
 status=0
 last=""

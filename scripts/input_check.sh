@@ -4,16 +4,9 @@
 # or starts Xvfb when there is none; needs xdotool.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build >/dev/null
-cmake --build build -j 4 --target InputCheck
-xvfb=""
-if [ -z "${DISPLAY:-}" ]; then
-  export DISPLAY=:97
-  Xvfb "$DISPLAY" -screen 0 1280x1024x24 >/dev/null 2>&1 &
-  xvfb=$!
-  sleep 1
-fi
-trap 'if [ -n "$xvfb" ]; then kill "$xvfb"; fi' EXIT
+. scripts/check_display.sh
+build_checks InputCheck
+use_display 97 1280x1024x24
 build/tests/InputCheck 30000 &
 check=$!
 window=""

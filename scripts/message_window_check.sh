@@ -5,16 +5,9 @@
 # DISPLAY, or starts Xvfb when there is none. Needs ImageMagick's import.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build >/dev/null
-cmake --build build -j 4 --target MessageWindowCheck
-xvfb=""
-if [ -z "${DISPLAY:-}" ]; then
-  export DISPLAY=:96
-  Xvfb "$DISPLAY" -screen 0 800x600x24 >/dev/null 2>&1 &
-  xvfb=$!
-  sleep 1
-fi
-trap 'if [ -n "$xvfb" ]; then kill "$xvfb"; fi' EXIT
+. scripts/check_display.sh
+build_checks MessageWindowCheck
+use_display 96 800x600x24
 build/tests/MessageWindowCheck 3000 &
 check=$!
 sleep 2

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "platform/Input.h"
+
 Controller g_controllers[2];
 
 namespace {

@@ -5,6 +5,9 @@
 #include "platform/Input.h"
 #include "platform/MessageBox.h"
 
+const uint32_t kGameKeyboardLevel =
+    platform::INPUT_NONEXCLUSIVE | platform::INPUT_FOREGROUND | platform::INPUT_NOWINKEY;
+
 namespace {
 
 int g_holderCount = 0;
@@ -116,7 +119,7 @@ void PollKeyboard() {
   }
 }
 
-bool JoystickInit(platform::PadEnumCallback callback) {
+bool JoystickInit(PadEnumCallback callback) {
   if (g_directInput == nullptr) return true;
   if (!platform::EnumeratePads(g_directInput, callback, nullptr)) {
     ShowInputError("デバイスの列挙に失敗");

@@ -2,14 +2,23 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Input.h"
+namespace platform {
+struct WindowObject;
+struct InputObject;
+struct KeyboardDevice;
+struct PadDevice;
+struct PadInstance;
+struct PadState;
+}  // namespace platform
 
 // The input layer: one keyboard state of 256 bytes indexed by key code (0x80
 // while held) and one state per game pad, polled once per frame. Failures show
 // a "DInput-Error" box.
 //
 // The first holder clears the layer's state; the last one releases every
-// device. WinMain holds one, and so does every Controller.
+// device. WinMain holds one, and so does every Controller; since the
+// controllers last until the process exits, WinMain's shutdown releases the
+// devices itself (ReleaseInputDevices) while the platform still runs.
 class DInput {
  public:
   DInput();
@@ -27,14 +36,14 @@ bool DirectInputInit(platform::WindowObject* window, void* instance);
 // The game shares the keyboard with the desktop; the settings program takes it
 // for itself and enumerates its pads through its own callback, which sets each
 // pad up through EnumJoystickCallback first.
-constexpr uint32_t kGameKeyboardLevel =
-    platform::INPUT_NONEXCLUSIVE | platform::INPUT_FOREGROUND | platform::INPUT_NOWINKEY;
+extern const uint32_t kGameKeyboardLevel;
 bool KeyboardInit(uint32_t cooperativeLevel = kGameKeyboardLevel);
 void PollKeyboard();
 // Called once per attached pad by the enumeration of JoystickInit, and once
 // per axis of the newest pad; false stops the enumeration.
 bool EnumJoystickCallback(const platform::PadInstance& pad, void* context);
-bool JoystickInit(platform::PadEnumCallback callback = EnumJoystickCallback);
+using PadEnumCallback = bool (*)(const platform::PadInstance& pad, void* context);
+bool JoystickInit(PadEnumCallback callback = EnumJoystickCallback);
 void PollJoysticks();
 bool EnumAxisCallback(int axis, void* context);
 // What the last holder does: releases the devices and the DirectInput object

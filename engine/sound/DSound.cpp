@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/Audio.h"
 #include "platform/MessageBox.h"
 
 platform::SoundDevice* g_directSound = nullptr;

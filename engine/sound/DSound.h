@@ -2,11 +2,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Audio.h"
-
 namespace platform {
 struct WindowObject;
-}
+class SoundDevice;
+class PrimarySoundBuffer;
+class SoundBuffer;
+struct WaveFormat;
+}  // namespace platform
 
 // The sound layer: the device object, the primary buffer and secondary buffers
 // of PCM data. Failures show a "DSound-Error" box.

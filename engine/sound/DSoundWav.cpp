@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/sound/DSound.h"
+#include "platform/Audio.h"
 #include "platform/LittleEndian.h"
 #include "platform/Files.h"
 

@@ -99,6 +99,8 @@ int main(int argc, char** argv) {
       platform::Sleep(16);
     }
   }
+  // The controllers hold the layer until exit: its devices go before the platform stops.
+  ReleaseInputDevices();
   platform::DestroyWindow(window);
   platform::Shutdown();
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/FrameTimer.h"
+#include "platform/Event.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "frontend/OptionScene.h"
 #include "frontend/PlayerSettingsCopy.h"
 #include "platform/Faults.h"
+#include "platform/Input.h"
 #include "support/SoundWriter.h"
 
 namespace {

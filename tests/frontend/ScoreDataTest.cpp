@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -234,6 +235,21 @@ TEST_F(ScoreDataTest, FailedSaveKeepsTheOldFileAndDrawsNothing) {
   record_->Save();
   EXPECT_NE(platform::RandState(), 1234u);
   EXPECT_EQ(testsupport::U32At(folder_.Read(kScoreFileName), 0), 0u);
+}
+
+// A record marked read-only stays as it is, whoever runs the game (root too).
+TEST_F(ScoreDataTest, ReadOnlyRecordIsLeftAsItIsAndDrawsNothing) {
+  ScoreFileBuilder file;
+  file.PutU32(0, 99);
+  folder_.Write(kScoreFileName, file.bytes);
+  std::filesystem::permissions(folder_.Native(kScoreFileName), std::filesystem::perms::owner_read |
+                                                                   std::filesystem::perms::group_read |
+                                                                   std::filesystem::perms::others_read);
+  platform::SeedRand(1234);
+  record_->Save();
+  EXPECT_EQ(platform::RandState(), 1234u);
+  EXPECT_EQ(folder_.Read(kScoreFileName), file.bytes);
+  EXPECT_FALSE(folder_.Exists("score.dat.tmp"));
 }
 
 TEST_F(ScoreDataTest, AccessorsStayInsideTheRecord) {

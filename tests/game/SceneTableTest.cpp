@@ -4,7 +4,7 @@
 #include <typeinfo>
 
 #include "engine/Scene.h"
-#include "engine/SceneFactory.h"
+#include "game/SceneTable.h"
 #include "frontend/MusicRoomScene.h"
 #include "frontend/OptionScene.h"
 #include "frontend/ResultListScene.h"

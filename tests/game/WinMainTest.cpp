@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
 #include "engine/FrameTimer.h"
 #include "engine/data/ConfigRecord.h"
+#include "engine/input/DInput.h"
 #include "frontend/ScoreData.h"
 #include "frontend/SystemData.h"
 #include "game/WinMain.h"
 #include "platform/Faults.h"
+#include "platform/Input.h"
 #include "platform/Window.h"
 #include "support/ScoreFileBuilder.h"
 #include "support/TempFolder.h"
@@ -106,6 +109,46 @@ TEST_F(WinMainTest, RecordIsLoadedAfterStartAndWrittenAtExit) {
   ASSERT_EQ(saved.size(), kScoreFileSize);
   int seen = FLAG_STAGE_SEEN + 6;
   EXPECT_TRUE(saved[layout.FlagsOffset() + seen / 8] & (1 << (seen % 8)));
+}
+
+// Logout, Ctrl+C and service managers ask the same as the close button: the
+// loop ends, the shutdown runs and the record is saved, headless as well.
+TEST_F(WinMainTest, TerminationRequestsEndTheRunInOrderAndSaveTheRecord) {
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    std::signal(signal, SIG_DFL);  // as a program is started
+    testsupport::TempFolder folder;
+    Program program;
+    ASSERT_TRUE(program.StartUp(folder.Path(), nullptr, 1));
+    ASSERT_TRUE(program.RunLoopPass());
+    std::raise(signal);
+    int passes = 0;
+    while (program.RunLoopPass()) ASSERT_LT(++passes, 100);
+    EXPECT_FALSE(folder.Exists("score.dat"));  // saved by the shutdown, not before
+    program.ShutDown();
+    EXPECT_EQ(folder.Read("score.dat").size(), kScoreFileSize);
+    EXPECT_FALSE(FrameTimerRunning());
+    // Once the program is down the signal has its usual action again.
+    EXPECT_EQ(std::signal(signal, SIG_DFL), SIG_DFL);
+  }
+}
+
+// The controllers hold the input layer until the process exits, after the
+// platform has stopped; the shutdown releases its devices all the same.
+TEST_F(WinMainTest, ShutdownReleasesTheInputDevicesWhileControllersStillHoldTheLayer) {
+  platform::TestResetInput();
+  platform::TestAddPad({});
+  Program program;
+  ASSERT_TRUE(program.StartUp(folder_.Path(), nullptr, 1));
+  ASSERT_NE(g_directInput, nullptr);
+  ASSERT_NE(g_keyboardDevice, nullptr);
+  ASSERT_EQ(g_padDevices.size(), 1u);
+  CloseAndShutDown(program);
+  EXPECT_EQ(g_directInput, nullptr);
+  EXPECT_EQ(g_keyboardDevice, nullptr);
+  EXPECT_TRUE(g_padDevices.empty());
+  EXPECT_EQ(g_padCount, 0);
+  platform::TestResetInput();
 }
 
 TEST_F(WinMainTest, FailuresBeforeTheWindowRunsEndTheProgramSilently) {

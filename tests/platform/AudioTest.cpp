@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Audio.h"
+#include "platform/Clock.h"
 #include "platform/Faults.h"
 #include "support/SoundWriter.h"
 
@@ -315,6 +318,38 @@ TEST_F(AudioTest, LockCopiesAndUnlockPublishesTheWrite) {
   EXPECT_FALSE(buffer->Lock(0, 4, &first, &firstBytes, &second, &secondBytes));
   EXPECT_TRUE(buffer->Lock(0, 4, &first, &firstBytes, &second, &secondBytes));
   EXPECT_TRUE(buffer->Unlock(first, 0, nullptr, 0));
+}
+
+// In the game the output mixes on its own thread while the main and music
+// threads fill, play, turn and drop buffers: each of those steps is taken under
+// the mixer's lock, and what is released is never mixed again.
+TEST_F(AudioTest, BuffersAreWorkedWhileAnotherThreadMixes) {
+  std::atomic<bool> stop{false};
+  std::thread output([&] {
+    while (!stop.load()) platform::PullSoundFrames(64);
+  });
+  const std::vector<uint8_t> samples = Bytes16(std::vector<int16_t>(256, 1000));
+  for (int round = 0; round < 50; ++round) {
+    SoundBuffer* buffer = device_->CreateBuffer(PcmFormat(2, 16, 44100), 1024);
+    ASSERT_NE(buffer, nullptr);
+    Fill(buffer, 0, samples);
+    ASSERT_TRUE(buffer->Play(round % 2 == 0));
+    ASSERT_TRUE(buffer->SetVolume(-100 * round));
+    // The output thread gets to it: the play cursor moves (or a once-buffer ends).
+    uint32_t play = 0, write = 0;
+    for (int wait = 0; wait < 10000 && play == 0 && buffer->GetStatus() != 0; ++wait) {
+      buffer->GetCurrentPosition(&play, &write);
+      if (play == 0) platform::Sleep(1);
+    }
+    EXPECT_TRUE(play != 0 || buffer->GetStatus() == 0);
+    Fill(buffer, 512, samples);
+    buffer->Stop();
+    buffer->Release();
+  }
+  stop.store(true);
+  output.join();
+  EXPECT_EQ(platform::LiveSoundBufferCount(), 0);
+  EXPECT_EQ(platform::PullSoundFrames(4), std::vector<int16_t>(8, 0));
 }
 
 TEST_F(AudioTest, LastReferenceTakesTheBufferOutOfTheMix) {

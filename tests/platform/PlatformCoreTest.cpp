@@ -1,4 +1,15 @@
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/Log.h"
 #include "platform/Clock.h"
@@ -54,6 +65,33 @@ TEST(Event, AutoResetIsTakenByOneWait) {
   platform::CloseEvent(event);
 }
 
+// The timing threads ask for the lowest real-time level, and only within the
+// user's real-time limit: being root is no licence to take the machine.
+TEST(Event, ThreadPriorityIsRaisedOnlyWithinTheRealTimeLimit) {
+  rlimit original{};
+  ASSERT_EQ(::getrlimit(RLIMIT_RTPRIO, &original), 0);
+  const int lowest = sched_get_priority_min(SCHED_FIFO);
+  for (rlim_t allowed : {rlim_t{0}, rlim_t{50}}) {
+    SCOPED_TRACE(allowed);
+    rlimit limit{allowed, std::max(allowed, original.rlim_max)};
+    if (::setrlimit(RLIMIT_RTPRIO, &limit) != 0) continue;  // raising needs root
+    int policy = -1;
+    sched_param param{};
+    std::thread([&] {
+      platform::RaiseCurrentThreadPriority();
+      pthread_getschedparam(pthread_self(), &policy, &param);
+    }).join();
+    if (allowed == 0) {
+      EXPECT_EQ(policy, SCHED_OTHER);
+    } else if (policy == SCHED_FIFO) {  // a container may refuse real time altogether
+      EXPECT_EQ(param.sched_priority, lowest);
+    } else {
+      EXPECT_EQ(policy, SCHED_OTHER);
+    }
+  }
+  ::setrlimit(RLIMIT_RTPRIO, &original);
+}
+
 TEST(Files, BackslashPathsResolveInTheGameFolder) {
   testsupport::TempFolder folder;
   ASSERT_TRUE(platform::CreateFolder("replay"));
@@ -79,6 +117,65 @@ TEST(Files, AtomicWriteReplacesWholeOrNothing) {
   EXPECT_EQ(folder.Read("score.dat").size(), 3u);
 }
 
+TEST(Files, EveryGamePathStaysInsideTheFolder) {
+  testsupport::TempFolder folder;
+  const struct {
+    const char* gamePath;
+    const char* inside;  // where it lands, relative to the folder
+  } cases[] = {
+      {"\\score.dat", "score.dat"},
+      {"\\\\replay\\a.rep", "replay/a.rep"},
+      {"/etc/passwd", "etc/passwd"},
+      {"..\\score.dat", "score.dat"},
+      {"replay\\..\\..\\..\\score.dat", "score.dat"},
+      {"replay\\.\\sub\\..\\a.rep", "replay/a.rep"},
+      {"data\\system\\", "data/system"},
+      {"..", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gamePath);
+    std::string expected = folder.Path();
+    if (*c.inside) expected += std::string("/") + c.inside;
+    EXPECT_EQ(platform::ResolvePath(c.gamePath), expected);
+  }
+  // A write through such a name lands in the folder, not beside it.
+  const std::string beside = folder.Path() + "/../velmora-escaped.dat";
+  ASSERT_TRUE(platform::WriteFileAtomic("..\\velmora-escaped.dat", "x", 1));
+  EXPECT_TRUE(folder.Exists("velmora-escaped.dat"));
+  EXPECT_NE(std::remove(beside.c_str()), 0);
+}
+
+// The permission bits decide, as they apply to this process; root, which
+// access() lets write anything, is held to them too.
+TEST(Files, ReadOnlyTargetIsLeftAsItIs) {
+  const bool root = ::geteuid() == 0;
+  const struct {
+    mode_t mode;
+    bool ownedByOther;  // needs root to arrange
+    bool replaced;
+  } cases[] = {
+      {0644, false, true},  {0444, false, false}, {0400, false, false},
+      {0644, true, false},  {0646, true, true},   {0200, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::oct << c.mode << (c.ownedByOther ? " not ours" : ""));
+    if (c.ownedByOther && !root) continue;
+    testsupport::TempFolder folder;
+    folder.Write("score.dat", "old bytes");
+    if (c.ownedByOther) {
+      ASSERT_EQ(::chown(folder.Native("score.dat").c_str(), 54321, 54321), 0);
+    }
+    ASSERT_EQ(::chmod(folder.Native("score.dat").c_str(), c.mode), 0);
+    EXPECT_EQ(platform::IsReadOnlyFile("score.dat"), !c.replaced);
+    EXPECT_EQ(platform::WriteFileAtomic("score.dat", "new", 3), c.replaced);
+    ::chmod(folder.Native("score.dat").c_str(), 0644);
+    std::vector<uint8_t> bytes = folder.Read("score.dat");
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.replaced ? "new" : "old bytes");
+    EXPECT_FALSE(folder.Exists("score.dat.tmp"));
+  }
+  EXPECT_FALSE(platform::IsReadOnlyFile("no such file"));
+}
+
 TEST(Files, ListFilesGivesRegularFilesOnly) {
   testsupport::TempFolder folder;
   folder.Write("replay\\a.rep", "x");
@@ -94,6 +191,21 @@ TEST(MessageBox, IsRecordedForTests) {
   ASSERT_EQ(platform::ShownMessages().size(), 1u);
   EXPECT_EQ(platform::ShownMessages()[0].caption, "DGraphics-Error");
   EXPECT_EQ(platform::ShownMessages()[0].text, "テクスチャの生成に失敗");
+  platform::ClearShownMessages();
+}
+
+// Boxes come from the music thread too, while the main thread reads the record.
+TEST(MessageBox, KeepsOnlyTheLatestBoxesWhileAnotherThreadShowsMore) {
+  platform::ClearShownMessages();
+  std::thread shower([] {
+    for (int i = 0; i < 40; ++i) platform::ShowMessageBox("DSound-Error", std::to_string(i));
+  });
+  for (int i = 0; i < 40; ++i) ASSERT_LE(platform::ShownMessages().size(), platform::kKeptMessages);
+  shower.join();
+  std::vector<platform::ShownMessage> shown = platform::ShownMessages();
+  ASSERT_EQ(shown.size(), platform::kKeptMessages);
+  EXPECT_EQ(shown.front().text, std::to_string(40 - platform::kKeptMessages));
+  EXPECT_EQ(shown.back().text, "39");
   platform::ClearShownMessages();
 }
 

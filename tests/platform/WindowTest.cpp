@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <vector>
 
 #include "platform/Faults.h"
@@ -13,12 +14,13 @@ struct Seen {
   uintptr_t wParam;
 };
 std::vector<Seen> g_seen;
+constexpr int kQuitCode = 7;  // what the recording procedure ends the loop with
 
 intptr_t RecordingProc(platform::WindowHandle window, uint32_t message, uintptr_t wParam,
                        intptr_t lParam) {
   g_seen.push_back({window, message, wParam});
   if (message == platform::WM_DESTROY) {
-    platform::PostQuitMessage(0);
+    platform::PostQuitMessage(kQuitCode);
     return 0;
   }
   return platform::DefWindowProc(window, message, wParam, lParam);
@@ -31,10 +33,15 @@ intptr_t RefusingProc(platform::WindowHandle window, uint32_t message, uintptr_t
 
 // Runs the message loop of the game until WM_QUIT or an empty queue; true
 // when WM_QUIT ended it.
+uintptr_t g_quitCode = 0;  // carried by the WM_QUIT that ended the loop
+
 bool DrainMessages() {
   platform::Message message;
   while (platform::PeekMessage(&message)) {
-    if (!platform::GetMessage(&message)) return true;
+    if (!platform::GetMessage(&message)) {
+      g_quitCode = message.wParam;
+      return true;
+    }
     platform::DispatchMessage(&message);
   }
   return false;
@@ -88,12 +95,42 @@ TEST_F(WindowTest, CloseFromTheWindowManagerEndsTheLoopThroughDestroy) {
   EXPECT_FALSE(platform::PeekMessage(nullptr));
 }
 
-TEST_F(WindowTest, QuitCarriesTheExitCodeAndEndsGetMessage) {
-  platform::PostQuitMessage(3);
-  platform::Message message;
-  EXPECT_FALSE(platform::GetMessage(&message));
-  EXPECT_EQ(message.message, platform::WM_QUIT);
-  EXPECT_EQ(message.wParam, 3u);
+// A termination signal is the close request of the window the game routes it
+// to: it arrives as WM_CLOSE, and the quit its destruction posts ends the loop.
+TEST_F(WindowTest, TerminationSignalsCloseTheRoutedWindow) {
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    g_seen.clear();
+    std::signal(signal, SIG_DFL);
+    platform::WindowHandle window = platform::CreateMainWindow("test window", "title", 640, 480);
+    ASSERT_NE(window, nullptr);
+    platform::RouteTerminationRequests(window);
+    g_quitCode = 0;
+    std::raise(signal);
+    EXPECT_TRUE(DrainMessages());
+    EXPECT_EQ(MessagesSeen(), (std::vector<uint32_t>{platform::WM_CREATE, platform::WM_CLOSE,
+                                                     platform::WM_DESTROY}));
+    EXPECT_EQ(g_quitCode, static_cast<uintptr_t>(kQuitCode));
+    // With the window gone a request is let go; nothing waits in the queue.
+    std::raise(signal);
+    EXPECT_FALSE(platform::PeekMessage(nullptr));
+    platform::ReleaseTerminationRequests();
+    EXPECT_EQ(std::signal(signal, SIG_DFL), SIG_DFL);
+  }
+}
+
+// A signal ignored by whoever started the game (nohup) stays ignored.
+TEST_F(WindowTest, IgnoredSignalsStayIgnored) {
+  std::signal(SIGHUP, SIG_IGN);
+  platform::WindowHandle window = platform::CreateMainWindow("test window", "title", 640, 480);
+  ASSERT_NE(window, nullptr);
+  platform::RouteTerminationRequests(window);
+  std::raise(SIGHUP);
+  EXPECT_FALSE(DrainMessages());
+  EXPECT_EQ(MessagesSeen(), std::vector<uint32_t>{platform::WM_CREATE});
+  platform::ReleaseTerminationRequests();
+  EXPECT_EQ(std::signal(SIGHUP, SIG_DFL), SIG_IGN);
+  EXPECT_TRUE(platform::DestroyWindow(window));
 }
 
 TEST_F(WindowTest, FocusChangesArriveAsActivateMessages) {

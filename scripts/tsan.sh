@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the tests that drive threads (frame timer, music thread, mixer, the
+# program's whole run) with ThreadSanitizer, in build-tsan/, and runs them.
+# Any data race or lock-order problem fails the run. JOBS sets the parallel
+# jobs (default: every core).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs="${JOBS:-$(nproc)}"
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE_THREAD=ON \
+  -DVELMORA_BENCH=OFF >/dev/null
+cmake --build build-tsan -j "$jobs" --target thread_tests
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+  ctest --test-dir build-tsan --output-on-failure -j "$jobs"
