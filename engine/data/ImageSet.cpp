@@ -242,9 +242,11 @@ void ImageSet::SaveWithPalettes(const char* folder, const char* path, int palett
     ImageRecord record;
     record.depth = targetDepth;
     record.palette = palette.get();
-    // The reader stops at the first picture that is not there, so the file
-    // ends with the last picture that is.
-    if (!record.LoadBmp(NumberedPath(folder, "%04d.bmp", j).c_str())) break;
+    // A missing picture leaves an empty record, so the pictures after it keep
+    // their numbers; it needs a depth the reader takes, or reading would stop.
+    if (!record.LoadBmp(NumberedPath(folder, "%04d.bmp", j).c_str()) &&
+        !ImageSetReader::TakesDepth(record.depth, palette != nullptr))
+      record.depth = 16;
     record.Pack();
     WriteImageRecord(out, record);
   }
