@@ -32,6 +32,16 @@ enum : int {
   DIFFICULTY_EXTREME = 3,
 };
 
+// Replay states in g_replayState; the held ones suspend the replay's streams
+// during story dialogue.
+enum : int {
+  REPLAY_OFF = 0,
+  REPLAY_RECORD = 1,
+  REPLAY_PLAYBACK = 2,
+  REPLAY_RECORD_HELD = 3,
+  REPLAY_PLAYBACK_HELD = 4,
+};
+
 constexpr int kCharacterCount = 11;
 
 // Game state; side 0 is player 1, side 1 player 2.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/GameState.h"
 #include "engine/sound/SoundEffectBank.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
@@ -74,7 +75,8 @@ void LoadBgm(int trackNumber) {
   std::snprintf(path, sizeof(path), track->pattern,
                 track->relative ? trackNumber - track->first : trackNumber);
   LoadBgmStream(path, track->mode, "sound");
-  if (trackNumber <= kLastHeardTrack && g_bgmLoadedHook) g_bgmLoadedHook(trackNumber);
+  const bool playingBack = g_replayState == REPLAY_PLAYBACK || g_replayState == REPLAY_PLAYBACK_HELD;
+  if (trackNumber <= kLastHeardTrack && !playingBack && g_bgmLoadedHook) g_bgmLoadedHook(trackNumber);
 }
 
 void LoadBgmStream(const char* path, int mode, const char* mountName) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -24,9 +25,9 @@ void SetBgmFadeVolume(int offset);
 void FadeBgm(int target, int step, bool stopAtEnd, bool startNextAtEnd);
 
 // Called by LoadBgm with the track number 0..99 after the track is loaded (or
-// found missing), so that the saved record can mark it heard. The record lives
-// above this layer, and so does the replay state: during a replay's playback
-// the hook marks nothing.
+// found missing), so that the saved record, which lives above this layer, can
+// mark it heard. Not called while a replay plays back: watching one hears
+// nothing new.
 using BgmLoadedHook = void (*)(int trackNumber);
 void SetBgmLoadedHook(BgmLoadedHook hook);
 
@@ -120,6 +121,9 @@ void LoadBgmStreamFromFile(const char* path, int mode);
 // run the fade. The thread runs it every 80 ms; under tests, where the mixer
 // runs on a virtual clock, the thread only waits and tests call it by hand.
 void BgmTick();
+// The music thread's life: a tick, then the wait, for as long as the wait
+// (80 ms, ended early only by the stop request) returns false.
+void RunBgmThread(const std::function<void()>& tick, const std::function<bool()>& waitForStop);
 void StartBgmThread();
 // Asks the thread to finish and waits for it.
 void StopBgmThread();
