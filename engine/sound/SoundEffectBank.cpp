@@ -23,18 +23,28 @@ constexpr uint32_t kSlotHeaderBytes = 1 + 4 + platform::kWaveFormatBytes;
 
 
 
+void ReleaseBuffers(std::vector<platform::SoundBuffer*>& slots) {
+  for (platform::SoundBuffer*& buffer : slots) {
+    if (!buffer) continue;
+    buffer->Stop();
+    buffer->Release();
+    buffer = nullptr;
+  }
+}
+
 // The one reader of bank files, over an archive entry or a loose file of
 // `size` bytes. Every record is checked against what is left before anything
-// is allocated; the first record that does not fit ends the reading.
+// is allocated; the first record that does not fit ends the reading. Once the
+// count is read, the bank holds what the file holds and nothing older: a slot
+// the file marks empty, or does not reach, is empty.
 template <typename ReadAt>
 void ReadBank(std::vector<platform::SoundBuffer*>& slots, uint32_t size, ReadAt readAt) {
   uint8_t word[4];
   if (size < 4 || readAt(0, word, 4) != 4) return;
   // Every slot takes at least its present byte.
   uint32_t slotCount = std::min(ReadLe32(word), size - 4);
-  for (size_t i = slotCount; i < slots.size(); ++i)
-    if (slots[i]) slots[i]->Release();
-  slots.resize(slotCount, nullptr);
+  ReleaseBuffers(slots);
+  slots.assign(slotCount, nullptr);
 
   uint32_t at = 4;
   std::vector<uint8_t> samples;
@@ -74,16 +84,7 @@ SoundEffectBank::~SoundEffectBank() {
     StopBgmThread();
     ClearBgm();
   }
-  ReleaseSlots();
-}
-
-void SoundEffectBank::ReleaseSlots() {
-  for (platform::SoundBuffer*& buffer : slots) {
-    if (!buffer) continue;
-    buffer->Stop();
-    buffer->Release();
-    buffer = nullptr;
-  }
+  ReleaseBuffers(slots);
 }
 
 void SoundEffectBank::Load(const char* path, const char* mountName) {
@@ -119,7 +120,7 @@ void SoundEffectBank::Play(int number) {
 void SoundEffectBank::NoOp() {}
 
 void SoundEffectBank::LoadWavFolder(const char* folder, uint32_t count) {
-  ReleaseSlots();
+  ReleaseBuffers(slots);
   slots.assign(count, nullptr);
   wavCount = count;
   for (uint32_t number = 0; number < count; ++number) {
