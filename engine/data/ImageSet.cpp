@@ -99,21 +99,15 @@ void ImageSet::Clear() {
 void ImageSet::Load(const char* path, const char* mountName) { LoadWithPalette(path, 0, mountName); }
 
 void ImageSet::LoadWithPalette(const char* path, int paletteNumber, const char* mountName) {
-  const Archive* archive = ArchiveRegistry::Find(mountName);
-  if (archive == nullptr) return;
-  EntryReader entry = archive->OpenEntry(path);
-  if (!entry) return;
-  std::vector<uint8_t> bytes(entry.Size());
-  bytes.resize(entry.Read(bytes.data(), entry.Size()));
-  LoadFromBytes(bytes, paletteNumber);
+  const EntryReader entry = ArchiveRegistry::OpenEntry(mountName, path);
+  if (entry) LoadFromBytes(entry.ReadAll(), paletteNumber);
 }
 
 void ImageSet::LoadFile(const char* path) { LoadFileWithPalette(path, 0); }
 
 void ImageSet::LoadFileWithPalette(const char* path, int paletteNumber) {
-  std::vector<uint8_t> bytes;
-  if (!platform::ReadWholeFile(path, bytes)) return;
-  LoadFromBytes(bytes, paletteNumber);
+  const EntryReader file = OpenLooseFile(path);
+  if (file) LoadFromBytes(file.ReadAll(), paletteNumber);
 }
 
 void ImageSet::LoadFromBytes(std::span<const uint8_t> bytes, int paletteNumber) {

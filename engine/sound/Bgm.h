@@ -10,7 +10,6 @@
 #include "engine/data/Archive.h"
 
 namespace platform {
-class File;
 class SoundBuffer;
 }  // namespace platform
 
@@ -44,9 +43,9 @@ constexpr uint32_t kBgmTickMilliseconds = 80;
 constexpr uint32_t kLoopPointTailBytes = 320;
 
 // One loaded track: a buffer holding the whole data, or a ring buffer that the
-// music thread refills from the track's entry (or, on the tool side, file).
-// Positions count bytes from the start of that entry or file; loop points
-// count bytes from `dataStart`.
+// music thread refills from the track's entry (or, on the tool side, loose
+// file; both are read the same way). Positions count bytes from the start of
+// that entry or file; loop points count bytes from `dataStart`.
 class BgmStream {
  public:
   BgmStream();
@@ -69,6 +68,10 @@ class BgmStream {
   void OpenFile(const char* path, uint32_t ringSize);
   void ReadLoopPointsFromFile(const char* path);
 
+  // The one reading of both: from an entry or a loose file opened as one.
+  void OpenFrom(EntryReader source, uint32_t ringSize);
+  void ReadLoopPointsFrom(const EntryReader& source, const char* path);
+
   platform::SoundBuffer* buffer = nullptr;
   uint32_t bufferSize = 0;  // 0: a buffer holding the whole data
   uint32_t dataStart = 0;
@@ -84,20 +87,14 @@ class BgmStream {
   int32_t fadeStep = 0;
   uint8_t stopAtEnd = 0;
   uint8_t startNextAtEnd = 0;
-  uint8_t archiveOwned = 0;  // the data comes from an archive entry
 
  private:
-  void OpenSource(uint32_t ringSize);
-  void SetLoopPoints(const uint8_t* tail, size_t size, const char* path);
-  uint32_t SourceSize() const;
-  uint32_t ReadSource(uint32_t position, void* into, uint32_t count) const;
   // Copies `count` bytes of the track from readPos, going round the loop as
   // often as needed; a once-track ends in silence.
   void Fill(uint8_t* into, uint32_t count);
   bool FillAt(uint32_t offset, uint32_t count);
 
-  EntryReader entry_;
-  std::unique_ptr<platform::File> file_;
+  EntryReader source_;  // holds its file open while the stream lives
 };
 
 // The loop points in the last bytes of a music file: the 32-bit value 16
