@@ -1,8 +1,7 @@
 #include "support/ImageSetWriter.h"
 
-#include <cstring>
-
 #include "engine/data/ImageSetFile.h"
+#include "platform/LittleEndian.h"
 
 namespace testsupport {
 
@@ -14,10 +13,15 @@ ImageRecord MakeImageRecord(const Picture& picture) {
   record.stride = (picture.width + 3) & ~3u;
   const uint32_t size = ImageRecord::BytesPerPixel(picture.depth);
   record.pixels.assign(size_t(record.stride) * picture.height * size, 0);
-  for (uint32_t row = 0; row < picture.height; ++row)
-    for (uint32_t column = 0; column < picture.width; ++column)
-      std::memcpy(record.pixels.data() + (size_t(row) * record.stride + column) * size,
-                  &picture.pixels[size_t(row) * picture.width + column], size);
+  for (uint32_t row = 0; row < picture.height; ++row) {
+    for (uint32_t column = 0; column < picture.width; ++column) {
+      uint8_t* at = record.pixels.data() + (size_t(row) * record.stride + column) * size;
+      const uint32_t value = picture.pixels[size_t(row) * picture.width + column];
+      if (size == 1) at[0] = static_cast<uint8_t>(value);
+      else if (size == 2) WriteLe<uint16_t>(at, static_cast<uint16_t>(value));
+      else WriteLe<uint32_t>(at, value);
+    }
+  }
   if (picture.packed) record.Pack();
   return record;
 }
