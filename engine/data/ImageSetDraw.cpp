@@ -8,36 +8,22 @@ namespace {
 
 constexpr float kRadiansPerDegree = 0.017453289f;
 
-// The picture turned clockwise about its pivot, which stays at (x, y), with
-// separate horizontal and vertical factors.
+// The picture turned clockwise about its pivot, which stays at (x, y). Each
+// factor is folded into the sine and cosine first, as the single-factor draw
+// has always done, so equal factors give exactly its quad.
 Quad RotatedQuad(float width, float height, float x, float y, float pivotX, float pivotY,
                  float scaleX, float scaleY, float rotationDegrees) {
   const float theta = rotationDegrees * kRadiansPerDegree;
   const float cosine = CosRadians(theta);
   const float sine = SinRadians(theta);
+  const float kcx = scaleX * cosine, ksx = scaleX * sine;
+  const float kcy = scaleY * cosine, ksy = scaleY * sine;
   const float corners[4][2] = {{0, 0}, {width, 0}, {width, height}, {0, height}};
   Quad quad;
   for (int i = 0; i < 4; ++i) {
     const float dx = corners[i][0] - pivotX;
     const float dy = corners[i][1] - pivotY;
-    quad.corners[i].Set(x + dx * scaleX * cosine - dy * scaleY * sine,
-                        y + dx * scaleX * sine + dy * scaleY * cosine, 0, 0);
-  }
-  return quad;
-}
-
-// Draw's turned picture: one factor, folded into the sine and cosine.
-Quad RotatedQuad(float width, float height, float x, float y, float pivotX, float pivotY,
-                 float scale, float rotationDegrees) {
-  const float theta = rotationDegrees * kRadiansPerDegree;
-  const float kc = scale * CosRadians(theta);
-  const float ks = scale * SinRadians(theta);
-  const float corners[4][2] = {{0, 0}, {width, 0}, {width, height}, {0, height}};
-  Quad quad;
-  for (int i = 0; i < 4; ++i) {
-    const float dx = corners[i][0] - pivotX;
-    const float dy = corners[i][1] - pivotY;
-    quad.corners[i].Set(x + dx * kc - dy * ks, y + dx * ks + dy * kc, 0, 0);
+    quad.corners[i].Set(x + dx * kcx - dy * ksy, y + dx * ksx + dy * kcy, 0, 0);
   }
   return quad;
 }
@@ -134,7 +120,7 @@ void ImageSet::Draw(int index, float x, float y, Colour colour, float pivotX, fl
       quad = Quad::FromCoords(left, top, left + width * scale, top + height * scale);
     }
   } else {
-    quad = RotatedQuad(width, height, x, y, pivotX, pivotY, scale, rotationDegrees);
+    quad = RotatedQuad(width, height, x, y, pivotX, pivotY, scale, scale, rotationDegrees);
   }
   if (mirror) Mirror(quad);
   DrawQuad(index, quad, source, colour);
@@ -142,20 +128,8 @@ void ImageSet::Draw(int index, float x, float y, Colour colour, float pivotX, fl
 
 void ImageSet::DrawInBox(int index, float x, float y, Colour colour, float pivotX, float pivotY,
                          float scale, float rotationDegrees, bool mirror, bool keepBox) {
-  if (!keepBox) {
-    Draw(index, x, y, colour, pivotX, pivotY, scale, rotationDegrees, mirror);
-    return;
-  }
-  if (!InRange(index)) return;
-  Rect source;
-  GetImageRect(index, &source);
-  const auto width = static_cast<float>(source.right);
-  const auto height = static_cast<float>(source.bottom);
-  Quad quad = rotationDegrees == 0.0f
-                  ? ScaledBox(width, height, x, y, pivotX, pivotY, scale, scale)
-                  : RotatedQuad(width, height, x, y, pivotX, pivotY, scale, rotationDegrees);
-  if (mirror) Mirror(quad);
-  DrawQuad(index, quad, source, colour);
+  if (keepBox) DrawScaled(index, x, y, colour, pivotX, pivotY, scale, scale, rotationDegrees, mirror);
+  else Draw(index, x, y, colour, pivotX, pivotY, scale, rotationDegrees, mirror);
 }
 
 void ImageSet::DrawScaled(int index, float x, float y, Colour colour, float pivotX, float pivotY,
