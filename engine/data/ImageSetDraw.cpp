@@ -48,6 +48,18 @@ void Mirror(Quad& quad) {
   std::swap(quad.corners[3], quad.corners[2]);
 }
 
+// A whole picture drawn onto the quad that `place` makes of its width and
+// height, flipped inside it when mirrored. Nothing for a picture outside the set.
+template <typename Place>
+void DrawWhole(ImageSet& set, int index, Colour colour, bool mirror, Place place) {
+  if (index < 0 || index >= set.Count()) return;
+  Rect source;
+  set.GetImageRect(index, &source);
+  Quad quad = place(static_cast<float>(source.right), static_cast<float>(source.bottom));
+  if (mirror) Mirror(quad);
+  set.DrawQuad(index, quad, source, colour);
+}
+
 }  // namespace
 
 void ImageSet::SetBlendMode(int mode) {
@@ -97,33 +109,24 @@ void ImageSet::DrawStrip(int index, ScreenVertex* points, int count) {
 
 void ImageSet::Draw(int index, float x, float y, Colour colour, float pivotX, float pivotY,
                     float scale, float rotationDegrees, bool mirror) {
-  if (!InRange(index)) return;
-  Rect source;
-  GetImageRect(index, &source);
-  const auto width = static_cast<float>(source.right);
-  const auto height = static_cast<float>(source.bottom);
-  Quad quad;
-  if (scale == 1.0f && rotationDegrees == 0.0f) {
-    // A mirrored picture measures its pivot from the right edge, so the pivot
-    // stays at (x, y).
-    const float left = mirror ? x + pivotX - width : x - pivotX;
+  DrawWhole(*this, index, colour, mirror, [&](float width, float height) {
+    if (rotationDegrees != 0.0f)
+      return RotatedQuad(width, height, x, y, pivotX, pivotY, scale, scale, rotationDegrees);
     const float top = y - pivotY;
-    quad = Quad::FromCoords(left, top, left + width, top + height);
-  } else if (rotationDegrees == 0.0f) {
+    if (scale == 1.0f) {
+      // A mirrored picture measures its pivot from the right edge, so the
+      // pivot stays at (x, y).
+      const float left = mirror ? x + pivotX - width : x - pivotX;
+      return Quad::FromCoords(left, top, left + width, top + height);
+    }
     // The pivot offset is not scaled: the picture grows right and down.
-    const float top = y - pivotY;
     if (mirror) {
       const float right = x + pivotX;
-      quad = Quad::FromCoords(right - width * scale, top, right, top + height * scale);
-    } else {
-      const float left = x - pivotX;
-      quad = Quad::FromCoords(left, top, left + width * scale, top + height * scale);
+      return Quad::FromCoords(right - width * scale, top, right, top + height * scale);
     }
-  } else {
-    quad = RotatedQuad(width, height, x, y, pivotX, pivotY, scale, scale, rotationDegrees);
-  }
-  if (mirror) Mirror(quad);
-  DrawQuad(index, quad, source, colour);
+    const float left = x - pivotX;
+    return Quad::FromCoords(left, top, left + width * scale, top + height * scale);
+  });
 }
 
 void ImageSet::DrawInBox(int index, float x, float y, Colour colour, float pivotX, float pivotY,
@@ -134,30 +137,21 @@ void ImageSet::DrawInBox(int index, float x, float y, Colour colour, float pivot
 
 void ImageSet::DrawScaled(int index, float x, float y, Colour colour, float pivotX, float pivotY,
                           float scaleX, float scaleY, float rotationDegrees, bool mirror) {
-  if (!InRange(index)) return;
-  Rect source;
-  GetImageRect(index, &source);
-  const auto width = static_cast<float>(source.right);
-  const auto height = static_cast<float>(source.bottom);
-  Quad quad = rotationDegrees == 0.0f
-                  ? ScaledBox(width, height, x, y, pivotX, pivotY, scaleX, scaleY)
-                  : RotatedQuad(width, height, x, y, pivotX, pivotY, scaleX, scaleY, rotationDegrees);
-  if (mirror) Mirror(quad);
-  DrawQuad(index, quad, source, colour);
+  DrawWhole(*this, index, colour, mirror, [&](float width, float height) {
+    return rotationDegrees == 0.0f
+               ? ScaledBox(width, height, x, y, pivotX, pivotY, scaleX, scaleY)
+               : RotatedQuad(width, height, x, y, pivotX, pivotY, scaleX, scaleY, rotationDegrees);
+  });
 }
 
 void ImageSet::DrawAt(int index, int x, int y, Colour colour, bool mirror) {
   if (!InRange(index)) return;
-  Rect source;
-  GetImageRect(index, &source);
   ::SetBlendMode(BLEND_ALPHA);
-  const auto left = static_cast<float>(x);
-  const auto top = static_cast<float>(y);
-  const float right = left + static_cast<float>(source.right);
-  const float bottom = top + static_cast<float>(source.bottom);
-  const Quad quad = mirror ? Quad::FromCoords(right, top, left, bottom)
-                           : Quad::FromCoords(left, top, right, bottom);
-  DrawQuad(index, quad, source, colour);
+  DrawWhole(*this, index, colour, mirror, [&](float width, float height) {
+    const auto left = static_cast<float>(x);
+    const auto top = static_cast<float>(y);
+    return Quad::FromCoords(left, top, left + width, top + height);
+  });
 }
 
 void ImageSet::DrawAtNoMirror(int index, int x, int y, Colour colour) {
