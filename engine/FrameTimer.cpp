@@ -88,5 +88,3 @@ void SignalFrameEvents() {
 bool FrameTimerRunning() { return g_holders > 0; }
 
 void StartFrameTimerBriefly() { FrameTimer holder(16); }
-
-void TouchFrameTimer() { FrameTimer holder(16); }

@@ -37,8 +37,7 @@ void SignalFrameEvents();
 // Whether the thread runs (some holder lives).
 bool FrameTimerRunning();
 
-// Each makes a holder at the usual 16 ms and lets it go at once: with no
-// other holder alive the timer starts and stops again; with one, nothing
-// changes. Kept for tools; the game holds its own timer in the program entry.
+// Makes a holder at the usual 16 ms and lets it go at once: with no other
+// holder alive the timer starts and stops again; with one, nothing changes.
+// Kept for tools; the game holds its own timer in the program entry.
 void StartFrameTimerBriefly();
-void TouchFrameTimer();

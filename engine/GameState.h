@@ -32,6 +32,16 @@ enum : int {
   DIFFICULTY_EXTREME = 3,
 };
 
+// Replay states in g_replayState; the held ones suspend the replay's streams
+// during story dialogue.
+enum : int {
+  REPLAY_OFF = 0,
+  REPLAY_RECORD = 1,
+  REPLAY_PLAYBACK = 2,
+  REPLAY_RECORD_HELD = 3,
+  REPLAY_PLAYBACK_HELD = 4,
+};
+
 constexpr int kCharacterCount = 11;
 // The data key of each character id: its folder and file names in the archives.
 inline constexpr const char* kCharacterKeys[kCharacterCount] = {

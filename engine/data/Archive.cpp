@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 #include "platform/LittleEndian.h"
@@ -53,6 +54,20 @@ uint32_t EntryReader::ReadAt(uint32_t position, void* destination, uint32_t coun
   uint32_t wanted = std::min(count, size_ - position);
   return static_cast<uint32_t>(
       file_->ReadAt(static_cast<uint64_t>(offset_) + position, destination, wanted));
+}
+
+std::vector<uint8_t> EntryReader::ReadAll() const {
+  std::vector<uint8_t> bytes(size_);
+  bytes.resize(ReadAt(0, bytes.data(), size_));
+  return bytes;
+}
+
+EntryReader OpenLooseFile(const char* path) {
+  if (!path) return {};
+  std::shared_ptr<const platform::File> file = platform::File::Open(path, platform::OpenMode::ReadExisting);
+  if (!file) return {};
+  const auto size = static_cast<uint32_t>(std::min<uint64_t>(file->Size(), std::numeric_limits<uint32_t>::max()));
+  return EntryReader(std::move(file), 0, size);
 }
 
 bool EntryReader::Skip(int64_t delta) {
@@ -257,6 +272,11 @@ Archive* ArchiveRegistry::Find(const char* mountName) {
   for (size_t i = 0; i < g_mountNames.size(); ++i)
     if (g_mountNames[i] == wanted) return g_archives[i];
   return nullptr;
+}
+
+EntryReader ArchiveRegistry::OpenEntry(const char* mountName, const char* path) {
+  const Archive* archive = Find(mountName);
+  return archive ? archive->OpenEntry(path) : EntryReader();
 }
 
 void ArchiveRegistry::Unmount(const char* mountName) {

@@ -48,6 +48,9 @@ class EntryReader {
   // Absolute seek inside the entry, stopped at its end; false when stopped.
   bool SeekTo(uint32_t position);
 
+  // The whole entry from its first byte (fewer bytes when the file is cut).
+  std::vector<uint8_t> ReadAll() const;
+
   uint32_t Position() const { return position_; }
   uint32_t Size() const { return size_; }
   uint32_t Remaining() const { return size_ - position_; }
@@ -60,6 +63,11 @@ class EntryReader {
   uint32_t size_ = 0;
   uint32_t position_ = 0;
 };
+
+// A loose file read as an entry is: from its first byte to its end (at most
+// 4 GB), so that each format has one reader for archive entries and loose
+// files alike. Invalid when the file cannot be opened.
+EntryReader OpenLooseFile(const char* path);
 
 // One mounted archive file: entry count, scrambled index, then the entries.
 class Archive {
@@ -105,6 +113,8 @@ class ArchiveRegistry {
   static void Mount(const char* fileName, const char* mountName);
   // The archive of the first mount of that name (byte-wise), or null.
   static Archive* Find(const char* mountName);
+  // The entry in the first mount of that name; invalid when either is absent.
+  static EntryReader OpenEntry(const char* mountName, const char* path);
   static void Unmount(const char* mountName);
 };
 

@@ -207,8 +207,42 @@ void ImageRecord::CopyToTexels(void* texels, int textureDepth, int texelsPerRow,
 
 namespace {
 
-constexpr size_t kBmpHeaderSize = 54;  // file header and a 40-byte information header
-constexpr size_t kBmpColourTable = 54;
+// The BMP layout the reader takes: a 14-byte file header, an information
+// header of at least 40 bytes (the later, longer ones keep its fields where
+// they are), the colour table right after it, then uncompressed rows.
+constexpr size_t kBmpFileHeaderBytes = 14;
+constexpr uint32_t kBmpInfoHeaderBytes = 40;
+constexpr size_t kBmpHeaderSize = kBmpFileHeaderBytes + kBmpInfoHeaderBytes;
+constexpr uint32_t kBmpUncompressed = 0;
+
+struct BmpHeader {
+  uint32_t dataOffset = 0;
+  uint32_t tableOffset = 0;  // the colour table follows the information header
+  uint32_t width = 0;
+  uint32_t height = 0;
+  bool topDown = false;      // a negative height: rows stored top row first
+  uint8_t bits = 0;
+  uint32_t compression = 0;
+};
+
+// The headers of a file that begins with "BM"; false for anything shorter or
+// with an information header too short to hold the fields read here.
+bool ReadBmpHeader(std::span<const uint8_t> file, BmpHeader* header) {
+  if (file.size() < kBmpHeaderSize || file[0] != 'B' || file[1] != 'M') return false;
+  const uint8_t* bytes = file.data();
+  const uint32_t infoBytes = ReadLe32(bytes + 14);
+  if (infoBytes < kBmpInfoHeaderBytes) return false;
+  header->dataOffset = ReadLe32(bytes + 10);
+  header->tableOffset = static_cast<uint32_t>(
+      std::min<uint64_t>(kBmpFileHeaderBytes + uint64_t(infoBytes), std::numeric_limits<uint32_t>::max()));
+  header->width = ReadLe32(bytes + 18);
+  const auto height = ReadLe<int32_t>(bytes + 22);
+  header->topDown = height < 0;
+  header->height = height < 0 ? static_cast<uint32_t>(-int64_t(height)) : static_cast<uint32_t>(height);
+  header->bits = bytes[28];
+  header->compression = ReadLe32(bytes + 30);
+  return true;
+}
 
 uint16_t ToA1R5G5B5(uint8_t blue, uint8_t green, uint8_t red) {
   return static_cast<uint16_t>((blue >> 3) | (green >> 3) << 5 | (red >> 3) << 10 | 0x8000);
@@ -218,36 +252,53 @@ uint32_t ToA8R8G8B8(uint8_t blue, uint8_t green, uint8_t red) {
   return uint32_t(blue) | uint32_t(green) << 8 | uint32_t(red) << 16 | 0xFF000000u;
 }
 
+// The colour table of a paletted file (2^bits entries of blue, green, red and
+// a spare byte) as opaque 16- and 32-bit colours; entries it lacks stay 0.
+// False when the table runs past the end of the file.
+bool ReadColourTable(std::span<const uint8_t> file, const BmpHeader& header, uint16_t table16[256],
+                     uint32_t table32[256]) {
+  const size_t entries = size_t(1) << header.bits;
+  if (header.tableOffset > file.size() || entries * 4 > file.size() - header.tableOffset) return false;
+  for (size_t i = 0; i < entries; ++i) {
+    const uint8_t* entry = file.data() + header.tableOffset + i * 4;
+    table16[i] = ToA1R5G5B5(entry[0], entry[1], entry[2]);
+    table32[i] = ToA8R8G8B8(entry[0], entry[1], entry[2]);
+  }
+  return true;
+}
+
 }  // namespace
 
 bool ImageRecord::ReadBmpPalette(const char* path, uint16_t palette[256]) {
   std::vector<uint8_t> file;
-  if (!platform::ReadWholeFile(path, file)) return false;
-  if (file.size() < kBmpHeaderSize || file[0] != 'B' || file[1] != 'M') return false;
-  const uint8_t bits = file[28];
-  if (bits > 8) return false;
-  const size_t entries = size_t(1) << bits;
-  if (kBmpColourTable + entries * 4 > file.size()) return false;
-  std::fill(palette, palette + 256, uint16_t(0));
-  for (size_t i = 0; i < entries; ++i) {
-    const uint8_t* entry = file.data() + kBmpColourTable + i * 4;
-    palette[i] = ToA1R5G5B5(entry[0], entry[1], entry[2]);
-  }
-  palette[0] &= 0x7FFF;
+  return platform::ReadWholeFile(path, file) && ReadBmpPalette(file, palette);
+}
+
+bool ImageRecord::ReadBmpPalette(std::span<const uint8_t> file, uint16_t palette[256]) {
+  BmpHeader header;
+  if (!ReadBmpHeader(file, &header) || header.bits > 8) return false;
+  uint16_t table16[256] = {};
+  uint32_t table32[256] = {};
+  if (!ReadColourTable(file, header, table16, table32)) return false;
+  std::copy(table16, table16 + 256, palette);
+  palette[0] &= 0x7FFF;  // entry 0 is transparent
   return true;
 }
 
 bool ImageRecord::LoadBmp(const char* path) {
   std::vector<uint8_t> file;
-  if (!platform::ReadWholeFile(path, file)) return false;
-  if (file.size() < kBmpHeaderSize || file[0] != 'B' || file[1] != 'M') return false;
-  const uint8_t* bytes = file.data();
-  const uint32_t dataOffset = ReadLe<uint32_t>(bytes + 10);
-  const uint32_t sourceWidth = ReadLe<uint32_t>(bytes + 18);
-  const uint32_t sourceHeight = ReadLe<uint32_t>(bytes + 22);
-  const uint8_t bits = bytes[28];
-  // Only the conversions below are made; any other source is refused.
+  return platform::ReadWholeFile(path, file) && LoadBmp(std::span<const uint8_t>(file));
+}
+
+bool ImageRecord::LoadBmp(std::span<const uint8_t> file) {
+  BmpHeader header;
+  if (!ReadBmpHeader(file, &header)) return false;
+  const uint8_t bits = header.bits;
+  // Only uncompressed rows of the conversions below are read, and only
+  // pictures a texture can hold; anything else is refused.
   if (bits != 8 && bits != 24 && bits != 32) return false;
+  if (header.compression != kBmpUncompressed) return false;
+  if (header.width > kLargestImageSide || header.height > kLargestImageSide) return false;
 
   int target = depth;
   if (target == 0) target = std::max<int>(bits, 8);
@@ -255,10 +306,13 @@ bool ImageRecord::LoadBmp(const char* path) {
   if (bits == 32) target = 32;
   if (bits == 24 && target == 8) return false;
 
+  // With the sides bounded, every size below fits easily in 64 bits.
+  const uint32_t sourceWidth = header.width;
+  const uint32_t sourceHeight = header.height;
   const uint64_t newStride = (uint64_t(sourceWidth) + 3) & ~uint64_t(3);
-  if (newStride > std::numeric_limits<uint32_t>::max()) return false;
   const uint64_t rowBytes = ((uint64_t(bits) * sourceWidth / 8) + 3) & ~uint64_t(3);
-  if (dataOffset > file.size() || rowBytes * sourceHeight > file.size() - dataOffset) return false;
+  if (header.dataOffset > file.size() || rowBytes * sourceHeight > file.size() - header.dataOffset)
+    return false;
 
   // The colour table of a paletted source: the record's own palette when it
   // has none, and the tables that turn indices into 16- or 32-bit texels.
@@ -266,13 +320,7 @@ bool ImageRecord::LoadBmp(const char* path) {
   uint16_t table16[256] = {};
   uint32_t table32[256] = {};
   if (bits <= 8) {
-    const size_t entries = size_t(1) << bits;
-    if (kBmpColourTable + entries * 4 > file.size()) return false;
-    for (size_t i = 0; i < entries; ++i) {
-      const uint8_t* entry = bytes + kBmpColourTable + i * 4;
-      table16[i] = ToA1R5G5B5(entry[0], entry[1], entry[2]);
-      table32[i] = ToA8R8G8B8(entry[0], entry[1], entry[2]);
-    }
+    if (!ReadColourTable(file, header, table16, table32)) return false;
     table16[0] &= 0x7FFF;  // entry 0 is transparent
     table32[0] &= 0x00FFFFFF;
     if (palette == nullptr) {
@@ -286,28 +334,25 @@ bool ImageRecord::LoadBmp(const char* path) {
     const uint32_t size = BytesPerPixel(target);
     raw.assign(newStride * sourceHeight * size, 0);
     for (uint32_t r = 0; r < sourceHeight; ++r) {
-      const uint8_t* source = bytes + dataOffset + r * rowBytes;
-      uint8_t* line = raw.data() + (uint64_t(sourceHeight) - 1 - r) * newStride * size;
+      const uint8_t* source = file.data() + header.dataOffset + r * rowBytes;
+      // Rows are stored bottom row first unless the height says otherwise.
+      const uint64_t row = header.topDown ? r : uint64_t(sourceHeight) - 1 - r;
+      uint8_t* line = raw.data() + row * newStride * size;
       for (uint32_t column = 0; column < sourceWidth; ++column) {
         uint8_t* out = line + uint64_t(column) * size;
         if (target == 8) {
           out[0] = source[column];
         } else if (target == 32) {
-          std::memcpy(out, source + uint64_t(column) * 4, 4);
+          std::copy_n(source + uint64_t(column) * 4, 4, out);  // stored as the record keeps it
         } else if (bits <= 8) {
           const uint8_t index = source[column];
-          if (target == 16) std::memcpy(out, &table16[index], 2);
-          else std::memcpy(out, &table32[index], 4);
+          if (target == 16) WriteLe<uint16_t>(out, table16[index]);
+          else WriteLe<uint32_t>(out, table32[index]);
         } else {
           const uint8_t* bgr = source + uint64_t(column) * 3;
           const bool black = bgr[0] == 0 && bgr[1] == 0 && bgr[2] == 0;  // pure black is transparent
-          if (target == 16) {
-            uint16_t pixel = black ? 0 : ToA1R5G5B5(bgr[0], bgr[1], bgr[2]);
-            std::memcpy(out, &pixel, 2);
-          } else {
-            uint32_t pixel = black ? 0 : ToA8R8G8B8(bgr[0], bgr[1], bgr[2]);
-            std::memcpy(out, &pixel, 4);
-          }
+          if (target == 16) WriteLe<uint16_t>(out, black ? 0 : ToA1R5G5B5(bgr[0], bgr[1], bgr[2]));
+          else WriteLe<uint32_t>(out, black ? 0 : ToA8R8G8B8(bgr[0], bgr[1], bgr[2]));
         }
       }
     }
@@ -324,5 +369,24 @@ bool ImageRecord::LoadBmp(const char* path) {
   stride = static_cast<uint32_t>(newStride);
   packedSize = 0;
   pixels = std::move(raw);
+  return true;
+}
+
+bool ImageRecord::MakeOpaque16() {
+  if (packedSize != 0 || pixels.empty() || pixels.size() < RawSize(Header())) return false;
+  if (depth != 8 && depth != 24 && depth != 32) return false;
+  if (depth == 8 && palette == nullptr) return false;
+  const uint32_t size = BytesPerPixel(depth);
+  const uint64_t count = uint64_t(stride) * height;
+  std::vector<uint8_t> opaque(count * 2);
+  for (uint64_t i = 0; i < count; ++i) {
+    const uint8_t* pixel = pixels.data() + i * size;
+    // The palette and the 32-bit pixels carry a key in their alpha; drop it.
+    const uint16_t colour = depth == 8 ? static_cast<uint16_t>(palette[pixel[0]] | 0x8000)
+                                       : ToA1R5G5B5(pixel[0], pixel[1], pixel[2]);
+    WriteLe<uint16_t>(opaque.data() + i * 2, colour);
+  }
+  pixels = std::move(opaque);
+  depth = 16;
   return true;
 }

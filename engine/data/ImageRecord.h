@@ -2,7 +2,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
+
+// The largest side a picture may have: the largest texture side.
+constexpr uint32_t kLargestImageSide = 2048;
 
 // The 17-byte header of one picture in an image-set file.
 struct ImageRecordHeader {
@@ -75,17 +79,25 @@ class ImageRecord {
   // not written. Pixels that the run-length data does not reach become 0.
   void CopyToTexels(void* texels, int textureDepth, int texelsPerRow, int texelRows) const;
 
-  // Reads an uncompressed BMP file (8, 24 or 32 bits, bottom-up) into the
-  // record at the record's depth (0 = the file's own). False, with the record
-  // unchanged, when the file cannot be read, is not a BMP, is cut short or
-  // holds a conversion that is not made.
+  // Reads an uncompressed BMP file (8, 24 or 32 bits, rows bottom-up or
+  // top-down, sides up to kLargestImageSide) into the record at the record's
+  // depth (0 = the file's own). False, with the record unchanged, when the
+  // file cannot be read, is not a BMP, is compressed, is cut short or holds a
+  // conversion that is not made.
   bool LoadBmp(const char* path);
+  bool LoadBmp(std::span<const uint8_t> file);
+
+  // Raw 8-, 24- or 32-bit pixels become opaque A1R5G5B5 pixels of the same
+  // colours, with no colour keyed out; false (nothing changed) for a packed
+  // record, one without pixels or of another depth.
+  bool MakeOpaque16();
 
   // The colour table of a paletted BMP file (8 bits or fewer) as 256
   // A1R5G5B5 entries with bit 15 set, entry 0 transparent; entries the table
   // does not hold are 0. False when the file is not such a BMP or its table
   // runs past the end.
   static bool ReadBmpPalette(const char* path, uint16_t palette[256]);
+  static bool ReadBmpPalette(std::span<const uint8_t> file, uint16_t palette[256]);
 
  private:
   std::unique_ptr<uint16_t[]> ownedPalette_;

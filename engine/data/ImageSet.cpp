@@ -99,21 +99,15 @@ void ImageSet::Clear() {
 void ImageSet::Load(const char* path, const char* mountName) { LoadWithPalette(path, 0, mountName); }
 
 void ImageSet::LoadWithPalette(const char* path, int paletteNumber, const char* mountName) {
-  const Archive* archive = ArchiveRegistry::Find(mountName);
-  if (archive == nullptr) return;
-  EntryReader entry = archive->OpenEntry(path);
-  if (!entry) return;
-  std::vector<uint8_t> bytes(entry.Size());
-  bytes.resize(entry.Read(bytes.data(), entry.Size()));
-  LoadFromBytes(bytes, paletteNumber);
+  const EntryReader entry = ArchiveRegistry::OpenEntry(mountName, path);
+  if (entry) LoadFromBytes(entry.ReadAll(), paletteNumber);
 }
 
 void ImageSet::LoadFile(const char* path) { LoadFileWithPalette(path, 0); }
 
 void ImageSet::LoadFileWithPalette(const char* path, int paletteNumber) {
-  std::vector<uint8_t> bytes;
-  if (!platform::ReadWholeFile(path, bytes)) return;
-  LoadFromBytes(bytes, paletteNumber);
+  const EntryReader file = OpenLooseFile(path);
+  if (file) LoadFromBytes(file.ReadAll(), paletteNumber);
 }
 
 void ImageSet::LoadFromBytes(std::span<const uint8_t> bytes, int paletteNumber) {
@@ -242,9 +236,11 @@ void ImageSet::SaveWithPalettes(const char* folder, const char* path, int palett
     ImageRecord record;
     record.depth = targetDepth;
     record.palette = palette.get();
-    // The reader stops at the first picture that is not there, so the file
-    // ends with the last picture that is.
-    if (!record.LoadBmp(NumberedPath(folder, "%04d.bmp", j).c_str())) break;
+    // A missing picture leaves an empty record, so the pictures after it keep
+    // their numbers; it needs a depth the reader takes, or reading would stop.
+    if (!record.LoadBmp(NumberedPath(folder, "%04d.bmp", j).c_str()) &&
+        !ImageSetReader::TakesDepth(record.depth, palette != nullptr))
+      record.depth = 16;
     record.Pack();
     WriteImageRecord(out, record);
   }

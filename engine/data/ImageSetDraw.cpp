@@ -8,36 +8,22 @@ namespace {
 
 constexpr float kRadiansPerDegree = 0.017453289f;
 
-// The picture turned clockwise about its pivot, which stays at (x, y), with
-// separate horizontal and vertical factors.
+// The picture turned clockwise about its pivot, which stays at (x, y). Each
+// factor is folded into the sine and cosine first, as the single-factor draw
+// has always done, so equal factors give exactly its quad.
 Quad RotatedQuad(float width, float height, float x, float y, float pivotX, float pivotY,
                  float scaleX, float scaleY, float rotationDegrees) {
   const float theta = rotationDegrees * kRadiansPerDegree;
   const float cosine = CosRadians(theta);
   const float sine = SinRadians(theta);
+  const float kcx = scaleX * cosine, ksx = scaleX * sine;
+  const float kcy = scaleY * cosine, ksy = scaleY * sine;
   const float corners[4][2] = {{0, 0}, {width, 0}, {width, height}, {0, height}};
   Quad quad;
   for (int i = 0; i < 4; ++i) {
     const float dx = corners[i][0] - pivotX;
     const float dy = corners[i][1] - pivotY;
-    quad.corners[i].Set(x + dx * scaleX * cosine - dy * scaleY * sine,
-                        y + dx * scaleX * sine + dy * scaleY * cosine, 0, 0);
-  }
-  return quad;
-}
-
-// Draw's turned picture: one factor, folded into the sine and cosine.
-Quad RotatedQuad(float width, float height, float x, float y, float pivotX, float pivotY,
-                 float scale, float rotationDegrees) {
-  const float theta = rotationDegrees * kRadiansPerDegree;
-  const float kc = scale * CosRadians(theta);
-  const float ks = scale * SinRadians(theta);
-  const float corners[4][2] = {{0, 0}, {width, 0}, {width, height}, {0, height}};
-  Quad quad;
-  for (int i = 0; i < 4; ++i) {
-    const float dx = corners[i][0] - pivotX;
-    const float dy = corners[i][1] - pivotY;
-    quad.corners[i].Set(x + dx * kc - dy * ks, y + dx * ks + dy * kc, 0, 0);
+    quad.corners[i].Set(x + dx * kcx - dy * ksy, y + dx * ksx + dy * kcy, 0, 0);
   }
   return quad;
 }
@@ -60,6 +46,18 @@ Quad ScaledBox(float width, float height, float x, float y, float pivotX, float 
 void Mirror(Quad& quad) {
   std::swap(quad.corners[0], quad.corners[1]);
   std::swap(quad.corners[3], quad.corners[2]);
+}
+
+// A whole picture drawn onto the quad that `place` makes of its width and
+// height, flipped inside it when mirrored. Nothing for a picture outside the set.
+template <typename Place>
+void DrawWhole(ImageSet& set, int index, Colour colour, bool mirror, Place place) {
+  if (index < 0 || index >= set.Count()) return;
+  Rect source;
+  set.GetImageRect(index, &source);
+  Quad quad = place(static_cast<float>(source.right), static_cast<float>(source.bottom));
+  if (mirror) Mirror(quad);
+  set.DrawQuad(index, quad, source, colour);
 }
 
 }  // namespace
@@ -111,79 +109,49 @@ void ImageSet::DrawStrip(int index, ScreenVertex* points, int count) {
 
 void ImageSet::Draw(int index, float x, float y, Colour colour, float pivotX, float pivotY,
                     float scale, float rotationDegrees, bool mirror) {
-  if (!InRange(index)) return;
-  Rect source;
-  GetImageRect(index, &source);
-  const auto width = static_cast<float>(source.right);
-  const auto height = static_cast<float>(source.bottom);
-  Quad quad;
-  if (scale == 1.0f && rotationDegrees == 0.0f) {
-    // A mirrored picture measures its pivot from the right edge, so the pivot
-    // stays at (x, y).
-    const float left = mirror ? x + pivotX - width : x - pivotX;
+  DrawWhole(*this, index, colour, mirror, [&](float width, float height) {
+    if (rotationDegrees != 0.0f)
+      return RotatedQuad(width, height, x, y, pivotX, pivotY, scale, scale, rotationDegrees);
     const float top = y - pivotY;
-    quad = Quad::FromCoords(left, top, left + width, top + height);
-  } else if (rotationDegrees == 0.0f) {
+    if (scale == 1.0f) {
+      // A mirrored picture measures its pivot from the right edge, so the
+      // pivot stays at (x, y).
+      const float left = mirror ? x + pivotX - width : x - pivotX;
+      return Quad::FromCoords(left, top, left + width, top + height);
+    }
     // The pivot offset is not scaled: the picture grows right and down.
-    const float top = y - pivotY;
     if (mirror) {
       const float right = x + pivotX;
-      quad = Quad::FromCoords(right - width * scale, top, right, top + height * scale);
-    } else {
-      const float left = x - pivotX;
-      quad = Quad::FromCoords(left, top, left + width * scale, top + height * scale);
+      return Quad::FromCoords(right - width * scale, top, right, top + height * scale);
     }
-  } else {
-    quad = RotatedQuad(width, height, x, y, pivotX, pivotY, scale, rotationDegrees);
-  }
-  if (mirror) Mirror(quad);
-  DrawQuad(index, quad, source, colour);
+    const float left = x - pivotX;
+    return Quad::FromCoords(left, top, left + width * scale, top + height * scale);
+  });
 }
 
 void ImageSet::DrawInBox(int index, float x, float y, Colour colour, float pivotX, float pivotY,
                          float scale, float rotationDegrees, bool mirror, bool keepBox) {
-  if (!keepBox) {
-    Draw(index, x, y, colour, pivotX, pivotY, scale, rotationDegrees, mirror);
-    return;
-  }
-  if (!InRange(index)) return;
-  Rect source;
-  GetImageRect(index, &source);
-  const auto width = static_cast<float>(source.right);
-  const auto height = static_cast<float>(source.bottom);
-  Quad quad = rotationDegrees == 0.0f
-                  ? ScaledBox(width, height, x, y, pivotX, pivotY, scale, scale)
-                  : RotatedQuad(width, height, x, y, pivotX, pivotY, scale, rotationDegrees);
-  if (mirror) Mirror(quad);
-  DrawQuad(index, quad, source, colour);
+  if (keepBox) DrawScaled(index, x, y, colour, pivotX, pivotY, scale, scale, rotationDegrees, mirror);
+  else Draw(index, x, y, colour, pivotX, pivotY, scale, rotationDegrees, mirror);
 }
 
 void ImageSet::DrawScaled(int index, float x, float y, Colour colour, float pivotX, float pivotY,
                           float scaleX, float scaleY, float rotationDegrees, bool mirror) {
-  if (!InRange(index)) return;
-  Rect source;
-  GetImageRect(index, &source);
-  const auto width = static_cast<float>(source.right);
-  const auto height = static_cast<float>(source.bottom);
-  Quad quad = rotationDegrees == 0.0f
-                  ? ScaledBox(width, height, x, y, pivotX, pivotY, scaleX, scaleY)
-                  : RotatedQuad(width, height, x, y, pivotX, pivotY, scaleX, scaleY, rotationDegrees);
-  if (mirror) Mirror(quad);
-  DrawQuad(index, quad, source, colour);
+  DrawWhole(*this, index, colour, mirror, [&](float width, float height) {
+    return rotationDegrees == 0.0f
+               ? ScaledBox(width, height, x, y, pivotX, pivotY, scaleX, scaleY)
+               : RotatedQuad(width, height, x, y, pivotX, pivotY, scaleX, scaleY, rotationDegrees);
+  });
 }
 
 void ImageSet::DrawAt(int index, int x, int y, Colour colour, bool mirror) {
   if (!InRange(index)) return;
-  Rect source;
-  GetImageRect(index, &source);
   ::SetBlendMode(BLEND_ALPHA);
-  const auto left = static_cast<float>(x);
-  const auto top = static_cast<float>(y);
-  const float right = left + static_cast<float>(source.right);
-  const float bottom = top + static_cast<float>(source.bottom);
-  const Quad quad = mirror ? Quad::FromCoords(right, top, left, bottom)
-                           : Quad::FromCoords(left, top, right, bottom);
-  DrawQuad(index, quad, source, colour);
+  DrawWhole(*this, index, colour, mirror, [&](float width, float height) {
+    const auto left = static_cast<float>(x);
+    const auto top = static_cast<float>(y);
+    return Quad::FromCoords(left, top, left + width, top + height);
+  });
 }
 
 void ImageSet::DrawAtNoMirror(int index, int x, int y, Colour colour) {

@@ -1,14 +1,8 @@
 #include "engine/data/ImageSetFile.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/LittleEndian.h"
-
-namespace {
-
-
-}  // namespace
 
 bool ImageSetReader::ReadPalettes(int paletteNumber, uint16_t palette[256]) {
   position_ = 0;
@@ -27,8 +21,8 @@ bool ImageSetReader::ReadPalettes(int paletteNumber, uint16_t palette[256]) {
   hasPalette_ = true;
   const int number = static_cast<int8_t>(paletteNumber);
   const int chosen = number >= 1 && number <= count ? number : 1;
-  std::memcpy(palette, bytes_.data() + position_ + size_t(chosen - 1) * kImagePaletteBytes,
-              kImagePaletteBytes);
+  const uint8_t* entries = bytes_.data() + position_ + size_t(chosen - 1) * kImagePaletteBytes;
+  for (size_t i = 0; i < kImagePaletteBytes / 2; ++i) palette[i] = ReadLe16(entries + 2 * i);
   position_ += size_t(count) * kImagePaletteBytes;
   return true;
 }
@@ -46,7 +40,7 @@ bool ImageSetReader::NextRecord(ImageRecordHeader* header, std::span<const uint8
   read.depth = at[12];
   read.packedSize = ReadLe32(at + 13);
   const size_t left = bytes_.size() - position_ - kImageRecordHeaderBytes;
-  const bool valid = ImageRecord::IsValidDepth(read.depth) && (read.depth != 8 || hasPalette_) &&
+  const bool valid = TakesDepth(read.depth, hasPalette_) &&
                      read.width <= kLargestImageSide && read.height <= kLargestImageSide &&
                      read.stride >= read.width && ImageRecord::DataSize(read) <= left;
   if (!valid) {
@@ -63,10 +57,8 @@ bool ImageSetReader::NextRecord(ImageRecordHeader* header, std::span<const uint8
 void WriteImageSetPalettes(std::vector<uint8_t>& out, std::span<const uint16_t* const> palettes) {
   const size_t count = std::min<size_t>(palettes.size(), 127);
   out.push_back(static_cast<uint8_t>(count));
-  for (size_t i = 0; i < count; ++i) {
-    const auto* bytes = reinterpret_cast<const uint8_t*>(palettes[i]);
-    out.insert(out.end(), bytes, bytes + kImagePaletteBytes);
-  }
+  for (size_t i = 0; i < count; ++i)
+    for (size_t entry = 0; entry < kImagePaletteBytes / 2; ++entry) AppendLe<uint16_t>(out, palettes[i][entry]);
 }
 
 void WriteImageRecordHeader(std::vector<uint8_t>& out, const ImageRecordHeader& header) {
@@ -94,10 +86,16 @@ ImageRecord MakeImageRecord(const ImagePicture& picture) {
   record.stride = (picture.width + 3) & ~3u;
   const uint32_t size = ImageRecord::BytesPerPixel(picture.depth);
   record.pixels.assign(size_t(record.stride) * picture.height * size, 0);
-  for (uint32_t row = 0; row < picture.height; ++row)
-    for (uint32_t column = 0; column < picture.width; ++column)
-      std::memcpy(record.pixels.data() + (size_t(row) * record.stride + column) * size,
-                  &picture.pixels[size_t(row) * picture.width + column], size);
+  // Pixels are stored little-endian, as the reader takes them.
+  for (uint32_t row = 0; row < picture.height; ++row) {
+    for (uint32_t column = 0; column < picture.width; ++column) {
+      uint8_t* at = record.pixels.data() + (size_t(row) * record.stride + column) * size;
+      const uint32_t value = picture.pixels[size_t(row) * picture.width + column];
+      if (size == 1) at[0] = static_cast<uint8_t>(value);
+      else if (size == 2) WriteLe<uint16_t>(at, static_cast<uint16_t>(value));
+      else WriteLe<uint32_t>(at, value);
+    }
+  }
   if (picture.packed) record.Pack();
   return record;
 }

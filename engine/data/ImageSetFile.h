@@ -16,8 +16,6 @@
 
 constexpr size_t kImagePaletteBytes = 512;
 constexpr size_t kImageRecordHeaderBytes = 17;
-// The largest side a picture may have: the largest texture side.
-constexpr uint32_t kLargestImageSide = 2048;
 
 class ImageSetReader {
  public:
@@ -34,6 +32,12 @@ class ImageSetReader {
   // palette; a side above kLargestImageSide; stride below width; data past the
   // end of the file); every later call is false too.
   bool NextRecord(ImageRecordHeader* header, std::span<const uint8_t>* data);
+
+  // Whether a record of this depth is read: a picture depth, and 8 bits only
+  // in a file with palettes.
+  static bool TakesDepth(int depth, bool hasPalette) {
+    return ImageRecord::IsValidDepth(depth) && (depth != 8 || hasPalette);
+  }
 
  private:
   std::span<const uint8_t> bytes_;

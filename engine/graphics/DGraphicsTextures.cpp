@@ -53,18 +53,14 @@ bool CreateTextureOfDepth(int width, int height, Texture** texture, uint8_t bits
   }
 }
 
-// Read by the project's one BMP reader, so black is keyed out as in every
-// other picture; a 32-bit file keeps its alpha in a 32-bit texture.
+// The picture in a 16-bit texture of its own sides (rounded as every
+// texture's), every pixel opaque: no colour is keyed out, black included.
 bool CreateTextureFromFile(const char* path, Texture** texture) {
   ImageRecord record;
-  record.Reset(16);
   std::unique_ptr<Texture> made;
-  if (path && texture && record.LoadBmp(path) && record.width <= 0xFFFF &&
-      record.height <= 0xFFFF) {
-    bool wide = record.depth == 32;
+  if (path && texture && record.LoadBmp(path) && record.MakeOpaque16())
     made = NewTexture(static_cast<int>(record.width), static_cast<int>(record.height),
-                      wide ? platform::PixelFormat::A8R8G8B8 : platform::PixelFormat::A1R5G5B5);
-  }
+                      platform::PixelFormat::A1R5G5B5);
   if (!made) {
     ShowGraphicsError("テクスチャのロードに失敗");
     return false;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/GameState.h"
 #include "engine/sound/SoundEffectBank.h"
 #include "platform/Audio.h"
-#include "platform/Files.h"
 
 std::deque<BgmStream> g_bgmQueue;
 std::recursive_mutex g_bgmMutex;
@@ -56,6 +56,16 @@ void Append(BgmStream&& stream) {
   g_bgmQueue.push_back(std::move(stream));
 }
 
+// Prepared and opened outside the lock: the music thread keeps streaming.
+void AppendTrack(EntryReader source, const char* path, int mode) {
+  if (!source) return;
+  BgmStream stream;
+  stream.loop = LoopsByMode(mode);
+  if (mode == BGM_LOOP_POINTS) stream.ReadLoopPointsFrom(source, path);
+  stream.OpenFrom(std::move(source), kBgmRingSize);
+  Append(std::move(stream));
+}
+
 void DropWaitingTrack() {
   Lock lock(g_bgmMutex);
   if (g_bgmQueue.size() >= 2) g_bgmQueue.pop_back();
@@ -74,29 +84,19 @@ void LoadBgm(int trackNumber) {
   std::snprintf(path, sizeof(path), track->pattern,
                 track->relative ? trackNumber - track->first : trackNumber);
   LoadBgmStream(path, track->mode, "sound");
-  if (trackNumber <= kLastHeardTrack && g_bgmLoadedHook) g_bgmLoadedHook(trackNumber);
+  const bool playingBack = g_replayState == REPLAY_PLAYBACK || g_replayState == REPLAY_PLAYBACK_HELD;
+  if (trackNumber <= kLastHeardTrack && !playingBack && g_bgmLoadedHook) g_bgmLoadedHook(trackNumber);
 }
 
 void LoadBgmStream(const char* path, int mode, const char* mountName) {
   DropWaitingTrack();
-  Archive* sound = ArchiveRegistry::Find("sound");
-  if (!sound || !sound->OpenEntry(path)) return;
-  // Prepared and opened outside the lock: the music thread keeps streaming.
-  BgmStream stream;
-  stream.loop = LoopsByMode(mode);
-  if (mode == BGM_LOOP_POINTS) stream.ReadLoopPoints(path, mountName);
-  stream.Open(path, kBgmRingSize, mountName);
-  Append(std::move(stream));
+  if (!ArchiveRegistry::OpenEntry("sound", path)) return;
+  AppendTrack(ArchiveRegistry::OpenEntry(mountName, path), path, mode);
 }
 
 void LoadBgmStreamFromFile(const char* path, int mode) {
   DropWaitingTrack();
-  if (!platform::File::Open(path, platform::OpenMode::ReadExisting)) return;
-  BgmStream stream;
-  stream.loop = LoopsByMode(mode);
-  if (mode == BGM_LOOP_POINTS) stream.ReadLoopPointsFromFile(path);
-  stream.OpenFile(path, kBgmRingSize);
-  Append(std::move(stream));
+  AppendTrack(OpenLooseFile(path), path, mode);
 }
 
 void SwitchBgm() { FadeBgm(-6000, -200, true, true); }

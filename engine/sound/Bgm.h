@@ -3,13 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 
 #include "engine/data/Archive.h"
 
 namespace platform {
-class File;
 class SoundBuffer;
 }  // namespace platform
 
@@ -24,9 +24,9 @@ void SetBgmFadeVolume(int offset);
 void FadeBgm(int target, int step, bool stopAtEnd, bool startNextAtEnd);
 
 // Called by LoadBgm with the track number 0..99 after the track is loaded (or
-// found missing), so that the saved record can mark it heard. The record lives
-// above this layer, and so does the replay state: during a replay's playback
-// the hook marks nothing.
+// found missing), so that the saved record, which lives above this layer, can
+// mark it heard. Not called while a replay plays back: watching one hears
+// nothing new.
 using BgmLoadedHook = void (*)(int trackNumber);
 void SetBgmLoadedHook(BgmLoadedHook hook);
 
@@ -43,9 +43,9 @@ constexpr uint32_t kBgmTickMilliseconds = 80;
 constexpr uint32_t kLoopPointTailBytes = 320;
 
 // One loaded track: a buffer holding the whole data, or a ring buffer that the
-// music thread refills from the track's entry (or, on the tool side, file).
-// Positions count bytes from the start of that entry or file; loop points
-// count bytes from `dataStart`.
+// music thread refills from the track's entry (or, on the tool side, loose
+// file; both are read the same way). Positions count bytes from the start of
+// that entry or file; loop points count bytes from `dataStart`.
 class BgmStream {
  public:
   BgmStream();
@@ -68,6 +68,10 @@ class BgmStream {
   void OpenFile(const char* path, uint32_t ringSize);
   void ReadLoopPointsFromFile(const char* path);
 
+  // The one reading of both: from an entry or a loose file opened as one.
+  void OpenFrom(EntryReader source, uint32_t ringSize);
+  void ReadLoopPointsFrom(const EntryReader& source, const char* path);
+
   platform::SoundBuffer* buffer = nullptr;
   uint32_t bufferSize = 0;  // 0: a buffer holding the whole data
   uint32_t dataStart = 0;
@@ -83,20 +87,14 @@ class BgmStream {
   int32_t fadeStep = 0;
   uint8_t stopAtEnd = 0;
   uint8_t startNextAtEnd = 0;
-  uint8_t archiveOwned = 0;  // the data comes from an archive entry
 
  private:
-  void OpenSource(uint32_t ringSize);
-  void SetLoopPoints(const uint8_t* tail, size_t size, const char* path);
-  uint32_t SourceSize() const;
-  uint32_t ReadSource(uint32_t position, void* into, uint32_t count) const;
   // Copies `count` bytes of the track from readPos, going round the loop as
   // often as needed; a once-track ends in silence.
   void Fill(uint8_t* into, uint32_t count);
   bool FillAt(uint32_t offset, uint32_t count);
 
-  EntryReader entry_;
-  std::unique_ptr<platform::File> file_;
+  EntryReader source_;  // holds its file open while the stream lives
 };
 
 // The loop points in the last bytes of a music file: the 32-bit value 16
@@ -120,6 +118,9 @@ void LoadBgmStreamFromFile(const char* path, int mode);
 // run the fade. The thread runs it every 80 ms; under tests, where the mixer
 // runs on a virtual clock, the thread only waits and tests call it by hand.
 void BgmTick();
+// The music thread's life: a tick, then the wait, for as long as the wait
+// (80 ms, ended early only by the stop request) returns false.
+void RunBgmThread(const std::function<void()>& tick, const std::function<bool()>& waitForStop);
 void StartBgmThread();
 // Asks the thread to finish and waits for it.
 void StopBgmThread();

@@ -8,10 +8,8 @@
 #include "engine/sound/DSound.h"
 #include "platform/LittleEndian.h"
 #include "platform/Audio.h"
-#include "platform/Files.h"
 
 namespace {
-
 
 // One track is not scanned: its loop points are known.
 constexpr char kFixedLoopTrack[] = "wave\\bgm\\59.wav";
@@ -61,32 +59,27 @@ BgmStream& BgmStream::operator=(BgmStream&& other) noexcept {
   fadeStep = other.fadeStep;
   stopAtEnd = other.stopAtEnd;
   startNextAtEnd = other.startNextAtEnd;
-  archiveOwned = other.archiveOwned;
-  entry_ = std::move(other.entry_);
-  file_ = std::move(other.file_);
+  source_ = std::move(other.source_);
   return *this;
 }
 
-uint32_t BgmStream::SourceSize() const {
-  if (archiveOwned) return entry_.Size();
-  if (!file_) return 0;
-  return static_cast<uint32_t>(
-      std::min<uint64_t>(file_->Size(), std::numeric_limits<uint32_t>::max()));
+void BgmStream::ReadLoopPoints(const char* path, const char* mountName) {
+  ReadLoopPointsFrom(ArchiveRegistry::OpenEntry(mountName, path), path);
 }
 
-uint32_t BgmStream::ReadSource(uint32_t position, void* into, uint32_t count) const {
-  if (archiveOwned) return entry_ ? entry_.ReadAt(position, into, count) : 0;
-  if (!file_) return 0;
-  return static_cast<uint32_t>(file_->ReadAt(position, into, count));
-}
+void BgmStream::ReadLoopPointsFromFile(const char* path) { ReadLoopPointsFrom(OpenLooseFile(path), path); }
 
-void BgmStream::SetLoopPoints(const uint8_t* tail, size_t size, const char* path) {
+void BgmStream::ReadLoopPointsFrom(const EntryReader& source, const char* path) {
   loopEnd = loopLength = 0;
+  if (!source) return;
   if (std::strcmp(path, kFixedLoopTrack) == 0) {
     loopEnd = kFixedLoopEnd;
     loopLength = kFixedLoopLength;
     return;
   }
+  uint32_t size = std::min(source.Size(), kLoopPointTailBytes);
+  uint8_t tail[kLoopPointTailBytes];
+  size = source.ReadAt(source.Size() - size, tail, size);
   uint32_t start = 0, length = 0;
   if (!ParseLoopPoints(tail, size, &start, &length)) return;
   uint64_t end = (static_cast<uint64_t>(start) + length) * kLoopPointUnit;
@@ -96,57 +89,25 @@ void BgmStream::SetLoopPoints(const uint8_t* tail, size_t size, const char* path
   loopLength = static_cast<uint32_t>(length * kLoopPointUnit);
 }
 
-void BgmStream::ReadLoopPoints(const char* path, const char* mountName) {
-  loopEnd = loopLength = 0;
-  Archive* archive = ArchiveRegistry::Find(mountName);
-  if (!archive) return;
-  EntryReader tailReader = archive->OpenEntry(path);
-  if (!tailReader) return;
-  uint32_t size = std::min(tailReader.Size(), kLoopPointTailBytes);
-  uint8_t tail[kLoopPointTailBytes];
-  size = tailReader.ReadAt(tailReader.Size() - size, tail, size);
-  SetLoopPoints(tail, size, path);
-}
-
-void BgmStream::ReadLoopPointsFromFile(const char* path) {
-  loopEnd = loopLength = 0;
-  auto file = platform::File::Open(path, platform::OpenMode::ReadExisting);
-  if (!file) return;
-  uint64_t fileSize = file->Size();
-  uint32_t size = static_cast<uint32_t>(std::min<uint64_t>(fileSize, kLoopPointTailBytes));
-  uint8_t tail[kLoopPointTailBytes];
-  size = static_cast<uint32_t>(file->ReadAt(fileSize - size, tail, size));
-  SetLoopPoints(tail, size, path);
-}
-
 void BgmStream::Open(const char* path, uint32_t ringSize, const char* mountName) {
   // The archive's readers read at their own positions, so the music thread's
   // refills need no exclusion from this.
-  Archive* archive = ArchiveRegistry::Find(mountName);
-  if (!archive) return;
-  EntryReader reader = archive->OpenEntry(path);
-  if (!reader) return;
-  entry_ = std::move(reader);
-  archiveOwned = 1;
-  OpenSource(ringSize);
+  OpenFrom(ArchiveRegistry::OpenEntry(mountName, path), ringSize);
 }
 
-void BgmStream::OpenFile(const char* path, uint32_t ringSize) {
-  file_ = platform::File::Open(path, platform::OpenMode::ReadExisting);
-  if (!file_) return;
-  archiveOwned = 0;
-  OpenSource(ringSize);
-}
+void BgmStream::OpenFile(const char* path, uint32_t ringSize) { OpenFrom(OpenLooseFile(path), ringSize); }
 
-void BgmStream::OpenSource(uint32_t ringSize) {
-  const uint32_t size = SourceSize();
+void BgmStream::OpenFrom(EntryReader source, uint32_t ringSize) {
+  source_ = std::move(source);
+  if (!source_) return;
+  const uint32_t size = source_.Size();
   uint8_t word[4];
   uint8_t record[platform::kWaveFormatBytes];
-  bool readable = ReadSource(16, word, 4) == 4;
+  bool readable = source_.ReadAt(16, word, 4) == 4;
   uint32_t fmtSize = ReadLe32(word);
   readable = readable && fmtSize >= 16 && static_cast<uint64_t>(fmtSize) + 28 <= size &&
-             ReadSource(20, record, sizeof(record)) == sizeof(record) &&
-             ReadSource(fmtSize + 24, word, 4) == 4;
+             source_.ReadAt(20, record, sizeof(record)) == sizeof(record) &&
+             source_.ReadAt(fmtSize + 24, word, 4) == 4;
   if (!readable) return;
   platform::WaveFormat format = platform::ReadWaveFormat(record);
   if (!platform::IsAcceptedWaveFormat(format)) {
@@ -165,7 +126,7 @@ void BgmStream::OpenSource(uint32_t ringSize) {
   if (length < ringSize) {
     bufferSize = 0;
     std::vector<uint8_t> data(length, 0);
-    ReadSource(dataStart, data.data(), length);
+    source_.ReadAt(dataStart, data.data(), length);
     CreateSecondaryBuffer(format, data.data(), length, &buffer);
     return;
   }
@@ -193,7 +154,7 @@ void BgmStream::Fill(uint8_t* into, uint32_t count) {
       readPos = restart;
     }
     uint32_t step = std::min(count - filled, limit - readPos);
-    uint32_t got = ReadSource(readPos, into + filled, step);
+    uint32_t got = source_.ReadAt(readPos, into + filled, step);
     // A source cut short behind our back reads as silence.
     std::memset(into + filled + got, 0, step - got);
     readPos += step;
@@ -214,7 +175,7 @@ bool BgmStream::FillAt(uint32_t offset, uint32_t count) {
 }
 
 void BgmStream::Refill(uint32_t pieceSize) {
-  if (!buffer || bufferSize == 0 || (!archiveOwned && !file_)) return;
+  if (!buffer || bufferSize == 0 || !source_) return;
   uint32_t write = 0;
   buffer->GetCurrentPosition(nullptr, &write);
   const bool wrapped = writePos < lastPieceStart;

@@ -14,9 +14,11 @@ platform::EventHandle g_bgmWake = nullptr;
 
 void BgmThread() {
   platform::RaiseCurrentThreadPriority();
-  while (!platform::WaitForEvent(g_bgmWake, kBgmTickMilliseconds)) {
-    if (!platform::SoundUsesVirtualClock()) BgmTick();
-  }
+  RunBgmThread(
+      [] {
+        if (!platform::SoundUsesVirtualClock()) BgmTick();
+      },
+      [] { return platform::WaitForEvent(g_bgmWake, kBgmTickMilliseconds); });
 }
 
 // The fade's next offset, kept within 32 bits whatever the step.
@@ -74,6 +76,11 @@ void BgmTick() {
     if (write > stream.loopEnd) stream.buffer->SetCurrentPosition(write - stream.loopLength);
   }
   if (g_bgmFading) RunFade(stream);
+}
+
+void RunBgmThread(const std::function<void()>& tick, const std::function<bool()>& waitForStop) {
+  do tick();
+  while (!waitForStop());
 }
 
 void StartBgmThread() {

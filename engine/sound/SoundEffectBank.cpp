@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <limits>
 
 #include "engine/data/Archive.h"
 #include "engine/sound/Bgm.h"
@@ -23,36 +22,46 @@ constexpr uint32_t kSlotHeaderBytes = 1 + 4 + platform::kWaveFormatBytes;
 
 
 
-// The one reader of bank files, over an archive entry or a loose file of
-// `size` bytes. Every record is checked against what is left before anything
-// is allocated; the first record that does not fit ends the reading.
-template <typename ReadAt>
-void ReadBank(std::vector<platform::SoundBuffer*>& slots, uint32_t size, ReadAt readAt) {
+void ReleaseBuffers(std::vector<platform::SoundBuffer*>& slots) {
+  for (platform::SoundBuffer*& buffer : slots) {
+    if (!buffer) continue;
+    buffer->Stop();
+    buffer->Release();
+    buffer = nullptr;
+  }
+}
+
+// The one reader of bank files, over an archive entry or a loose file. Every record is checked against what is left before anything
+// is allocated; the first record that does not fit ends the reading. Once the
+// count is read, the bank holds what the file holds and nothing older: a slot
+// the file marks empty, or does not reach, is empty.
+void ReadBank(std::vector<platform::SoundBuffer*>& slots, const EntryReader& source) {
+  if (!source) return;
+  const uint32_t size = source.Size();
   uint8_t word[4];
-  if (size < 4 || readAt(0, word, 4) != 4) return;
+  if (size < 4 || source.ReadAt(0, word, 4) != 4) return;
   // Every slot takes at least its present byte.
   uint32_t slotCount = std::min(ReadLe32(word), size - 4);
-  for (size_t i = slotCount; i < slots.size(); ++i)
-    if (slots[i]) slots[i]->Release();
-  slots.resize(slotCount, nullptr);
+  ReleaseBuffers(slots);
+  slots.assign(slotCount, nullptr);
 
   uint32_t at = 4;
   std::vector<uint8_t> samples;
   for (uint32_t number = 0; number < slotCount; ++number) {
     uint8_t header[kSlotHeaderBytes];
-    if (size - at < 1 || readAt(at, header, 1) != 1) return;
+    if (size - at < 1 || source.ReadAt(at, header, 1) != 1) return;
     if (header[0] == 0) {
       at += 1;
       continue;
     }
-    if (size - at < kSlotHeaderBytes || readAt(at, header, kSlotHeaderBytes) != kSlotHeaderBytes)
+    if (size - at < kSlotHeaderBytes || source.ReadAt(at, header, kSlotHeaderBytes) != kSlotHeaderBytes)
       return;
     uint32_t dataSize = ReadLe32(header + 1);
     platform::WaveFormat format = platform::ReadWaveFormat(header + 5);
     at += kSlotHeaderBytes;
     if (dataSize > size - at) return;
     samples.resize(dataSize);
-    if (dataSize && readAt(at, samples.data(), dataSize) != dataSize) return;
+    if (dataSize && source.ReadAt(at, samples.data(), dataSize) != dataSize) return;
     at += dataSize;
     CreateSecondaryBuffer(format, samples.data(), dataSize, &slots[number]);
   }
@@ -74,37 +83,14 @@ SoundEffectBank::~SoundEffectBank() {
     StopBgmThread();
     ClearBgm();
   }
-  ReleaseSlots();
-}
-
-void SoundEffectBank::ReleaseSlots() {
-  for (platform::SoundBuffer*& buffer : slots) {
-    if (!buffer) continue;
-    buffer->Stop();
-    buffer->Release();
-    buffer = nullptr;
-  }
+  ReleaseBuffers(slots);
 }
 
 void SoundEffectBank::Load(const char* path, const char* mountName) {
-  Archive* archive = ArchiveRegistry::Find(mountName);
-  if (!archive) return;
-  EntryReader entry = archive->OpenEntry(path);
-  if (!entry) return;
-  ReadBank(slots, entry.Size(), [&entry](uint32_t at, void* into, uint32_t count) {
-    return entry.ReadAt(at, into, count);
-  });
+  ReadBank(slots, ArchiveRegistry::OpenEntry(mountName, path));
 }
 
-void SoundEffectBank::LoadFile(const char* path) {
-  auto file = platform::File::Open(path, platform::OpenMode::ReadExisting);
-  if (!file) return;
-  uint32_t size = static_cast<uint32_t>(
-      std::min<uint64_t>(file->Size(), std::numeric_limits<uint32_t>::max()));
-  ReadBank(slots, size, [&file](uint32_t at, void* into, uint32_t count) {
-    return static_cast<uint32_t>(file->ReadAt(at, into, count));
-  });
-}
+void SoundEffectBank::LoadFile(const char* path) { ReadBank(slots, OpenLooseFile(path)); }
 
 void SoundEffectBank::Play(int number) {
   if (number < 0 || static_cast<size_t>(number) >= slots.size()) return;
@@ -119,7 +105,7 @@ void SoundEffectBank::Play(int number) {
 void SoundEffectBank::NoOp() {}
 
 void SoundEffectBank::LoadWavFolder(const char* folder, uint32_t count) {
-  ReleaseSlots();
+  ReleaseBuffers(slots);
   slots.assign(count, nullptr);
   wavCount = count;
   for (uint32_t number = 0; number < count; ++number) {

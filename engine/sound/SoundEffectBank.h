@@ -35,9 +35,6 @@ class SoundEffectBank {
   // Indexed by sound number; null where the number has no sound. Owned.
   std::vector<platform::SoundBuffer*> slots;
   uint32_t wavCount = 0;
-
- private:
-  void ReleaseSlots();
 };
 
 // Levels 0..100 of the sound effects and the music; both start at 100.

@@ -124,13 +124,8 @@ void TextRenderer::RenderText32(std::string_view text, uint32_t* pixels, int wid
   const int wrap = std::min(wrapWidth, width);
   const int lineStep = fontHeight + lineSpacing;
   Begin();
-  while (position < length) {
-    if (IsLeadByte(static_cast<uint8_t>(text[position])) && position + 1 >= length) break;
-    uint32_t code = 0;
-    const int size = ReadChar(text.substr(position), &code);
-    position += size;
-    if (code == 0) break;
-
+  uint32_t code = 0;
+  while (const int size = NextChar(text, &position, &code)) {
     if (code == kBackslash) {
       if (position >= length) continue;
       uint32_t next = 0;
@@ -161,8 +156,8 @@ void TextRenderer::RenderText32(std::string_view text, uint32_t* pixels, int wid
       continue;
     }
 
-    const int advance = charSpacing + (fontHeight / 2) * size;
-    const bool space = code == kSpace || code == kFullWidthSpace;
+    const int advance = Advance(size, charSpacing);
+    const bool space = IsSpace(code);
     if (!space) LoadGlyph(code);
     if (wrap - x < advance) {
       x = 1;
@@ -170,7 +165,16 @@ void TextRenderer::RenderText32(std::string_view text, uint32_t* pixels, int wid
       y += lineStep;
       if (--maxLines <= 0) break;
     }
-    if (!space) DrawGlyph32(pixels, width, height, x, y, red, green, blue);
+    if (!space) {
+      // White at the top of the cell, the text colour one font height down.
+      const auto shade = [&](int t, uint8_t channel) {
+        return static_cast<uint32_t>(static_cast<uint8_t>(255 - (t * (255 - channel)) / fontHeight));
+      };
+      DrawGlyph(pixels, width, height, x, y, [&](int t, uint8_t grey) {
+        const auto alpha = static_cast<uint8_t>((14 * grey) | 3);
+        return uint32_t{alpha} << 24 | shade(t, red) << 16 | shade(t, green) << 8 | shade(t, blue);
+      });
+    }
     x += advance;
   }
   End();
@@ -181,17 +185,12 @@ void TextRenderer::RenderText16(std::string_view text, uint16_t* pixels, int wid
   int x = 0;
   int y = 0;
   size_t position = 0;
-  const size_t length = text.size();
   const int lineStep = fontHeight + lineSpacing;
   Begin();
-  while (position < length) {
-    if (IsLeadByte(static_cast<uint8_t>(text[position])) && position + 1 >= length) break;
-    uint32_t code = 0;
-    const int size = ReadChar(text.substr(position), &code);
-    position += size;
-    if (code == 0) break;
-    const int advance = charSpacing + (fontHeight / 2) * size;
-    if (code == kSpace || code == kFullWidthSpace) {
+  uint32_t code = 0;
+  while (const int size = NextChar(text, &position, &code)) {
+    const int advance = Advance(size, charSpacing);
+    if (IsSpace(code)) {
       x += advance;
       continue;
     }
@@ -201,47 +200,42 @@ void TextRenderer::RenderText16(std::string_view text, uint16_t* pixels, int wid
       if (y + lineStep + fontHeight > height) break;
       y += lineStep;
     }
-    DrawGlyph16(pixels, width, height, x, y);
+    // An opaque grey: the three 5-bit channels are 2g - 1.
+    DrawGlyph(pixels, width, height, x, y, [](int, uint8_t grey) {
+      return static_cast<uint16_t>(((2 * grey - 1) * 0x0421) | 0x8000);
+    });
     x += advance;
   }
   End();
 }
 
-void TextRenderer::DrawGlyph32(uint32_t* pixels, int width, int height, int x, int y,
-                               uint8_t red, uint8_t green, uint8_t blue) const {
+int TextRenderer::NextChar(std::string_view text, size_t* position, uint32_t* code) {
+  if (*position >= text.size()) return 0;
+  // A lead byte without its trail byte ends the text.
+  if (IsLeadByte(static_cast<uint8_t>(text[*position])) && *position + 1 >= text.size()) return 0;
+  const int size = ReadChar(text.substr(*position), code);
+  *position += static_cast<size_t>(size);
+  return *code == 0 ? 0 : size;
+}
+
+int TextRenderer::Advance(int size, int charSpacing) const {
+  return charSpacing + (fontHeight / 2) * size;
+}
+
+bool TextRenderer::IsSpace(uint32_t code) { return code == kSpace || code == kFullWidthSpace; }
+
+template <typename Pixel, typename Shade>
+void TextRenderer::DrawGlyph(Pixel* pixels, int width, int height, int x, int y, Shade shade) const {
   for (int j = 0; j < glyphHeight; ++j) {
     const int t = glyphTop + j;  // row within the character's cell
     const int row = y + t;
     if (row < 0 || row >= height) continue;
-    // White at the top of the cell, the text colour one font height down.
-    const auto shade = [&](uint8_t channel) {
-      return static_cast<uint8_t>(255 - (t * (255 - channel)) / fontHeight);
-    };
-    const uint32_t colour = (uint32_t{shade(red)} << 16) | (uint32_t{shade(green)} << 8) |
-                            uint32_t{shade(blue)};
     for (int i = 0; i < glyphWidth; ++i) {
       const uint8_t grey = glyphBits[static_cast<size_t>(j) * glyphPitch + i];
       if (grey == 0) continue;
       const int column = x + glyphLeft + i;
       if (column < 0 || column >= width) continue;
-      const auto alpha = static_cast<uint8_t>((14 * grey) | 3);
-      pixels[static_cast<size_t>(row) * width + column] = (uint32_t{alpha} << 24) | colour;
-    }
-  }
-}
-
-void TextRenderer::DrawGlyph16(uint16_t* pixels, int width, int height, int x, int y) const {
-  for (int j = 0; j < glyphHeight; ++j) {
-    const int row = y + glyphTop + j;
-    if (row < 0 || row >= height) continue;
-    for (int i = 0; i < glyphWidth; ++i) {
-      const uint8_t grey = glyphBits[static_cast<size_t>(j) * glyphPitch + i];
-      if (grey == 0) continue;
-      const int column = x + glyphLeft + i;
-      if (column < 0 || column >= width) continue;
-      // An opaque grey: the three 5-bit channels are 2g - 1.
-      pixels[static_cast<size_t>(row) * width + column] =
-          static_cast<uint16_t>(((2 * grey - 1) * 0x0421) | 0x8000);
+      pixels[static_cast<size_t>(row) * width + column] = shade(t, grey);
     }
   }
 }

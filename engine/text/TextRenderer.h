@@ -52,9 +52,16 @@ class TextRenderer {
                     int wrapWidth, int charSpacing, int lineSpacing, int maxLines);
   void RenderText16(std::string_view text, uint16_t* pixels, int width, int height,
                     int charSpacing, int lineSpacing);
-  void DrawGlyph32(uint32_t* pixels, int width, int height, int x, int y, uint8_t red,
-                   uint8_t green, uint8_t blue) const;
-  void DrawGlyph16(uint16_t* pixels, int width, int height, int x, int y) const;
+  // The next character at `*position`, moving past it: its length, or 0
+  // where the text ends (its end, a NUL, a lead byte without its trail byte).
+  static int NextChar(std::string_view text, size_t* position, uint32_t* code);
+  // Half the font height per byte of the character, plus the spacing.
+  int Advance(int size, int charSpacing) const;
+  static bool IsSpace(uint32_t code);
+  // Writes shade(row within the cell, grey level) for every glyph pixel that
+  // is not empty and lies inside the buffer.
+  template <typename Pixel, typename Shade>
+  void DrawGlyph(Pixel* pixels, int width, int height, int x, int y, Shade shade) const;
 
   platform::WindowObject* window = nullptr;
   bool dc = false;  // the font is selected for drawing (between Begin and End)

@@ -85,14 +85,12 @@ TEST_F(FrameTimerTest, LastHolderStopsTheThreadAndReleasesEveryWaiter) {
   EXPECT_TRUE(g_frameEvents.empty());
 }
 
-TEST_F(FrameTimerTest, BriefHoldersLeaveTheTimerAsTheyFoundIt) {
+TEST_F(FrameTimerTest, BriefHolderLeavesTheTimerAsItFoundIt) {
   StartFrameTimerBriefly();
-  TouchFrameTimer();
   EXPECT_FALSE(FrameTimerRunning());
   {
     FrameTimer running(kQuietPeriod);
     StartFrameTimerBriefly();
-    TouchFrameTimer();
     EXPECT_TRUE(FrameTimerRunning());
     EXPECT_EQ(g_framePeriod.load(), kQuietPeriod);
   }

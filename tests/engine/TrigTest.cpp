@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <limits>
 
 #include "engine/Trig.h"
@@ -16,13 +15,11 @@ TEST_F(TrigTest, TableIsBuiltWithTheShortenedPi) {
   EXPECT_EQ(g_cosTable[0], 1.0f);
   EXPECT_EQ(g_cosTable[1800], -1.0f);
   // 90 and 270 degrees are not exact zeros: pi is 3.1415926535, about 9e-11
-  // short, so cos sits near +4.5e-11 and -1.3e-10 (the true pi gives 6e-17).
-  EXPECT_GT(g_cosTable[900], 4.4e-11f);
-  EXPECT_LT(g_cosTable[900], 4.6e-11f);
-  EXPECT_LT(g_cosTable[2700], -1.3e-10f);
-  EXPECT_GT(g_cosTable[2700], -1.4e-10f);
+  // short (the true pi gives 6e-17 and -1.8e-16).
+  EXPECT_FLOAT_EQ(g_cosTable[900], 4.4896593e-11f);
+  EXPECT_FLOAT_EQ(g_cosTable[2700], -1.3468977e-10f);
   EXPECT_FLOAT_EQ(g_cosTable[600], 0.5f);
-  EXPECT_FLOAT_EQ(g_cosTable[450], std::sqrt(0.5f));
+  EXPECT_FLOAT_EQ(g_cosTable[450], 0.70710677f);
 }
 
 // Angles quantise toward zero to a tenth of a degree, negative angles read the
@@ -50,6 +47,11 @@ TEST_F(TrigTest, AnglesReadTheirTableEntry) {
       {-1000.0f, 2800, 100},  // magnitude first, then the wrap
       {1e9f, 2800, 1900},  // 1e10 tenths wrap far beyond a 32-bit count
       {-1e9f, 2800, 100},
+      {2.2e8f, 400, 3100},
+      {-2.2e8f, 400, 1300},
+      {123456789.0f, 1920, 1020},  // the float holds 123456792
+      {3.4e38f, 2240, 2240},       // the 900 tenths of the sine vanish at this size
+      {-3.4e38f, 2240, 2240},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.degrees);
@@ -62,17 +64,20 @@ TEST_F(TrigTest, AnglesReadTheirTableEntry) {
   EXPECT_EQ(SinDegrees(-90.0f), -1.0f);
 }
 
-TEST_F(TrigTest, TangentIsSineOverCosineAndZeroOnlyForAnExactZero) {
-  EXPECT_EQ(TanDegrees(45.0f), g_cosTable[450] / g_cosTable[450]);
-  EXPECT_EQ(TanDegrees(30.0f), g_cosTable[600] / g_cosTable[300]);
-  EXPECT_EQ(TanDegrees(-30.0f), g_cosTable[1200] / g_cosTable[300]);
-  // cos(90) is tiny but not zero, so the tangent is huge rather than 0.
-  EXPECT_GT(TanDegrees(90.0f), 1e10f);
-  EXPECT_GT(std::fabs(TanDegrees(270.0f)), 1e9f);
+TEST_F(TrigTest, TangentsOfTheTable) {
+  EXPECT_EQ(TanDegrees(45.0f), 1.0f);
+  EXPECT_FLOAT_EQ(TanDegrees(30.0f), 0.57735026f);
+  EXPECT_FLOAT_EQ(TanDegrees(-30.0f), -0.57735026f);
+  EXPECT_FLOAT_EQ(TanDegrees(60.0f), 1.7320508f);
+  // cos(90) and cos(270) are tiny but not zero (4.49e-11 and -1.35e-10), so
+  // the tangents there are huge rather than 0, and the one at 270 is positive.
+  EXPECT_FLOAT_EQ(TanDegrees(90.0f), 2.2273405e10f);
+  EXPECT_FLOAT_EQ(TanDegrees(270.0f), 7.4244685e9f);
+  EXPECT_FLOAT_EQ(TanDegrees(0.0f), 4.4896593e-11f);
 }
 
 // Angles from data files can be anything; none may index outside the table.
-TEST_F(TrigTest, NonFiniteAndHugeAnglesStayInTheTable) {
+TEST_F(TrigTest, NonFiniteAnglesReadTheFirstEntry) {
   const float inf = std::numeric_limits<float>::infinity();
   for (float degrees : {std::numeric_limits<float>::quiet_NaN(), inf, -inf}) {
     SCOPED_TRACE(degrees);
@@ -80,18 +85,25 @@ TEST_F(TrigTest, NonFiniteAndHugeAnglesStayInTheTable) {
     EXPECT_EQ(SinDegrees(degrees), 1.0f);
     EXPECT_EQ(TanDegrees(degrees), 1.0f);
   }
-  for (float degrees : {3.4e38f, -3.4e38f, 2.2e8f, -2.2e8f, 123456789.0f}) {
-    SCOPED_TRACE(degrees);
-    const double tenths = std::fabs(std::trunc(static_cast<double>(degrees) * 10.0));
-    EXPECT_EQ(CosDegrees(degrees), g_cosTable[static_cast<int>(std::fmod(tenths, 3600.0))]);
-    EXPECT_TRUE(std::isfinite(SinDegrees(degrees)));
-  }
 }
 
-TEST_F(TrigTest, RadianFunctionsAreTheFloatRuntimeOnes) {
-  for (float radians : {0.0f, 0.5f, -1.25f, 3.1415927f, 100.0f}) {
-    EXPECT_EQ(CosRadians(radians), std::cos(radians));
-    EXPECT_EQ(SinRadians(radians), std::sin(radians));
+TEST_F(TrigTest, RadianFunctionsAtKnownAngles) {
+  struct Case {
+    float radians;
+    float cosine;
+    float sine;
+  };
+  const Case cases[] = {
+      {0.0f, 1.0f, 0.0f},
+      {1.5707964f, -4.3711388e-8f, 1.0f},  // the float nearest pi / 2
+      {3.1415927f, -1.0f, -8.7422777e-8f},
+      {1.0471976f, 0.5f, 0.8660254f},
+      {-0.5235988f, 0.8660254f, -0.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.radians);
+    EXPECT_FLOAT_EQ(CosRadians(c.radians), c.cosine);
+    EXPECT_FLOAT_EQ(SinRadians(c.radians), c.sine);
   }
 }
 

@@ -1,7 +1,5 @@
 #include "support/BmpWriter.h"
 
-#include <cstring>
-
 #include "platform/LittleEndian.h"
 
 namespace testsupport {
@@ -38,12 +36,11 @@ std::vector<uint8_t> MakeBmp(uint32_t width, uint32_t height, int bits,
         line[column * 3 + 1] = static_cast<uint8_t>(value >> 8);
         line[column * 3 + 2] = static_cast<uint8_t>(value >> 16);
       } else if (bits == 32) {
-        std::memcpy(line + column * 4, &value, 4);
+        WriteLe<uint32_t>(line + column * 4, value);
       } else if (bits == 4) {
         line[column / 2] |= static_cast<uint8_t>((value & 0xF) << (column % 2 ? 0 : 4));
       } else if (bits == 16) {
-        const uint16_t pixel = static_cast<uint16_t>(value);
-        std::memcpy(line + column * 2, &pixel, 2);
+        WriteLe<uint16_t>(line + column * 2, static_cast<uint16_t>(value));
       }
     }
   }

@@ -305,6 +305,29 @@ TEST(ImageRecord, ReadsBmpFilesAtTheAskedDepth) {
   }
 }
 
+TEST(ImageRecord, TopDownBmpFilesKeepTheirRowOrder) {
+  testsupport::TempFolder folder;
+  const std::vector<uint32_t> source = {0x000008, 0xFF0000, 0x0000FF, 0x00FF00, 0xFFFFFF, 0x010000};
+  std::vector<uint8_t> bottomUp = testsupport::MakeBmp(3, 2, 24, source);
+  // The same rows stored top row first under a negative height.
+  std::vector<uint8_t> topDown = bottomUp;
+  const size_t rowBytes = 12;
+  std::copy(bottomUp.begin() + 54 + rowBytes, bottomUp.begin() + 54 + 2 * rowBytes, topDown.begin() + 54);
+  std::copy(bottomUp.begin() + 54, bottomUp.begin() + 54 + rowBytes, topDown.begin() + 54 + rowBytes);
+  for (int i = 0; i < 4; ++i) topDown[22 + i] = static_cast<uint8_t>(uint32_t(-2) >> (8 * i));
+  folder.Write("up.bmp", bottomUp);
+  folder.Write("down.bmp", topDown);
+
+  ImageRecord up, down;
+  up.depth = down.depth = 16;
+  ASSERT_TRUE(up.LoadBmp("up.bmp"));
+  ASSERT_TRUE(down.LoadBmp("down.bmp"));
+  EXPECT_EQ(down.height, 2u);
+  EXPECT_EQ(down.pixels, up.pixels);
+  EXPECT_EQ(ReadValue(&down.pixels[0], 2), 0x8001u);
+  EXPECT_EQ(ReadValue(&down.pixels[4 * 2], 2), 0x83E0u);
+}
+
 TEST(ImageRecord, BmpPaletteIsBuiltOnlyWhenTheRecordHasNone) {
   testsupport::TempFolder folder;
   folder.Write("pal.bmp", testsupport::MakeBmp(2, 1, 8, {0, 1}, {0x000000, 0xF80810}));
@@ -349,8 +372,15 @@ TEST(ImageRecord, RefusedBmpFilesLeaveTheRecordAsItWas) {
   shortTable[11] = 0;
   std::vector<uint8_t> headerOnly = testsupport::MakeBmp(3, 2, 24, six);
   headerOnly.resize(40);
-  std::vector<uint8_t> upsideDown = testsupport::MakeBmp(3, 2, 24, six);
-  upsideDown[25] = 0xFF;  // a negative height, read as a huge one
+  auto withField = [&six](size_t offset, uint32_t value, int bits = 24) {
+    std::vector<uint8_t> bytes = testsupport::MakeBmp(3, 2, bits, six);
+    for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<uint8_t>(value >> (8 * i));
+    return bytes;
+  };
+  // 64 bytes whose sides of 2^31 make every size wrap in 32 or 64 bits.
+  std::vector<uint8_t> hugeSides = withField(18, 0x80000000u, 32);
+  for (int i = 0; i < 4; ++i) hugeSides[22 + i] = static_cast<uint8_t>(0x80000000u >> (8 * i));
+  hugeSides.resize(64);
 
   const std::pair<const char*, std::vector<uint8_t>> files[] = {
       {"not a BMP", notBmp},
@@ -358,7 +388,14 @@ TEST(ImageRecord, RefusedBmpFilesLeaveTheRecordAsItWas) {
       {"pixel offset past the end", offsetPastEnd},
       {"colour table past the end", shortTable},
       {"header cut short", headerOnly},
-      {"top-down rows", upsideDown},
+      {"sides of 2^31", hugeSides},
+      {"width past the largest side", withField(18, 2049)},
+      {"height past the largest side", withField(22, 2049)},
+      {"negative height past the largest side", withField(22, 0xFF000002u)},
+      {"top-down height of -2^31", withField(22, 0x80000000u)},
+      {"run-length rows", withField(30, 1, 8)},
+      {"rows with bit masks", withField(30, 3, 32)},
+      {"12-byte information header", withField(14, 12)},
       {"4 bits per pixel", testsupport::MakeBmp(3, 2, 4, six)},
       {"16 bits per pixel", testsupport::MakeBmp(3, 2, 16, six)},
       {"1 bit per pixel", testsupport::MakeBmp(8, 1, 1, std::vector<uint32_t>(8, 0))},

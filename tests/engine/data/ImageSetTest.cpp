@@ -457,7 +457,7 @@ TEST_F(ImageSetToolTest, SavedSetsLoadBackWithTheirPalettes) {
   folder_.Write("pics\\pal3p.bmp", Bmp8(1, 1, 0, third));
 
   ImageSet saved;
-  saved.Create(3);  // the third picture is missing: the file holds two
+  saved.Create(3);  // the third picture is missing: its record is empty
   saved.LoadPaletteBmp("pics\\pal1.bmp");
   ASSERT_NE(saved.palette, nullptr);
   EXPECT_EQ(saved.palette[0], 0x0000);  // entry 0 is transparent
@@ -489,6 +489,32 @@ TEST_F(ImageSetToolTest, SavedSetsLoadBackWithTheirPalettes) {
   loaded.LoadFile("plain.dat");
   ExpectPictureInTexture(loaded.GetTexture(0), Reference("pics\\0000.bmp", 16), nullptr);
   ExpectPictureInTexture(loaded.GetTexture(1), Reference("pics\\0001.bmp", 16), nullptr);
+}
+
+TEST_F(ImageSetToolTest, PicturesAfterAMissingOneKeepTheirNumbers) {
+  folder_.Write("pics\\0000.bmp", Bmp24(5, 3, 0));
+  folder_.Write("pics\\0002.bmp", Bmp24(4, 6, 2));
+  folder_.Write("pics\\0003.bmp", std::string_view("BM"));  // unreadable counts as missing
+  folder_.Write("pics\\0004.bmp", Bmp24(2, 2, 4));
+  // Whatever depth the set asks for, the empty records are read back.
+  for (int depth : {0, 16, 24}) {
+    SCOPED_TRACE(depth);
+    ImageSet saved;
+    saved.CreateWithDepth(5, depth);
+    saved.Save("pics", "gaps.dat");
+    ImageSet loaded;
+    loaded.Create(5);
+    loaded.LoadFile("gaps.dat");
+    const int readDepth = depth == 0 ? 24 : depth;
+    for (int i : {0, 2, 4}) {
+      const std::string path = "pics\\000" + std::to_string(i) + ".bmp";
+      ExpectPictureInTexture(loaded.GetTexture(i), Reference(path.c_str(), readDepth), nullptr);
+    }
+    for (int i : {1, 3}) {
+      EXPECT_EQ(loaded.GetTexture(i), nullptr) << i;
+      EXPECT_EQ(loaded.images[i].width, 0u) << i;
+    }
+  }
 }
 
 TEST_F(ImageSetToolTest, PaletteBmpMustBeAPalettedBmp) {

@@ -366,39 +366,46 @@ TEST_F(DGraphicsDraw, CopyTextureRectMakesTheCopiedPixelsOpaque) {
   ReleaseTexture(destination);
 }
 
-TEST_F(DGraphicsDraw, TexturesLoadFromBmpFiles) {
+TEST_F(DGraphicsDraw, TexturesLoadFromBmpFilesWithEveryPixelOpaque) {
   testsupport::TempFolder folder;
-  // 24 bits: a 16-bit texture, sides rounded up, black keyed out.
-  folder.Write("picture.bmp", testsupport::MakeBmp(3, 2, 24, {0xFF0000, 0x00FF00, 0x000000,
-                                                              0x0000FF, 0xFFFFFF, 0x808080}));
-  Texture* texture = nullptr;
-  ASSERT_TRUE(CreateTextureFromFile("picture.bmp", &texture));
-  EXPECT_EQ(TextureWidth(texture), 4u);
-  EXPECT_EQ(TextureHeight(texture), 2u);
-  EXPECT_EQ(TextureFormatOf(texture), TextureFormat::A1R5G5B5);
-  LockedRect locked;
-  ASSERT_TRUE(LockTexture(texture, &locked));
-  const auto* texels = static_cast<const uint16_t*>(locked.bits);
-  EXPECT_EQ(texels[0], 0xFC00u);
-  EXPECT_EQ(texels[1], 0x83E0u);
-  EXPECT_EQ(texels[2], 0x0000u);
-  EXPECT_EQ(texels[4 + 1], 0xFFFFu);
-  UnlockTexture(texture);
-  ReleaseTexture(texture);
-
-  // 32 bits keep their alpha.
-  folder.Write("alpha.bmp", testsupport::MakeBmp(1, 1, 32, {0x80123456}));
-  ASSERT_TRUE(CreateTextureFromFile("alpha.bmp", &texture));
-  EXPECT_EQ(TextureFormatOf(texture), TextureFormat::A8R8G8B8);
-  ASSERT_TRUE(LockTexture(texture, &locked));
-  EXPECT_EQ(static_cast<const uint32_t*>(locked.bits)[0], 0x80123456u);
-  UnlockTexture(texture);
-  ReleaseTexture(texture);
+  // Whatever the file's depth: a 16-bit texture, sides rounded up, and no
+  // colour keyed out, so black (and palette entry 0) stays opaque black.
+  struct Case {
+    const char* name;
+    int bits;
+    std::vector<uint32_t> pixels;  // 3 by 2, top row first
+    std::vector<uint16_t> texels;
+  };
+  const std::vector<uint32_t> colours = {0x000000, 0xF80810, 0xFFFFFF};
+  const Case cases[] = {
+      {"24 bits", 24, {0xFF0000, 0x00FF00, 0x000000, 0x0000FF, 0xFFFFFF, 0x808080},
+       {0xFC00, 0x83E0, 0x8000, 0x801F, 0xFFFF, 0xC210}},
+      {"32 bits drop their alpha", 32, {0x80123456, 0x00000000, 0xFF000000, 0x00FFFFFF, 1, 0x00000800},
+       {0x88CA, 0x8000, 0x8000, 0xFFFF, 0x8000, 0x8020}},
+      {"8 bits through the colour table", 8, {0, 1, 2, 2, 1, 0},
+       {0x8000, 0xFC22, 0xFFFF, 0xFFFF, 0xFC22, 0x8000}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    folder.Write("picture.bmp", testsupport::MakeBmp(3, 2, c.bits, c.pixels, colours));
+    Texture* texture = nullptr;
+    ASSERT_TRUE(CreateTextureFromFile("picture.bmp", &texture));
+    EXPECT_EQ(TextureWidth(texture), 4u);
+    EXPECT_EQ(TextureHeight(texture), 2u);
+    EXPECT_EQ(TextureFormatOf(texture), TextureFormat::A1R5G5B5);
+    LockedRect locked;
+    ASSERT_TRUE(LockTexture(texture, &locked));
+    const auto* texels = static_cast<const uint16_t*>(locked.bits);
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 3; ++x) EXPECT_EQ(texels[y * 4 + x], c.texels[y * 3 + x]) << x << "," << y;
+    UnlockTexture(texture);
+    ReleaseTexture(texture);
+  }
 
   folder.Write("broken.bmp", std::string_view("BM\x10"));
   for (const char* path : {"missing.bmp", "broken.bmp"}) {
     platform::ClearShownMessages();
-    texture = nullptr;
+    Texture* texture = nullptr;
     EXPECT_FALSE(CreateTextureFromFile(path, &texture)) << path;
     EXPECT_EQ(texture, nullptr);
     ASSERT_EQ(platform::ShownMessages().size(), 1u);

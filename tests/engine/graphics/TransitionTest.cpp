@@ -110,19 +110,30 @@ TEST_F(Transition, MosaicBlocksShowTheirTopLeftPixel) {
   EXPECT_EQ(Pixel(10, 14), 0xFF00006Eu);
 }
 
-TEST_F(Transition, WaveShiftsRowsSideways) {
+TEST_F(Transition, WaveShiftsEachRowByTheSineOfItsNumber) {
+  // Row y moves right by (40 - k) times the sine of 3y + 9k degrees: the
+  // white first column shows where each row went (-1: off the screen).
   auto scene = [] { DrawFilledRect({0, 0, 0, 479}, 0xFFFFFFFFu); };
-  RunWith(TransitionWave, 0, scene);
-  // The white first column swings by up to 40 pixels, row by row.
-  int moved = 0;
-  for (int y = 0; y < 480; ++y) {
+  struct Case {
+    int counter;
+    int y;
+    int column;
+  };
+  const Case cases[] = {
+      {0, 0, 0},   {0, 10, 20},  {0, 30, 40},  {0, 50, 20},  {0, 60, 0},   {0, 70, -1},
+      {0, 120, 0}, {0, 130, 20}, {20, 0, 0},   {20, 30, -1}, {20, 90, 20}, {40, 30, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "k " << c.counter << " row " << c.y);
+    RunWith(TransitionWave, c.counter, scene);
     int found = -1;
-    for (int x = 0; x <= 40; ++x) {
-      if (Pixel(x, y) == 0xFFFFFFFFu) found = x;
+    for (int x = 0; x < 640; ++x) {
+      if (Pixel(x, c.y) != 0xFFFFFFFFu) continue;
+      EXPECT_EQ(found, -1) << "a second white pixel at " << x;
+      found = x;
     }
-    if (found > 0) ++moved;
+    EXPECT_EQ(found, c.column);
   }
-  EXPECT_GT(moved, 100);
 }
 
 }  // namespace

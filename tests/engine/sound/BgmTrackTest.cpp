@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameState.h"
 #include "engine/data/Archive.h"
 #include "engine/sound/Bgm.h"
 #include "engine/sound/SoundEffectBank.h"
@@ -80,6 +81,40 @@ TEST_F(ArchiveSoundTest, TrackNumbersChooseTheirFileAndMode) {
   LoadBgm(77);
   EXPECT_TRUE(g_bgmQueue.empty());
   EXPECT_EQ(g_heardTracks, std::vector<int>{77});
+}
+
+TEST_F(ArchiveSoundTest, WatchingAReplayMarksNoMusicHeard) {
+  ASSERT_NE(testsupport::MountArchive("rk410bgm.dat", "sound", {{"wave\\bgm\\07a.wav", Music(100)}}),
+            nullptr);
+  SetBgmLoadedHook(RecordHeard);
+  struct Case {
+    int state;
+    bool marked;
+  };
+  const Case cases[] = {{REPLAY_OFF, true},         {REPLAY_RECORD, true},        {REPLAY_RECORD_HELD, true},
+                        {REPLAY_PLAYBACK, false}, {REPLAY_PLAYBACK_HELD, false}};
+  for (const Case& c : cases) {
+    ClearBgm();
+    g_heardTracks.clear();
+    g_replayState = static_cast<uint8_t>(c.state);
+    LoadBgm(7);
+    EXPECT_EQ(g_bgmQueue.size(), 1u) << c.state;  // the music itself still loads
+    EXPECT_EQ(g_heardTracks, c.marked ? std::vector<int>{7} : std::vector<int>{}) << c.state;
+  }
+  g_replayState = REPLAY_OFF;
+  SetBgmLoadedHook(nullptr);
+}
+
+TEST(BgmThread, TicksBeforeItsFirstWait) {
+  // The wait returns true (the stop request) on its third call.
+  std::string passes;
+  int waits = 0;
+  RunBgmThread([&] { passes += "tick "; },
+               [&] {
+                 passes += "wait ";
+                 return ++waits == 3;
+               });
+  EXPECT_EQ(passes, "tick wait tick wait tick wait ");
 }
 
 TEST_F(ArchiveSoundTest, LoadingWhilePlayingReplacesOnlyTheWaitingTrack) {

@@ -123,6 +123,43 @@ TEST_F(SoundEffectBankTest, DamagedBanksKeepTheSlotsBeforeTheDamage) {
   EXPECT_EQ(platform::LiveSoundBufferCount(), 0);
 }
 
+TEST_F(SoundEffectBankTest, ReloadingABankKeepsNothingOfTheOldOne) {
+  const std::vector<uint8_t> old =
+      testsupport::SoundBank({Numbered(100, 2), Numbered(200, 2), Numbered(300, 2)});
+  const std::vector<uint8_t> gap = testsupport::SoundBank({Numbered(1, 2), std::nullopt, Numbered(9, 2)});
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    std::vector<int64_t> first;  // the first of the two frames each slot plays, -1 for none
+  };
+  const Case cases[] = {
+      {"a slot marked empty", gap, {1, -1, 9}},
+      {"cut after the first slot", std::vector<uint8_t>(gap.begin(), gap.begin() + 36), {1, -1, -1}},
+      {"cut in the first slot", std::vector<uint8_t>(gap.begin(), gap.begin() + 20), {-1, -1, -1}},
+      {"fewer slots", testsupport::SoundBank({std::nullopt}), {-1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    folder_.Write("old.dat", old);
+    folder_.Write("new.dat", c.bytes);
+    SoundEffectBank bank;
+    bank.LoadFile("old.dat");
+    bank.LoadFile("new.dat");
+    ASSERT_EQ(bank.slots.size(), c.first.size());
+    int present = 0;
+    for (size_t number = 0; number < c.first.size(); ++number) {
+      bank.Play(static_cast<int>(number));
+      const int64_t first = c.first[number];
+      const std::vector<int64_t> expected = first < 0 ? std::vector<int64_t>{-1, -1}
+                                                      : std::vector<int64_t>{first, first + 1};
+      EXPECT_EQ(Heard(2), expected) << "slot " << number;
+      present += bank.slots[number] != nullptr ? 1 : 0;
+    }
+    // The old buffers are gone, not only out of reach.
+    EXPECT_EQ(platform::LiveSoundBufferCount(), present);
+  }
+}
+
 TEST_F(SoundEffectBankTest, ShortOrAbsentFilesLeaveTheBankAsItWas) {
   folder_.Write("se.dat", testsupport::SoundBank({Numbered(1, 2)}));
   folder_.Write("short.dat", std::vector<uint8_t>{3, 0});

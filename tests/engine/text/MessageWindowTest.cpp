@@ -19,7 +19,6 @@
 namespace {
 
 constexpr uint32_t kFrameColour = 0xFF2848A0;  // the fixture's frame picture
-constexpr uint32_t kClear = 0x808080;          // mid grey behind the window (RGB)
 constexpr int kX = 35;                         // where the endings place it
 constexpr int kY = 360;
 
@@ -65,13 +64,54 @@ class MessageWindowTest : public testsupport::GraphicsTest {
     return rows;
   }
 
-  // Pixels of the text area that differ from the frame: text or outline.
-  static int TextPixels(int top = 0, int bottom = 128) {
-    int count = 0;
-    for (int y = kY + 7 + top; y < kY + 9 + bottom && y < 480; ++y)
-      for (int x = kX + 7; x < kX + MessageWindow::kFrameWidth; ++x)
-        count += Pixel(x, y) != kFrameColour && (Pixel(x, y) & 0xFFFFFF) != kClear ? 1 : 0;
-    return count;
+  // The text area: the 128 rows of text shown, with the outline one pixel
+  // around them, inside the frame and the screen.
+  static constexpr int kAreaLeft = kX + 7, kAreaRight = kX + MessageWindow::kFrameWidth;
+  static constexpr int kAreaTop = kY + 7, kAreaBottom = std::min(kY + 8 + 128 + 1, 480);
+  using Mask = std::vector<bool>;
+  static size_t At(int x, int y) { return size_t(y - kAreaTop) * (kAreaRight - kAreaLeft) + (x - kAreaLeft); }
+
+  // Pixels of the text area that differ from the frame and from the cleared
+  // screen around it (as the top-left corner shows it): text or outline.
+  static Mask Changed() {
+    const uint32_t cleared = Pixel(0, 0);
+    Mask mask(size_t(kAreaRight - kAreaLeft) * (kAreaBottom - kAreaTop), false);
+    for (int y = kAreaTop; y < kAreaBottom; ++y)
+      for (int x = kAreaLeft; x < kAreaRight; ++x)
+        mask[At(x, y)] = Pixel(x, y) != kFrameColour && Pixel(x, y) != cleared;
+    return mask;
+  }
+  static int TextPixels() {
+    const Mask mask = Changed();
+    return static_cast<int>(std::count(mask.begin(), mask.end(), true));
+  }
+
+  // Where the rendered text lands: each texel of at least `alpha` shows at
+  // (x + 8, y + 8) in white and, with `outline`, in black one pixel left,
+  // right, above and below.
+  static Mask Covered(const MessageWindow& window, uint32_t alpha, bool outline) {
+    Mask mask(size_t(kAreaRight - kAreaLeft) * (kAreaBottom - kAreaTop), false);
+    LockedRect locked;
+    EXPECT_TRUE(LockTexture(window.textTexture, &locked));
+    const auto* texels = static_cast<const uint32_t*>(locked.bits);
+    const int offsets[5][2] = {{8, 8}, {7, 8}, {9, 8}, {8, 7}, {8, 9}};
+    for (int ty = 0; ty < 128; ++ty) {
+      for (int tx = 0; tx < MessageWindow::kFrameWidth; ++tx) {
+        if ((texels[ty * 1024 + tx] >> 24) < alpha) continue;
+        for (int i = 0; i < (outline ? 5 : 1); ++i) {
+          const int x = kX + offsets[i][0] + tx, y = kY + offsets[i][1] + ty;
+          if (x < kAreaRight && y < kAreaBottom) mask[At(x, y)] = true;
+        }
+      }
+    }
+    UnlockTexture(window.textTexture);
+    return mask;
+  }
+  // Whether every pixel of `part` is in `whole`.
+  static bool Within(const Mask& part, const Mask& whole) {
+    for (size_t i = 0; i < part.size(); ++i)
+      if (part[i] && !whole[i]) return false;
+    return true;
   }
 
   // The brightest green of a band of rows of the text area (relative to the
@@ -111,8 +151,13 @@ TEST_F(MessageWindowTest, FrameOpensOverTwentyCallsAndTextShowsInTheTwentyFirst)
 
   DrawFrame(window);  // the 21st call
   EXPECT_EQ(FrameRows(), 78);
-  EXPECT_GT(TextPixels(), 100);
   EXPECT_EQ(window.textAlpha, 15);
+  // At alpha 15 the faintest texels leave no trace, but every full one shows,
+  // and nothing shows outside the text and its outline.
+  const Mask full = Covered(window, 227, false);
+  ASSERT_NE(std::count(full.begin(), full.end(), true), 0);
+  EXPECT_TRUE(Within(full, Changed()));
+  EXPECT_TRUE(Within(Changed(), Covered(window, 1, true)));
 }
 
 TEST_F(MessageWindowTest, NewLinesFadeInOverTwentyFiveFrames) {
@@ -227,9 +272,10 @@ TEST_F(MessageWindowTest, MissingPicturesAndTexturesLeaveTheRestWorking) {
     MessageWindow window;
     window.Init(kX, kY, true);
     window.SetText("ABC", 255, 255, 255, 16, 1, false);
-    for (int frame = 0; frame < 25; ++frame) DrawFrame(window);
+    for (int frame = 0; frame < 50; ++frame) DrawFrame(window);
     EXPECT_EQ(FrameRows(), 0);
-    EXPECT_GT(TextPixels(), 50);
+    EXPECT_EQ(window.textAlpha, 255);
+    EXPECT_EQ(Changed(), Covered(window, 1, true));
   }
   // No text texture either (the only texture made now): the graphics layer
   // reports it, the text is skipped, its counters still move and the frame
@@ -259,7 +305,8 @@ TEST_F(MessageWindowTest, JapaneseDialogueScreenshot) {
   window.SetText("「今日の稽古はここまでだ。\\n　明日は\\cFF8040夜明け前\\eに裏山へ来い」", 120, 120, 255,
                  24, 2, false);
   for (int frame = 0; frame < 50; ++frame) DrawFrame(window);
-  EXPECT_GT(TextPixels(), 500);
+  // Every texel of the text shows, with its outline, and nothing else.
+  EXPECT_EQ(Changed(), Covered(window, 1, true));
   if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {
     // Opaque, as the window shows it.
     std::vector<uint32_t> frame(BackBufferPixels(), BackBufferPixels() + 640 * 480);

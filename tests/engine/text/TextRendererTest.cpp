@@ -154,10 +154,9 @@ TEST(TextRenderer, GlyphPixelsFollowTheGreyLevelsAndTheShading) {
     }
     EXPECT_EQ(canvas.Pixels(), expected) << height;
   }
-  // Full pixels of a solid square have alpha 227.
-  std::vector<uint32_t> square = Render("\x81\xA1").Pixels();  // ■
-  EXPECT_GT(std::count_if(square.begin(), square.end(), [](uint32_t p) { return p >> 24 == 227; }),
-            100);
+  // A full pixel has alpha 227: the middle of a solid square's cell, white
+  // text staying white at every depth of the cell.
+  EXPECT_EQ(Render("\x81\xA1").At(1 + 12, 1 + 12), 0xE3FFFFFFu);  // ■
 }
 
 // Half a cell per byte: at height h a single-byte character advances h / 2
