@@ -4,27 +4,24 @@
 // and leaves the record as it was; a palette read never leaves its table.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "FuzzSupport.h"
 #include "engine/data/ImageRecord.h"
 #include "support/BmpWriter.h"
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) __builtin_trap();
-}
+using fuzzsupport::Check;
 
 // The depths a record may ask for before reading; the first byte picks one
 // and whether the record brings its own palette.
 constexpr uint8_t kAskedDepths[] = {0, 8, 16, 24, 32, 12};
 
 // Inputs are the choice byte, then the file.
-void WriteSeeds(const std::string& folder) {
+std::vector<std::vector<uint8_t>> Seeds() {
   const std::vector<uint32_t> colours = {0x000000, 0xF80810, 0xFFFFFF};
   const std::vector<uint8_t> files[] = {
       testsupport::MakeBmp(3, 2, 8, {0, 1, 2, 2, 1, 0}, colours),
@@ -32,20 +29,20 @@ void WriteSeeds(const std::string& folder) {
       testsupport::MakeBmp(2, 2, 32, {0x80123456, 0, 1, 0xFFFFFFFF}),
       testsupport::MakeBmp(9, 1, 4, std::vector<uint32_t>(9, 1), colours),
   };
-  int number = 0;
+  std::vector<std::vector<uint8_t>> seeds;
   for (const std::vector<uint8_t>& file : files) {
     for (uint8_t choice : {uint8_t{0}, uint8_t{2}, uint8_t{9}}) {
-      std::ofstream out(folder + "/seed" + std::to_string(number++) + ".bmp", std::ios::binary);
-      out.put(static_cast<char>(choice));
-      out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+      seeds.push_back({choice});
+      seeds.back().insert(seeds.back().end(), file.begin(), file.end());
     }
   }
+  return seeds;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (const char* seeds = std::getenv("VELMORA_FUZZ_SEEDS")) WriteSeeds(seeds);
+  fuzzsupport::WriteSeeds(Seeds(), ".bmp");
   return 0;
 }
 

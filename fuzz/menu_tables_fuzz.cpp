@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzSupport.h"
 #include "engine/data/Scramble.h"
 #include "frontend/CardList.h"
 #include "frontend/MusicTrackTable.h"
@@ -17,16 +18,14 @@
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) __builtin_trap();
-}
+using fuzzsupport::Check;
 
 struct Seed {
   uint8_t kind;
   std::string plain;
 };
 
-void WriteSeeds(const std::string& folder) {
+std::vector<std::vector<uint8_t>> Seeds() {
   const Seed seeds[] = {
       {0, "0,Title,Sub,Comment\r\n1,\"Quoted, cut\",S,\"C\"\r\n"},
       {0, "99,a,b,c,d,e\n100,x,y,z\n,,,\n"},
@@ -36,14 +35,14 @@ void WriteSeeds(const std::string& folder) {
       {1, "\n\n\x95\x5C\x95\r\n" + std::string(100, 'x') + "\r\ntail"},
       {1, std::string(400, '\n')},
   };
-  int number = 0;
+  std::vector<std::vector<uint8_t>> files;
   for (const Seed& seed : seeds) {
     std::vector<uint8_t> bytes(seed.plain.begin(), seed.plain.end());
     Scramble(bytes.data(), bytes.size(), seed.kind == 0 ? kMusicRoomScramble : kCardListScramble);
     bytes.insert(bytes.begin(), seed.kind);
-    std::ofstream out(folder + "/seed" + std::to_string(number++), std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    files.push_back(bytes);
   }
+  return files;
 }
 
 void ReadTrackTable(std::vector<uint8_t> plain) {
@@ -68,7 +67,7 @@ void ReadCardNames(std::vector<uint8_t> plain) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (const char* seeds = std::getenv("VELMORA_FUZZ_SEEDS")) WriteSeeds(seeds);
+  fuzzsupport::WriteSeeds(Seeds(), "");
   return 0;
 }
 

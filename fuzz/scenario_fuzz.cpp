@@ -10,30 +10,26 @@
 #include <string>
 #include <vector>
 
+#include "FuzzSupport.h"
 #include "battle/story/ScenarioScript.h"
 #include "engine/data/Archive.h"
 #include "platform/Files.h"
 #include "support/ArchiveBuilder.h"
-#include "support/TempFolder.h"
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) __builtin_trap();
-}
+using fuzzsupport::Check;
 
-void WriteSeeds(const std::string& folder) {
+std::vector<std::vector<uint8_t>> Seeds() {
   const std::string texts[] = {
       "B5P(\x95\x81)\"line\"E(\x93\x7B)\"other\"N\"narration\"M12\nF1W2V3R127\n",
       "# comment\nB0P\nB 5P\nB1000P\"x\"B65535E\n",
       "P\"before\"(\x95\x81)B1E\"a\r\nb\"B1(",
       "B1M99999\"\x83\x5C\\n\"B2",
   };
-  int number = 0;
-  for (const std::string& text : texts) {
-    std::ofstream out(folder + "/seed" + std::to_string(number++), std::ios::binary);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  }
+  std::vector<std::vector<uint8_t>> seeds;
+  for (const std::string& text : texts) seeds.emplace_back(text.begin(), text.end());
+  return seeds;
 }
 
 // Every lookup a caller can make: the entries of each block, with each text
@@ -75,8 +71,8 @@ std::vector<Seen> Walk(const ScenarioScript& script) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  static testsupport::TempFolder folder;  // the game's folder; removed at exit
-  if (const char* seeds = std::getenv("VELMORA_FUZZ_SEEDS")) WriteSeeds(seeds);
+  fuzzsupport::StartHeadless();
+  fuzzsupport::WriteSeeds(Seeds(), "");
   return 0;
 }
 
@@ -89,10 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const std::vector<uint8_t> stored =
       StoreScenarioText(std::string_view(text.data(), text.size()));
-  {
-    auto file = platform::File::Open("input.sce", platform::OpenMode::CreateAlways);
-    Check(file && file->Write(stored.data(), stored.size()) == stored.size());
-  }
+  fuzzsupport::WriteInput("input.sce", stored.data(), stored.size());
   ScenarioScript loose;
   loose.LoadFromFile("input.sce", SCENARIO_FILE_STORED, nullptr);
   Check(Walk(loose) == expected);
