@@ -5,13 +5,13 @@
 // the table holds, and nothing reads or frees outside the patterns.
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "battle/BattleStatics.h"
 #include "battle/objects/PatternFile.h"
+#include "support/FuzzSeeds.h"
 #include "engine/Random.h"
 #include "engine/Trig.h"
 
@@ -32,17 +32,12 @@ FileFrameHead Head(uint8_t renderMode, uint16_t duration) {
 void WriteSeeds(const std::string& folder) {
   std::vector<EffectFilePattern> all;
   for (uint32_t id = 0; id <= 146; ++id) all.push_back({id, {Head(0, 1), Head(2, 2), Head(1, 0)}});
-  const std::vector<uint8_t> files[] = {
+  testsupport::WriteSeedFiles(folder, {
       WriteEffectPatternFile(147, all),
       WriteEffectPatternFile(130, {{0, {Head(0, 1)}}, {123, {Head(2, 1)}}, {115, {Head(0, 65535)}},
                                    {122, {}}, {141, {Head(7, 3), Head(2, 1)}}}),
       WriteEffectPatternFile(3, {{5, {Head(0, 1)}}, {2, {Head(0, 1)}}, {2, {Head(2, 1)}}}),
-  };
-  int number = 0;
-  for (const std::vector<uint8_t>& file : files) {
-    std::ofstream out(folder + "/seed" + std::to_string(number++) + ".pat", std::ios::binary);
-    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-  }
+  }, ".pat");
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 // the table.
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "battle/BattleStatics.h"
 #include "battle/objects/AnimatedObject.h"
 #include "battle/objects/PatternFile.h"
+#include "support/FuzzSeeds.h"
 
 namespace {
 
@@ -42,16 +42,11 @@ PatternFileFrame Frame(uint8_t renderMode, uint16_t duration) {
 }
 
 void WriteSeeds(const std::string& folder) {
-  const std::vector<uint8_t> files[] = {
+  testsupport::WriteSeedFiles(folder, {
       WritePatternFile(4, {{0, 0, 0, {Frame(0, 3)}}, {3, 40, 49, {Frame(1, 1), Frame(2, 2), Frame(7, 0)}}}),
       WritePatternFile(2, {{1, 0, 0, {Frame(2, 65535)}}, {1, 5, 5, {Frame(2, 1)}}, {9, 0, 0, {Frame(0, 1)}}}),
       WritePatternFile(0, {}),
-  };
-  int number = 0;
-  for (const std::vector<uint8_t>& file : files) {
-    std::ofstream out(folder + "/seed" + std::to_string(number++) + ".pat", std::ios::binary);
-    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-  }
+  }, ".pat");
 }
 
 }  // namespace

@@ -101,26 +101,20 @@ bool SpriteObject::BuildQuad(DrawPass pass, SpriteQuad* out) const {
 }
 
 void SpriteObject::Draw() {
+  // The anchor lands on the stage point; the ground line is screen y 420
+  // below the camera's height.
+  DrawAnchoredAt(g_cameraX - 160.0f + x, g_cameraY + 420.0f - y);
+}
+
+void SpriteObject::DrawScreen() { DrawAnchoredAt(x, y); }
+
+void SpriteObject::DrawAnchoredAt(float originX, float originY) const {
   SpriteQuad sprite;
   if (!BuildQuad(DrawPass::Colour, &sprite)) return;
   const float f = facing;
-  // The anchor lands on the stage point; the ground line is screen y 420
-  // below the camera's height.
-  const float originX = g_cameraX - 160.0f + x;
-  const float originY = g_cameraY + 420.0f - y;
   sprite.quad.Translate(originX - f * frame->x, originY - frame->y, 0.0f);
   DrawSpriteQuad(imageSet, frame->image, sprite.quad, sprite.source, sprite.colour, sprite.projection,
                  originX + sprite.projection[0], originY + sprite.projection[1]);
-  ImageSet::SetGrayscale(-1);
-}
-
-void SpriteObject::DrawScreen() {
-  SpriteQuad sprite;
-  if (!BuildQuad(DrawPass::Colour, &sprite)) return;
-  const float f = facing;
-  sprite.quad.Translate(x - f * frame->x, y - frame->y, 0.0f);
-  DrawSpriteQuad(imageSet, frame->image, sprite.quad, sprite.source, sprite.colour, sprite.projection,
-                 x + sprite.projection[0], y + sprite.projection[1]);
   ImageSet::SetGrayscale(-1);
 }
 

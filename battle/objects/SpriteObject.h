@@ -96,6 +96,9 @@ class SpriteObject {
   // frame or an image set. The colour pass sets the blend mode and may turn
   // on the grey shader, which the draw turns off again.
   bool BuildQuad(DrawPass pass, SpriteQuad* out) const;
+  // The coloured draw with the frame's anchor at (originX, originY), the
+  // projection centred relative to it; the grey shader is off afterwards.
+  void DrawAnchoredAt(float originX, float originY) const;
 };
 
 // Step 5 of every sprite draw: projected about (centreX, centreY) with the

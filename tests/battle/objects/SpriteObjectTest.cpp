@@ -172,6 +172,8 @@ class SpriteDraw : public testsupport::GraphicsTest {
   void TearDown() override {
     ImageSet::SetBlendMode(BLEND_ALPHA);
     ImageSet::SetGrayscale(-1);
+    SetClearColour(0, 0, 0);
+    g_stageBackground = nullptr;
     GraphicsTest::TearDown();
   }
 
@@ -187,6 +189,13 @@ class SpriteDraw : public testsupport::GraphicsTest {
       *rb = kNeutralRenderBlock;
     }
     sprite_.SetAction(0);
+    return frame;
+  }
+  // A block frame, the sprite standing at stage (100, 50): screen (100, 370).
+  PatternFrame& Stand() {
+    PatternFrame& frame = UseFrame(RENDER_MODE_BLOCK);
+    sprite_.x = 100.0f;
+    sprite_.y = 50.0f;
     return frame;
   }
   static Box Marked() {
@@ -239,9 +248,7 @@ TEST_F(SpriteDraw, TheAnchorLandsOnTheStagePointWhateverTheFacingAndScaling) {
 }
 
 TEST_F(SpriteDraw, ScreenDrawsUseScreenPixelsAndTheCameraMovesStageDraws) {
-  UseFrame(RENDER_MODE_BLOCK);
-  sprite_.x = 100.0f;
-  sprite_.y = 50.0f;
+  Stand();
   Frame([&] { sprite_.DrawScreen(); });
   EXPECT_EQ(Drawn(), (Box{92, 34, 124, 50}));
   g_cameraX = 100.0f;  // the view moved 60 to the right
@@ -260,9 +267,7 @@ TEST_F(SpriteDraw, BlendCodesSelectTheModeAndOthersKeepThePreviousOne) {
   };
   const Case cases[] = {{0, BLEND_ADD_ALPHA, 0x00}, {1, BLEND_ALPHA, 0x40}, {4, BLEND_ADD_ALPHA, 0x40},
                         {4, BLEND_ALPHA, 0x00}};
-  PatternFrame& frame = UseFrame(RENDER_MODE_BLOCK);
-  sprite_.x = 100.0f;
-  sprite_.y = 50.0f;
+  PatternFrame& frame = Stand();
   SetClearColour(0x40, 0x40, 0x40);
   for (const Case& c : cases) {
     frame.renderBlock->blend = c.blend;
@@ -270,13 +275,10 @@ TEST_F(SpriteDraw, BlendCodesSelectTheModeAndOthersKeepThePreviousOne) {
     Frame([&] { sprite_.Draw(); });
     EXPECT_EQ((Pixel(110, 360) >> 8) & 0xFF, c.green) << int(c.blend) << " after " << c.previousMode;
   }
-  SetClearColour(0, 0, 0);
 }
 
 TEST_F(SpriteDraw, TheOwnBlocksGreyBitLastsOneDraw) {
-  UseFrame(RENDER_MODE_BLOCK);
-  sprite_.x = 100.0f;
-  sprite_.y = 50.0f;
+  Stand();
   sprite_.EnableRenderBlock(0.0f, 0.0f, 0.0f);
   sprite_.renderBlock.blend = 0x80;
   Frame([&] { sprite_.Draw(); });
@@ -306,9 +308,7 @@ class FlatStage : public StageBackground {
 };
 
 TEST_F(SpriteDraw, ShadowsFollowTheStageAndTheirOffsetIsAddedToScreenY) {
-  UseFrame(RENDER_MODE_BLOCK);
-  sprite_.x = 100.0f;
-  sprite_.y = 50.0f;
+  Stand();
   Frame([&] { sprite_.DrawShadow(); });
   EXPECT_EQ(Drawn(), Box{});  // no stage, no shadow
   FlatStage stage(0x80000000);
@@ -324,20 +324,15 @@ TEST_F(SpriteDraw, ShadowsFollowTheStageAndTheirOffsetIsAddedToScreenY) {
   sprite_.shadowOffsetY = -10.0f;
   Frame([&] { sprite_.DrawShadow(); });
   EXPECT_EQ(shadowBox(), (Box{92, 344, 124, 360}));
-  g_stageBackground = nullptr;
-  SetClearColour(0, 0, 0);
 }
 
 TEST_F(SpriteDraw, ShadowsTakeTheStagesColourAndNeverTurnGrey) {
-  UseFrame(RENDER_MODE_BLOCK);
-  sprite_.x = 100.0f;
-  sprite_.y = 50.0f;
+  Stand();
   sprite_.EnableRenderBlock(0.0f, 0.0f, 0.0f);
   sprite_.renderBlock.blend = 0x80;
   FlatStage stage(0x80FF0000);
   g_stageBackground = &stage;
   Frame([&] { sprite_.DrawShadow(); });
-  g_stageBackground = nullptr;
   // Half the red of the opaque own colour, and red, not grey.
   const uint32_t shade = Pixel(110, 360);
   EXPECT_NEAR(static_cast<int>((shade >> 16) & 0xFF), 0x80, 2);
