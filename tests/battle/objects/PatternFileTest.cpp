@@ -186,6 +186,26 @@ PatternFileAction Action(uint32_t number, int frames, uint16_t image) {
   return action;
 }
 
+// A hostile file, the size its table must get and the numbers that come back.
+struct HostileCase {
+  const char* name;
+  std::vector<uint8_t> file;
+  size_t size;
+  std::set<int> loaded;
+};
+
+template <class Table, class Reader>
+void ExpectLoads(const HostileCase& c, Reader read) {
+  SCOPED_TRACE(c.name);
+  Table table;
+  read(c.file, &table);
+  ASSERT_EQ(table.size(), c.size);
+  std::set<int> loaded;
+  for (size_t i = 0; i < table.size(); ++i)
+    if (table[i]) loaded.insert(static_cast<int>(i));
+  EXPECT_EQ(loaded, c.loaded);
+}
+
 std::vector<uint8_t> Patched(std::vector<uint8_t> bytes, size_t at, uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
   return bytes;
@@ -221,13 +241,7 @@ TEST(PatternFile, HostileCountsAndNumbersLoadWhatIsWholeOrNothing) {
   const std::vector<uint8_t> good = WritePatternFile(4, {Action(1, 1, 10), Action(3, 2, 30)});
   const size_t firstFrameCount = 4 + 4 + 4 + 2 + 2;  // tableSize, count, number, levels
   const size_t firstHurtCount = firstFrameCount + 4 + 9 + 20 + 2 + 2 + 20 + 4 + 6 + 8 + 16;
-  struct Case {
-    const char* name;
-    std::vector<uint8_t> file;
-    size_t size;                 // the table's size
-    std::set<int> loaded;        // the actions that come back
-  };
-  const Case cases[] = {
+  const HostileCase cases[] = {
       {"table size 0xFFFFFFFF", Patched(good, 0, 0xFFFFFFFF), 0, {}},
       {"table size above the limit", Patched(good, 0, kPatternTableLimit + 1), 0, {}},
       {"table at the limit", Patched(good, 0, kPatternTableLimit), kPatternTableLimit, {1, 3}},
@@ -240,16 +254,7 @@ TEST(PatternFile, HostileCountsAndNumbersLoadWhatIsWholeOrNothing) {
       {"empty table", WritePatternFile(0, {Action(0, 1, 0)}), 0, {}},
       {"too short for a table size", {1, 0, 0}, 0, {}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    PatternTable table;
-    ReadPatternFile(c.file, &table);
-    ASSERT_EQ(table.size(), c.size);
-    std::set<int> loaded;
-    for (size_t i = 0; i < table.size(); ++i)
-      if (table[i]) loaded.insert(static_cast<int>(i));
-    EXPECT_EQ(loaded, c.loaded);
-  }
+  for (const HostileCase& c : cases) ExpectLoads<PatternTable>(c, ReadPatternFile);
 }
 
 TEST(PatternFile, ARedefinedActionIsRebuiltFromTheLaterDefinition) {
@@ -275,13 +280,7 @@ TEST(PatternFile, ARedefinedActionIsRebuiltFromTheLaterDefinition) {
 TEST(PatternFile, HostileEffectFilesLoadWhatIsWholeOrNothing) {
   using testsupport::EffectFrames;
   const std::vector<uint8_t> good = WriteEffectPatternFile(4, {EffectFrames(1, 2, 3), EffectFrames(2, 1, 3)});
-  struct Case {
-    const char* name;
-    std::vector<uint8_t> file;
-    size_t size;
-    std::set<int> loaded;
-  };
-  const Case cases[] = {
+  const HostileCase cases[] = {
       {"whole", good, 4, {1, 2}},
       {"table size 0xFFFFFFFF", Patched(good, 0, 0xFFFFFFFF), 0, {}},
       {"pattern count past the data", Patched(good, 4, 1000), 4, {1, 2}},
@@ -291,16 +290,7 @@ TEST(PatternFile, HostileEffectFilesLoadWhatIsWholeOrNothing) {
        WriteEffectPatternFile(2, {EffectFrames(2, 1, 1), EffectFrames(1, 1, 1), EffectFrames(70000, 1, 1)}),
        2, {1}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EffectPatternTable table;
-    ReadEffectPatternFile(c.file, &table);
-    ASSERT_EQ(table.size(), c.size);
-    std::set<int> loaded;
-    for (size_t i = 0; i < table.size(); ++i)
-      if (table[i]) loaded.insert(static_cast<int>(i));
-    EXPECT_EQ(loaded, c.loaded);
-  }
+  for (const HostileCase& c : cases) ExpectLoads<EffectPatternTable>(c, ReadEffectPatternFile);
 }
 
 }  // namespace
