@@ -43,3 +43,5 @@ float TanDegrees(float degrees) {
 float CosRadians(float radians) { return std::cos(radians); }
 
 float SinRadians(float radians) { return std::sin(radians); }
+
+float Atan2Radians(float y, float x) { return std::atan2(y, x); }

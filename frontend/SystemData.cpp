@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "battle/BattleStatics.h"
 #include "engine/sound/Bgm.h"
 #include "engine/text/MessageWindow.h"
 #include "engine/graphics/ScreenSnapshot.h"
@@ -60,6 +61,7 @@ void SystemDataInit() {
   SetSoundEffectVolume(g_seVolume);
   SetBgmVolume(g_bgmVolume);
   g_soundEffects->Load("wave\\se.dat", "data");
+  g_effectManager.LoadEffect();
   SetBgmLoadedHook(MarkBgmHeard);
 }
 
@@ -72,6 +74,8 @@ void SystemDataDestroy() {
   g_screenSnapshot = nullptr;
   delete g_soundEffects;
   g_soundEffects = nullptr;
+  // The effect pictures go while the graphics layer is still up.
+  g_effectManager.Release();
 }
 
 void InstallSystemDataHooks() { SetSystemDataHooks(SystemDataCreate, SystemDataDestroy); }

@@ -22,7 +22,8 @@ class SystemData {
 // Every call counts.
 void SystemDataCreate();
 // Once, after the devices are up: binds the controllers, makes the message
-// window and the system sound bank, applies the volumes and loads "wave\se.dat".
+// window and the system sound bank, applies the volumes, loads "wave\se.dat"
+// and the effect patterns and pictures.
 void SystemDataInit();
 // Last reference: stops the music and frees the shared objects.
 void SystemDataDestroy();

@@ -56,6 +56,8 @@ class FieldReader {
     for (T& value : values) Read(value);
   }
 
+  size_t Remaining() const { return size_ - position_; }
+
  private:
   const uint8_t* data_;
   size_t size_;

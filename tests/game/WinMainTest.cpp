@@ -61,7 +61,7 @@ std::string ExpectedLog(bool fullScreen) {
   log += "JoystickInit...\r\n...OK\r\n";
   log += "KeyboardInit...\r\n...OK\r\n";
   if (fullScreen) log += "ChangeScreenMode...\r\n...OK\r\n";
-  log += "SystemDataInit...\r\n...OK\r\n";
+  log += "SystemDataInit...\r\nLoadEffect...\r\nLoadEffect...\r\n...OK\r\n";
   return log;
 }
 

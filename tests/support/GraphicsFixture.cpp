@@ -1,5 +1,7 @@
 #include "support/GraphicsFixture.h"
 
+#include <algorithm>
+
 #include "platform/Faults.h"
 #include "platform/MessageBox.h"
 
@@ -16,6 +18,28 @@ void GraphicsTest::SetUp() {
 void GraphicsTest::TearDown() {
   platform::ClearFaults();
   SetOverlayCallback(nullptr);
+}
+
+std::ostream& operator<<(std::ostream& out, const Box& box) {
+  return out << "(" << box.left << "," << box.top << ")-(" << box.right << "," << box.bottom << ")";
+}
+
+Box GraphicsTest::Find(const std::function<bool(uint32_t)>& drawn) {
+  Box box{640, 480, 0, 0};
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      if (!drawn(Pixel(x, y))) continue;
+      box.left = std::min(box.left, x);
+      box.top = std::min(box.top, y);
+      box.right = std::max(box.right, x + 1);
+      box.bottom = std::max(box.bottom, y + 1);
+    }
+  }
+  return box.right == 0 ? Box{} : box;
+}
+
+Box GraphicsTest::Drawn() {
+  return Find([](uint32_t p) { return (p & 0x00FFFFFF) != 0; });
 }
 
 uint32_t GraphicsTest::Pixel(int x, int y) { return BackBufferPixels()[y * BackBufferWidth() + x]; }

@@ -16,15 +16,7 @@ using testsupport::Picture;
 constexpr uint32_t kBody = 0xFF0000FF;  // blue
 constexpr uint32_t kMark = 0xFFFF0000;  // red: the picture's top-left 4 by 4 texels
 
-// A box of pixels, right and bottom exclusive.
-struct Box {
-  int left = 0, top = 0, right = 0, bottom = 0;
-  bool operator==(const Box&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Box& box) {
-  return out << "(" << box.left << "," << box.top << ")-(" << box.right << "," << box.bottom << ")";
-}
+using testsupport::Box;
 
 class ImageSetDraw : public testsupport::GraphicsTest {
  protected:
@@ -49,23 +41,6 @@ class ImageSetDraw : public testsupport::GraphicsTest {
     GraphicsTest::TearDown();
   }
 
-  // The box of the pixels for which `drawn` holds, or an empty box.
-  static Box Find(const std::function<bool(uint32_t)>& drawn) {
-    Box box{640, 480, 0, 0};
-    for (int y = 0; y < 480; ++y) {
-      for (int x = 0; x < 640; ++x) {
-        if (!drawn(Pixel(x, y))) continue;
-        box.left = std::min(box.left, x);
-        box.top = std::min(box.top, y);
-        box.right = std::max(box.right, x + 1);
-        box.bottom = std::max(box.bottom, y + 1);
-      }
-    }
-    return box.right == 0 ? Box{} : box;
-  }
-  static Box Drawn() {
-    return Find([](uint32_t p) { return (p & 0x00FFFFFF) != 0; });
-  }
   static Box Marked() {
     return Find([](uint32_t p) { return (p & 0x00FFFFFF) == (kMark & 0x00FFFFFF); });
   }

@@ -1,0 +1,15 @@
+#include "battle/objects/AnimatedObject.h"
+
+void AnimatedObject::BindFromTable(const PatternTable& table, const char* className) {
+  const PatternAction* found = FindAction(table, action);
+  const PatternFrame* bound = found ? found->Frame(frameIndex) : nullptr;
+  if (!bound) {
+    ReportMissingFrame(className, action, frameIndex);
+    return;
+  }
+  patternAction = found;
+  patternFrame = bound;
+  frame = bound;
+  frameDuration = bound->duration;
+  frameCount = found->FrameCount();
+}

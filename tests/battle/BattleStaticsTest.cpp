@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "battle/BattleStatics.h"
+#include "support/BattleFixture.h"
+
+namespace {
+
+TEST(BattleStatics, OneResetPutsTheBattleBackToTheProgramsStart) {
+  {
+    testsupport::DataMount mount({testsupport::EffectPatternEntry(
+        {testsupport::EffectFrames(0, 1, 1), testsupport::EffectFrames(4, 1, 1)})});
+    g_effectManager.LoadPatterns();
+  }
+  g_effectManager.Spawn(4, 0, 0, 1, 0, 0, 0);
+  Camera::Shake(5);
+  Camera::SetFixed(true, 1, 2, 3);
+  g_cameraVerticalBias = -40;
+  g_leftLimitFighter = 1;
+  g_frontFighter = 1;
+  g_presentFrame = 0;
+  g_talkShownLine = 3;
+  ReportMissingFrame("Somebody", 1, 0);
+
+  ResetBattleStatics();
+
+  EXPECT_TRUE(g_effectManager.layers[0].empty());
+  EXPECT_TRUE(g_effectManager.patterns.empty());
+  EXPECT_EQ(g_cameraShake, 0.0f);
+  EXPECT_EQ(g_cameraFixed, 0);
+  EXPECT_EQ(g_cameraVerticalBias, 20.0f);
+  EXPECT_EQ(g_leftLimitFighter, -1);
+  EXPECT_EQ(g_rightLimitFighter, -1);
+  EXPECT_EQ(g_frontFighter, 0);
+  EXPECT_EQ(g_presentFrame, 1);
+  EXPECT_EQ(g_talkShownLine, 255);
+  EXPECT_TRUE(g_battleStatics.values.reportedMissingFrames.empty());
+  // The globals stay names of the one object.
+  EXPECT_EQ(&g_cameraX, &g_battleStatics.values.camera.x);
+  EXPECT_EQ(&g_effectManager, &g_battleStatics.effectManager);
+}
+
+}  // namespace
