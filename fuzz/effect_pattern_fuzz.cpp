@@ -11,15 +11,13 @@
 
 #include "battle/BattleStatics.h"
 #include "battle/objects/PatternFile.h"
-#include "support/FuzzSeeds.h"
+#include "FuzzSupport.h"
 #include "engine/Random.h"
 #include "engine/Trig.h"
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) __builtin_trap();
-}
+using fuzzsupport::Check;
 
 FileFrameHead Head(uint8_t renderMode, uint16_t duration) {
   FileFrameHead head;
@@ -29,22 +27,22 @@ FileFrameHead Head(uint8_t renderMode, uint16_t duration) {
   return head;
 }
 
-void WriteSeeds(const std::string& folder) {
+std::vector<std::vector<uint8_t>> Seeds() {
   std::vector<EffectFilePattern> all;
   for (uint32_t id = 0; id <= 146; ++id) all.push_back({id, {Head(0, 1), Head(2, 2), Head(1, 0)}});
-  testsupport::WriteSeedFiles(folder, {
+  return {
       WriteEffectPatternFile(147, all),
       WriteEffectPatternFile(130, {{0, {Head(0, 1)}}, {123, {Head(2, 1)}}, {115, {Head(0, 65535)}},
                                    {122, {}}, {141, {Head(7, 3), Head(2, 1)}}}),
       WriteEffectPatternFile(3, {{5, {Head(0, 1)}}, {2, {Head(0, 1)}}, {2, {Head(2, 1)}}}),
-  }, ".pat");
+  };
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   InitTrigTable();
-  if (const char* seeds = std::getenv("VELMORA_FUZZ_SEEDS")) WriteSeeds(seeds);
+  fuzzsupport::WriteSeeds(Seeds(), ".pat");
   return 0;
 }
 

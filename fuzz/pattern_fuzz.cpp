@@ -12,13 +12,11 @@
 #include "battle/BattleStatics.h"
 #include "battle/objects/AnimatedObject.h"
 #include "battle/objects/PatternFile.h"
-#include "support/FuzzSeeds.h"
+#include "FuzzSupport.h"
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) __builtin_trap();
-}
+using fuzzsupport::Check;
 
 class TableSprite : public AnimatedObject {
  public:
@@ -41,18 +39,18 @@ PatternFileFrame Frame(uint8_t renderMode, uint16_t duration) {
   return frame;
 }
 
-void WriteSeeds(const std::string& folder) {
-  testsupport::WriteSeedFiles(folder, {
+std::vector<std::vector<uint8_t>> Seeds() {
+  return {
       WritePatternFile(4, {{0, 0, 0, {Frame(0, 3)}}, {3, 40, 49, {Frame(1, 1), Frame(2, 2), Frame(7, 0)}}}),
       WritePatternFile(2, {{1, 0, 0, {Frame(2, 65535)}}, {1, 5, 5, {Frame(2, 1)}}, {9, 0, 0, {Frame(0, 1)}}}),
       WritePatternFile(0, {}),
-  }, ".pat");
+  };
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (const char* seeds = std::getenv("VELMORA_FUZZ_SEEDS")) WriteSeeds(seeds);
+  fuzzsupport::WriteSeeds(Seeds(), ".pat");
   return 0;
 }
 
