@@ -20,6 +20,8 @@ class Effect : public SpriteObject {
   // The id's behaviour: its start values at the first update, its children,
   // its changes, then its end rule. Ids without a behaviour never change.
   void Update() override;
+  // Whether the id has a behaviour; an effect without one never changes.
+  static bool HasBehaviour(int id);
 
   // The manager deletes a killed effect at the end of its next update.
   void Kill() { frame = nullptr; }

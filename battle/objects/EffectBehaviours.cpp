@@ -485,12 +485,14 @@ void Step(Effect& e) {
 
 }  // namespace
 
+bool Effect::HasBehaviour(int id) {
+  return id >= 0 && id <= kHighestId && kRowOfId[static_cast<size_t>(id)] >= 0;
+}
+
 void Effect::Update() {
   // A killed effect waits for the manager's next sweep without acting again.
-  if (!frame || action < 0 || action > kHighestId) return;
-  const int row = kRowOfId[static_cast<size_t>(action)];
-  if (row < 0) return;
-  const Behaviour& b = kBehaviours[row];
+  if (!frame || !HasBehaviour(action)) return;
+  const Behaviour& b = kBehaviours[kRowOfId[static_cast<size_t>(action)]];
 
   const bool first = frameIndex == 0 && tick == 0;
   if (first && b.start != Start::None) ApplyStart(b, *this);
