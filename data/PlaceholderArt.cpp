@@ -1,6 +1,7 @@
 #include "data/PlaceholderArt.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace {
@@ -36,9 +37,12 @@ Canvas::Canvas(uint32_t width, uint32_t height, uint8_t depth, uint32_t colour) 
   picture_.pixels.assign(size_t(width) * height, InDepth(colour, depth));
 }
 
+bool Canvas::Inside(int x, int y) const {
+  return x >= 0 && y >= 0 && x < static_cast<int>(picture_.width) && y < static_cast<int>(picture_.height);
+}
+
 void Canvas::Set(int x, int y, uint32_t colour) {
-  if (x < 0 || y < 0 || x >= static_cast<int>(picture_.width) || y >= static_cast<int>(picture_.height))
-    return;
+  if (!Inside(x, y)) return;
   picture_.pixels[size_t(y) * picture_.width + size_t(x)] = InDepth(colour, picture_.depth);
 }
 
@@ -58,6 +62,59 @@ void Canvas::Disc(int centreX, int centreY, int radius, uint32_t colour) {
   for (int dy = -radius; dy <= radius; ++dy)
     for (int dx = -radius; dx <= radius; ++dx)
       if (dx * dx + dy * dy <= radius * radius) Set(centreX + dx, centreY + dy, colour);
+}
+
+uint8_t Canvas::AlphaAt(int x, int y) const {
+  const uint32_t pixel = picture_.pixels[size_t(y) * picture_.width + size_t(x)];
+  if (picture_.depth == 16) return pixel & 0x8000 ? 255 : 0;
+  return static_cast<uint8_t>(pixel >> 24);
+}
+
+void Canvas::Soft(int x, int y, uint32_t colour, float strength) {
+  if (!Inside(x, y)) return;
+  const float opacity = static_cast<float>(colour >> 24) * std::clamp(strength, 0.0f, 1.0f);
+  const auto alpha = static_cast<uint8_t>(opacity);
+  if (alpha == 0 || alpha <= AlphaAt(x, y)) return;
+  Set(x, y, (colour & 0x00FFFFFF) | uint32_t(alpha) << 24);
+}
+
+void Canvas::Glow(int centreX, int centreY, int radiusX, int radiusY, uint32_t colour) {
+  for (int dy = -radiusY; dy <= radiusY; ++dy) {
+    for (int dx = -radiusX; dx <= radiusX; ++dx) {
+      const float u = static_cast<float>(dx) / static_cast<float>(radiusX);
+      const float v = static_cast<float>(dy) / static_cast<float>(radiusY);
+      Soft(centreX + dx, centreY + dy, colour, 1.0f - std::sqrt(u * u + v * v));
+    }
+  }
+}
+
+void Canvas::Ring(int centreX, int centreY, int radius, int width, uint32_t colour) {
+  const int outer = radius + width;
+  const float half = static_cast<float>(width) * 0.5f;
+  for (int dy = -outer; dy <= outer; ++dy) {
+    for (int dx = -outer; dx <= outer; ++dx) {
+      const float distance = std::hypot(static_cast<float>(dx), static_cast<float>(dy));
+      const float off = distance - static_cast<float>(radius);
+      Soft(centreX + dx, centreY + dy, colour, 1.0f - std::abs(off) / half);
+    }
+  }
+}
+
+void Canvas::Rays(int centreX, int centreY, int rays, int radius, int width, uint32_t colour) {
+  const float spacing = 6.2831853f / static_cast<float>(rays);
+  for (int dy = -radius; dy <= radius; ++dy) {
+    for (int dx = -radius; dx <= radius; ++dx) {
+      const float distance = std::hypot(static_cast<float>(dx), static_cast<float>(dy));
+      const float along = 1.0f - distance / static_cast<float>(radius);
+      if (along <= 0.0f) continue;
+      // How far the pixel lies beside the nearest spoke.
+      const float angle = std::atan2(static_cast<float>(dy), static_cast<float>(dx));
+      const float turn = angle - spacing * std::round(angle / spacing);
+      const float beside = distance * std::abs(std::sin(turn));
+      const float halfWidth = static_cast<float>(width) * 0.5f * along;
+      Soft(centreX + dx, centreY + dy, colour, along * (1.0f - beside / std::max(halfWidth, 0.5f)));
+    }
+  }
 }
 
 std::vector<uint8_t> PlaceholderImageSet(const std::vector<Canvas>& pictures) {

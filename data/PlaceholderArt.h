@@ -26,10 +26,26 @@ class Canvas {
   void Outline(int x, int y, int width, int height, int thickness, uint32_t colour);
   void Disc(int centreX, int centreY, int radius, uint32_t colour);
 
+  // Soft shapes for glows and sparks: the colour's alpha at full strength,
+  // falling to nothing at the edge. Where shapes overlap the more opaque one
+  // stays, so a core and its rays can be drawn one after the other.
+  // An ellipse with these half-axes: a round glow, or a streak when long.
+  void Glow(int centreX, int centreY, int radiusX, int radiusY, uint32_t colour);
+  // A band `width` pixels wide, strongest on the circle of `radius`.
+  void Ring(int centreX, int centreY, int radius, int width, uint32_t colour);
+  // `rays` spokes from the centre, `width` wide at their root, tapering to
+  // nothing at `radius`.
+  void Rays(int centreX, int centreY, int rays, int radius, int width, uint32_t colour);
+
   const ImagePicture& Picture() const { return picture_; }
 
  private:
+  bool Inside(int x, int y) const;
   void Set(int x, int y, uint32_t colour);
+  // The colour with its alpha times `strength` (0 to 1), unless the pixel is
+  // as opaque already.
+  void Soft(int x, int y, uint32_t colour, float strength);
+  uint8_t AlphaAt(int x, int y) const;
   ImagePicture picture_;
 };
 
