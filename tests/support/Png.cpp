@@ -98,7 +98,10 @@ bool SavePng(const std::string& nativePath, const uint32_t* argb, int width, int
 bool SaveFramePng(const std::string& nativePath) {
   const uint32_t* pixels = BackBufferPixels();
   if (!pixels) return false;
-  return SavePng(nativePath, pixels, BackBufferWidth(), BackBufferHeight());
+  // The clear leaves the back buffer's alpha at 0; the screen shows no alpha.
+  std::vector<uint32_t> frame(pixels, pixels + size_t(BackBufferWidth()) * size_t(BackBufferHeight()));
+  for (uint32_t& pixel : frame) pixel |= 0xFF000000u;
+  return SavePng(nativePath, frame.data(), BackBufferWidth(), BackBufferHeight());
 }
 
 }  // namespace testsupport

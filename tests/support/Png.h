@@ -10,7 +10,7 @@ namespace testsupport {
 std::vector<uint8_t> EncodePng(const uint32_t* argb, int width, int height);
 bool SavePng(const std::string& nativePath, const uint32_t* argb, int width, int height);
 
-// Saves the back buffer as it is now.
+// Saves the back buffer as it is now, opaque, as the window shows it.
 bool SaveFramePng(const std::string& nativePath);
 
 }  // namespace testsupport

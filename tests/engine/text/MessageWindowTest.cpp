@@ -308,10 +308,7 @@ TEST_F(MessageWindowTest, JapaneseDialogueScreenshot) {
   // Every texel of the text shows, with its outline, and nothing else.
   EXPECT_EQ(Changed(), Covered(window, 1, true));
   if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {
-    // Opaque, as the window shows it.
-    std::vector<uint32_t> frame(BackBufferPixels(), BackBufferPixels() + 640 * 480);
-    for (uint32_t& pixel : frame) pixel |= 0xFF000000u;
-    EXPECT_TRUE(testsupport::SavePng(std::string(folder) + "/message_window.png", frame.data(), 640, 480));
+    EXPECT_TRUE(testsupport::SaveFramePng(std::string(folder) + "/message_window.png"));
   }
 }
 
