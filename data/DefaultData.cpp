@@ -13,8 +13,7 @@ constexpr AreaEntries kAreas[] = {
     AddSoundEffectEntries,
     AddMusicEntries,
     AddFighterScriptEntries,
-    // "effect.pat" and the effect pictures come with the effect-pattern
-    // writer of the battle objects (EffectEntries.cpp).
+    AddEffectEntries,
 };
 
 // The game's files stay inside the game's folder, so the set is written with

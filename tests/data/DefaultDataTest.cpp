@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "battle/BattleStatics.h"
+#include "battle/objects/EffectManager.h"
 #include "battle/story/ScenarioScript.h"
 #include "data/DefaultData.h"
 #include "engine/GameState.h"
+#include "engine/Trig.h"
 #include "engine/data/Archive.h"
 #include "engine/data/ImageSet.h"
 #include "engine/sound/Bgm.h"
 #include "engine/sound/SoundEffectBank.h"
 #include "engine/text/MessageWindow.h"
 #include "platform/MessageBox.h"
+#include "support/BattleFixture.h"
 #include "support/GraphicsFixture.h"
+#include "support/Png.h"
 #include "support/SoundFixture.h"
 #include "support/TempFolder.h"
 
@@ -89,6 +95,100 @@ TEST_F(DefaultDataTest, OnlyTheDefaultSetIsEverReplaced) {
   ours.Write("rk410.dat", "stale");
   ASSERT_EQ(BuildDefaultData(ours.Path()), DefaultDataResult::Built);
   EXPECT_EQ(ours.Read("rk410.dat"), built);
+}
+
+// The effects as the game starts with them: the built set mounted, the
+// patterns and pictures loaded at start-up, the camera at the stage's left.
+class DefaultEffectsTest : public DefaultDataTest {
+ protected:
+  void SetUp() override {
+    DefaultDataTest::SetUp();
+    InitTrigTable();
+    ASSERT_EQ(BuildDefaultData(folder_.Path()), DefaultDataResult::Built);
+    MountGameArchives();
+    g_effectManager.LoadEffect();
+    g_cameraX = 160.0f;
+    g_cameraY = 0.0f;
+  }
+
+  static size_t Live() { return g_effectManager.layers[0].size() + g_effectManager.layers[1].size(); }
+  static void DrawBothLayers() {
+    Frame([] {
+      g_effectManager.DrawLayer(0);
+      g_effectManager.DrawLayer(1);
+    });
+  }
+
+  ArchiveRegistry archives_;
+  testsupport::BattleStaticsScope statics_;
+};
+
+TEST_F(DefaultEffectsTest, EveryBehaviourHasAnAnimationWhosePicturesAreLoaded) {
+  const EffectPatternTable& patterns = g_effectManager.patterns;
+  ASSERT_FALSE(patterns.empty());
+  EXPECT_NE(patterns[0], nullptr) << "every new effect binds pattern 0 first";
+  for (int id = 1; id < 200; ++id) {
+    const bool held = static_cast<size_t>(id) < patterns.size() && patterns[static_cast<size_t>(id)];
+    EXPECT_EQ(held, Effect::HasBehaviour(id)) << "effect " << id;
+  }
+  for (size_t id = 0; id < patterns.size(); ++id) {
+    if (!patterns[id]) continue;
+    ASSERT_FALSE(patterns[id]->frames.empty()) << "effect " << id;
+    for (const AnimationFrame& frame : patterns[id]->frames) {
+      EXPECT_NE(g_effectManager.images->GetTexture(frame.image), nullptr) << "effect " << id;
+      EXPECT_NE(frame.renderBlock, nullptr) << "effect " << id;
+      EXPECT_GT(frame.duration, 0) << "effect " << id;
+    }
+  }
+  EXPECT_TRUE(platform::ShownMessages().empty());
+}
+
+// Each effect alone, with all its children: something shows while it runs,
+// and it is gone within a second, every frame it asks for found.
+TEST_F(DefaultEffectsTest, EveryEffectShowsAndEndsWithinASecond) {
+  for (size_t id = 1; id < g_effectManager.patterns.size(); ++id) {
+    if (!g_effectManager.patterns[id]) continue;
+    SCOPED_TRACE(id);
+    const auto effect = static_cast<int16_t>(id);
+    g_effectManager.Spawn(effect, 320, 200, id % 2 ? 1 : -1, static_cast<int8_t>(id % 2), 0, 0);
+    bool shown = false;
+    int updates = 0;
+    for (; Live() != 0 && updates < 60; ++updates) {
+      DrawBothLayers();
+      shown = shown || Drawn() != testsupport::Box{};
+      g_effectManager.Update();
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Live(), 0u) << "still running after " << updates << " updates";
+    g_effectManager.Clear();
+  }
+  EXPECT_TRUE(g_battleStatics.values.reportedMissingFrames.empty());
+}
+
+// A person looks at this one: hit sparks, guard sparks, a guard crush and
+// rings a few frames after they were spawned, saved when VELMORA_SCREENSHOTS
+// names a folder. Each shows at its place.
+TEST_F(DefaultEffectsTest, TypicalEffectsScreenshot) {
+  SetClearColour(0x20, 0x24, 0x30);
+  constexpr uint32_t kBackground = 0x202430;
+  constexpr int16_t kIds[] = {1, 2, 3, 5, 14, 15, 50, 51, 53, 55, 117, 124};
+  for (int i = 0; i < 12; ++i) {
+    const float x = 100.0f + 150.0f * static_cast<float>(i % 4);
+    const float y = 360.0f - 140.0f * static_cast<float>(i / 4);
+    g_effectManager.Spawn(kIds[i], x, y, 1, 1, 0, 0);
+  }
+  for (int update = 0; update < 4; ++update) g_effectManager.Update();
+  DrawBothLayers();
+  for (int i = 0; i < 12; ++i) {
+    const int cx = 100 + 150 * (i % 4), cy = 60 + 140 * (i / 4);
+    int lit = 0;
+    for (int y = cy - 40; y < cy + 40; ++y)
+      for (int x = cx - 40; x < cx + 40; ++x) lit += (Pixel(x, y) & 0xFFFFFF) != kBackground;
+    EXPECT_GT(lit, 200) << "effect " << kIds[i];
+  }
+  if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {
+    EXPECT_TRUE(testsupport::SaveFramePng(std::string(folder) + "/effects.png"));
+  }
 }
 
 }  // namespace
