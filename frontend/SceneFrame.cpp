@@ -1,0 +1,21 @@
+#include "frontend/SceneFrame.h"
+
+#include "engine/GameState.h"
+#include "engine/input/Controller.h"
+#include "engine/input/DInput.h"
+#include "engine/input/KeyCodes.h"
+#include "engine/input/ScreenModeKey.h"
+#include "engine/sound/SoundEffectBank.h"
+
+void RunSceneInputStep(int controllerCount) {
+  PollKeyboard();
+  PollJoysticks();
+  for (int i = 0; i < controllerCount && i < 2; ++i) g_controllers[i].Update();
+  CheckScreenModeKey();
+}
+
+bool IsEscapeHeld() { return g_controllers[0].IsKeyDown(DIK_ESCAPE); }
+
+void PlaySceneSound(int number) {
+  if (g_soundEffects != nullptr) g_soundEffects->Play(number);
+}
