@@ -1,11 +1,26 @@
 #include "engine/Scene.h"
 #include "engine/SceneFactory.h"
+#include "frontend/LoadingScene.h"
+#include "frontend/LogoScene.h"
+#include "frontend/OpeningScene.h"
+#include "frontend/SelectScene.h"
+#include "frontend/TitleScene.h"
 
 // The scene classes by id, each made with its default constructor. The
 // scenes of the front end and the battle join this table as they are written;
 // until then their ids give no scene and the main loop only waits for frames.
 Scene* CreateScene(int sceneId) {
   switch (sceneId) {
+    case SCENE_LOADING:
+      return new LoadingScene;
+    case SCENE_TITLE:
+      return new TitleScene;
+    case SCENE_SELECT:
+      return new SelectScene;
+    case SCENE_LOGO:
+      return new LogoScene;
+    case SCENE_OPENING:
+      return new OpeningScene;
     default:
       return nullptr;
   }
