@@ -13,6 +13,7 @@ constexpr AreaEntries kAreas[] = {
     AddSoundEffectEntries,
     AddMusicEntries,
     AddFighterScriptEntries,
+    AddFrontEndEntries,
     // "effect.pat" and the effect pictures come with the effect-pattern
     // writer of the battle objects (EffectEntries.cpp).
 };

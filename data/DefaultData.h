@@ -25,6 +25,7 @@ void AddSystemEntries(DefaultDataSet& set);
 void AddSoundEffectEntries(DefaultDataSet& set);
 void AddMusicEntries(DefaultDataSet& set);
 void AddFighterScriptEntries(DefaultDataSet& set);
+void AddFrontEndEntries(DefaultDataSet& set);
 
 DefaultDataSet MakeDefaultDataSet();
 
