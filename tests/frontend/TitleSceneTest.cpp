@@ -199,6 +199,7 @@ TEST_F(TitleSceneTest, IdleTimeoutsAlternateBetweenTheDemoAndTheLogo) {
 TEST_F(TitleSceneTest, DemoDrawsTwoDifferentCharactersOfTheFirstSixAndAnOpenStage) {
   // The draws in their order: side 0 then side 1 (character, two choices),
   // then the stage column and page.
+  Mount("data", {});  // no pictures: only the draws matter here
   platform::SeedRand(12345);
   int draws[8];
   for (int& d : draws) d = platform::Rand();
