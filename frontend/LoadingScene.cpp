@@ -41,10 +41,4 @@ SceneCode LoadingScene::Update() {
   return kToBattle;
 }
 
-void LoadingScene::Render() {
-  if (!BeginFrame()) return;
-  ImageSet::SetDepthMode(DEPTH_OFF);
-  ImageSet::SetBlendMode(BLEND_ALPHA);
-  images->DrawQuad(0, Quad::FromCoords(0, 0, 640, 480), Rect{0, 0, 640, 480}, WhiteColour(255));
-  EndFrame();
-}
+void LoadingScene::Render() { RenderWholeScreenPicture(*images); }

@@ -23,10 +23,4 @@ SceneCode LogoScene::Update() {
   return frames > kShownFrames ? kToOpening : kStay;
 }
 
-void LogoScene::Render() {
-  if (!BeginFrame()) return;
-  ImageSet::SetDepthMode(DEPTH_OFF);
-  ImageSet::SetBlendMode(BLEND_ALPHA);
-  images->DrawQuad(0, Quad::FromCoords(0, 0, 640, 480), Rect{0, 0, 640, 480}, WhiteColour(255));
-  EndFrame();
-}
+void LogoScene::Render() { RenderWholeScreenPicture(*images); }

@@ -3,6 +3,8 @@
 
 #include "engine/graphics/DGraphics.h"
 
+class ImageSet;
+
 // What the frames of the front-end scenes share: the input step, the system
 // sounds they play and the colours they draw with.
 
@@ -27,3 +29,8 @@ constexpr Colour GreyColour(uint8_t alpha, uint8_t grey) {
   return Colour{alpha} << 24 | Colour{grey} << 16 | Colour{grey} << 8 | grey;
 }
 constexpr Colour WhiteColour(uint8_t alpha) { return GreyColour(alpha, 255); }
+
+// Picture `index` of the set over the whole 640 by 480 screen.
+void DrawWholeScreen(ImageSet& set, int index, Colour colour);
+// A frame of nothing but picture 0 of the set, plainly blended.
+void RenderWholeScreenPicture(ImageSet& set);

@@ -31,10 +31,6 @@ constexpr float kStripStart = 40;
 
 int8_t RandomPickFrames() { return static_cast<int8_t>(Rand() % 10 + 30); }
 
-SelectScene::SideInput CountersOf(const Controller& c) {
-  return {c.stickX, c.stickY, c.buttonA, c.buttonB, c.buttonC, c.buttonD, c.buttonPause};
-}
-
 bool IsHumanChoosingBoth() { return g_gameMode == MODE_VS_CPU || g_gameMode == MODE_PRACTICE; }
 bool IsOnePlayerRun() { return g_gameMode == MODE_STORY || g_gameMode == MODE_ARCADE; }
 int HumanSide() { return g_humanSide != 0 ? 1 : 0; }
@@ -71,10 +67,7 @@ void SelectScene::Reset() {
     freshEntry[side] = 1;
     state[side] = STATE_CHARACTER;
     portraitSlide[side] = portraitFade[side] = 100;
-    plateSlide[side] = kPlateStart;
-    strip1Slide[side] = kStripStart;
-    strip2Slide[side] = kPlateStart;
-    strip3Slide[side] = kStripStart;
+    ResetSheetSlides(side);
     choiceTimer[side] = 0;
     choiceCursor[side] = 0;
     overlayOpen[side] = 0;
@@ -104,14 +97,14 @@ void SelectScene::ReadInput() {
   const bool story = g_gameMode == MODE_STORY;
   // In story mode controller 2 is not read at all: side 1 keeps no input.
   RunSceneInputStep(story ? 1 : 2);
-  input[0] = CountersOf(g_controllers[0]);
-  if (!story) input[1] = CountersOf(g_controllers[1]);
+  input[0] = g_controllers[0];
+  if (!story) input[1] = g_controllers[1];
   if (IsHumanChoosingBoth() || story) {
     // Once the human is through, his controller drives the computer side.
     const int human = HumanSide();
     if (state[human] >= STATE_STAGE) {
       input[1 - human] = input[human];
-      input[human] = SideInput{};
+      input[human] = ControllerCounters{};
     }
   }
   escapeFrames = IsEscapeHeld() ? escapeFrames + 1 : 0;
@@ -245,26 +238,17 @@ void SelectScene::MoveCharacterCursor(int side, int direction) {
 }
 
 void SelectScene::RunCharacterChoice(int side) {
-  const SideInput& in = input[side];
+  const ControllerCounters& in = input[side];
   if (portraitFade[side] > 0) portraitFade[side] -= 5;
-  if (plateSlide[side] > 0) plateSlide[side] -= 4;
-  if (strip1Slide[side] > 0) strip1Slide[side] -= 2;
-  if (strip2Slide[side] > 0) strip2Slide[side] -= 4;
-  if (strip3Slide[side] > 0) strip3Slide[side] -= 2;
+  SlideSheetIn(side);
   if (strip3Slide[side] <= 0) freshEntry[side] = 0;
-  if (choiceTimer[side] > 0) {
-    choiceTimer[side] -= 1;
-    if (choiceTimer[side] == 60) choiceTimer[side] = 0;
-  }
+  FoldChoicePanels(side);
 
   const int ax = std::abs(in.stickX);
   if (ax == 1 || ax % 15 == 1 || randomTimer[side] > 0) {
     if (randomTimer[side] <= 0) PlaySceneSound(SCENE_SOUND_CURSOR);
     portraitSlide[side] = portraitFade[side] = 100;
-    plateSlide[side] = kPlateStart;
-    strip1Slide[side] = kStripStart;
-    strip2Slide[side] = kPlateStart;
-    strip3Slide[side] = kStripStart;
+    ResetSheetSlides(side);
     previousCursor[side] = cursor[side];
     MoveCharacterCursor(side, in.stickX > 0 ? 1 : -1);
     g_scoreData.SelectBlock(cursor[0], static_cast<int8_t>(g_difficulty));
@@ -306,12 +290,9 @@ void SelectScene::ConfirmCharacter(int side, bool secondPalette) {
 }
 
 void SelectScene::RunSkillChoice(int side) {
-  const SideInput& in = input[side];
+  const ControllerCounters& in = input[side];
   if (portraitFade[side] > 0) portraitFade[side] -= 5;
-  if (plateSlide[side] < kPlateStart) plateSlide[side] += 4;
-  if (strip1Slide[side] < kStripStart) strip1Slide[side] += 2;
-  if (strip2Slide[side] < kPlateStart) strip2Slide[side] += 4;
-  if (strip3Slide[side] < kStripStart) strip3Slide[side] += 2;
+  SlideSheetOut(side);
   float& t = choiceTimer[side];
   if (state[side] == STATE_FIRST_CHOICE) {
     // The panels turn to the first choice, and back to it from the second.
@@ -374,10 +355,7 @@ void SelectScene::ConfirmSkillChoice(int side, int option) {
 
 void SelectScene::BackToCharacterChoice(int side) {
   state[side] = STATE_CHARACTER;
-  plateSlide[side] = kPlateStart;
-  strip1Slide[side] = kStripStart;
-  strip2Slide[side] = kPlateStart;
-  strip3Slide[side] = kStripStart;
+  ResetSheetSlides(side);
   freshEntry[side] = 1;
   // A roulette still running would pick a character the player did not ask for.
   randomTimer[side] = 0;
@@ -410,20 +388,8 @@ void SelectScene::FlipStagePage() {
 }
 
 void SelectScene::RunStageChoice(int side) {
-  const SideInput& in = input[side];
-  if (plateSlide[side] < kPlateStart) plateSlide[side] += 4;
-  if (strip1Slide[side] < kStripStart) strip1Slide[side] += 2;
-  if (strip2Slide[side] < kPlateStart) strip2Slide[side] += 4;
-  if (strip3Slide[side] < kStripStart) strip3Slide[side] += 2;
-  if (choiceTimer[side] > 0) {
-    choiceTimer[side] -= 1;
-    if (choiceTimer[side] == 60) choiceTimer[side] = 0;
-  }
-  if (in.buttonB == 1) {
-    PlaySceneSound(SCENE_SOUND_CANCEL);
-    BackToCharacterChoice(side);
-    return;
-  }
+  const ControllerCounters& in = input[side];
+  if (RunPastChoices(side)) return;
   // The stage is chosen once both sides are here.
   if (state[1 - side] < STATE_STAGE) return;
 
@@ -446,24 +412,46 @@ void SelectScene::RunStageChoice(int side) {
   if (side == 0 && randomTimer[0] > 0) --randomTimer[0];
 }
 
-void SelectScene::RunReady(int side) {
-  const SideInput& in = input[side];
+void SelectScene::RunReady(int side) { RunPastChoices(side); }
+
+bool SelectScene::RunPastChoices(int side) {
+  SlideSheetOut(side);
+  FoldChoicePanels(side);
+  if (input[side].buttonB != 1) return false;
+  PlaySceneSound(SCENE_SOUND_CANCEL);
+  BackToCharacterChoice(side);
+  return true;
+}
+
+void SelectScene::ResetSheetSlides(int side) {
+  plateSlide[side] = kPlateStart;
+  strip1Slide[side] = kStripStart;
+  strip2Slide[side] = kPlateStart;
+  strip3Slide[side] = kStripStart;
+}
+
+void SelectScene::SlideSheetIn(int side) {
+  if (plateSlide[side] > 0) plateSlide[side] -= 4;
+  if (strip1Slide[side] > 0) strip1Slide[side] -= 2;
+  if (strip2Slide[side] > 0) strip2Slide[side] -= 4;
+  if (strip3Slide[side] > 0) strip3Slide[side] -= 2;
+}
+
+void SelectScene::SlideSheetOut(int side) {
   if (plateSlide[side] < kPlateStart) plateSlide[side] += 4;
   if (strip1Slide[side] < kStripStart) strip1Slide[side] += 2;
   if (strip2Slide[side] < kPlateStart) strip2Slide[side] += 4;
   if (strip3Slide[side] < kStripStart) strip3Slide[side] += 2;
-  if (choiceTimer[side] > 0) {
-    choiceTimer[side] -= 1;
-    if (choiceTimer[side] == 60) choiceTimer[side] = 0;
-  }
-  if (in.buttonB == 1) {
-    PlaySceneSound(SCENE_SOUND_CANCEL);
-    BackToCharacterChoice(side);
-  }
+}
+
+void SelectScene::FoldChoicePanels(int side) {
+  if (choiceTimer[side] <= 0) return;
+  choiceTimer[side] -= 1;
+  if (choiceTimer[side] == 60) choiceTimer[side] = 0;
 }
 
 void SelectScene::RunSettingsOverlay(int side) {
-  const SideInput& in = input[side];
+  const ControllerCounters& in = input[side];
   if (std::abs(in.stickY) == 1) {
     PlaySceneSound(SCENE_SOUND_CURSOR);
     overlayRow[side] = overlayRow[side] == 0 ? 1 : 0;
@@ -489,7 +477,7 @@ void SelectScene::RunSettingsOverlay(int side) {
 int SelectScene::StartStageCount() { return std::min<int>(g_scoreData.BestStage(), kMaxStartStage); }
 
 void SelectScene::RunStartStagePanel() {
-  const SideInput& in = input[0];
+  const ControllerCounters& in = input[0];
   const int best = StartStageCount();
   if (best <= 0) {
     overlayOpen[0] = 0;

@@ -1,8 +1,10 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 
 #include "engine/data/ImageSet.h"
+#include "engine/input/Controller.h"
 #include "engine/Scene.h"
 
 // Where each side picks its character, palette, two skill-card choices and,
@@ -24,17 +26,6 @@ class SelectScene : public Scene {
   static constexpr int kCharacterSlots = 15;
   static constexpr int kStageSlots = 30;
 
-  // The counters of the controller that drives a side this frame.
-  struct SideInput {
-    int32_t stickX = 0;
-    int32_t stickY = 0;
-    int32_t buttonA = 0;
-    int32_t buttonB = 0;
-    int32_t buttonC = 0;
-    int32_t buttonD = 0;
-    int32_t buttonPause = 0;
-  };
-
   SelectScene();
 
   SceneCode Update() override;
@@ -43,7 +34,7 @@ class SelectScene : public Scene {
   std::unique_ptr<ImageSet> images;           // 8 pictures of the screen
   std::unique_ptr<ImageSet> characterImages;  // per character: portrait 2c, sheet 2c + 1
   std::unique_ptr<ImageSet> stageImages;      // one preview per stage slot
-  SideInput input[2];
+  ControllerCounters input[2];  // the counters that drive each side this frame
   int32_t escapeFrames = 0;
   uint8_t versusUnlocked[kCharacterSlots] = {};
   uint8_t storyUnlocked[kCharacterSlots] = {};
@@ -89,6 +80,14 @@ class SelectScene : public Scene {
   void ConfirmCharacter(int side, bool secondPalette);
   void ConfirmSkillChoice(int side, int option);
   void BackToCharacterChoice(int side);
+  // The name plate and strips: set back to come in, sliding in, sliding away.
+  void ResetSheetSlides(int side);
+  void SlideSheetIn(int side);
+  void SlideSheetOut(int side);
+  // The choice panels turn back edge-on after the choices.
+  void FoldChoicePanels(int side);
+  // What the stage and ready states share; true when B took the side back.
+  bool RunPastChoices(int side);
   void MoveCharacterCursor(int side, int direction);
   void MoveStageColumn(int direction, bool roulette);
   void FlipStagePage();
@@ -101,6 +100,8 @@ class SelectScene : public Scene {
   void DrawPortrait(int side, int character, float slide, uint8_t alpha);
   void DrawSheet(int side);
   void DrawPreviousStrips(int side);
+  void DrawStrips(int side, int sheet, float shift1, float shift2, float shift3,
+                  const std::array<uint8_t, 3>& alphas);
   // The character left behind slides away and fades while the new one comes
   // in, except just after the side entered the character choice.
   bool ShowsPrevious(int side) const { return freshEntry[side] == 0 && state[side] == STATE_CHARACTER; }

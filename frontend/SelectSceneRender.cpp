@@ -2,6 +2,7 @@
 // cross-fade, name plates and strips, the choice panels that flip from the
 // first to the second choice, the stage preview and the overlays.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/GameState.h"
@@ -58,7 +59,7 @@ void SelectScene::Render() {
   const bool story = g_gameMode == MODE_STORY;
   const bool arcade = g_gameMode == MODE_ARCADE;
 
-  DrawInto(*images, 0, Rect{0, 0, 640, 480}, 0, 0, 640, 480, kWhite);
+  DrawWholeScreen(*images, 0, kWhite);
   DrawPortrait(0, cursor[0], portraitSlide[0], RevealAlpha(portraitFade[0], 100));
   if (ShowsPrevious(0))
     DrawPortrait(0, previousCursor[0], 100 - portraitSlide[0], HideAlpha(portraitFade[0], 100));
@@ -110,9 +111,7 @@ void SelectScene::DrawPortrait(int side, int character, float slide, uint8_t alp
 // The name plate grows out of nothing while it turns into place; the three
 // strips slide in from above, the side and below.
 void SelectScene::DrawSheet(int side) {
-  ImageSet& set = *characterImages;
   const uint8_t grey = BrightGrey(overlayOpen[side]);
-  const float dx = 320.0f * side;
   const int sheet = SheetOf(cursor[side]);
   const float a = plateSlide[side];
   const float b = strip1Slide[side];
@@ -121,29 +120,33 @@ void SelectScene::DrawSheet(int side) {
   Quad plate = Quad::FromCoords(20, 244, 276, 500);
   plate.ScaleAbout(160, 372, 0, 1 - a / 80, 1 - a / 80, 1);
   plate.RotateAbout(160, 372, 0, 0, 0, -2 * a);
-  plate.Translate(dx + (side == 1 ? a : 0), 0, 0);
-  set.DrawQuad(sheet, plate, kPlate, GreyColour(RevealAlpha(a, 80), grey));
-  DrawInto(set, sheet, kStrip1, 20 + dx, 303 - b, 276 + dx, 367 - b, GreyColour(RevealAlpha(b, 40), grey));
-  const float x2 = side == 0 ? 20 + c : 20 - c;
-  DrawInto(set, sheet, kStrip2, x2 + dx, 333, x2 + 256 + dx, 397, GreyColour(RevealAlpha(c, 80), grey));
-  DrawInto(set, sheet, kStrip3, 20 + dx, 358 + d, 276 + dx, 422 + d, GreyColour(RevealAlpha(d, 40), grey));
+  plate.Translate(320.0f * side + (side == 1 ? a : 0), 0, 0);
+  characterImages->DrawQuad(sheet, plate, kPlate, GreyColour(RevealAlpha(a, 80), grey));
+  DrawStrips(side, sheet, -b, c, d,
+             {RevealAlpha(b, 40), RevealAlpha(c, 80), RevealAlpha(d, 40)});
 }
 
 // The strips of the character left behind move on the opposite way.
 void SelectScene::DrawPreviousStrips(int side) {
-  ImageSet& set = *characterImages;
-  const uint8_t grey = BrightGrey(overlayOpen[side]);
-  const float dx = 320.0f * side;
-  const int sheet = SheetOf(previousCursor[side]);
   const float b = strip1Slide[side];
   const float c = strip2Slide[side];
   const float d = strip3Slide[side];
-  DrawInto(set, sheet, kStrip1, 20 + dx, 303 + (40 - b), 276 + dx, 367 + (40 - b),
-           GreyColour(HideAlpha(b, 40), grey));
-  const float x2 = side == 0 ? 20 - (80 - c) : 20 + (80 - c);
-  DrawInto(set, sheet, kStrip2, x2 + dx, 333, x2 + 256 + dx, 397, GreyColour(HideAlpha(c, 80), grey));
-  DrawInto(set, sheet, kStrip3, 20 + dx, 358 - (40 - d), 276 + dx, 422 - (40 - d),
-           GreyColour(HideAlpha(d, 40), grey));
+  DrawStrips(side, SheetOf(previousCursor[side]), 40 - b, -(80 - c), -(40 - d),
+             {HideAlpha(b, 40), HideAlpha(c, 80), HideAlpha(d, 40)});
+}
+
+// The three strips of a sheet moved from their places: the first and third
+// up or down, the second sideways (towards the middle of the screen when
+// positive, so side 1's goes the other way).
+void SelectScene::DrawStrips(int side, int sheet, float shift1, float shift2, float shift3,
+                             const std::array<uint8_t, 3>& alphas) {
+  ImageSet& set = *characterImages;
+  const uint8_t grey = BrightGrey(overlayOpen[side]);
+  const float dx = 320.0f * side;
+  const float x2 = side == 0 ? 20 + shift2 : 20 - shift2;
+  DrawInto(set, sheet, kStrip1, 20 + dx, 303 + shift1, 276 + dx, 367 + shift1, GreyColour(alphas[0], grey));
+  DrawInto(set, sheet, kStrip2, x2 + dx, 333, x2 + 256 + dx, 397, GreyColour(alphas[1], grey));
+  DrawInto(set, sheet, kStrip3, 20 + dx, 358 + shift3, 276 + dx, 422 + shift3, GreyColour(alphas[2], grey));
 }
 
 // Three option icons that turn about their upright axis, edge-on when the

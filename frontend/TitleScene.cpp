@@ -154,7 +154,7 @@ void TitleScene::Render() {
   ImageSet& set = *images;
   ImageSet::SetDepthMode(DEPTH_OFF);
   ImageSet::SetBlendMode(BLEND_ALPHA);
-  set.DrawQuad(0, Quad::FromCoords(0, 0, 640, 480), Rect{0, 0, 640, 480}, WhiteColour(backgroundAlpha));
+  DrawWholeScreen(set, 0, WhiteColour(backgroundAlpha));
   set.DrawQuad(2, Quad::FromCoords(64, 32, 576, 224), Rect{0, 0, 512, 192}, WhiteColour(logoAlpha));
   set.DrawQuad(3, Quad::FromCoords(64, 448, 576, 480), Rect{0, 0, 512, 32}, WhiteColour(stripAlpha));
 

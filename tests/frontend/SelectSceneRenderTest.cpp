@@ -68,7 +68,9 @@ TEST_F(SelectRenderTest, StoryShowsOnlyPlayer1AndItsOwnStrip) {
     EXPECT_EQ(At(10, 150).code, kCharacterCodes);  // side 0's portrait
     EXPECT_NEAR(At(10, 150).column, (10 + 96) * 256 / 512, 1);
     EXPECT_EQ(At(620, 150).code, story ? kScreenCodes : kCharacterCodes);
-    if (!story) EXPECT_NEAR(At(620, 150).column, (736 - 620) * 256 / 512, 1);  // mirrored
+    if (!story) {
+      EXPECT_NEAR(At(620, 150).column, (736 - 620) * 256 / 512, 1);  // mirrored
+    }
     EXPECT_EQ(At(320, 456).code, kScreenCodes + (story ? 7 : 4));
   }
 }
