@@ -80,7 +80,7 @@ std::vector<uint8_t> PositionImageSet(uint8_t firstCode, const std::vector<Pictu
   return MakeImageSetFile({}, pictures);
 }
 
-PictureTexel DecodeTexel(uint32_t argb) {
+PositionTexel ReadPositionTexel(uint32_t argb) {
   return {static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8), static_cast<uint8_t>(argb)};
 }
 

@@ -56,12 +56,12 @@ struct PictureSize {
 std::vector<uint8_t> PositionImageSet(uint8_t firstCode, const std::vector<PictureSize>& sizes);
 
 // What a screen pixel shows of such a picture drawn opaque and untinted.
-struct PictureTexel {
+struct PositionTexel {
   uint8_t code;
   uint8_t column;  // 0..255 across the picture
   uint8_t row;     // 0..255 down the picture
 };
-PictureTexel DecodeTexel(uint32_t argb);
+PositionTexel ReadPositionTexel(uint32_t argb);
 
 // A front-end scene run headless: graphics, input with both players on the
 // keyboard, the sound layer, the shared game state at its program-load values
@@ -90,7 +90,7 @@ class FrontEndSceneTest : public GraphicsTest {
   // The system sounds started since the last call, in number order.
   static std::vector<int> PlayedSounds();
   static uint32_t Pixel(int x, int y) { return GraphicsTest::Pixel(x, y); }
-  static PictureTexel At(int x, int y) { return DecodeTexel(Pixel(x, y)); }
+  static PositionTexel At(int x, int y) { return ReadPositionTexel(Pixel(x, y)); }
   static void SetClock(uint32_t milliseconds);
 
   static constexpr uint32_t kClockStart = 1000000;
