@@ -14,6 +14,7 @@ constexpr AreaEntries kAreas[] = {
     AddMusicEntries,
     AddFighterScriptEntries,
     AddEffectEntries,
+    AddFrontEndEntries,
 };
 
 // The game's files stay inside the game's folder, so the set is written with

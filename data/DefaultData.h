@@ -26,6 +26,7 @@ void AddSoundEffectEntries(DefaultDataSet& set);
 void AddMusicEntries(DefaultDataSet& set);
 void AddFighterScriptEntries(DefaultDataSet& set);
 void AddEffectEntries(DefaultDataSet& set);
+void AddFrontEndEntries(DefaultDataSet& set);
 
 DefaultDataSet MakeDefaultDataSet();
 

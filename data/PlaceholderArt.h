@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/data/ImageSetFile.h"
@@ -25,6 +26,13 @@ class Canvas {
   // A frame `thickness` pixels wide just inside the rectangle.
   void Outline(int x, int y, int width, int height, int thickness, uint32_t colour);
   void Disc(int centreX, int centreY, int radius, uint32_t colour);
+  // Capital letters, digits and a few signs in a blocky 5 by 7 face, each dot
+  // `scale` pixels square; small letters are drawn as capitals, other
+  // characters as spaces.
+  void Text(int x, int y, std::string_view text, int scale, uint32_t colour);
+  // The same, centred on a column.
+  void TextCentred(int centreX, int y, std::string_view text, int scale, uint32_t colour);
+  static int TextWidth(std::string_view text, int scale);
 
   // Soft shapes for glows and sparks: the colour's alpha at full strength,
   // falling to nothing at the edge. Where shapes overlap the more opaque one

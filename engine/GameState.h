@@ -24,22 +24,22 @@ enum : int {
   MODE_DEMO = 6,
 };
 
-// Difficulties in g_difficulty.
-enum : int {
-  DIFFICULTY_EASY = 0,
-  DIFFICULTY_NORMAL = 1,
-  DIFFICULTY_HARD = 2,
-  DIFFICULTY_EXTREME = 3,
-};
-
-// Replay states in g_replayState; the held ones suspend the replay's streams
-// during story dialogue.
+// Replay states in g_replayState. The held states suspend the streams during
+// a story dialogue.
 enum : int {
   REPLAY_OFF = 0,
   REPLAY_RECORD = 1,
   REPLAY_PLAYBACK = 2,
   REPLAY_RECORD_HELD = 3,
   REPLAY_PLAYBACK_HELD = 4,
+};
+
+// Difficulties in g_difficulty.
+enum : int {
+  DIFFICULTY_EASY = 0,
+  DIFFICULTY_NORMAL = 1,
+  DIFFICULTY_HARD = 2,
+  DIFFICULTY_EXTREME = 3,
 };
 
 constexpr int kCharacterCount = 11;

@@ -4,6 +4,11 @@
 #include "frontend/MusicRoomScene.h"
 #include "frontend/OptionScene.h"
 #include "frontend/ResultListScene.h"
+#include "frontend/LoadingScene.h"
+#include "frontend/LogoScene.h"
+#include "frontend/OpeningScene.h"
+#include "frontend/SelectScene.h"
+#include "frontend/TitleScene.h"
 
 // The scene classes by id, each made with its default constructor. The
 // scenes of the front end and the battle join this table as they are written;
@@ -16,6 +21,16 @@ Scene* CreateScene(int sceneId) {
       return new MusicRoomScene;
     case SCENE_RESULT_LIST:
       return new ResultListScene;
+    case SCENE_LOADING:
+      return new LoadingScene;
+    case SCENE_TITLE:
+      return new TitleScene;
+    case SCENE_SELECT:
+      return new SelectScene;
+    case SCENE_LOGO:
+      return new LogoScene;
+    case SCENE_OPENING:
+      return new OpeningScene;
     default:
       return nullptr;
   }

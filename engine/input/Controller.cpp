@@ -87,12 +87,4 @@ void Controller::Update() {
 
 bool Controller::IsKeyDown(uint8_t keyCode) const { return (g_keyboardState[keyCode] & 0x80) != 0; }
 
-void Controller::ClearCounters() {
-  stickX = 0;
-  stickY = 0;
-  buttonA = 0;
-  buttonB = 0;
-  buttonC = 0;
-  buttonD = 0;
-  buttonPause = 0;
-}
+void Controller::ClearCounters() { static_cast<ControllerCounters&>(*this) = ControllerCounters{}; }

@@ -19,9 +19,21 @@ struct ControllerAssignment {
 };
 static_assert(sizeof(ControllerAssignment) == 40, "the settings file stores 40 bytes per player");
 
-// Per-frame hold counters of one player: -n / +n for the stick axes, n for the
-// buttons, 0 when released.
-class Controller {
+// Per-frame hold counters of one player: -n / +n for the stick axes (left and
+// up negative), n for the buttons, 0 when released. A counter of 1 (-1) is a
+// press in this frame.
+struct ControllerCounters {
+  int32_t stickX = 0;
+  int32_t stickY = 0;
+  int32_t buttonA = 0;
+  int32_t buttonB = 0;
+  int32_t buttonC = 0;
+  int32_t buttonD = 0;
+  int32_t buttonPause = 0;
+};
+
+// One player's input object: its assignment and its counters.
+class Controller : public ControllerCounters {
  public:
   Controller();
   ~Controller();
@@ -32,13 +44,6 @@ class Controller {
   void ClearCounters();
 
   ControllerAssignment assignment;
-  int32_t stickX = 0;
-  int32_t stickY = 0;
-  int32_t buttonA = 0;
-  int32_t buttonB = 0;
-  int32_t buttonC = 0;
-  int32_t buttonD = 0;
-  int32_t buttonPause = 0;
 
  private:
   DInput holder_;

@@ -43,10 +43,35 @@ TEST_F(DefaultDataTest, TheGameFindsEveryEntryThroughItsReader) {
     EXPECT_EQ(window.frameImages.images[0].width, uint32_t(MessageWindow::kFrameWidth));
     EXPECT_EQ(window.frameImages.images[0].height, uint32_t(MessageWindow::kFrameHeight));
   }
-  ImageSet logo;
-  logo.Create(1);
-  logo.Load("data\\system\\logo.dat", "data");
-  EXPECT_NE(logo.GetTexture(0), nullptr);
+  // Every picture each scene asks for, in the sizes its drawing is laid out for.
+  struct Pictures {
+    const char* path;
+    const char* mount;
+    int count;
+    std::vector<std::pair<int, std::pair<uint32_t, uint32_t>>> sizes;  // picture: width, height
+  };
+  const Pictures scenes[] = {
+      {"data\\system\\logo.dat", "data", 1, {{0, {640, 480}}}},
+      {"data\\system\\opening.dat", "data", 24,
+       {{0, {64, 48}}, {1, {512, 128}}, {13, {32, 4}}, {14, {640, 480}}, {17, {512, 128}}, {21, {640, 1024}},
+        {23, {640, 480}}}},
+      {"data\\system\\title.dat", "data", 4, {{0, {640, 480}}, {1, {256, 256}}, {2, {512, 192}}, {3, {512, 32}}}},
+      {"data\\system\\load.dat", "data", 1, {{0, {640, 480}}}},
+      {"data\\system\\select.dat", "datab", 8, {{0, {640, 480}}, {2, {512, 1024}}, {5, {256, 176}}, {6, {224, 256}}}},
+      {"data\\system\\selectchar.dat", "datab", 22, {{20, {512, 512}}, {21, {512, 1024}}}},
+      {"data\\system\\selectbg.dat", "datab", 17, {{16, {256, 480}}}},
+  };
+  for (const Pictures& scene : scenes) {
+    SCOPED_TRACE(scene.path);
+    ImageSet set;
+    set.Create(scene.count);
+    set.Load(scene.path, scene.mount);
+    for (int i = 0; i < scene.count; ++i) EXPECT_NE(set.GetTexture(i), nullptr) << "picture " << i;
+    for (const auto& [index, size] : scene.sizes) {
+      EXPECT_EQ(set.images[index].width, size.first) << "picture " << index;
+      EXPECT_EQ(set.images[index].height, size.second) << "picture " << index;
+    }
+  }
 
   SoundEffectBank bank;
   bank.Load("wave\\se.dat", "data");

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "platform/Input.h"
 #include "engine/input/InputFixture.h"
 #include "engine/input/Controller.h"
 #include "engine/input/KeyCodes.h"

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/Input.h"
 #include "engine/input/InputFixture.h"
 #include "platform/Window.h"
 

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "platform/Input.h"
 #include "engine/input/InputFixture.h"
 #include "engine/input/KeyCodes.h"
 #include "engine/input/ScreenModeKey.h"
