@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -102,20 +101,7 @@ class InputStepTest : public ::testing::Test {
   }
   void TearDown() override { inputtest::ResetInput(); }
 
-  static ControllerAssignment Keys() {
-    ControllerAssignment keys;
-    keys.device = -1;
-    keys.codeLeft = DIK_LEFT;
-    keys.codeRight = DIK_RIGHT;
-    keys.codeUp = DIK_UP;
-    keys.codeDown = DIK_DOWN;
-    keys.codeA = DIK_Q;
-    keys.codeB = DIK_W;
-    keys.codeC = DIK_E;
-    keys.codeD = DIK_D;
-    return keys;
-  }
-  static void Hold(std::initializer_list<uint8_t> keys) {
+  static void Hold(const std::vector<uint8_t>& keys) {
     platform::TestReleaseAllKeys();
     for (uint8_t key : keys) platform::TestSetKey(key, true);
     inputtest::Poll();
@@ -125,21 +111,21 @@ class InputStepTest : public ::testing::Test {
 TEST_F(InputStepTest, AHumanSideCountsHoldsBuffersAttacksAndRecordsItsRawByte) {
   FighterTestScope scope(MODE_VS_PLAYER, REPLAY_RECORD);
   TestFighter fighter;
-  const ControllerAssignment keys = Keys();
+  const ControllerAssignment keys = inputtest::Keyboard();
   fighter.BindController(&keys);
   fighter.SetAction(300);
   struct Frame {
-    std::initializer_list<uint8_t> keys;
+    std::vector<uint8_t> keys;
     int32_t stickX, stickY, buttonA, buttonC;
     uint8_t history, raw;
     int8_t bufferTime;
     int32_t bufferedA;
   };
   const Frame frames[] = {
-      {{DIK_RIGHT, DIK_DOWN}, 1, 1, 0, 0, INPUT_FORWARD | INPUT_DOWN, INPUT_RIGHT | INPUT_DOWN, 0, 0},
-      {{DIK_RIGHT, DIK_Q}, 2, 0, 1, 0, INPUT_FORWARD | INPUT_A, INPUT_RIGHT | INPUT_A, 9, 1},
-      {{DIK_LEFT, DIK_Q, DIK_E}, -1, 0, 2, 1, INPUT_BACK | INPUT_C, INPUT_LEFT | INPUT_A | INPUT_C, 9, 0},
-      {{DIK_LEFT}, -2, 0, 0, 0, INPUT_BACK, INPUT_LEFT, 8, 0},
+      {{DIK_J, DIK_N}, 1, 1, 0, 0, INPUT_FORWARD | INPUT_DOWN, INPUT_RIGHT | INPUT_DOWN, 0, 0},
+      {{DIK_J, DIK_Q}, 2, 0, 1, 0, INPUT_FORWARD | INPUT_A, INPUT_RIGHT | INPUT_A, 9, 1},
+      {{DIK_G, DIK_Q, DIK_E}, -1, 0, 2, 1, INPUT_BACK | INPUT_C, INPUT_LEFT | INPUT_A | INPUT_C, 9, 0},
+      {{DIK_G}, -2, 0, 0, 0, INPUT_BACK, INPUT_LEFT, 8, 0},
       {{}, 0, 0, 0, 0, 0, 0, 7, 0},
   };
   for (const Frame& f : frames) {
@@ -174,7 +160,7 @@ TEST_F(InputStepTest, PlaybackRebuildsTheHoldCountersAndAnEmptyStreamIsNeutral) 
   TestFighter fighter;
   for (uint8_t raw : {INPUT_LEFT | INPUT_A, INPUT_LEFT | INPUT_RIGHT | INPUT_A, INPUT_RIGHT | INPUT_DOWN, INPUT_UP | INPUT_DOWN})
     g_replayRecorder.PushInput(raw);
-  Hold({DIK_RIGHT, DIK_Q});  // the keyboard is not read in playback
+  Hold({DIK_J, DIK_Q});  // the keyboard is not read in playback
   const int32_t expected[][4] = {{-1, 0, 1, 0}, {-2, 0, 2, 0}, {1, 1, 0, 0}, {0, -1, 0, 0}, {0, 0, 0, 0}};
   for (const auto& e : expected) {
     fighter.ReadInput();
@@ -354,10 +340,10 @@ struct FrameState {
 };
 
 TEST_F(InputStepTest, APlaybackRepeatsTheRecordedInputStepsAndDraws) {
-  const ControllerAssignment keys = Keys();
-  const std::vector<std::initializer_list<uint8_t>> script = {
-      {DIK_DOWN}, {DIK_DOWN, DIK_RIGHT}, {DIK_RIGHT}, {DIK_RIGHT, DIK_Q}, {}, {DIK_W}, {DIK_W, DIK_LEFT},
-      {DIK_LEFT, DIK_UP}, {DIK_E}, {DIK_E}, {}, {DIK_RIGHT}, {}, {DIK_RIGHT}, {DIK_D}, {}};
+  const ControllerAssignment keys = inputtest::Keyboard();
+  const std::vector<std::vector<uint8_t>> script = {
+      {DIK_N}, {DIK_N, DIK_J}, {DIK_J}, {DIK_J, DIK_Q}, {}, {DIK_W}, {DIK_W, DIK_G},
+      {DIK_G, DIK_Y}, {DIK_E}, {DIK_E}, {}, {DIK_J}, {}, {DIK_J}, {DIK_D}, {}};
   // One run of the script; playback starts from `streams`, and the streams
   // left at the end are handed back.
   const auto run = [&](uint8_t replayState, uint32_t seed, ReplayRecorder& streams) {
@@ -380,7 +366,7 @@ TEST_F(InputStepTest, APlaybackRepeatsTheRecordedInputStepsAndDraws) {
     };
     std::vector<FrameState> states;
     for (const auto& keysHeld : script) {
-      Hold(replayState == REPLAY_RECORD ? keysHeld : std::initializer_list<uint8_t>{DIK_LEFT, DIK_Q});
+      Hold(replayState == REPLAY_RECORD ? keysHeld : std::vector<uint8_t>{DIK_G, DIK_Q});
       pair.p1.SetAction(frame % 8 < 4 ? 300 : 0);
       pair.p1.ReadInput();
       FrameState s{};

@@ -83,6 +83,9 @@ TEST(ProjectileSpawn, TheWrappersSetTheirFlags) {
     EXPECT_EQ(c.made->castsShadow, c.castsShadow) << c.name;
     EXPECT_EQ(c.made->renderBlockOn, c.renderBlockOn) << c.name;
     EXPECT_EQ(c.made->keepRunning, c.keepRunning) << c.name;
+    // Without a block of its own, a class may still fade the neutral one.
+    EXPECT_EQ(c.made->renderBlock.alpha, 255) << c.name;
+    EXPECT_EQ(c.made->renderBlock.scaleY, 1.0f) << c.name;
   }
 }
 
