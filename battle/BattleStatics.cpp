@@ -4,6 +4,7 @@ BattleStatics g_battleStatics;
 
 void ResetBattleStatics() {
   g_battleStatics.effectManager.Release();
+  g_battleStatics.replayRecorder.ClearStreams();
   g_battleStatics.values = BattleStatics::Values{};
 }
 
@@ -11,6 +12,7 @@ void ResetBattleStatics() {
 // any other file's start-up code runs.
 Camera g_camera;
 EffectManager& g_effectManager = g_battleStatics.effectManager;
+ReplayRecorder& g_replayRecorder = g_battleStatics.replayRecorder;
 
 float& g_cameraX = g_battleStatics.values.camera.x;
 float& g_cameraY = g_battleStatics.values.camera.y;

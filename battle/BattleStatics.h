@@ -6,6 +6,7 @@
 
 #include "battle/objects/Camera.h"
 #include "battle/objects/EffectManager.h"
+#include "battle/replay/ReplayRecorder.h"
 
 // The battle's program-wide state in one object, so that a test can put all
 // of it back to the program's start in one call (ResetBattleStatics). The
@@ -38,12 +39,13 @@ struct BattleStatics {
 
   Values values;
   EffectManager effectManager;
+  ReplayRecorder replayRecorder;
 };
 
 extern BattleStatics g_battleStatics;
 
-// Everything back to the program's start: values, live effects, and the
-// loaded effect patterns and pictures.
+// Everything back to the program's start: values, live effects, the
+// loaded effect patterns and pictures, and the replay streams.
 void ResetBattleStatics();
 
 extern EffectManager& g_effectManager;
