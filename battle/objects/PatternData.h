@@ -47,6 +47,28 @@ enum : uint32_t {
   ATTACK_PIERCING = 0x400000,        // hits through invulnerability
 };
 
+// Bits only hit resolution reads. A defender's frame can stop an attack by
+// armour, a guard point, grazing or a clash of equal classes; an attack can
+// refuse some of these.
+enum : uint32_t {
+  STATE_SUPER_ARMOUR = 0x80,
+  STATE_ARMOUR = 0x100,               // while armour hits are left
+  STATE_GUARD_POINT_HIGH = 0x200,     // meets ATTACK_STAND_GUARD_RIGHT
+  STATE_GUARD_POINT_LOW = 0x400,      // meets ATTACK_CROUCH_GUARD_RIGHT
+  STATE_GRAZE = 0x4000,
+  STATE_CLASH_1 = 0x8000,
+  STATE_CLASH_2 = 0x10000,
+  STATE_CLASH_3 = 0x20000,
+};
+enum : uint32_t {
+  ATTACK_IGNORES_ARMOUR = 0x20,
+  ATTACK_CLASH_1 = 0x2000,            // meets STATE_CLASH_1, and so on
+  ATTACK_CLASH_2 = 0x4000,
+  ATTACK_CLASH_3 = 0x8000,
+  ATTACK_UNGRAZEABLE = 0x40000,
+  ATTACK_KNOCKDOWN = 0x100000,        // a defender on the ground goes to action 140
+};
+
 struct PatternFrame : AnimationFrame {
   uint16_t damage = 0;  // 0: the frame does not attack
   float comboScaleFactor = 0.0f;
