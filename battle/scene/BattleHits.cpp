@@ -142,6 +142,35 @@ void SyncRecoverableHealth(Fighter* defender) {
   if (defender->cardTimer > 0 || defender->cardEnded) defender->recoverableHealth = defender->health;
 }
 
+// Hit-stop of both sides and the knock-back the defender takes.
+void TakeHitStop(AnimatedObject* object, Fighter* defender, uint16_t attackerStop, uint16_t defenderStop) {
+  const PatternFrame& attack = *object->savedFrame;
+  object->hitStop = ClampInt16(attackerStop);
+  defender->hitStop = ClampInt16(defenderStop);
+  defender->hitSpeedX = attack.knockbackX;
+  defender->hitSpeedY = attack.knockbackY;
+}
+
+// A hit that throws the defender into action 140 whatever it was doing: a
+// guard with no spirit left, or a knock-down. Its start and its end.
+void BeginThroughHit(AnimatedObject* object, Fighter* owner, Fighter* defender) {
+  const PatternFrame& attack = *object->savedFrame;
+  ContinueOrRestartCombo(owner, defender);
+  defender->SetAction(kHitThroughGuardAction);
+  defender->DisableRenderBlock();
+  object->hitResult = HIT_LANDED;
+  --object->hitsLeft;
+  TakeHitStop(object, defender, attack.hitStopAttacker, attack.hitStopDefender);
+}
+void EndThroughHit(BattleScene& scene, AnimatedObject* object, Fighter* owner, Fighter* defender) {
+  const PatternFrame& attack = *object->savedFrame;
+  AddPendingGauge(owner, attack.gaugeGainHit);
+  defender->recoveryLock = ClampInt16(attack.hitRecoveryLock);
+  defender->FaceOpponent();
+  scene.SpawnHitEffect(static_cast<int16_t>(attack.hitSpark), object->facing);
+  PlayBattleSound(attack.hitSound);
+}
+
 bool IsCounterHit(uint32_t attackFlags, uint32_t stateFlags) {
   return (attackFlags & ATTACK_COUNTER_BONUS) && (stateFlags & STATE_COUNTER_HIT);
 }
@@ -406,23 +435,14 @@ void BattleScene::CrushGuard(Fighter* defender, int16_t action) {
 }
 
 void BattleScene::ApplyGuardCrushHit(AnimatedObject* object, Fighter* owner, Fighter* defender) {
-  const PatternFrame& attack = *object->savedFrame;
-  ContinueOrRestartCombo(owner, defender);
-  defender->SetAction(kHitThroughGuardAction);
-  defender->DisableRenderBlock();
-  object->hitResult = HIT_LANDED;
-  --object->hitsLeft;
-  TakeHitStop(object, defender, attack.hitStopAttacker, attack.hitStopDefender);
+  BeginThroughHit(object, owner, defender);
+  // Half the damage, and never to a knock-out.
   const int16_t d = owner->ComputeHitDamage(object);
   owner->comboDamage = ClampInt16(owner->comboDamage + d / 2);
-  AddHitToCombo(owner, attack.comboScaleFactor, 2.0f);
+  AddHitToCombo(owner, object->savedFrame->comboScaleFactor, 2.0f);
   if (!owner->noDamage) defender->health = std::max<int16_t>(ClampInt16(defender->health - d / 2), 1);
   SyncRecoverableHealth(defender);
-  AddPendingGauge(owner, attack.gaugeGainHit);
-  defender->recoveryLock = ClampInt16(attack.hitRecoveryLock);
-  defender->FaceOpponent();
-  SpawnHitEffect(static_cast<int16_t>(attack.hitSpark), object->facing);
-  PlayBattleSound(attack.hitSound);
+  EndThroughHit(*this, object, owner, defender);
 }
 
 bool BattleScene::TryKnockdownHit(AnimatedObject* object, Fighter* owner, Fighter* defender) {
@@ -430,12 +450,7 @@ bool BattleScene::TryKnockdownHit(AnimatedObject* object, Fighter* owner, Fighte
   if (IsCounterHit(attack.attackFlags, defender->savedFrame->stateFlags)) return false;
   if (!(attack.attackFlags & ATTACK_KNOCKDOWN) || defender->y > 0.0f) return false;
 
-  ContinueOrRestartCombo(owner, defender);
-  defender->SetAction(kHitThroughGuardAction);
-  defender->DisableRenderBlock();
-  object->hitResult = HIT_LANDED;
-  --object->hitsLeft;
-  TakeHitStop(object, defender, attack.hitStopAttacker, attack.hitStopDefender);
+  BeginThroughHit(object, owner, defender);
   const int16_t d = owner->ComputeHitDamage(object);
   if (!owner->noDamage) defender->health = ClampInt16(defender->health - d);
   KnockOutOrSpare(defender, attack);
@@ -446,11 +461,8 @@ bool BattleScene::TryKnockdownHit(AnimatedObject* object, Fighter* owner, Fighte
         ClampInt16(defender->recoverableHealth - SaturateInt16(static_cast<float>(d) * 0.25f));
   owner->comboDamage = ClampInt16(owner->comboDamage + d);
   AddHitToCombo(owner, attack.comboScaleFactor, 1.0f);
-  AddPendingGauge(owner, attack.gaugeGainHit);
-  defender->recoveryLock = ClampInt16(attack.hitRecoveryLock);
-  defender->FaceOpponent();
-  SpawnHitEffect(static_cast<int16_t>(attack.hitSpark), object->facing);
-  PlayBattleSound(attack.hitSound);
+  // A knock-down adds no score.
+  EndThroughHit(*this, object, owner, defender);
   return true;
 }
 
@@ -564,15 +576,6 @@ void BattleScene::ResolveProjectileClash(AnimatedObject* a, AnimatedObject* b) {
     b->hitResult = HIT_CLASH_LOST;
     --b->hitsLeft;
   }
-}
-
-void BattleScene::TakeHitStop(AnimatedObject* object, Fighter* defender, uint16_t attackerStop,
-                              uint16_t defenderStop) {
-  const PatternFrame& attack = *object->savedFrame;
-  object->hitStop = ClampInt16(attackerStop);
-  defender->hitStop = ClampInt16(defenderStop);
-  defender->hitSpeedX = attack.knockbackX;
-  defender->hitSpeedY = attack.knockbackY;
 }
 
 void BattleScene::AddHitToCombo(Fighter* owner, float comboScaleFactor, float shownScaleDivisor) {

@@ -85,12 +85,11 @@ class BattleScene {
   int8_t phase = BATTLE_PHASE_INTRO;
 
  private:
-  // Effects of a connecting hit that several outcomes share.
-  void TakeHitStop(AnimatedObject* object, Fighter* defender, uint16_t attackerStop, uint16_t defenderStop);
   // One more hit: the combo scale shrinks by the attack's factor and the
   // display shows it divided by `shownScaleDivisor`.
   void AddHitToCombo(Fighter* owner, float comboScaleFactor, float shownScaleDivisor);
   // The KO rule: only the fight phase knocks out; elsewhere 1 life is left.
   void KnockOutOrSpare(Fighter* defender, const PatternFrame& attack);
+  // Player 1's best combo of a story run goes into the records.
   void RecordStoryCombo(Fighter* owner);
 };

@@ -285,32 +285,4 @@ TEST(TryBlock, PlayedBackChancesOfTenGuardAndAnEmptyStreamDoesNot) {
   EXPECT_EQ(pair.p2.TryBlock(ATTACK_STAND_GUARD_RIGHT), GUARD_NONE);
 }
 
-TEST(CanAirRecover, OnlyAnAirborneReactionWithoutLockOrBlockingFrame) {
-  struct Case {
-    float y;
-    int16_t recoveryLock;
-    int16_t action;
-    uint32_t state;
-    bool recovers;
-  };
-  const Case cases[] = {
-      {40, 0, 70, 0, true},
-      {0, 0, 70, 0, false},
-      {40, 3, 70, 0, false},
-      {40, 0, 150, 0, false},
-      {40, 0, 49, 0, false},
-      {40, 0, 149, 0, true},
-      {40, 0, 70, STATE_NO_AIR_RECOVERY, false},
-  };
-  for (const Case& c : cases) {
-    FighterTestScope scope;
-    TestFighterPair pair;
-    ShowFrame(pair.p2, c.state);
-    pair.p2.action = c.action;
-    pair.p2.y = c.y;
-    pair.p2.recoveryLock = c.recoveryLock;
-    EXPECT_EQ(pair.p2.CanAirRecover(), c.recovers) << c.y << " " << c.recoveryLock << " " << c.action;
-  }
-}
-
 }  // namespace

@@ -255,10 +255,12 @@ TEST_F(HitResolution, OutOfJuggleADefenderThatCouldRecoverIsLeftAlone) {
   };
   const Case cases[] = {
       {40, 70, 0, 0, false},
+      {40, 149, 0, 0, false},
       {40, 70, 5, 0, true},
       {40, 70, 0, STATE_NO_AIR_RECOVERY, true},
       {0, 70, 0, 0, true},
       {40, 10, 0, 0, true},
+      {40, 150, 0, 0, true},
   };
   for (const Case& c : cases) {
     Set(Strike(0), Stance(0));
