@@ -188,7 +188,7 @@ int32_t Middle(int32_t low, int32_t high) {
 
 template <class Visit>
 void ForEachHittingProjectile(Fighter* fighter, Visit visit) {
-  // Only the two lower layers take part; layers 2 and 3 are scenery.
+  // Only layers 0 and 1 can hit or clash.
   for (int layer = 0; layer < 2; ++layer) {
     auto& projectiles = fighter->projectiles->layers[layer];
     for (size_t i = 0; i < projectiles.size(); ++i) visit(projectiles[i].get());
