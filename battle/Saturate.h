@@ -15,3 +15,9 @@ Int SaturateTo(float value) {
 }
 inline int16_t SaturateInt16(float value) { return SaturateTo<int16_t>(value); }
 inline int32_t SaturateInt32(float value) { return SaturateTo<int32_t>(value); }
+// Integer sums kept in 16-bit fields stop at the limits the same way.
+inline int16_t ClampInt16(int32_t value) {
+  if (value < std::numeric_limits<int16_t>::min()) return std::numeric_limits<int16_t>::min();
+  if (value > std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
+  return static_cast<int16_t>(value);
+}

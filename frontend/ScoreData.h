@@ -2,6 +2,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "battle/BattleScoreRecord.h"
+
 // "score.dat": rankings and play statistics per character and difficulty, win
 // counts between characters, skill-card statistics, the last name entered and
 // 320 flags that unlock characters, stages and music.
@@ -59,7 +61,7 @@ constexpr size_t kOldScoreFileSize = 61984;
 constexpr size_t kOldScoreLayoutLimit = 70000;
 constexpr const char* kScoreFileName = "score.dat";
 
-class ScoreData {
+class ScoreData : public BattleScoreRecord {
  public:
   ScoreData();
 
@@ -95,10 +97,10 @@ class ScoreData {
   uint16_t CardAttempts(uint8_t card);
   void SetCardSeen(uint8_t card);
 
-  void SetBestCombo(uint32_t hits);
-  uint32_t BestCombo();
-  void SetBestComboDamage(uint32_t damage);
-  uint32_t BestComboDamage();
+  void SetBestCombo(uint32_t hits) override;
+  uint32_t BestCombo() override;
+  void SetBestComboDamage(uint32_t damage) override;
+  uint32_t BestComboDamage() override;
 
   ScoreBlock blocks[kScoreCharacterSlots][kScoreDifficulties];
   uint32_t winCounts[kScoreCharacterSlots][kScoreCharacterSlots];

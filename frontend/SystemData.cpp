@@ -82,4 +82,7 @@ void SystemDataDestroy() {
   g_effectManager.Release();
 }
 
-void InstallSystemDataHooks() { SetSystemDataHooks(SystemDataCreate, SystemDataDestroy); }
+void InstallSystemDataHooks() {
+  SetSystemDataHooks(SystemDataCreate, SystemDataDestroy);
+  g_battleScoreRecord = &g_scoreData;
+}

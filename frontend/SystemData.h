@@ -27,7 +27,8 @@ void SystemDataCreate();
 void SystemDataInit();
 // Last reference: stops the music and frees the shared objects.
 void SystemDataDestroy();
-// Lets every scene hold its reference through the engine's scene base.
+// Lets every scene hold its reference through the engine's scene base, and
+// the battle keep its records in the score record.
 void InstallSystemDataHooks();
 
 extern int g_systemDataRefs;

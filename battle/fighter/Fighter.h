@@ -167,6 +167,18 @@ class Fighter : public AnimatedObject {
   int16_t ComputeHitDamage(const AnimatedObject* attacker);
   void DamageOpponent(int16_t damage, int16_t comboPercent, int16_t comboHitsAdded);
   bool CanAirRecover() const;
+  // 10000, or the running card entry's life for the story computer.
+  int16_t FullLife() const;
+  // What damage taken is multiplied by: 1.0 at full life, 0.75 at none.
+  float DamageFactor() const;
+  // In a hit reaction that carries the attacker's combo on (50..142): hits
+  // on a fighter in any other action start a new combo.
+  bool IsInComboReaction() const { return action >= ACTION_HIT_FIRST && action < ACTION_GUARD_CRUSH; }
+  void RestartCombo() {
+    comboHits = 0;
+    comboDamage = 0;
+    comboScale = 1.0f;
+  }
 
   // Identity
   char dataKey[260] = {};

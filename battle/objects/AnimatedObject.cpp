@@ -13,3 +13,13 @@ void AnimatedObject::BindFromTable(const PatternTable& table, const char* classN
   frameDuration = bound->duration;
   frameCount = found->FrameCount();
 }
+
+void AnimatedObject::SaveAttackFrame() {
+  savedHitResult = hitResult;
+  savedFrame = patternFrame;
+  savedAction = patternAction;
+  savedX = x;
+  savedY = y;
+  savedFacing = facing;
+  savedActionNumber = action;
+}

@@ -24,6 +24,9 @@ class AnimatedObject : public SpriteObject {
   // The frame's flags; 0 without a frame.
   uint32_t StateFlags() const { return patternFrame ? patternFrame->stateFlags : 0; }
   uint32_t AttackFlags() const { return patternFrame ? patternFrame->attackFlags : 0; }
+  // The snapshot (saved...) that one hit step judges the object on, so that
+  // what an earlier outcome of the step changes cannot undo a later one.
+  void SaveAttackFrame();
 
   const PatternFrame* patternFrame = nullptr;  // `frame` is its head
   const PatternAction* patternAction = nullptr;

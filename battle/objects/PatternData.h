@@ -26,9 +26,17 @@ enum : uint32_t {
   STATE_CAN_GUARD = 0x10,
   STATE_CANCELLABLE = 0x20,          // may be cancelled into another action
   STATE_COUNTER_HIT = 0x40,          // counter-hit bonus attacks deal 1.25 times
+  STATE_SUPER_ARMOUR = 0x80,
+  STATE_ARMOUR = 0x100,              // while armour hits are left
+  STATE_GUARD_POINT_HIGH = 0x200,    // meets ATTACK_STAND_GUARD_RIGHT
+  STATE_GUARD_POINT_LOW = 0x400,     // meets ATTACK_CROUCH_GUARD_RIGHT
   STATE_THROW_MISS = 0x800,          // throw-type attacks miss
   STATE_THROW_IMMUNE = 0x1000,       // as 0x800, and throw immunity is renewed
   STATE_INVULNERABLE = 0x2000,       // only piercing attacks hit
+  STATE_GRAZE = 0x4000,              // bullets graze
+  STATE_CLASH_1 = 0x8000,            // the three clash classes
+  STATE_CLASH_2 = 0x10000,
+  STATE_CLASH_3 = 0x20000,
   STATE_NO_AIR_RECOVERY = 0x100000,  // no air recovery from this frame
 };
 
@@ -39,10 +47,16 @@ enum : uint32_t {
   ATTACK_CROUCH_GUARD_RIGHT = 0x4,   // the same for a crouching guard
   ATTACK_AIR_GUARDABLE = 0x8,
   ATTACK_UNGUARDABLE = 0x10,
+  ATTACK_IGNORES_ARMOUR = 0x20,
   ATTACK_THROW = 0x80,
   ATTACK_LONG_RECOVERY_LOCK = 0x100, // the defender's recovery lock becomes 15000
   ATTACK_COUNTER_BONUS = 0x400,
+  ATTACK_CLASH_1 = 0x2000,           // meets STATE_CLASH_1, and so on
+  ATTACK_CLASH_2 = 0x4000,
+  ATTACK_CLASH_3 = 0x8000,
+  ATTACK_UNGRAZEABLE = 0x40000,
   ATTACK_WRONG_GUARD_BREAKS = 0x80000,
+  ATTACK_KNOCKDOWN = 0x100000,       // a defender on the ground goes down
   ATTACK_EMPTY_SPIRIT_GUARD = 0x200000,  // a guard with no spirit left gives result 41
   ATTACK_PIERCING = 0x400000,        // hits through invulnerability
 };

@@ -1,0 +1,3 @@
+#include "battle/BattleScoreRecord.h"
+
+BattleScoreRecord* g_battleScoreRecord = nullptr;

@@ -1,0 +1,95 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "battle/objects/PatternData.h"
+#include "battle/scene/ComboDisplay.h"
+
+class AnimatedObject;
+class Fighter;
+class SpriteObject;
+
+// Phases of a battle (phase).
+enum : int8_t {
+  BATTLE_PHASE_INTRO = 0,
+  BATTLE_PHASE_FIGHT = 1,  // the only phase that knocks a fighter out
+  BATTLE_PHASE_ROUND_END = 2,
+  BATTLE_PHASE_KO = 3,
+  BATTLE_PHASE_NEXT_ROUND = 4,
+  BATTLE_PHASE_QUOTES = 5,
+  BATTLE_PHASE_END = 6,
+  BATTLE_PHASE_STORY_DIALOGUE = 7,
+  BATTLE_PHASE_REPLAY_SAVE = 8,
+  BATTLE_PHASE_STORY_REFILL = 9,
+  BATTLE_PHASE_STORY_ROUND_LOST = 10,
+  BATTLE_PHASE_STORY_ROUND_END = 11,
+  BATTLE_PHASE_RETRY_MENU = 12,
+  BATTLE_PHASE_RESET = 13,
+  BATTLE_PHASE_STORY_END = 14,
+};
+
+// The battle: one fight between g_player1 and g_player2.
+//
+// Hit resolution: once per fight frame, after both fighters and their
+// projectiles have acted, every attack that touches its defender ends in one
+// outcome, tried in this order: clash, armour, guard point, graze, guard (or
+// guard crush), knock-down hit, hit. Each is judged on the frames both sides
+// showed when the step began, so two attacks can trade in one frame. Then the
+// fighters are pushed apart.
+class BattleScene {
+ public:
+  // Takes the two fighters from g_player1 and g_player2; no fighter holds a
+  // stage limit yet.
+  BattleScene();
+  ~BattleScene();
+  BattleScene(const BattleScene&) = delete;
+  BattleScene& operator=(const BattleScene&) = delete;
+
+  void ResolveHits();
+  void SeparateFighters();
+
+  // A frame box placed in the stage by the object's position and facing, y as
+  // height.
+  static void TransformBox(HitBox* dst, const HitBox& src, const SpriteObject& object);
+  // Edges that only touch do not overlap.
+  static bool BoxesOverlap(const HitBox& a, const HitBox& b);
+  // hitBounds narrows to the common part of every overlapping pair of a test,
+  // where the spark appears.
+  void ResetHitBounds();
+  void IntersectHitBounds(const HitBox& a, const HitBox& b);
+  // At the centre of hitBounds, in front of the fighters.
+  void SpawnHitEffect(int16_t effectId, int8_t facing);
+
+  // One attack of `object` (the fighter `owner` or one of its projectiles)
+  // against `defender`.
+  void TestAttack(AnimatedObject* object, Fighter* owner, Fighter* defender);
+  // The outcomes; each answers whether it took the attack.
+  bool TryClash(AnimatedObject* object, Fighter* owner, Fighter* defender);
+  bool TryArmourHit(AnimatedObject* object, Fighter* owner, Fighter* defender);
+  bool TryGuardPoint(AnimatedObject* object, Fighter* owner, Fighter* defender);
+  bool TryGraze(AnimatedObject* object, Fighter* owner, Fighter* defender);
+  bool ApplyGuard(AnimatedObject* object, Fighter* owner, Fighter* defender);
+  bool TryKnockdownHit(AnimatedObject* object, Fighter* owner, Fighter* defender);
+  void ApplyHit(AnimatedObject* object, Fighter* owner, Fighter* defender);
+  void ApplyGuardResult(AnimatedObject* object, Fighter* owner, Fighter* defender);
+  void ApplyGuardCrushHit(AnimatedObject* object, Fighter* owner, Fighter* defender);
+  void ApplyCounterHit(AnimatedObject* object, Fighter* owner, Fighter* defender);
+  void CrushGuard(Fighter* defender, int16_t action);
+  // Projectile `a` of player 1 against projectile `b` of player 2.
+  void ResolveProjectileClash(AnimatedObject* a, AnimatedObject* b);
+
+  Fighter* fighters[2] = {nullptr, nullptr};
+  std::unique_ptr<ComboDisplay> comboDisplays[2];
+  ComboDisplay* activeComboDisplay = nullptr;  // of the attacking side
+  HitBox hitBounds;
+  int8_t phase = BATTLE_PHASE_INTRO;
+
+ private:
+  // One more hit: the combo scale shrinks by the attack's factor and the
+  // display shows it divided by `shownScaleDivisor`.
+  void AddHitToCombo(Fighter* owner, float comboScaleFactor, float shownScaleDivisor);
+  // The KO rule: only the fight phase knocks out; elsewhere 1 life is left.
+  void KnockOutOrSpare(Fighter* defender, const PatternFrame& attack);
+  // Player 1's best combo of a story run goes into the records.
+  void RecordStoryCombo(Fighter* owner);
+};
