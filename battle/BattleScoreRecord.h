@@ -4,12 +4,16 @@
 // The parts of the score record ("score.dat") the battle keeps up to date.
 // The record belongs to the front end, which installs it here with the system
 // data hooks; without one (the battle's own tests) nothing is recorded.
+// Every entry does nothing by default, so a test's record states only what
+// it watches.
 class BattleScoreRecord {
  public:
-  virtual uint32_t BestCombo() = 0;
-  virtual void SetBestCombo(uint32_t hits) = 0;
-  virtual uint32_t BestComboDamage() = 0;
-  virtual void SetBestComboDamage(uint32_t damage) = 0;
+  virtual uint32_t BestCombo() { return 0; }
+  virtual void SetBestCombo(uint32_t) {}
+  virtual uint32_t BestComboDamage() { return 0; }
+  virtual void SetBestComboDamage(uint32_t) {}
+  // A skill card of the story computer was started.
+  virtual void CountCardAttempt(uint8_t) {}
 
  protected:
   ~BattleScoreRecord() = default;

@@ -93,7 +93,7 @@ class ScoreData : public BattleScoreRecord {
   uint32_t CardBestBonus(uint8_t card);
   void CountCardSuccess(uint8_t card);
   uint16_t CardSuccesses(uint8_t card);
-  void CountCardAttempt(uint8_t card);
+  void CountCardAttempt(uint8_t card) override;
   uint16_t CardAttempts(uint8_t card);
   void SetCardSeen(uint8_t card);
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "battle/Saturate.h"
-#include "battle/ScoreHooks.h"
+#include "battle/BattleScoreRecord.h"
 #include "battle/fighter/Fighter.h"
 #include "battle/objects/Camera.h"
 #include "engine/GameState.h"
@@ -216,7 +216,8 @@ void Fighter::StartCardTimer() {
     if (entry < 0) return;
     cardBonus = cardBonusStart[entry];
     cardTime = cardTimeStart[entry];
-    if (g_replayState == REPLAY_RECORD) CountCardAttempt(cardId[entry]);
+    if (g_replayState == REPLAY_RECORD && g_battleScoreRecord)
+      g_battleScoreRecord->CountCardAttempt(cardId[entry]);
     return;
   }
   // 1201 frames on an empty gauge, 10001 on a full one.

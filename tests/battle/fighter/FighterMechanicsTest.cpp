@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/ScoreHooks.h"
+#include "battle/BattleScoreRecord.h"
 #include "battle/fighter/Fighter.h"
 #include "battle/objects/Camera.h"
 #include "engine/GameState.h"
@@ -201,17 +201,21 @@ TEST(Gauges, LifeComesBackWhileACardRunsUpToTheRecoverablePart) {
   }
 }
 
-uint8_t g_cardAttempted = 0;
-int g_cardAttempts = 0;
+class CountedCardAttempts final : public BattleScoreRecord {
+ public:
+  void CountCardAttempt(uint8_t card) override {
+    lastCard = card;
+    ++attempts;
+  }
+  uint8_t lastCard = 0;
+  int attempts = 0;
+};
 
 TEST(Gauges, TheStoryComputersCardRunsDownItsBonusAndTime) {
   for (uint8_t replayState : {REPLAY_RECORD, REPLAY_PLAYBACK}) {
     FighterTestScope scope(MODE_STORY, replayState);
-    SetScoreHooks({[](uint8_t card) {
-      g_cardAttempted = card;
-      ++g_cardAttempts;
-    }});
-    g_cardAttempts = 0;
+    CountedCardAttempts record;
+    g_battleScoreRecord = &record;
     TestFighterPair pair;
     TestFighter& cpu = pair.p2;
     cpu.isCpu = 1;
@@ -224,9 +228,9 @@ TEST(Gauges, TheStoryComputersCardRunsDownItsBonusAndTime) {
     EXPECT_EQ(cpu.cardBonus, 25);
     EXPECT_EQ(cpu.cardTime, 3);
     EXPECT_EQ(cpu.cardFlag, 1);
-    EXPECT_EQ(g_cardAttempts, replayState == REPLAY_RECORD ? 1 : 0);
+    EXPECT_EQ(record.attempts, replayState == REPLAY_RECORD ? 1 : 0);
     if (replayState == REPLAY_RECORD) {
-      EXPECT_EQ(g_cardAttempted, 42);
+      EXPECT_EQ(record.lastCard, 42);
     }
     const int32_t bonus[] = {15, 5, 0, 0};
     const int32_t time[] = {2, 1, 0, 0};
@@ -243,7 +247,7 @@ TEST(Gauges, TheStoryComputersCardRunsDownItsBonusAndTime) {
     cpu.cardBonus = 7;
     cpu.UpdateGauges();
     EXPECT_EQ(cpu.cardBonus, 7);
-    SetScoreHooks({});
+    g_battleScoreRecord = nullptr;
   }
 }
 
