@@ -50,12 +50,22 @@ constexpr float kTitleX[4] = {-192.0f, -192.0f, 0.0f, 320.0f};
 constexpr float kTitleY[4] = {160.0f, 336.0f, 176.0f, 280.0f};
 
 // A value that climbs by `step` while below `from` and then stands at 255,
-// and one that falls by `step` while above `to` and then stands at 0.
+// and one that falls by 5 and then stands at 0.
 uint8_t RiseTo255(uint8_t value, int step, int from) {
   return value < from ? static_cast<uint8_t>(value + step) : uint8_t{255};
 }
-uint8_t FallTo0(uint8_t value, int step, int above) {
-  return value > above ? static_cast<uint8_t>(value - step) : uint8_t{0};
+uint8_t FallBy5(uint8_t value) { return value > 5 ? static_cast<uint8_t>(value - 5) : uint8_t{0}; }
+
+// To the step `next`, its timer from 0.
+void GoTo(Fighter& self, StoryScene& scene, uint8_t next) {
+  self.SetTalkPhase(next);
+  scene.timer = 0;
+}
+
+// The screen clears by 5 a frame; once clear, the next step.
+void ClearScreenThenNext(Fighter& self, StoryScene& scene, const StoryStep& row) {
+  g_screenFadeAlpha = FallBy5(g_screenFadeAlpha);
+  if (g_screenFadeAlpha == 0) GoTo(self, scene, row.next);
 }
 
 void PlaceTitleLayers(StoryScene& scene) {
@@ -114,7 +124,7 @@ void Title(Fighter& self, StoryScene& scene, StorySceneServices& services, const
   }
   if (t >= 50) {
     DriftStrips(scene, row.drift);
-    g_screenFadeAlpha = g_screenFadeAlpha < 5 ? 0 : static_cast<uint8_t>(g_screenFadeAlpha - 5);
+    g_screenFadeAlpha = FallBy5(g_screenFadeAlpha);
   }
   if (t <= 300) RiseBanner(scene);
   if (t >= 50 && t <= 300) RiseStrips(scene);
@@ -131,8 +141,7 @@ void Title(Fighter& self, StoryScene& scene, StorySceneServices& services, const
       opponent->x = 800.0f;
   }
   if (t > 360) {
-    self.SetTalkPhase(row.next);
-    t = 0;
+    GoTo(self, scene, row.next);
   } else {
     t = static_cast<int16_t>(t + 1);
   }
@@ -151,8 +160,7 @@ void FinalTitle(Fighter& self, StoryScene& scene, StorySceneServices& services, 
   if (t >= 160 && t <= 360) RiseStrips(scene);
   if (t > 360) FadeTitleLayers(scene);
   if (t == 450) {
-    self.SetTalkPhase(row.next);
-    t = 0;
+    GoTo(self, scene, row.next);
   } else {
     t = static_cast<int16_t>(t + 1);
   }
@@ -176,8 +184,7 @@ void BattleClose(Fighter& self, StoryScene& scene, StorySceneServices& services,
   services.ShowTalkWindow(self, false);
   self.storySceneDone = 1;
   Camera::SetFixed(false, 0.0f, 0.0f, 0.0f);
-  self.SetTalkPhase(row.next);
-  t = 0;
+  GoTo(self, scene, row.next);
   if (row.wait > 30) g_screenFadeAlpha = 0;
 }
 
@@ -190,8 +197,7 @@ void AfterBattleOpening(Fighter& self, StoryScene& scene, StorySceneServices& se
   }
   if (t == 30) {
     services.StartTalk(self, row.block);
-    self.SetTalkPhase(row.next);
-    t = 0;
+    GoTo(self, scene, row.next);
   } else {
     t = static_cast<int16_t>(t + 1);
   }
@@ -218,13 +224,7 @@ void StageChange(Fighter& self, StoryScene& scene, StorySceneServices& services,
     }
     t = static_cast<int16_t>(t + 1);
   }
-  if (t == 90) {
-    g_screenFadeAlpha = FallTo0(g_screenFadeAlpha, 5, 4);
-    if (g_screenFadeAlpha == 0) {
-      t = 0;
-      self.SetTalkPhase(row.next);
-    }
-  }
+  if (t == 90) ClearScreenThenNext(self, scene, row);
 }
 
 void PageTurn(Fighter& self, StoryScene& scene, StorySceneServices& services, const StoryStep& row) {
@@ -242,13 +242,7 @@ void PageTurn(Fighter& self, StoryScene& scene, StorySceneServices& services, co
     scene.overlayAlpha[row.to & 3] = 255;
     t = 2;
   }
-  if (t == 2) {
-    g_screenFadeAlpha = FallTo0(g_screenFadeAlpha, 5, 5);
-    if (g_screenFadeAlpha == 0) {
-      t = 0;
-      self.SetTalkPhase(row.next);
-    }
-  }
+  if (t == 2) ClearScreenThenNext(self, scene, row);
 }
 
 void FinalEndingClose(Fighter& self, StoryScene& scene, StorySceneServices& services, const StoryStep& row) {
@@ -303,8 +297,7 @@ void RunStep(Fighter& self, StoryScene& scene, StorySceneServices& services, con
         t = static_cast<int16_t>(t + 1);
       } else {
         opponent->x = 800.0f;
-        self.SetTalkPhase(row.next);
-        t = 0;
+        GoTo(self, scene, row.next);
       }
       break;
     case StoryStepKind::BattleClose:
@@ -342,8 +335,7 @@ void RunStep(Fighter& self, StoryScene& scene, StorySceneServices& services, con
       Camera::SetFixed(true, 0.0f, static_cast<float>(320 - t), 320.0f);
       t = static_cast<int16_t>(t + 1);
       if (t >= 320) {
-        self.SetTalkPhase(row.next);
-        t = 0;
+        GoTo(self, scene, row.next);
       }
       break;
     case StoryStepKind::FinalTalkStart:
@@ -372,13 +364,12 @@ void RunStep(Fighter& self, StoryScene& scene, StorySceneServices& services, con
     case StoryStepKind::PictureIn:
       scene.overlayAlpha[0] = RiseTo255(scene.overlayAlpha[0], 5, 251);
       if (scene.overlayAlpha[0] == 255) {
-        self.SetTalkPhase(row.next);
-        t = 0;
+        GoTo(self, scene, row.next);
       }
       break;
     case StoryStepKind::EndingClose:
       if (!services.StepTalk(self)) break;
-      scene.overlayAlpha[0] = FallTo0(scene.overlayAlpha[0], 5, 5);
+      scene.overlayAlpha[0] = FallBy5(scene.overlayAlpha[0]);
       if (scene.overlayAlpha[0] == 0) {
         services.ShowTalkWindow(self, false);
         self.storySceneDone = 1;
@@ -391,8 +382,7 @@ void RunStep(Fighter& self, StoryScene& scene, StorySceneServices& services, con
       FinalEndingClose(self, scene, services, row);
       break;
     case StoryStepKind::PassOn:
-      self.SetTalkPhase(row.next);
-      t = 0;
+      GoTo(self, scene, row.next);
       break;
     case StoryStepKind::Own:
       if (own != nullptr) own(self, scene, services, row);
@@ -440,7 +430,7 @@ void DrawStoryOverlayLayers(Fighter& self, StoryScene& scene, int stage) {
     uint8_t& title = scene.overlayAlpha[3];
     if (self.talkFlag == 1 && title != 255 && scene.titleHold == 0) title = RiseTo255(title, 5, 250);
     if (title == 255) scene.titleHold = static_cast<int16_t>(scene.titleHold + 1);
-    if (scene.titleHold > 180) title = title < 5 ? 0 : static_cast<uint8_t>(title - 5);
+    if (scene.titleHold > 180) title = FallBy5(title);
   } else if (stage == 8 || stage == 9) {
     draw(0, 0.0f, 0.0f, 640, 480, scene.overlayAlpha[0]);
   } else if (stage == 10) {
