@@ -6,6 +6,7 @@
 
 #include "battle/BattleStatics.h"
 #include "battle/fighter/Fighter.h"
+#include "engine/GameState.h"
 #include "engine/Random.h"
 
 static_assert(kCpuWalkSlots == std::tuple_size_v<decltype(BattleStatics::Values::cpuWalk)>);
@@ -50,7 +51,9 @@ uint8_t DashCode(const Fighter& f, bool forward) {
 
 }  // namespace
 
-bool CpuContext::Holds(const CpuTerm& term) {
+bool CpuContext::Holds(const CpuTerm& term) { return Test(term) != term.negate; }
+
+bool CpuContext::Test(const CpuTerm& term) {
   const Fighter& f = self;
   switch (term.test) {
     case CpuTest::None:
@@ -112,6 +115,8 @@ bool CpuContext::Holds(const CpuTerm& term) {
              f.cardBehaviour[f.roundsLeft] == term.a;
     case CpuTest::DelayAtMost:
       return f.cpuCardDelay <= term.a;
+    case CpuTest::Difficulty:
+      return Difficulty() == term.a;
     case CpuTest::Custom:
       return term.custom(*this);
   }
@@ -272,6 +277,7 @@ bool CpuContext::Run(std::span<const CpuGroup> groups) {
     for (const CpuRule& rule : group.rules) {
       if (!AllHold(*this, rule.when)) continue;
       FireRule(*this, rule);
+      if (rule.nextGroup) break;
       if (!rule.goOn) return true;
     }
     if (group.end) return true;

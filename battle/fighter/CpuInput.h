@@ -48,6 +48,7 @@ enum class CpuTest : uint8_t {
   HitResult,         // hitResult == a
   CardBehaviour,     // the running story card's behaviour == a
   DelayAtMost,       // cpuCardDelay <= a
+  Difficulty,        // Difficulty() == a
   Custom,            // custom(context)
 };
 
@@ -58,6 +59,7 @@ struct ActionSpan {
 
 struct CpuTerm {
   CpuTest test = CpuTest::None;
+  bool negate = false;  // holds when the test does not (its draw is still made)
   int32_t a = 0;
   float f = 0.0f;
   std::array<ActionSpan, 8> actions{};
@@ -110,7 +112,8 @@ struct CpuRule {
   std::array<CpuTerm, 6> when{};
   CpuAct then{};
   std::array<CpuFollow, 2> follow{};
-  bool goOn = false;  // the list goes on after the rule fired
+  bool goOn = false;       // the group's next rule is tried after this one fired
+  bool nextGroup = false;  // the rest of the group is passed over; the next group is tried
 };
 
 // Rules that share an entry test, tested once without draws of its own
@@ -178,6 +181,8 @@ class CpuContext {
   void WallEscape();
 
  private:
+  bool Test(const CpuTerm& term);
+
   const CpuProgram& program_;
 };
 
@@ -233,6 +238,11 @@ constexpr CpuTerm RoundsLeft(int v) { return detail::Value(CpuTest::RoundsLeft, 
 constexpr CpuTerm HitResultIs(int v) { return detail::Value(CpuTest::HitResult, v); }
 constexpr CpuTerm CardBehaviour(int v) { return detail::Value(CpuTest::CardBehaviour, v); }
 constexpr CpuTerm DelayAtMost(int v) { return detail::Value(CpuTest::DelayAtMost, v); }
+constexpr CpuTerm DifficultyIs(int v) { return detail::Value(CpuTest::Difficulty, v); }
+constexpr CpuTerm Not(CpuTerm term) {
+  term.negate = !term.negate;
+  return term;
+}
 constexpr CpuTerm Test(bool (*custom)(CpuContext&)) { return {.test = CpuTest::Custom, .custom = custom}; }
 
 constexpr CpuAct Command(int code) { return {.command = CpuCommand::Code, .code = static_cast<uint8_t>(code)}; }

@@ -57,6 +57,11 @@ TEST(CpuInput, ARuleDrawsOnlyWhenTheTermsBeforeTheDrawHeld) {
        true, 1},
       {"the card tests after the draw", {.when = {Chance(32768), CardReady()}, .then = Command(13)}, false, 1},
       {"the unsynced roll", {.when = {Roll(100)}, .then = Command(10)}, true, 1},
+      {"a negated draw still draws", {.when = {Not(Chance(0))}, .then = Command(10)}, true, 1},
+      {"the difficulty before the draw", {.when = {DifficultyIs(DIFFICULTY_NORMAL), Chance(32768)}, .then = Command(10)},
+       true, 1},
+      {"another difficulty", {.when = {DifficultyIs(DIFFICULTY_EXTREME), Chance(32768)}, .then = Command(10)}, false,
+       0},
       {"a plan length is one more draw", {.when = {Chance(32768)}, .then = {.hold = CPU_C, .plan = 1, .planTime = 45}},
        true, 2},
   };
@@ -174,9 +179,14 @@ TEST(CpuInput, TheStoryComputerOnlyWigglesWhileHit) {
 // away from a wall.
 constexpr CpuRule kPaceAndGoOn[] = {{.when = {DelayAtMost(0)}, .then = Command(220), .goOn = true}};
 constexpr CpuRule kCardMove[] = {{.when = {Roll(100)}, .then = {.command = CpuCommand::CardMove, .wallEscape = true}}};
+// Due: the card command, and on to the next group; not due: the rest of the
+// group ends the frame.
+constexpr CpuRule kPaceAndLeave[] = {{.when = {DelayAtMost(0)}, .then = Command(232), .nextGroup = true},
+                                     {.then = Command(99)}};
 constexpr CpuGroup kPacing[] = {
     {.when = {CardBehaviour(1), CardRunning()}, .enter = {.delayStep = -1}, .rules = kPaceAndGoOn},
     {.when = {CardBehaviour(4), CardRunning()}, .enter = {.delayStep = -1}, .rules = kCardMove, .end = true},
+    {.when = {CardBehaviour(3), CardRunning()}, .enter = {.delayStep = -1}, .rules = kPaceAndLeave},
 };
 constexpr CpuRule kStickRight[] = {{.then = {.stickX = CpuStickX::Right}}};
 constexpr CpuGroup kLaterRules[] = {{.rules = kStickRight}};
@@ -199,6 +209,8 @@ TEST(CpuInput, CardPacingCountsTheDelayOfTheRunningStoryCard) {
       {"near the left wall the move turns forward", 4, 9999, 5, 300.0f, 4, 205, 0},
       {"near the right wall it turns back", 4, 9999, 5, 1000.0f, 4, 206, 0},
       {"another behaviour", 2, 9999, 5, 480.0f, 5, 0, 1},
+      {"due, and on past the group", 3, 9999, 0, 480.0f, -1, 232, 1},
+      {"not due, the group ends the frame", 3, 9999, 3, 480.0f, 2, 99, 0},
   };
   for (const PacingCase& c : cases) {
     SCOPED_TRACE(c.name);
