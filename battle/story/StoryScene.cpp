@@ -152,7 +152,7 @@ void FinalTitle(Fighter& self, StoryScene& scene, StorySceneServices& services, 
   if (t == 0) {
     PlaceTitleLayers(scene);
     t = static_cast<int16_t>(t + 60);
-    if (row.action >= 0 && self.opponent != nullptr) self.opponent->SetAction(row.action);
+    if (row.opponentPose >= 0 && self.opponent != nullptr) self.opponent->SetAction(row.opponentPose);
     OpenTalkHidden(self, services, row.block);
   }
   if (t >= 160) DriftStrips(scene, row.drift);

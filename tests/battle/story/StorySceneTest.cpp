@@ -241,6 +241,31 @@ TEST_F(StoryStepsTest, TheTitleRunsItsTimelineAndLandsTheFighter) {
   EXPECT_EQ(scene.timer, 0);
 }
 
+TEST_F(StoryStepsTest, TheLastStageTitlesWithoutFadeThenTheCameraComesDown) {
+  for (int16_t pose : {int16_t{-1}, int16_t{2}}) {
+    SCOPED_TRACE(pose);
+    const StoryStep steps[] = {
+        {.step = 60, .kind = StoryStepKind::FinalTitle, .next = 61, .block = 106, .opponentPose = pose},
+        {.step = 61, .kind = StoryStepKind::Descent, .next = 62},
+        {.step = 62, .kind = StoryStepKind::FinalTalkStart, .next = 63, .block = 15, .opponentStickY = 1},
+    };
+    pair.p1.SetTalkPhase(60);
+    pair.p2.SetAction(0);
+    g_screenFadeAlpha = 0;
+    Camera::SetFixed(true, 0.0f, 320.0f, 320.0f);
+    const int frames = RunUntil(steps, [&] {
+      if (pair.p1.talkPhase == 61 && scene.timer == 0) EXPECT_EQ(scene.overlayAlpha[2], 0);
+      return pair.p1.talkPhase == 63;
+    });
+    EXPECT_EQ(frames, 391 + 320 + 1);  // the title counts from 60 to 450
+    EXPECT_EQ(pair.p2.action, pose < 0 ? 0 : pose);
+    EXPECT_EQ(pair.p2.stickY, 1);
+    EXPECT_EQ(g_cameraFixedY, 0.0f);
+    EXPECT_EQ(g_screenFadeAlpha, 0);
+    EXPECT_EQ(services.started.back(), 15);
+  }
+}
+
 TEST_F(StoryStepsTest, TheBattleStartsInThe32ndFrameAfterTheBlockOrThe122ndInTheLongForm) {
   for (int16_t wait : {int16_t{30}, int16_t{120}}) {
     SCOPED_TRACE(wait);
