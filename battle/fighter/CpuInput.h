@@ -123,7 +123,7 @@ struct CpuRule {
 struct CpuGroup {
   std::array<CpuTerm, 2> when{};
   CpuAct enter{};
-  std::span<const CpuRule> rules;
+  std::span<const CpuRule> rules{};
   bool end = false;
 };
 
@@ -141,9 +141,9 @@ struct CpuPlan {
 };
 
 struct CpuProgram {
-  std::span<const CpuGroup> beforePlans;
-  std::span<const CpuPlan> plans;
-  std::span<const CpuGroup> rules;
+  std::span<const CpuGroup> beforePlans{};
+  std::span<const CpuPlan> plans{};
+  std::span<const CpuGroup> rules{};
   int walkSlot = 0;  // its walk counter among the program-wide ones
 };
 

@@ -219,8 +219,8 @@ TEST_F(StoryStepsTest, TheTitleRunsItsTimelineAndLandsTheFighter) {
       EXPECT_EQ(scene.overlayX[0], -192.0f);
       EXPECT_EQ(scene.overlayY[3], 280.0f);
     }
-    if (t == 50) EXPECT_EQ(scene.overlayAlpha[2], 255);
-    if (t == 99) EXPECT_EQ(g_screenFadeAlpha, 5);
+    if (t == 50) { EXPECT_EQ(scene.overlayAlpha[2], 255); }
+    if (t == 99) { EXPECT_EQ(g_screenFadeAlpha, 5); }
     if (t == 100) {
       EXPECT_EQ(g_screenFadeAlpha, 0);
       EXPECT_EQ(scene.overlayAlpha[0], 255);
@@ -232,10 +232,10 @@ TEST_F(StoryStepsTest, TheTitleRunsItsTimelineAndLandsTheFighter) {
       self.SetAction(10);  // it has landed
       self.x = 400.0f;
     }
-    if (t == 231) EXPECT_EQ(self.x, 480.0f);
-    if (t == 289) EXPECT_EQ(g_cameraFixedY, 0.5f);
-    if (t == 291) EXPECT_EQ(g_cameraFixedY, 0.0f);
-    if (t == 351) EXPECT_EQ(scene.overlayAlpha[0], 0);
+    if (t == 231) { EXPECT_EQ(self.x, 480.0f); }
+    if (t == 289) { EXPECT_EQ(g_cameraFixedY, 0.5f); }
+    if (t == 291) { EXPECT_EQ(g_cameraFixedY, 0.0f); }
+    if (t == 351) { EXPECT_EQ(scene.overlayAlpha[0], 0); }
     EXPECT_EQ(self.talkPhase, t < 361 ? 0 : 1) << t;
   }
   EXPECT_EQ(scene.timer, 0);
@@ -254,7 +254,7 @@ TEST_F(StoryStepsTest, TheLastStageTitlesWithoutFadeThenTheCameraComesDown) {
     g_screenFadeAlpha = 0;
     Camera::SetFixed(true, 0.0f, 320.0f, 320.0f);
     const int frames = RunUntil(steps, [&] {
-      if (pair.p1.talkPhase == 61 && scene.timer == 0) EXPECT_EQ(scene.overlayAlpha[2], 0);
+      if (pair.p1.talkPhase == 61 && scene.timer == 0) { EXPECT_EQ(scene.overlayAlpha[2], 0); }
       return pair.p1.talkPhase == 63;
     });
     EXPECT_EQ(frames, 391 + 320 + 1);  // the title counts from 60 to 450
