@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -33,6 +34,9 @@ struct BattleStatics {
     int16_t talkShownLine = 255;
     int16_t talkShownCount = 255;
     uint8_t talkSkip = 0;
+    // The walk counters of the computer's generators, one per generator of
+    // each character, shared by every fighter that runs it.
+    std::array<int32_t, 22> cpuWalk{};
     // (class, action) pairs whose missing frames were already reported.
     std::set<std::pair<std::string, int>> reportedMissingFrames;
   };

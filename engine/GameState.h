@@ -1,4 +1,5 @@
 #pragma once
+#include <cassert>
 #include <cstdint>
 
 #include "engine/input/Controller.h"
@@ -100,3 +101,11 @@ extern uint32_t g_screenFadeColour;
 extern uint8_t g_titleCursor;
 extern uint8_t g_demoToggle;
 extern platform::WindowObject* g_mainWindow;
+
+// The difficulty every reader indexes its four-entry tables with. Only the
+// settings reader, a checked replay header and the options scene write
+// g_difficulty, each within 0..3, so nothing clamps it here.
+inline int Difficulty() {
+  assert(g_difficulty <= DIFFICULTY_EXTREME);
+  return g_difficulty;
+}

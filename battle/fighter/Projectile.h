@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "battle/fighter/CommonObjects.h"
 #include "battle/objects/AnimatedObject.h"
 #include "battle/objects/PatternData.h"
 #include "battle/objects/SpawnRecord.h"
@@ -41,4 +42,37 @@ class Projectile : public AnimatedObject {
   Fighter* owner = nullptr;
 
   // Shared services of every projectile class
+  // The opening of every class's Update: false, and nothing more to do this
+  // frame, while the owner's opponent holds its freeze, while the owner
+  // holds its own and this one was not spawned to keep running, and while
+  // hit-stop runs (one frame of it is taken).
+  bool RunsThisFrame();
+  // The own render block on and fresh, scale and alpha as given.
+  void SetUpRender(float scale, uint8_t alpha = 255);
+  // Alpha up by `step`, at most 255; down by `step`, at least 0.
+  void FadeIn(int step = 20);
+  void FadeDown(int step);
+  // x scale times 0.85, y scale up 0.3, alpha down 10; true (and killed)
+  // when the alpha was already below 10.
+  bool ShrinkFade();
+  // Whole degrees toward (dx, dy), truncated; and toward the point 100
+  // above the opponent's feet, forward by facing.
+  static int16_t AimDegrees(float dy, float dx);
+  int16_t AimAtOpponent() const;
+  // The picture turned along the motion.
+  void PointAlongFlight();
+  // Killed, and `count` sparks released from here (the owner hit while this
+  // one was starting).
+  void BreakIntoSparks(int count, SparkOrder order);
+  // Killed when strictly beyond a side of the box; true then.
+  bool KillOutside(const KillBox& box);
+  // VIEW_ bits of the sides of the owner's view it is leaving through.
+  uint8_t ViewEdgesCrossed() const;
+  // One frame of a spark's flight: out in a random direction, slowing, then
+  // at the target's middle. True when it has arrived; nothing more moved.
+  bool HomeOnto(const Fighter& target);
+  // The common objects: a spark or large spark flying to the opponent, and
+  // the ring under a declared card.
+  void UpdateSpark(bool large);
+  void UpdateCardTimeRing(const CardTimeRing& ring);
 };

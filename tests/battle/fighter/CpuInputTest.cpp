@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/BattleStatics.h"
+#include "battle/fighter/CpuInput.h"
+#include "engine/Random.h"
+#include "support/TestFighter.h"
+
+namespace {
+
+using namespace cpu;
+using testsupport::FighterTestScope;
+using testsupport::TestFighter;
+using testsupport::TestFighterPair;
+
+constexpr uint32_t kSeed = 7;
+constexpr int kWalkSlot = CpuWalkSlot(3, false);
+
+// How many values of the game's generator `run` drew.
+int DrawsTaken(const std::function<void()>& run) {
+  SeedRand(kSeed);
+  run();
+  const int next = Rand();
+  SeedRand(kSeed);
+  for (int n = 0; n < 64; ++n)
+    if (Rand() == next) return n;
+  return -1;
+}
+
+// A program of one group of rules, after which the walk would draw unless
+// its counter is already running.
+CpuProgram OneGroup(const std::vector<CpuRule>& rules, std::vector<CpuGroup>& storage) {
+  // `rules` must outlive the program.
+  storage = {CpuGroup{.rules = rules}};
+  return {.rules = storage, .walkSlot = kWalkSlot};
+}
+
+struct DrawCase {
+  std::string name;
+  CpuRule rule;
+  bool fires;
+  int draws;
+};
+
+TEST(CpuInput, ARuleDrawsOnlyWhenTheTermsBeforeTheDrawHeld) {
+  // The opponent stands 320 away; the fighter has full spirit and no card.
+  const std::vector<DrawCase> cases = {
+      {"distance first", {.when = {DxAbove(500), Chance(32768)}, .then = Command(10)}, false, 0},
+      {"draw first", {.when = {Chance(32768), DxAbove(500)}, .then = Command(10)}, false, 1},
+      {"each draw in turn", {.when = {Chance(32768), Chance(32768), DxBelow(500)}, .then = Command(10)}, true, 2},
+      {"no spirit, no chance, one draw", {.when = {SpiritChance(0.8f), DxAbove(0)}, .then = Command(10)}, false, 1},
+      {"a limit of the class's own",
+       {.when = {ChanceOf([](const CpuContext& c) { return c.dx / 2.0f + 100.0f + 32768.0f; })}, .then = Command(10)},
+       true, 1},
+      {"the card tests after the draw", {.when = {Chance(32768), CardReady()}, .then = Command(13)}, false, 1},
+      {"the unsynced roll", {.when = {Roll(100)}, .then = Command(10)}, true, 1},
+      {"a negated draw still draws", {.when = {Not(Chance(0))}, .then = Command(10)}, true, 1},
+      {"the difficulty before the draw", {.when = {DifficultyIs(DIFFICULTY_NORMAL), Chance(32768)}, .then = Command(10)},
+       true, 1},
+      {"another difficulty", {.when = {DifficultyIs(DIFFICULTY_EXTREME), Chance(32768)}, .then = Command(10)}, false,
+       0},
+      {"a plan length is one more draw", {.when = {Chance(32768)}, .then = {.hold = CPU_C, .plan = 1, .planTime = 45}},
+       true, 2},
+  };
+  for (const DrawCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FighterTestScope scope;
+    TestFighterPair pair;
+    TestFighter& fighter = pair.p1;
+    if (c.name == "no spirit, no chance, one draw") fighter.spirit = 0;
+    const std::vector<CpuRule> rules = {c.rule};
+    std::vector<CpuGroup> groups;
+    const CpuProgram program = OneGroup(rules, groups);
+    CpuWalkCounter(kWalkSlot) = 5;  // walking: the walk draws nothing
+    EXPECT_EQ(DrawsTaken([&] { RunCpuProgram(fighter, program); }), c.draws);
+    EXPECT_EQ(fighter.stickX, c.fires ? 0 : 1);  // a rule that ends the frame keeps the walk away
+  }
+}
+
+// The plan tables of two classes: one with the six plans of the dash-in and
+// hold kind, one without plans.
+constexpr CpuPlan kSixPlans[] = {
+    {CpuPlanKind::Hold, CPU_C},
+    {CpuPlanKind::DashIn, CPU_B, 391},
+    {CpuPlanKind::DashIn, CPU_A, 390},
+    {CpuPlanKind::DashIn, CPU_A, 392, true},
+    {CpuPlanKind::DashIn, CPU_B, 393, true},
+    {CpuPlanKind::Hold, CPU_A},
+};
+constexpr CpuRule kAlwaysB[] = {{.then = {.press = CPU_B}}};
+constexpr CpuRule kDropPlan[] = {kDropPlanWhenHit};
+constexpr CpuGroup kHitGroup[] = {{.rules = kDropPlan}};
+constexpr CpuGroup kRuleGroup[] = {{.rules = kAlwaysB}};
+
+struct PlanCase {
+  std::string name;
+  bool withPlans;
+  int16_t plan, timer, action;
+  int8_t facing;
+  int16_t planAfter;
+  int32_t stickX, stickY, buttonA, buttonB, buttonC;
+  uint8_t command;
+};
+
+TEST(CpuInput, PlansRunBeforeTheRulesAndEndThemselves) {
+  const std::vector<PlanCase> cases = {
+      {"hold while time remains", true, 1, 3, 0, 1, 1, 0, 0, 0, 0, 5, 0},
+      {"the hold ends without input", true, 1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0},
+      {"dash in toward the facing", true, 2, 0, 0, 1, 2, 0, 0, 0, 0, 0, CMD_DASH_RIGHT},
+      {"dash in, facing left", true, 2, 0, 0, -1, 2, 0, 0, 0, 0, 0, CMD_DASH_LEFT},
+      {"attack out of the dash", true, 2, 0, ACTION_DASH_FORWARD, -1, 2, -1, 0, 0, 1, 0, 0},
+      {"the low dash attack", true, 4, 0, ACTION_DASH_FORWARD, 1, 4, 1, 1, 1, 0, 0, 0},
+      {"the plan's attack ends it", true, 2, 0, 391, 1, 0, 0, 0, 0, 0, 0, 0},
+      {"a class without plans runs its rules", false, 2, 0, 0, 1, 2, 0, 0, 0, 1, 0, 0},
+      {"a hit drops the plan and the rules go on", true, 2, 9, 60, 1, 0, 0, 0, 0, 1, 0, 0},
+  };
+  for (const PlanCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FighterTestScope scope;
+    TestFighterPair pair;
+    TestFighter& fighter = pair.p1;
+    fighter.SetAction(c.action);
+    fighter.facing = c.facing;
+    fighter.cpuPlan = c.plan;
+    fighter.cpuTimer = c.timer;
+    const CpuProgram program = {.beforePlans = kHitGroup,
+                                .plans = c.withPlans ? std::span<const CpuPlan>(kSixPlans) : std::span<const CpuPlan>(),
+                                .rules = kRuleGroup,
+                                .walkSlot = kWalkSlot};
+    RunCpuProgram(fighter, program);
+    EXPECT_EQ(fighter.cpuPlan, c.planAfter);
+    EXPECT_EQ(fighter.stickX, c.stickX);
+    EXPECT_EQ(fighter.stickY, c.stickY);
+    EXPECT_EQ(fighter.buttonA, c.buttonA);
+    EXPECT_EQ(fighter.buttonB, c.buttonB);
+    EXPECT_EQ(fighter.buttonC, c.buttonC);
+    EXPECT_EQ(fighter.command, c.command);
+  }
+}
+
+constexpr CpuRule kWiggle[] = {kStoryHitWiggle};
+constexpr CpuGroup kStoryHit[] = {{.rules = kWiggle}};
+
+TEST(CpuInput, TheStoryComputerOnlyWigglesWhileHit) {
+  for (int16_t delay : {int16_t{-1}, int16_t{12}}) {
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+      SCOPED_TRACE(::testing::Message() << "delay " << delay << " seed " << seed);
+      FighterTestScope scope(MODE_STORY, REPLAY_RECORD, DIFFICULTY_NORMAL, seed);
+      TestFighterPair pair;
+      TestFighter& fighter = pair.p1;
+      fighter.SetAction(75);
+      fighter.cpuCardDelay = delay;
+      fighter.cpuPlan = 3;
+      fighter.cpuTimer = 9;
+      const CpuProgram program = {.beforePlans = kStoryHit, .plans = kSixPlans, .rules = kRuleGroup,
+                                  .walkSlot = kWalkSlot};
+      SeedRand(seed);
+      const int first = Rand(), second = Rand(), third = Rand();
+      SeedRand(seed);
+      RunCpuProgram(fighter, program);
+      // The refill, only from below 0, then the stick and the A press.
+      const int stickDraw = delay < 0 ? second : first;
+      const int pressDraw = delay < 0 ? third : second;
+      EXPECT_EQ(fighter.cpuCardDelay, delay < 0 ? 30 + first * 60 / 32768 : delay);
+      EXPECT_EQ(fighter.stickX, stickDraw * 100 / 32768 < 50 ? 1 : -1);
+      EXPECT_EQ(fighter.buttonA, pressDraw * 100 / 32768 < 5 ? 1 : 0);
+      EXPECT_EQ(fighter.cpuPlan, 0);
+      EXPECT_EQ(fighter.cpuTimer, 0);
+      EXPECT_EQ(fighter.buttonB, 0);  // nothing else ran
+    }
+  }
+}
+
+// Card pacing as two classes write it: one counts down and goes on to its
+// rules, the other counts down and ends the frame, with a card move turned
+// away from a wall.
+constexpr CpuRule kPaceAndGoOn[] = {{.when = {DelayAtMost(0)}, .then = Command(220), .goOn = true}};
+constexpr CpuRule kCardMove[] = {{.when = {Roll(100)}, .then = {.command = CpuCommand::CardMove, .wallEscape = true}}};
+// Due: the card command, and on to the next group; not due: the rest of the
+// group ends the frame.
+constexpr CpuRule kPaceAndLeave[] = {{.when = {DelayAtMost(0)}, .then = Command(232), .nextGroup = true},
+                                     {.then = Command(99)}};
+constexpr CpuGroup kPacing[] = {
+    {.when = {CardBehaviour(1), CardRunning()}, .enter = {.delayStep = -1}, .rules = kPaceAndGoOn},
+    {.when = {CardBehaviour(4), CardRunning()}, .enter = {.delayStep = -1}, .rules = kCardMove, .end = true},
+    {.when = {CardBehaviour(3), CardRunning()}, .enter = {.delayStep = -1}, .rules = kPaceAndLeave},
+};
+constexpr CpuRule kStickRight[] = {{.then = {.stickX = CpuStickX::Right}}};
+constexpr CpuGroup kLaterRules[] = {{.rules = kStickRight}};
+
+struct PacingCase {
+  std::string name;
+  uint8_t behaviour;
+  int16_t cardTimer, delay;
+  float x;
+  int16_t delayAfter;
+  uint8_t command;
+  int32_t stickX;
+};
+
+TEST(CpuInput, CardPacingCountsTheDelayOfTheRunningStoryCard) {
+  const std::vector<PacingCase> cases = {
+      {"not yet due", 1, 9999, 2, 480.0f, 1, 0, 1},
+      {"due, and the rules go on", 1, 9999, 1, 480.0f, 0, 220, 1},
+      {"no card running", 1, 0, 1, 480.0f, 1, 0, 1},
+      {"near the left wall the move turns forward", 4, 9999, 5, 300.0f, 4, 205, 0},
+      {"near the right wall it turns back", 4, 9999, 5, 1000.0f, 4, 206, 0},
+      {"another behaviour", 2, 9999, 5, 480.0f, 5, 0, 1},
+      {"due, and on past the group", 3, 9999, 0, 480.0f, -1, 232, 1},
+      {"not due, the group ends the frame", 3, 9999, 3, 480.0f, 2, 99, 0},
+  };
+  for (const PacingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FighterTestScope scope(MODE_STORY, REPLAY_RECORD);
+    TestFighterPair pair;
+    TestFighter& fighter = pair.p1;
+    fighter.roundsLeft = 3;
+    fighter.cardBehaviour[3] = c.behaviour;
+    fighter.cardTimer = c.cardTimer;
+    fighter.cpuCardDelay = c.delay;
+    fighter.x = c.x;
+    const CpuProgram program = {.beforePlans = kPacing, .rules = kLaterRules, .walkSlot = kWalkSlot};
+    RunCpuProgram(fighter, program);
+    EXPECT_EQ(fighter.cpuCardDelay, c.delayAfter);
+    EXPECT_EQ(fighter.command, c.command);
+    EXPECT_EQ(fighter.stickX, c.stickX);
+  }
+}
+
+TEST(CpuInput, FollowUpsWriteEitherWayInTheirOrder) {
+  // Up, and the list goes on; A with the stick down on a high draw, level
+  // otherwise, and level against an airborne opponent.
+  const std::vector<CpuRule> rules = {
+      {.then = {.stickY = CpuStickY::Up}, .goOn = true},
+      {.then = Press(CPU_A),
+       .follow = {{{.when = ChanceAbove(20000), .then = {.stickY = CpuStickY::Down}, .otherwise = {.stickY = CpuStickY::Zero}},
+                   {.when = OpponentAirborne(), .then = {.stickY = CpuStickY::Zero}}}}},
+  };
+  for (float opponentY : {0.0f, 40.0f}) {
+    for (uint32_t seed = 1; seed <= 10; ++seed) {
+      FighterTestScope scope(MODE_VS_CPU, REPLAY_RECORD, DIFFICULTY_NORMAL, seed);
+      TestFighterPair pair;
+      pair.p2.y = opponentY;
+      std::vector<CpuGroup> groups;
+      const CpuProgram program = OneGroup(rules, groups);
+      SeedRand(seed);
+      const int draw = Rand();
+      SeedRand(seed);
+      RunCpuProgram(pair.p1, program);
+      EXPECT_EQ(pair.p1.buttonA, 1);
+      EXPECT_EQ(pair.p1.stickY, draw > 20000 && opponentY == 0.0f ? 1 : 0) << seed;
+    }
+  }
+}
+
+TEST(CpuInput, WalkCountersAreProgramWideSharedByGeneratorAndReset) {
+  FighterTestScope scope(MODE_VS_CPU, REPLAY_RECORD);
+  TestFighterPair pair;
+  std::vector<CpuGroup> none;
+  const CpuProgram versus = {.rules = none, .walkSlot = CpuWalkSlot(3, false)};
+  const CpuProgram story = {.rules = none, .walkSlot = CpuWalkSlot(3, true)};
+
+  // A new leg: two draws, no stick in that frame.
+  SeedRand(kSeed);
+  const int length = Rand() % 90 + 10;
+  const int sign = Rand() % 2 == 0 ? 1 : -1;
+  SeedRand(kSeed);
+  RunCpuProgram(pair.p1, versus);
+  EXPECT_EQ(pair.p1.stickX, 0);
+  EXPECT_EQ(CpuWalkCounter(versus.walkSlot), length * sign);
+
+  // The other fighter walks on the same leg; the story generator has its own.
+  RunCpuProgram(pair.p2, versus);
+  EXPECT_EQ(pair.p2.stickX, sign);
+  EXPECT_EQ(CpuWalkCounter(versus.walkSlot), (length - 1) * sign);
+  EXPECT_EQ(CpuWalkCounter(story.walkSlot), 0);
+  RunCpuProgram(pair.p1, story);
+  EXPECT_EQ(pair.p1.stickX, 0);
+  EXPECT_NE(CpuWalkCounter(story.walkSlot), 0);
+
+  ResetBattleStatics();
+  for (int slot = 0; slot < kCpuWalkSlots; ++slot) EXPECT_EQ(CpuWalkCounter(slot), 0);
+}
+
+}  // namespace
