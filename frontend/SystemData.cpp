@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "battle/BattleStatics.h"
+#include "battle/ScoreHooks.h"
 #include "engine/sound/Bgm.h"
 #include "engine/text/MessageWindow.h"
 #include "engine/graphics/ScreenSnapshot.h"
@@ -23,6 +24,8 @@ constexpr ControllerAssignment kDefaultAssignments[2] = {
 
 // Every music track that is loaded counts as heard in the saved record.
 void MarkBgmHeard(int trackNumber) { g_scoreData.SetFlag(FLAG_BGM_HEARD + trackNumber); }
+
+void CountStoryCardAttempt(uint8_t card) { g_scoreData.CountCardAttempt(card); }
 
 }  // namespace
 
@@ -63,6 +66,7 @@ void SystemDataInit() {
   g_soundEffects->Load("wave\\se.dat", "data");
   g_effectManager.LoadEffect();
   SetBgmLoadedHook(MarkBgmHeard);
+  SetScoreHooks({CountStoryCardAttempt});
 }
 
 void SystemDataDestroy() {

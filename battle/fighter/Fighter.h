@@ -76,6 +76,9 @@ class Fighter : public AnimatedObject {
   void LoadData();
   // The actions of "data\character\<key>\<key>.pat" from mount "datab".
   void LoadPattern();
+  // Before the action table is replaced: the projectiles go and no frame
+  // stays bound, since both point into the table.
+  void UnbindPattern();
   // The story stage pictures of g_storyStage (1..10); below 1 the old set
   // stays, above 10 there is none.
   void LoadStagePicture();

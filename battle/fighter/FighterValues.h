@@ -6,7 +6,9 @@
 // action-number ranges and the guard results.
 
 // The raw input byte of a frame, the form replays keep: screen directions and
-// the buttons held.
+// the buttons held. The history byte has directions relative to facing (back
+// and forward in place of left and right), up and down, and the buttons
+// pressed this very frame.
 enum : uint8_t {
   INPUT_LEFT = 0x01,
   INPUT_RIGHT = 0x02,
@@ -16,11 +18,6 @@ enum : uint8_t {
   INPUT_B = 0x20,
   INPUT_C = 0x40,
   INPUT_D = 0x80,
-};
-
-// The history byte: directions relative to facing, up and down as above, and
-// the buttons pressed this very frame (the INPUT_A .. INPUT_D bits).
-enum : uint8_t {
   INPUT_BACK = 0x01,
   INPUT_FORWARD = 0x02,
 };

@@ -49,4 +49,7 @@ class ProjectileManager {
 
   Fighter* owner = nullptr;
   SpriteLayers<Projectile, 4> layers;
+
+ private:
+  bool limitReported_ = false;
 };
