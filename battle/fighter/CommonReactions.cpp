@@ -210,6 +210,14 @@ void UpdateStraightFlight(Fighter& f) {
   }
 }
 
+// The spinning bounces land as any knock-down does, upright again on the
+// picture's side.
+void LandSpinning(Fighter& f) {
+  f.KnockDownLanding(true);
+  f.renderBlock.rotationZ = 0.0f;
+  f.DisableRenderBlock();
+}
+
 // 76: spinning off the wall.
 void UpdateWallSpin(Fighter& f) {
   if (f.Counter() == 0) {
@@ -218,14 +226,7 @@ void UpdateWallSpin(Fighter& f) {
   }
   f.renderBlock.rotationZ += 30.0f;
   if (f.GravityStep()) {
-    f.PlaySystemSound(22);
-    StoreLandingSpeeds(f);
-    f.StopMotion();
-    f.y = 0.0f;
-    f.SetAction(97);
-    f.renderBlock.rotationZ = 0.0f;
-    f.ShakeCamera(2.0f);
-    f.DisableRenderBlock();
+    LandSpinning(f);
     return;
   }
   if (f.Step()) f.SetFrame(0);
@@ -238,14 +239,7 @@ void UpdateGroundBounce(Fighter& f) {
   if (f.frameIndex >= style.spinFirst && f.frameIndex <= style.spinLast) {
     f.renderBlock.rotationZ += 40.0f;
     if (f.GravityStep()) {
-      StoreLandingSpeeds(f);
-      f.StopMotion();
-      f.y = 0.0f;
-      f.SetAction(97);
-      f.renderBlock.rotationZ = 0.0f;
-      f.ShakeCamera(2.0f);
-      f.DisableRenderBlock();
-      f.PlaySystemSound(22);
+      LandSpinning(f);
       return;
     }
   }

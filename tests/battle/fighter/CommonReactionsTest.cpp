@@ -170,29 +170,35 @@ TEST(FighterReactions, LaunchesTakeTheBlowsSpeedAndLoopTheirClassesFrames) {
 
 TEST(FighterReactions, TheApexPoseComesAtTheClassesFrame) {
   FighterTestScope scope;
+  // Rising slower than 2 in its apex frame, the fighter takes the next frame
+  // and does nothing else that update: no fall, no step.
   struct Case {
     const FighterStyle* style;
     int16_t action;
-    std::vector<int16_t> frames;  // after each update, rising at 1.5
+    std::vector<int16_t> frames;  // after each update
+    std::vector<bool> fell;       // whether the update ran the gravity step
   };
   const Case cases[] = {
-      {&kFirstClass, 71, {1, 2, 3}},   // frame 1 gives way to 2 at once
-      {&kSecondClass, 71, {1, 2, 3}},  // frame 2 to 3, a frame later by the step
-      {&kFirstClass, 70, {1, 2, 3, 4, 5}},
-      {&kSecondClass, 70, {1, 2, 3, 4, 5}},
+      {&kFirstClass, 71, {1, 2, 3}, {true, false, true}},  // apex frame 1
+      {&kSecondClass, 71, {1, 2, 3}, {true, true, false}},  // apex frame 2
+      {&kFirstClass, 70, {1, 2, 3, 4, 5}, {true, true, true, false, true}},  // apex frame 3
   };
   for (const Case& c : cases) {
     StyledPair pair(*c.style);
     StyledFighter& f = pair.p1;
     f.y = 5000.0f;
+    f.hitSpeedY = 1.5f;
     f.SetAction(c.action);
     std::vector<int16_t> frames;
+    std::vector<bool> fell;
     for (size_t i = 0; i < c.frames.size(); ++i) {
-      f.UpdateAction();
       f.speedY = 1.5f;
+      f.UpdateAction();
       frames.push_back(f.frameIndex);
+      fell.push_back(f.speedY != 1.5f);
     }
     EXPECT_EQ(frames, c.frames) << c.action;
+    EXPECT_EQ(fell, c.fell) << c.action;
   }
 }
 
