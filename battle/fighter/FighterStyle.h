@@ -9,8 +9,9 @@ class Fighter;
 // numbers, speeds and a few habits. A class describes its own in one
 // constant FighterStyle, which its constructor hands to the base
 // (Fighter::style), and binds the class fields that code works on
-// (Fighter::BindActionFields). The defaults below are the values most of the
-// classes use.
+// (Fighter::BindActionFields). The defaults below are only a starting point
+// where the classes agree least: a class sets every value its own actions
+// give.
 
 // What an event "at frame n" tested after the animation step means in a
 // class's action code: the step moved into frame n (Entered), or frame n at
