@@ -14,16 +14,6 @@ constexpr int kMaxNotation = 20;
 constexpr uint8_t kNeverMatches = 0xFF;
 constexpr uint8_t kAnyButton = 0xF0;
 
-// A hold counter advanced by one frame: -n / +n grow while their direction
-// is held and restart on a change of direction.
-int32_t StepAxis(int32_t counter, bool negative, bool positive) {
-  if (negative) return (counter <= 0 ? counter : 0) - 1;
-  if (positive) return (counter >= 0 ? counter : 0) + 1;
-  return 0;
-}
-
-int32_t StepButton(int32_t counter, bool held) { return held ? counter + 1 : 0; }
-
 }  // namespace
 
 uint8_t Fighter::RawInputByte() const {
@@ -93,12 +83,8 @@ void Fighter::ReadInput() {
 
   if (g_replayState == REPLAY_PLAYBACK) {
     const uint8_t raw = g_replayRecorder.TakeInput().value_or(0);
-    controller.stickX = StepAxis(controller.stickX, raw & INPUT_LEFT, raw & INPUT_RIGHT);
-    controller.stickY = StepAxis(controller.stickY, raw & INPUT_UP, raw & INPUT_DOWN);
-    controller.buttonA = StepButton(controller.buttonA, raw & INPUT_A);
-    controller.buttonB = StepButton(controller.buttonB, raw & INPUT_B);
-    controller.buttonC = StepButton(controller.buttonC, raw & INPUT_C);
-    controller.buttonD = StepButton(controller.buttonD, raw & INPUT_D);
+    controller.Advance(raw & INPUT_LEFT, raw & INPUT_RIGHT, raw & INPUT_UP, raw & INPUT_DOWN, raw & INPUT_A,
+                       raw & INPUT_B, raw & INPUT_C, raw & INPUT_D);
   } else {
     controller.Update();
   }

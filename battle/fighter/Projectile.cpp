@@ -5,6 +5,8 @@
 #include "engine/sound/SoundEffectBank.h"
 
 Projectile::Projectile(Fighter* owner) {
+  // Classes fade and scale their own block without setting it up first.
+  renderBlock = kNeutralRenderBlock;
   if (!owner) return;
   this->owner = owner;
   imageSet = owner->imageSet;

@@ -15,8 +15,8 @@ class Fighter;
 // creates, updates, draws and deletes them.
 class Projectile : public AnimatedObject {
  public:
-  // Hit state, speeds and z cleared; with an owner, its main image set and
-  // action table are taken as well.
+  // Hit state, speeds and z cleared, the own render block neutral and off;
+  // with an owner, its main image set and action table are taken as well.
   explicit Projectile(Fighter* owner = nullptr);
 
   // The frame of `action` and `frameIndex` from the owner's table; an action

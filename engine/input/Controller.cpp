@@ -66,23 +66,27 @@ void Controller::Update() {
     // A pad that is gone (the layer was released) reads released and centred.
     std::size_t pad = static_cast<size_t>(assignment.device);
     const PadState& state = pad < g_padStates.size() ? g_padStates[pad] : kReleasedPad;
-    AdvanceAxis(stickX, state.x < -kStickThreshold, state.x > kStickThreshold);
-    AdvanceAxis(stickY, state.y < -kStickThreshold, state.y > kStickThreshold);
-    AdvanceButton(buttonA, ButtonPressed(state, assignment.codeA));
-    AdvanceButton(buttonB, ButtonPressed(state, assignment.codeB));
-    AdvanceButton(buttonC, ButtonPressed(state, assignment.codeC));
-    AdvanceButton(buttonD, ButtonPressed(state, assignment.codeD));
+    Advance(state.x < -kStickThreshold, state.x > kStickThreshold, state.y < -kStickThreshold,
+            state.y > kStickThreshold, ButtonPressed(state, assignment.codeA),
+            ButtonPressed(state, assignment.codeB), ButtonPressed(state, assignment.codeC),
+            ButtonPressed(state, assignment.codeD));
     AdvanceButton(buttonPause, ButtonPressed(state, assignment.codePause));
     return;
   }
   // Left wins over right, up over down.
-  AdvanceAxis(stickX, KeyHeld(assignment.codeLeft), KeyHeld(assignment.codeRight));
-  AdvanceAxis(stickY, KeyHeld(assignment.codeUp), KeyHeld(assignment.codeDown));
-  AdvanceButton(buttonA, KeyHeld(assignment.codeA));
-  AdvanceButton(buttonB, KeyHeld(assignment.codeB));
-  AdvanceButton(buttonC, KeyHeld(assignment.codeC));
-  AdvanceButton(buttonD, KeyHeld(assignment.codeD));
+  Advance(KeyHeld(assignment.codeLeft), KeyHeld(assignment.codeRight), KeyHeld(assignment.codeUp),
+          KeyHeld(assignment.codeDown), KeyHeld(assignment.codeA), KeyHeld(assignment.codeB),
+          KeyHeld(assignment.codeC), KeyHeld(assignment.codeD));
   AdvanceButton(buttonPause, KeyHeld(assignment.codePause));
+}
+
+void Controller::Advance(bool left, bool right, bool up, bool down, bool a, bool b, bool c, bool d) {
+  AdvanceAxis(stickX, left, right);
+  AdvanceAxis(stickY, up, down);
+  AdvanceButton(buttonA, a);
+  AdvanceButton(buttonB, b);
+  AdvanceButton(buttonC, c);
+  AdvanceButton(buttonD, d);
 }
 
 bool Controller::IsKeyDown(uint8_t keyCode) const { return (g_keyboardState[keyCode] & 0x80) != 0; }

@@ -28,6 +28,9 @@ class Controller {
 
   void SetAssignment(const ControllerAssignment* assignment);
   void Update();
+  // One frame of the stick and button counters from what is held (Update's
+  // step, also fed from a replay's recorded input); the pause counter stays.
+  void Advance(bool left, bool right, bool up, bool down, bool a, bool b, bool c, bool d);
   bool IsKeyDown(uint8_t keyCode) const;
   void ClearCounters();
 

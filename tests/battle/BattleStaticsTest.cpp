@@ -20,6 +20,10 @@ TEST(BattleStatics, OneResetPutsTheBattleBackToTheProgramsStart) {
   g_presentFrame = 0;
   g_talkShownLine = 3;
   ReportMissingFrame("Somebody", 1, 0);
+  g_replayRecorder.PushInput(1);
+  g_replayRecorder.PushRandom(2);
+  g_replayRecorder.PushCommand(3);
+  g_replayRecorder.PushEvent(4);
 
   ResetBattleStatics();
 
@@ -34,9 +38,13 @@ TEST(BattleStatics, OneResetPutsTheBattleBackToTheProgramsStart) {
   EXPECT_EQ(g_presentFrame, 1);
   EXPECT_EQ(g_talkShownLine, 255);
   EXPECT_TRUE(g_battleStatics.values.reportedMissingFrames.empty());
+  EXPECT_TRUE(g_replayRecorder.InputsExhausted());
+  EXPECT_TRUE(g_replayRecorder.randoms.empty() && g_replayRecorder.commands.empty() &&
+              g_replayRecorder.events.empty());
   // The globals stay names of the one object.
   EXPECT_EQ(&g_cameraX, &g_battleStatics.values.camera.x);
   EXPECT_EQ(&g_effectManager, &g_battleStatics.effectManager);
+  EXPECT_EQ(&g_replayRecorder, &g_battleStatics.replayRecorder);
 }
 
 }  // namespace

@@ -125,6 +125,21 @@ void TestProjectile::Update() {
   }
 }
 
+void TestProjectile::Draw() {
+  ++draws;
+  Projectile::Draw();
+}
+
+void TestProjectile::DrawScreen() {
+  ++screenDraws;
+  Projectile::DrawScreen();
+}
+
+void TestProjectile::DrawShadow() {
+  ++shadowDraws;
+  Projectile::DrawShadow();
+}
+
 TestFighter::TestFighter(int8_t newSide)
     : Fighter({kTestFighterKey, kTestFighterFileKey, kTestFighterImages}) {
   side = newSide;

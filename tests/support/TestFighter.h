@@ -52,8 +52,15 @@ class TestProjectile : public Projectile {
   explicit TestProjectile(Fighter* owner);
   // The owner's onProjectileUpdate, else one animation step.
   void Update() override;
+  // The sprite's draws, counted.
+  void Draw() override;
+  void DrawScreen() override;
+  void DrawShadow() override;
 
   int updates = 0;
+  int draws = 0;
+  int screenDraws = 0;
+  int shadowDraws = 0;
 };
 
 class TestFighter : public Fighter {

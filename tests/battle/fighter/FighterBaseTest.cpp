@@ -193,6 +193,32 @@ TEST(FighterBase, BindFrameKeepsTheBoundFrameWhereThePatternHasNone) {
   EXPECT_FALSE(empty.IsFrameCancellable());
 }
 
+TEST(FighterBase, AFighterWithoutPatternDataGoesThroughEveryStep) {
+  FighterTestScope scope(MODE_PRACTICE, REPLAY_RECORD);
+  TestFighterPair pair;
+  for (TestFighter* fighter : {&pair.p1, &pair.p2}) fighter->UsePattern({});
+  pair.p2.isCpu = 1;
+  pair.p1.onSelectMove = [](TestFighter& f) { f.SetAction(300); };
+  pair.p2.onUpdateAction = [](TestFighter& f) { f.SpawnProjectile(800, f.x, 0, f.facing, 0); };
+  pair.p2.SetAction(60);
+  pair.p2.y = 40.0f;
+  for (int frame = 0; frame < 30; ++frame) {
+    for (TestFighter* fighter : {&pair.p1, &pair.p2}) {
+      fighter->ReadInput();
+      fighter->UpdateControl();
+      fighter->UpdateAction();
+      fighter->projectiles->Update();
+      fighter->IntegrateMotion();
+      fighter->UpdateGauges();
+    }
+  }
+  EXPECT_EQ(pair.p1.patternFrame, nullptr);
+  EXPECT_EQ(pair.p1.action, 300);
+  // A shot without frames is made each frame and goes after its first update.
+  EXPECT_EQ(pair.p2.calls.createProjectile, 30);
+  EXPECT_EQ(pair.p2.projectiles->layers.Count(), 0u);
+}
+
 int g_liveProjectiles = 0;
 
 struct CountedProjectile : testsupport::TestProjectile {

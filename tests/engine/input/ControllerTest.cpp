@@ -11,20 +11,7 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-ControllerAssignment Keyboard() {
-  ControllerAssignment keys;
-  keys.device = -1;
-  keys.codeLeft = DIK_G;
-  keys.codeRight = DIK_J;
-  keys.codeUp = DIK_Y;
-  keys.codeDown = DIK_N;
-  keys.codeA = DIK_Q;
-  keys.codeB = DIK_W;
-  keys.codeC = DIK_E;
-  keys.codeD = DIK_D;
-  keys.codePause = DIK_ESCAPE;
-  return keys;
-}
+using inputtest::Keyboard;
 
 ControllerAssignment Pad(int8_t number) {
   ControllerAssignment pad;

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Controller.h"
 #include "engine/input/DInput.h"
+#include "engine/input/KeyCodes.h"
 #include "platform/Faults.h"
 #include "platform/Input.h"
 #include "platform/MessageBox.h"
@@ -28,6 +30,23 @@ inline void StartInput() {
   DirectInputInit(nullptr, nullptr);
   JoystickInit();
   KeyboardInit();
+}
+
+// A keyboard player: G, J, Y, N for the stick, Q, W, E, D for A..D and
+// Escape for pause.
+inline ControllerAssignment Keyboard() {
+  ControllerAssignment keys;
+  keys.device = -1;
+  keys.codeLeft = DIK_G;
+  keys.codeRight = DIK_J;
+  keys.codeUp = DIK_Y;
+  keys.codeDown = DIK_N;
+  keys.codeA = DIK_Q;
+  keys.codeB = DIK_W;
+  keys.codeC = DIK_E;
+  keys.codeD = DIK_D;
+  keys.codePause = DIK_ESCAPE;
+  return keys;
 }
 
 inline void Poll() {
