@@ -146,6 +146,10 @@ class Fighter : public AnimatedObject {
   // Drawing, cut-in and talk portrait
   // (Draw, the third virtual slot, is declared in this group together with
   // its body; until then a fighter draws as a plain sprite.)
+  // The frame through the camera, shaken sideways in hit-stop of a hit
+  // reaction, recorded for the afterimage trail, and again additively while
+  // flashTime runs.
+  void Draw() override;
   void SetAfterimage(int32_t frames, int8_t interval, uint32_t colour);
   void ClearAfterimage();
   void StartCutIn(uint8_t image);
@@ -351,4 +355,67 @@ class Fighter : public AnimatedObject {
 
  public:
   // Shared services of every fighter class
+  // How this class's action code differs from the shared code
+  // (FighterStyle.h); null is kDefaultFighterStyle. Set by the constructor.
+  const struct FighterStyle* style = nullptr;
+  const struct FighterStyle& Style() const;
+  // The class fields the shared action code works on: its two scratch
+  // counters (actionCounter and actionCounter2, work1 and work2, ...) and its
+  // guard-flash latch. Fields left unbound are spares of the base.
+  void BindActionFields(int16_t* counter, int16_t* counter2, int16_t* guardLatch);
+  int16_t& Counter() { return *boundCounter_; }
+  int16_t& Counter2() { return *boundCounter2_; }
+  int16_t& GuardLatch() { return *boundGuardLatch_; }
+
+  // Action dispatch (ActionDispatch.h builds a class's table on these): the
+  // action holds still during own hit-stop and the opponent's freeze; an
+  // action without a case of its own plays once, then stands.
+  bool ActionHeld() const;
+  void RunDefaultAction();
+
+  // Timing and motion words of the action code.
+  // One animation step; true at the end (the step wrapped to frame 0).
+  bool Step();
+  // The class's test for an event at frame n after the step (FrameWord).
+  bool AtEvent(int16_t n) const;
+  // speedY -= gravity; true when the fighter lands (y + speedY <= 0).
+  bool GravityStep();
+  void LandTo10();
+  // Toward 0 by d, for a negative and for a positive speedX.
+  void DecelerateBack(float d);
+  void DecelerateForward(float d);
+  // Actions 0..3: a dash's speed bleeds off by 0.5, else the fighter stops.
+  void SlideBrake();
+  // The trail of dashes and high jumps.
+  void DashTrail() { SetAfterimage(3, 4, 255); }
+  // At (x + facing * dx, y + dy) on `layer`, with the own facing or the one
+  // given.
+  Projectile* SpawnProjectileAt(int16_t newAction, float dx, float dy, int8_t layer = 1,
+                                int8_t spawnFacing = 0);
+  void SpawnEffectAt(int16_t id, float dx, float dy, int8_t layer = 1, int8_t spawnFacing = 0);
+
+  // Pieces of UpdateAfterMove.
+  void ClearDashMomentumAtRest();
+  // The guard flash of the style, once per guard (the latch).
+  void UpdateGuardFlash();
+  // 60 beyond 540 apart; counting up to 60 beyond 320; else 0.
+  void UpdateDistanceTimer(int16_t& timer);
+
+  // The reactions 50..199 every class shares, run by the style; numbers
+  // without a shared case run the default case.
+  void UpdateCommonReaction();
+  void SpillSparks();
+  void KnockDownLanding(bool withSound);
+
+  // Stock move 594..596 and card declarations 795/796 by the style; the card
+  // opening of a card attack (freeze, sound, flash effect, gauge).
+  void UpdateStockMove();
+  void UpdateCardDeclaration();
+  void OpenCard(int16_t effect, float dx, float dy, bool paysGauge = true);
+
+ private:
+  int16_t unboundFields_[3] = {0, 0, 0};
+  int16_t* boundCounter_ = &unboundFields_[0];
+  int16_t* boundCounter2_ = &unboundFields_[1];
+  int16_t* boundGuardLatch_ = &unboundFields_[2];
 };

@@ -1,0 +1,58 @@
+#include "battle/fighter/Fighter.h"
+#include "battle/fighter/FighterStyle.h"
+
+void Fighter::UpdateStockMove() {
+  const StockMoveStyle& move = Style().stockMove;
+  if (AtFrameStart(0)) {
+    // The stock is spent as the move starts, whether or not it lands.
+    stock = static_cast<int8_t>(stock - 1);
+    StopMotion();
+    hitsLeft = 1;
+    hitResult = HIT_NONE;
+    dashMomentum = 0;
+    if (move.clearsCounter) Counter() = 0;
+  }
+  // A clean hit of 594 or 595 refills the spirit gauge, unless it is broken.
+  if (action != 596 && spiritBreakTime == 0 && hitResult == HIT_LANDED) spirit = 1000;
+  if (Step()) {
+    SetAction(ACTION_STAND);
+    return;
+  }
+  const int which = action == 594 ? 0 : action == 595 ? 1 : 2;
+  if (AtEvent(move.eventFrame[static_cast<size_t>(which)])) {
+    SpawnEffectAt(55, 0.0f, 100.0f);
+    PlaySystemSound(33);
+    if (opponent) opponent->sparkCount = 0;
+  }
+}
+
+void Fighter::UpdateCardDeclaration() {
+  const DeclarationStyle& declaration = Style().declarations[action == 796 ? 1 : 0];
+  if (AtFrameStart(0)) {
+    Counter() = 0;
+    hitResult = HIT_LANDED;  // the declaration counts as connected
+    StopMotion();
+  }
+  if (Step()) {
+    SetAction(ACTION_STAND);
+    return;
+  }
+  if (AtEvent(declaration.eventFrame)) {
+    StartCutIn(0);
+    StartCardTimer();
+    PlaySystemSound(23);
+    if (declaration.ring) SpawnProjectileAt(997, 0.0f, declaration.ringY);
+  }
+  if (AtEvent(declaration.loopFrame) && Counter() < declaration.loops) {
+    ++Counter();
+    SetFrame(declaration.loopTo);
+    if (declaration.standsUp) upright = 1;
+  }
+}
+
+void Fighter::OpenCard(int16_t effect, float dx, float dy, bool paysGauge) {
+  FreezeOpponent(40);
+  PlaySystemSound(23);
+  SpawnEffectAt(effect, dx, dy);
+  if (paysGauge) skillGauge -= 100.0f;
+}
