@@ -1,4 +1,5 @@
 #include "battle/Saturate.h"
+#include "battle/fighter/CommonObjects.h"
 #include "battle/fighter/Fighter.h"
 #include "battle/fighter/FighterStyle.h"
 #include "engine/GameState.h"
@@ -416,15 +417,7 @@ void Fighter::UpdateCommonReaction() {
   }
 }
 
-void Fighter::SpillSparks() {
-  for (int i = 0; i < 10; ++i) SpawnProjectile(996, x, y, 1, 1);
-  // Enough sparks reached the opponent: one large one, and the count starts
-  // again.
-  if (sparkCount > 25) {
-    sparkCount = 0;
-    SpawnProjectile(995, x, y, 1, 1);
-  }
-}
+void Fighter::SpillSparks() { ReleaseSparks(*this, x, y, 10, SparkOrder::LargeLast); }
 
 void Fighter::KnockDownLanding(bool withSound) {
   StoreLandingSpeeds(*this);
