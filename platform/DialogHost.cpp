@@ -2,13 +2,13 @@
 
 #include <SDL.h>
 #include <backends/imgui_impl_sdl.h>
-#include <backends/imgui_impl_sdlrenderer.h>
 #include <imgui.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/DialogRenderer.h"
 #include "platform/Glyphs.h"
 #include "platform/sdl/EventObserver.h"
 
@@ -132,7 +132,7 @@ std::unique_ptr<DialogHost> DialogHost::Open(DialogObject& dialog) {
   SetLook();
   LoadFonts(dialog.dialogTemplate.fontFace);
   ImGui_ImplSDL2_InitForSDLRenderer(window);
-  ImGui_ImplSDLRenderer_Init(renderer);
+  InitDialogRenderer(renderer);
   SDL_StopTextInput();
 
   std::unique_ptr<DialogHost> host(new DialogHost(dialog, renderer));
@@ -145,14 +145,13 @@ std::unique_ptr<DialogHost> DialogHost::Open(DialogObject& dialog) {
 DialogHost::~DialogHost() {
   SetSdlEventObserver(nullptr);
   g_openHost = nullptr;
-  ImGui_ImplSDLRenderer_Shutdown();
+  ShutdownDialogRenderer();
   ImGui_ImplSDL2_Shutdown();
   ImGui::DestroyContext();
   SDL_DestroyRenderer(renderer_);
 }
 
 void DialogHost::DrawFrame() {
-  ImGui_ImplSDLRenderer_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
   ImGui::SetNextWindowPos(ImVec2(0, 0));
@@ -230,7 +229,7 @@ void DialogHost::DrawFrame() {
 
   SDL_SetRenderDrawColor(renderer_, 240, 240, 240, 255);
   SDL_RenderClear(renderer_);
-  ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+  RenderDialogDrawData(ImGui::GetDrawData());
   SDL_RenderPresent(renderer_);
 
   // After the frame: a command may change any control, or end the dialog.
