@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "frontend/MenuInput.h"
-#include "frontend/MenuSceneFixture.h"
 #include "frontend/OptionScene.h"
 #include "platform/Input.h"
+#include "support/FrontEndSceneFixture.h"
 
 namespace {
 
-using MenuInputTest = MenuSceneTest;
+using MenuInputTest = testsupport::FrontEndSceneTest;
 
 
 TEST_F(MenuInputTest, OnlyFirstPressesOfEitherPlayerCount) {
