@@ -6,6 +6,7 @@
 #include "engine/Random.h"
 #include "engine/sound/Bgm.h"
 #include "frontend/MenuInput.h"
+#include "frontend/PlayerSettingsCopy.h"
 #include "frontend/SceneFrame.h"
 #include "frontend/SystemSounds.h"
 #include "platform/Clock.h"
@@ -51,6 +52,10 @@ void Raise(uint8_t& alpha) {
 }  // namespace
 
 TitleScene::TitleScene() : images(std::make_unique<ImageSet>()) {
+  // Every road back from a replay's playback passes here: the player's own
+  // difficulty, auto-guard and handicaps return before the options or the
+  // select screen can see the replay's.
+  RestorePlayerSettings();
   startTime = platform::TimeGetTime();
   elapsed = platform::TimeGetTime() - startTime;
   images->Create(4);

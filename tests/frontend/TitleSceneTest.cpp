@@ -5,6 +5,7 @@
 
 #include "platform/Input.h"
 #include "engine/GameState.h"
+#include "frontend/PlayerSettingsCopy.h"
 #include "frontend/TitleScene.h"
 #include "platform/Random.h"
 #include "platform/Window.h"
@@ -144,6 +145,21 @@ TEST_F(TitleSceneTest, CursorSurvivesAVisitElsewhereAndTheSelectScreenStartsAfre
     Press(title, {P2_DOWN});
   }
   EXPECT_EQ(g_titleCursor, 8);
+}
+
+TEST_F(TitleSceneTest, ThePlayersOwnSettingsComeBackAfterAPlayback) {
+  g_difficulty = DIFFICULTY_EASY;
+  g_autoGuard[1] = 1;
+  g_damageScaleIndex[0] = 0;
+  // A playback starts and its header takes over.
+  KeepPlayerSettings();
+  g_difficulty = DIFFICULTY_EXTREME;
+  g_autoGuard[1] = 0;
+  g_damageScaleIndex[0] = 4;
+  TitleScene title;
+  EXPECT_EQ(g_difficulty, DIFFICULTY_EASY);
+  EXPECT_EQ(g_autoGuard[1], 1);
+  EXPECT_EQ(g_damageScaleIndex[0], 0);
 }
 
 TEST_F(TitleSceneTest, AIsIgnoredFromTheFiftySeventhSecondWhileTheRestStillWorks) {
