@@ -9,7 +9,6 @@
 #include "frontend/OptionScene.h"
 #include "frontend/PlayerSettingsCopy.h"
 #include "platform/Faults.h"
-#include "platform/Input.h"
 #include "support/FrontEndSceneFixture.h"
 #include "support/SoundWriter.h"
 
@@ -110,8 +109,7 @@ TEST_F(OptionSceneTest, LeavingWritesTheSettingsFile) {
     OptionScene scene;
     SceneCode code = 0;
     for (const std::vector<uint8_t>& keys : c.frames) {
-      platform::TestReleaseAllKeys();
-      for (uint8_t key : keys) platform::TestSetKey(key, true);
+      Hold(keys);
       code = scene.Update();
     }
     EXPECT_EQ(code, kToTitle) << c.what;

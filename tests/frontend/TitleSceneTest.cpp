@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/Input.h"
 #include "engine/GameState.h"
 #include "frontend/PlayerSettingsCopy.h"
 #include "frontend/TitleScene.h"
@@ -122,8 +121,7 @@ TEST_F(TitleSceneTest, CursorWrapsAndUpWinsOverDown) {
   };
   TitleScene title;
   for (const Move& m : moves) {
-    platform::TestReleaseAllKeys();
-    for (uint8_t key : m.keys) platform::TestSetKey(key, true);
+    Hold(m.keys);
     title.Update();
     Step(title);
     EXPECT_EQ(title.cursor, m.cursor);

@@ -102,6 +102,11 @@ void FrontEndSceneTest::BindTestKeys() {
   g_controllers[1].SetAssignment(&second);
 }
 
+void FrontEndSceneTest::Hold(std::span<const uint8_t> keys) {
+  platform::TestReleaseAllKeys();
+  for (uint8_t key : keys) platform::TestSetKey(key, true);
+}
+
 void FrontEndSceneTest::ReleaseKeys() {
   platform::TestReleaseAllKeys();
   PollKeyboard();
@@ -110,8 +115,7 @@ void FrontEndSceneTest::ReleaseKeys() {
 }
 
 SceneCode FrontEndSceneTest::Step(Scene& scene, std::initializer_list<uint8_t> held) {
-  platform::TestReleaseAllKeys();
-  for (uint8_t key : held) platform::TestSetKey(key, true);
+  Hold({held.begin(), held.size()});
   return scene.Update();
 }
 

@@ -64,6 +64,8 @@ class FrontEndSceneTest : public GraphicsTest {
   // assignments it read, which have no pause key).
   static void BindTestKeys();
 
+  // Exactly these keys held on the keyboard, every other one up.
+  static void Hold(std::span<const uint8_t> keys);
   // Every key up, and the controllers told so: their counters outlive scenes.
   static void ReleaseKeys();
   // One frame with exactly these keys held, then the scene's Update.
