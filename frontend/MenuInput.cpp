@@ -1,20 +1,10 @@
 #include "frontend/MenuInput.h"
 
 #include "engine/input/Controller.h"
-#include "engine/input/DInput.h"
-#include "engine/input/KeyCodes.h"
-#include "engine/input/ScreenModeKey.h"
-
-void ReadSceneInput() {
-  PollKeyboard();
-  PollJoysticks();
-  g_controllers[0].Update();
-  g_controllers[1].Update();
-  CheckScreenModeKey();
-}
+#include "frontend/SceneFrame.h"
 
 MenuPresses ReadMenuPresses() {
-  ReadSceneInput();
+  RunSceneInputStep(2);
   MenuPresses presses;
   for (const Controller& c : g_controllers)
     if (c.stickY == 1) presses.vertical = 1;
@@ -28,6 +18,6 @@ MenuPresses ReadMenuPresses() {
     if (c.buttonA == 1) presses.confirm = 1;
     if (c.buttonB == 1) presses.cancel = 1;
   }
-  if (g_controllers[0].IsKeyDown(DIK_ESCAPE)) presses.cancel = 1;
+  if (IsEscapeHeld()) presses.cancel = 1;
   return presses;
 }

@@ -1,11 +1,6 @@
 #pragma once
 #include <cstdint>
 
-// The input step of the front-end scenes: the keyboard and the pads are
-// polled, both players' controllers updated, and Alt+Enter switches the
-// screen mode once per press.
-void ReadSceneInput();
-
 // What a menu acts on this frame: first presses only, from either player,
 // with no repeat while held.
 struct MenuPresses {
@@ -15,6 +10,6 @@ struct MenuPresses {
   int8_t cancel = 0;      // button B, or while Escape is held
 };
 
-// The input step, then this frame's presses. When the two players press
-// opposite directions, up and left win.
+// The input step of both players, then this frame's presses. When the two
+// players press opposite directions, up and left win.
 MenuPresses ReadMenuPresses();

@@ -4,10 +4,9 @@
 #include <string>
 
 #include "engine/input/Controller.h"
-#include "engine/input/KeyCodes.h"
 #include "engine/sound/Bgm.h"
 #include "frontend/GlyphDrawing.h"
-#include "frontend/MenuInput.h"
+#include "frontend/SceneFrame.h"
 #include "frontend/ScoreData.h"
 #include "frontend/TextTexture.h"
 
@@ -24,10 +23,6 @@ constexpr TextStyle kTextStyle{120, 120, 255, 512, 2, 40};
 
 // The row numbers: digit d of picture 1 at (15d, 0), 15 by 16 pixels.
 constexpr DigitCells kTrackDigits{15, 16, 0, 14};
-
-constexpr Colour kWhite = 0xFFFFFFFF;
-constexpr Colour kBlack = 0xFF000000;
-constexpr Colour WithAlpha(uint8_t alpha, Colour rgb) { return (Colour{alpha} << 24) | rgb; }
 
 bool EitherController(int32_t Controller::*counter, int32_t value) {
   return g_controllers[0].*counter == value || g_controllers[1].*counter == value;
@@ -98,7 +93,7 @@ void MusicRoomScene::DrawTrackNumber(float x, float y, Colour colour, int value,
 }
 
 SceneCode MusicRoomScene::Update() {
-  ReadSceneInput();
+  RunSceneInputStep(2);
   Render();
   PresentFrame();
 
@@ -127,7 +122,7 @@ SceneCode MusicRoomScene::Update() {
   }
 
   if ((EitherController(&Controller::buttonB, 1) && wait == 0) ||
-      g_controllers[0].IsKeyDown(DIK_ESCAPE)) {
+      IsEscapeHeld()) {
     FadeBgm(-10000, -160, true, false);
     return kToTitle;
   }
@@ -140,29 +135,27 @@ void MusicRoomScene::Render() {
   ImageSet::SetDepthMode(DEPTH_OFF);
   ImageSet::SetBlendMode(BLEND_ALPHA);
   ImageSet& pictures = *images;
-  pictures.DrawQuad(0, Quad::FromCoords(0, 0, 640, 480), Rect{0, 0, 640, 480}, kWhite);
-  pictures.DrawQuad(1, Quad::FromCoords(10, 10, 266, 74), Rect{0, 34, 256, 98}, kWhite);
+  DrawWholeScreen(pictures, 0, kWhite);
+  DrawInto(pictures, 1, Rect{0, 34, 256, 98}, 10, 10, 266, 74, kWhite);
 
   for (int i = 0; i < kRows && top + i < TrackCount(); ++i) {
     const int t = top + i;
     const int y = 90 + kRowHeight * i;
     const uint8_t a = t == cursor ? 255 : 128;
-    DrawTrackNumber(80, static_cast<float>(y + 1), WithAlpha(a, 0xFFFFFF), t + 1, 2);
-    pictures.DrawQuad(1, Quad::FromCoords(80, y + 10.0f, 87, y + 16.0f), Rect{150, 10, 157, 16},
-                      WithAlpha(a, 0xFFFFFF));
+    DrawTrackNumber(80, static_cast<float>(y + 1), WhiteColour(a), t + 1, 2);
+    DrawInto(pictures, 1, Rect{150, 10, 157, 16}, 80, y + 10.0f, 87, y + 16.0f, WhiteColour(a));
     DrawTextTexture(listTexture, Rect{0, kRowHeight * t, 512, kRowHeight * (t + 1)},
-                    Rect{90, y, 602, y + kRowHeight}, kOutlineOffsets, WithAlpha(a, 0x000000),
-                    WithAlpha(a, 0xFFFFFF));
+                    Rect{90, y, 602, y + kRowHeight}, kOutlineOffsets, BlackColour(a), WhiteColour(a));
   }
 
   const float arrowY = 18.0f * (cursor - top) + 90;
-  pictures.DrawQuad(1, Quad::FromCoords(30, arrowY, 45, arrowY + 16), Rect{165, 0, 180, 16}, kWhite);
+  DrawInto(pictures, 1, Rect{165, 0, 180, 16}, 30, arrowY, 45, arrowY + 16, kWhite);
 
   DrawTextTexture(captionTexture, Rect{0, 0, 512, 32}, Rect{64, 320, 576, 352}, kOutlineOffsets,
                   kBlack, kWhite);
   DrawTextTexture(nowPlayingTexture, Rect{0, 0, 512, 32}, Rect{300, 40, 812, 72}, kOutlineOffsets,
                   kBlack, kWhite);
-  pictures.DrawQuad(1, Quad::FromCoords(300, 20, 420, 36), Rect{0, 16, 120, 32}, kWhite);
+  DrawInto(pictures, 1, Rect{0, 16, 120, 32}, 300, 20, 420, 36, kWhite);
   DrawTextTexture(commentTexture, Rect{0, 0, 512, 512}, Rect{80, 340, 592, 852}, kOutlineOffsets,
                   kBlack, kWhite);
   EndFrame();

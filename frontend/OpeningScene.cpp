@@ -15,8 +15,7 @@ constexpr SceneCode kEndToTitle = 0xFF02;
 constexpr uint32_t kEnd = 49500;
 constexpr int kOpeningMusic = 40;
 
-constexpr Colour kWhite = WhiteColour(255);
-constexpr Colour kTranslucent = 0xCDFFFFFF;
+constexpr Colour kTranslucent = WhiteColour(205);
 
 // Is e inside [from, to)?
 constexpr bool Within(uint32_t e, uint32_t from, uint32_t to) { return e >= from && e < to; }

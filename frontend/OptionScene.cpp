@@ -6,6 +6,7 @@
 #include "engine/sound/Bgm.h"
 #include "engine/sound/SoundEffectBank.h"
 #include "frontend/ConfigSettings.h"
+#include "frontend/SceneFrame.h"
 #include "frontend/SystemSounds.h"
 #include "frontend/TextTexture.h"
 
@@ -44,9 +45,6 @@ constexpr int kDifficultyEdges[5] = {0, 56, 128, 180, 256};
 
 // The help line's shadow: under the text and three copies around its foot.
 constexpr TextOffset kHelpShadow[] = {{0, 0}, {1, 1}, {0, 2}, {-1, 1}};
-
-constexpr Colour kWhite = 0xFFFFFFFF;
-constexpr Colour WithAlpha(uint8_t alpha, Colour rgb) { return (Colour{alpha} << 24) | rgb; }
 
 void Toggle(uint8_t& setting) { setting = setting == 0 ? 1 : 0; }
 
@@ -142,22 +140,20 @@ void OptionScene::Render() {
   if (!BeginFrame()) return;
   ImageSet::SetDepthMode(DEPTH_OFF);
   ImageSet::SetBlendMode(BLEND_ALPHA);
-  const Colour faded = WithAlpha(alpha, 0xFFFFFF);
+  const Colour faded = WhiteColour(alpha);
   ImageSet& pictures = *images;
 
-  pictures.DrawQuad(0, Quad::FromCoords(0, 0, 640, 480), Rect{0, 0, 640, 480}, kWhite);
+  DrawWholeScreen(pictures, 0, kWhite);
   // Title bar: its left end, then a part stretched over the rest.
-  pictures.DrawQuad(1, Quad::FromCoords(0, 32, 128, 64), Rect{0, 224, 128, 256}, kWhite);
-  pictures.DrawQuad(1, Quad::FromCoords(128, 32, 640, 64), Rect{128, 224, 256, 256}, kWhite);
-  pictures.DrawQuad(1, Quad::FromCoords(144, 64, 400, 288), Rect{0, 0, 256, 224}, faded);
+  DrawInto(pictures, 1, Rect{0, 224, 128, 256}, 0, 32, 128, 64, kWhite);
+  DrawInto(pictures, 1, Rect{128, 224, 256, 256}, 128, 32, 640, 64, kWhite);
+  DrawInto(pictures, 1, Rect{0, 0, 256, 224}, 144, 64, 400, 288, faded);
 
   // The four difficulties dark, the current one lit.
-  pictures.DrawQuad(2, Quad::FromCoords(240, 64, 496, 96), Rect{0, 0, 256, 32},
-                    WithAlpha(alpha, 0x404040));
+  DrawInto(pictures, 2, Rect{0, 0, 256, 32}, 240, 64, 496, 96, GreyColour(alpha, 0x40));
   const int left = kDifficultyEdges[g_difficulty & 3];
   const int right = kDifficultyEdges[(g_difficulty & 3) + 1];
-  pictures.DrawQuad(2, Quad::FromCoords(240.0f + left, 64, 240.0f + right, 96),
-                    Rect{left, 0, right, 32}, faded);
+  DrawInto(pictures, 2, Rect{left, 0, right, 32}, 240.0f + left, 64, 240.0f + right, 96, faded);
 
   // Switches: the first state picture shows for simple backgrounds, half
   // frame rate and a shown gauge.
@@ -199,6 +195,6 @@ void OptionScene::Render() {
   pictures.DrawQuad(2, cursorQuad, Rect{0, 96, 64, 128}, kWhite);
 
   DrawTextTexture(helpTexture, Rect{0, 0, 500, 64}, Rect{100, 400, 600, 464}, kHelpShadow,
-                  WithAlpha(alpha, 0x000000), faded);
+                  BlackColour(alpha), faded);
   EndFrame();
 }

@@ -6,6 +6,7 @@
 #include "engine/text/TextRenderer.h"
 #include "frontend/CardList.h"
 #include "frontend/GlyphDrawing.h"
+#include "frontend/SceneFrame.h"
 #include "frontend/SystemSounds.h"
 #include "frontend/TextTexture.h"
 
@@ -22,10 +23,8 @@ constexpr const char* kUnknownCard = "？？？？？？？？？？？？？？
 constexpr TextStyle kRecordsStyle{255, 255, 255, 560, 8, 40};
 constexpr TextStyle kCardStyle{120, 120, 255, 640, 16, 40};
 
-constexpr Colour kWhite = 0xFFFFFFFF;
-constexpr Colour kBlack = 0xFF000000;
 constexpr Colour kBonusColour = 0xFF8080FF;
-constexpr Colour kPortraitColour = 0xFF808080;
+constexpr Colour kPortraitColour = GreyColour(255, 128);
 
 // The longest prefix of at most `limit` bytes that splits no double-byte
 // character; a lead byte with nothing after it is dropped.
@@ -38,11 +37,6 @@ std::string CutName(const std::string& name, size_t limit) {
     end += width;
   }
   return name.substr(0, end);
-}
-
-void DrawPicture(ImageSet& images, int picture, const Rect& source, const Rect& place,
-                 Colour colour = kWhite) {
-  images.DrawQuad(picture, Quad::FromRect(place), source, colour);
 }
 
 }  // namespace
@@ -181,23 +175,23 @@ SceneCode ResultListScene::Update() {
 }
 
 void ResultListScene::DrawCharacterName() {
-  DrawPicture(*images, kNamePicture, Rect{0, 24 * character, 128, 24 * character + 24},
-              Rect{320, 20, 448, 44});
+  DrawInto(*images, kNamePicture, Rect{0, 24 * character, 128, 24 * character + 24}, 320, 20, 448,
+           44, kWhite);
 }
 
 void ResultListScene::DrawRecordsPage() {
   ImageSet& pictures = *images;
-  DrawPicture(pictures, 1, Rect{0, 24, 120, 120}, Rect{80, 72, 200, 168});
+  DrawInto(pictures, 1, Rect{0, 24, 120, 120}, 80, 72, 200, 168, kWhite);
   DrawTextTexture(textTexture, Rect{0, 0, 240, 240}, Rect{200, 74, 440, 314}, kOutlineOffsets,
                   kBlack, kWhite);
-  DrawPicture(pictures, 1, Rect{0, 0, 240, 24}, Rect{80, 20, 320, 44});
+  DrawInto(pictures, 1, Rect{0, 0, 240, 24}, 80, 20, 320, 44, kWhite);
   DrawCharacterName();
-  DrawPicture(pictures, 1, Rect{168, 24 + 24 * difficulty, 240, 48 + 24 * difficulty},
-              Rect{464, 20, 536, 44});
+  DrawInto(pictures, 1, Rect{168, 24 + 24 * difficulty, 240, 48 + 24 * difficulty}, 464, 20, 536,
+           44, kWhite);
   const int headingX[4] = {80, 160, 300, 500};
   for (int j = 0; j < 4; ++j)
-    DrawPicture(pictures, 1, Rect{120, 24 + 24 * j, 168, 48 + 24 * j},
-                Rect{headingX[j], 200, headingX[j] + 48, 224});
+    DrawInto(pictures, 1, Rect{120, 24 + 24 * j, 168, 48 + 24 * j}, headingX[j], 200,
+             headingX[j] + 48, 224, kWhite);
 
   for (int i = 0; i < kRankingEntries; ++i) {
     const RankingEntry& entry = block->ranking[i];
@@ -215,7 +209,7 @@ void ResultListScene::DrawCardPage() {
   ImageSet& pictures = *images;
   ImageSet::SetBlendMode(BLEND_ADD_ALPHA);
   for (int r = 0; r < kCardsPerPage; ++r)
-    DrawPicture(pictures, 1, Rect{128, 67, 130, 77}, Rect{10, 32 * r + 70, 630, 32 * r + 80});
+    DrawInto(pictures, 1, Rect{128, 67, 130, 77}, 10, 32 * r + 70, 630, 32 * r + 80, kWhite);
   ImageSet::SetBlendMode(BLEND_ALPHA);
 
   const int first = kCardsPerPage * page;
@@ -224,11 +218,11 @@ void ResultListScene::DrawCardPage() {
     DrawGlyphNumber(pictures, kGlyphPicture, 540, 32.0f * q + 63, kBonusColour,
                     block->cardBestBonus[i], 0);
     if (block->cardSeen[i] != 0)
-      DrawPicture(pictures, 1, Rect{0, 144, 24, 168}, Rect{535, 32 * q + 61, 559, 32 * q + 85});
+      DrawInto(pictures, 1, Rect{0, 144, 24, 168}, 535, 32 * q + 61, 559, 32 * q + 85, kWhite);
   }
   DrawTextTexture(textTexture, Rect{0, 0, 620, 320}, Rect{10, 62, 630, 382}, kOutlineOffsets,
                   kBlack, kWhite);
-  DrawPicture(pictures, 1, Rect{0, 120, 240, 144}, Rect{80, 20, 320, 44});
+  DrawInto(pictures, 1, Rect{0, 120, 240, 144}, 80, 20, 320, 44, kWhite);
   DrawCharacterName();
 }
 
@@ -236,7 +230,7 @@ void ResultListScene::Render() {
   if (!BeginFrame()) return;
   ImageSet::SetDepthMode(DEPTH_OFF);
   ImageSet::SetBlendMode(BLEND_ALPHA);
-  DrawPicture(*images, 0, Rect{0, 0, 640, 480}, Rect{0, 0, 640, 480});
+  DrawWholeScreen(*images, 0, kWhite);
 
   // The portrait faces the other way, over the right of the screen.
   Quad quad = Quad::FromCoords(0, 0, 512, 512);

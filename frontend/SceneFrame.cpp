@@ -1,12 +1,10 @@
 #include "frontend/SceneFrame.h"
 
-#include "engine/GameState.h"
 #include "engine/data/ImageSet.h"
 #include "engine/input/Controller.h"
 #include "engine/input/DInput.h"
 #include "engine/input/KeyCodes.h"
 #include "engine/input/ScreenModeKey.h"
-#include "engine/sound/SoundEffectBank.h"
 
 void RunSceneInputStep(int controllerCount) {
   PollKeyboard();
@@ -17,18 +15,19 @@ void RunSceneInputStep(int controllerCount) {
 
 bool IsEscapeHeld() { return g_controllers[0].IsKeyDown(DIK_ESCAPE); }
 
-void PlaySceneSound(int number) {
-  if (g_soundEffects != nullptr) g_soundEffects->Play(number);
+void DrawInto(ImageSet& set, int index, const Rect& source, float x0, float y0, float x1, float y1,
+              Colour colour) {
+  set.DrawQuad(index, Quad::FromCoords(x0, y0, x1, y1), source, colour);
 }
 
 void DrawWholeScreen(ImageSet& set, int index, Colour colour) {
-  set.DrawQuad(index, Quad::FromCoords(0, 0, 640, 480), Rect{0, 0, 640, 480}, colour);
+  DrawInto(set, index, Rect{0, 0, 640, 480}, 0, 0, 640, 480, colour);
 }
 
 void RenderWholeScreenPicture(ImageSet& set) {
   if (!BeginFrame()) return;
   ImageSet::SetDepthMode(DEPTH_OFF);
   ImageSet::SetBlendMode(BLEND_ALPHA);
-  DrawWholeScreen(set, 0, WhiteColour(255));
+  DrawWholeScreen(set, 0, kWhite);
   EndFrame();
 }

@@ -10,6 +10,7 @@
 #include "frontend/ConfigSettings.h"
 #include "frontend/SceneFrame.h"
 #include "frontend/ScoreData.h"
+#include "frontend/SystemSounds.h"
 
 namespace {
 
@@ -131,14 +132,14 @@ SceneCode SelectScene::HandleLeaving() {
     const int human = HumanSide();
     const int other = 1 - human;
     if (g_controllers[human].buttonB == 1 || escape) {
-      PlaySceneSound(SCENE_SOUND_CANCEL);
+      PlaySystemSound(SOUND_CANCEL);
       if (overlayOpen[human] != 0)
         overlayOpen[human] = 0;
       else if (bothOnCharacters || escape)
         return kToTitle;
     }
     if (input[other].buttonB == 1) {
-      PlaySceneSound(SCENE_SOUND_CANCEL);
+      PlaySystemSound(SOUND_CANCEL);
       if (overlayOpen[other] != 0)
         overlayOpen[other] = 0;
       else if (state[other] == STATE_CHARACTER)
@@ -148,7 +149,7 @@ SceneCode SelectScene::HandleLeaving() {
   }
   if (IsOnePlayerRun()) {
     if ((g_controllers[0].buttonB == 1 && state[0] == STATE_CHARACTER) || escape) {
-      PlaySceneSound(SCENE_SOUND_CANCEL);
+      PlaySystemSound(SOUND_CANCEL);
       if (overlayOpen[0] == 0) return kToTitle;
       overlayOpen[0] = 0;
     }
@@ -156,14 +157,14 @@ SceneCode SelectScene::HandleLeaving() {
     return 0;
   }
   if (g_controllers[0].buttonB == 1 && overlayOpen[0] != 0) {
-    PlaySceneSound(SCENE_SOUND_CANCEL);
+    PlaySystemSound(SOUND_CANCEL);
     overlayOpen[0] = 0;
   } else if (g_controllers[1].buttonB == 1 && overlayOpen[1] != 0) {
-    PlaySceneSound(SCENE_SOUND_CANCEL);
+    PlaySystemSound(SOUND_CANCEL);
     overlayOpen[1] = 0;
   } else if ((g_controllers[0].buttonB == 1 || g_controllers[1].buttonB == 1 || escape) &&
              (bothOnCharacters || escape)) {
-    PlaySceneSound(SCENE_SOUND_CANCEL);
+    PlaySystemSound(SOUND_CANCEL);
     return kToTitle;
   }
   return 0;
@@ -246,7 +247,7 @@ void SelectScene::RunCharacterChoice(int side) {
 
   const int ax = std::abs(in.stickX);
   if (ax == 1 || ax % 15 == 1 || randomTimer[side] > 0) {
-    if (randomTimer[side] <= 0) PlaySceneSound(SCENE_SOUND_CURSOR);
+    if (randomTimer[side] <= 0) PlaySystemSound(SOUND_CURSOR);
     portraitSlide[side] = portraitFade[side] = 100;
     ResetSheetSlides(side);
     previousCursor[side] = cursor[side];
@@ -262,11 +263,11 @@ void SelectScene::RunCharacterChoice(int side) {
   if (in.buttonPause == 1) {
     if (g_gameMode == MODE_STORY) {
       if (StartStageCount() > 0) {
-        PlaySceneSound(SCENE_SOUND_CONFIRM);
+        PlaySystemSound(SOUND_CONFIRM);
         Toggle(overlayOpen[side]);
       }
     } else if (g_gameMode != MODE_PRACTICE) {
-      PlaySceneSound(SCENE_SOUND_CONFIRM);
+      PlaySystemSound(SOUND_CONFIRM);
       Toggle(overlayOpen[side]);
     }
   }
@@ -274,7 +275,7 @@ void SelectScene::RunCharacterChoice(int side) {
 }
 
 void SelectScene::ConfirmCharacter(int side, bool secondPalette) {
-  PlaySceneSound(SCENE_SOUND_CONFIRM);
+  PlaySystemSound(SOUND_CONFIRM);
   g_selectedCharacter[side] = static_cast<uint8_t>(cursor[side]);
   g_palette[side] = secondPalette ? 1 : 0;
   state[side] = STATE_FIRST_CHOICE;
@@ -309,13 +310,13 @@ void SelectScene::RunSkillChoice(int side) {
   // Up, sideways and down pick the three options.
   if (in.stickY == -1) {
     choiceCursor[side] = 0;
-    PlaySceneSound(SCENE_SOUND_CURSOR);
+    PlaySystemSound(SOUND_CURSOR);
   } else if (std::abs(in.stickX) == 1) {
     choiceCursor[side] = 1;
-    PlaySceneSound(SCENE_SOUND_CURSOR);
+    PlaySystemSound(SOUND_CURSOR);
   } else if (in.stickY == 1) {
     choiceCursor[side] = 2;
-    PlaySceneSound(SCENE_SOUND_CURSOR);
+    PlaySystemSound(SOUND_CURSOR);
   }
 
   if (in.buttonA == 1) {
@@ -324,7 +325,7 @@ void SelectScene::RunSkillChoice(int side) {
   } else if (in.buttonC == 1) {
     ConfirmSkillChoice(side, Rand() % 3);
   } else if (in.buttonB == 1) {
-    PlaySceneSound(SCENE_SOUND_CANCEL);
+    PlaySystemSound(SOUND_CANCEL);
     if (state[side] == STATE_FIRST_CHOICE) {
       // A start stage picked on the way in is taken back with the character.
       g_storyStartedMidway = 0;
@@ -350,7 +351,7 @@ void SelectScene::ConfirmSkillChoice(int side, int option) {
     else
       state[side] = STATE_STAGE;
   }
-  PlaySceneSound(SCENE_SOUND_CONFIRM);
+  PlaySystemSound(SOUND_CONFIRM);
 }
 
 void SelectScene::BackToCharacterChoice(int side) {
@@ -400,11 +401,11 @@ void SelectScene::RunStageChoice(int side) {
     MoveStageColumn(roulette || in.stickX > 0 ? 1 : -1, roulette);
   } else if (ay == 1 || in.buttonD == 1 || (ay > 60 && ay % 15 == 0)) {
     FlipStagePage();
-    PlaySceneSound(SCENE_SOUND_CURSOR);
+    PlaySystemSound(SOUND_CURSOR);
   }
   if (in.buttonA == 1) {
     state[0] = state[1] = STATE_READY;
-    PlaySceneSound(SCENE_SOUND_CONFIRM);
+    PlaySystemSound(SOUND_CONFIRM);
   }
   // Either side starts the stage roulette; it runs on side 0's timer and ends
   // without choosing.
@@ -418,7 +419,7 @@ bool SelectScene::RunPastChoices(int side) {
   SlideSheetOut(side);
   FoldChoicePanels(side);
   if (input[side].buttonB != 1) return false;
-  PlaySceneSound(SCENE_SOUND_CANCEL);
+  PlaySystemSound(SOUND_CANCEL);
   BackToCharacterChoice(side);
   return true;
 }
@@ -453,23 +454,23 @@ void SelectScene::FoldChoicePanels(int side) {
 void SelectScene::RunSettingsOverlay(int side) {
   const ControllerCounters& in = input[side];
   if (std::abs(in.stickY) == 1) {
-    PlaySceneSound(SCENE_SOUND_CURSOR);
+    PlaySystemSound(SOUND_CURSOR);
     overlayRow[side] = overlayRow[side] == 0 ? 1 : 0;
   }
   if (overlayRow[side] == 0) {
     if (in.buttonA == 1 || std::abs(in.stickX) == 1) {
-      PlaySceneSound(SCENE_SOUND_CONFIRM);
+      PlaySystemSound(SOUND_CONFIRM);
       g_autoGuard[side] = g_autoGuard[side] != 0 ? 0 : 1;
     }
   } else if (in.buttonA == 1 || in.stickX == 1) {
-    PlaySceneSound(SCENE_SOUND_CONFIRM);
+    PlaySystemSound(SOUND_CONFIRM);
     g_damageScaleIndex[side] = static_cast<uint8_t>((g_damageScaleIndex[side] + 1) % 5);
   } else if (in.stickX == -1) {
-    PlaySceneSound(SCENE_SOUND_CONFIRM);
+    PlaySystemSound(SOUND_CONFIRM);
     g_damageScaleIndex[side] = static_cast<uint8_t>((g_damageScaleIndex[side] + 4) % 5);
   }
   if (in.buttonPause == 1) {
-    PlaySceneSound(SCENE_SOUND_CANCEL);
+    PlaySystemSound(SOUND_CANCEL);
     overlayOpen[side] = 0;
   }
 }
@@ -486,11 +487,11 @@ void SelectScene::RunStartStagePanel() {
   // A row kept from a character with a further best stage.
   overlayRow[0] = static_cast<int8_t>(std::clamp<int>(overlayRow[0], 0, best - 1));
   if (std::abs(in.stickY) == 1) {
-    PlaySceneSound(SCENE_SOUND_CURSOR);
+    PlaySystemSound(SOUND_CURSOR);
     overlayRow[0] = static_cast<int8_t>(((overlayRow[0] + in.stickY + best) % best + best) % best);
   }
   if (in.buttonA == 1) {
-    PlaySceneSound(SCENE_SOUND_CONFIRM);
+    PlaySystemSound(SOUND_CONFIRM);
     g_selectedCharacter[0] = static_cast<uint8_t>(cursor[0]);
     g_storyStartStage = static_cast<uint8_t>(overlayRow[0] + 1);
     g_storyStartedMidway = 1;
@@ -500,7 +501,7 @@ void SelectScene::RunStartStagePanel() {
     randomTimer[0] = 0;
     overlayOpen[0] = 0;
   } else if (in.buttonPause == 1 || in.buttonB == 1) {
-    PlaySceneSound(SCENE_SOUND_CANCEL);
+    PlaySystemSound(SOUND_CANCEL);
     overlayOpen[0] = 0;
     overlayRow[0] = 0;
     g_storyStartStage = 0;

@@ -13,8 +13,7 @@
 
 namespace {
 
-constexpr Colour kWhite = WhiteColour(255);
-constexpr Colour kLockedGrey = 0xFF808080;
+constexpr Colour kLockedGrey = GreyColour(255, 128);
 
 // A character's two pictures in the character set.
 int PortraitOf(int character) { return 2 * character; }
@@ -36,11 +35,6 @@ uint8_t RevealAlpha(float slide, float full) {
 // Opacity of what slides out at the same time.
 uint8_t HideAlpha(float slide, float full) {
   return static_cast<uint8_t>(std::clamp(static_cast<int>(std::floor(slide * 255 / full)), 0, 255));
-}
-
-void DrawInto(ImageSet& set, int index, const Rect& source, float x0, float y0, float x1, float y1,
-              Colour colour) {
-  set.DrawQuad(index, Quad::FromCoords(x0, y0, x1, y1), source, colour);
 }
 
 // Side 1 shows the mirror image of side 0's layout on the right half.

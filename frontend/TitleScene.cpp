@@ -5,7 +5,10 @@
 #include "engine/input/Controller.h"
 #include "engine/Random.h"
 #include "engine/sound/Bgm.h"
+#include "frontend/MenuInput.h"
+#include "frontend/PlayerSettingsCopy.h"
 #include "frontend/SceneFrame.h"
+#include "frontend/SystemSounds.h"
 #include "platform/Clock.h"
 
 namespace {
@@ -49,6 +52,10 @@ void Raise(uint8_t& alpha) {
 }  // namespace
 
 TitleScene::TitleScene() : images(std::make_unique<ImageSet>()) {
+  // Every road back from a replay's playback passes here: the player's own
+  // difficulty, auto-guard and handicaps return before the options or the
+  // select screen can see the replay's.
+  RestorePlayerSettings();
   startTime = platform::TimeGetTime();
   elapsed = platform::TimeGetTime() - startTime;
   images->Create(4);
@@ -66,7 +73,7 @@ SceneCode TitleScene::Choose(int side) {
   if (cursor == ITEM_QUIT) return QuitGame();
   const MenuItem& item = kItems[cursor];
   if (item.firstPlayerOnly && side != 0) return 0;
-  PlaySceneSound(SCENE_SOUND_CONFIRM);
+  PlaySystemSound(SOUND_CONFIRM);
   if (item.mode != 0) g_gameMode = static_cast<uint8_t>(item.mode);
   if (cursor == ITEM_REPLAYS) g_humanSide = 0;
   return item.code;
@@ -74,7 +81,7 @@ SceneCode TitleScene::Choose(int side) {
 
 SceneCode TitleScene::Cancel() {
   if (cursor == ITEM_QUIT) return QuitGame();
-  PlaySceneSound(SCENE_SOUND_CANCEL);
+  PlaySystemSound(SOUND_CANCEL);
   cursor = ITEM_QUIT;
   return 0;
 }
@@ -106,12 +113,7 @@ SceneCode TitleScene::IdleTimeout() {
 }
 
 SceneCode TitleScene::Update() {
-  move = 0;
-  RunSceneInputStep(2);
-  for (const Controller& c : g_controllers)
-    if (c.stickY == 1) move = 1;
-  for (const Controller& c : g_controllers)
-    if (c.stickY == -1) move = -1;
+  move = ReadMenuPresses().vertical;
   escapeFrames = IsEscapeHeld() ? escapeFrames + 1 : 0;
 
   Render();
@@ -128,7 +130,7 @@ SceneCode TitleScene::Update() {
     if (SceneCode code = Cancel()) return code;
 
   if (move != 0) {
-    PlaySceneSound(SCENE_SOUND_CURSOR);
+    PlaySystemSound(SOUND_CURSOR);
     cursor = static_cast<int8_t>((cursor + move + kItemCount) % kItemCount);
   }
 
@@ -155,8 +157,8 @@ void TitleScene::Render() {
   ImageSet::SetDepthMode(DEPTH_OFF);
   ImageSet::SetBlendMode(BLEND_ALPHA);
   DrawWholeScreen(set, 0, WhiteColour(backgroundAlpha));
-  set.DrawQuad(2, Quad::FromCoords(64, 32, 576, 224), Rect{0, 0, 512, 192}, WhiteColour(logoAlpha));
-  set.DrawQuad(3, Quad::FromCoords(64, 448, 576, 480), Rect{0, 0, 512, 32}, WhiteColour(stripAlpha));
+  DrawInto(set, 2, Rect{0, 0, 512, 192}, 64, 32, 576, 224, WhiteColour(logoAlpha));
+  DrawInto(set, 3, Rect{0, 0, 512, 32}, 64, 448, 576, 480, WhiteColour(stripAlpha));
 
   ImageSet::SetFilter(FILTER_LINEAR);
   for (int i = 0; i < kItemCount; ++i) {

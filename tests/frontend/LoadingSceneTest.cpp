@@ -18,7 +18,7 @@ class LoadingSceneTest : public FrontEndSceneTest {
  protected:
   void SetUp() override {
     FrontEndSceneTest::SetUp();
-    Mount("data", {{"data\\system\\load.dat", testsupport::PositionImageSet(kLoadCode, {{640, 480}})}});
+    Mount("data", {{"data\\system\\load.dat", testsupport::CodedImageSet({{640, 480}}, kLoadCode)}});
     Mount("sound", {{"wave\\bgm\\sys00_op.wav",
                      testsupport::WavFile(testsupport::PcmFormat(1, 16, 22050), std::vector<uint8_t>(4096))}});
   }
@@ -52,7 +52,7 @@ TEST_F(LoadingSceneTest, GoesToTheBattleOrAfterTheLastStoryStageToTheEnding) {
     EXPECT_EQ(loading.Update(), c.code);
     // Leaving for the replay list brings the title music back.
     EXPECT_EQ(g_bgmQueue.size(), c.code == 0x2205 ? 1u : 0u);
-    EXPECT_EQ(At(320, 240).code, kLoadCode);
+    EXPECT_EQ(At(320, 240).picture, kLoadCode);
     if (c.code == 0x2000) {
       EXPECT_EQ(loading.loaded, 1);
       EXPECT_EQ(loading.Update(), 0x2000);

@@ -14,7 +14,7 @@
 namespace {
 
 using testsupport::FrontEndSceneTest;
-using testsupport::PositionImageSet;
+using testsupport::CodedImageSet;
 
 constexpr uint8_t kLogoCode = 7;
 constexpr uint8_t kOpeningCodes = 100;  // picture n of the opening is coded 100 + n
@@ -23,7 +23,7 @@ class LogoOpeningTest : public FrontEndSceneTest {
  protected:
   void SetUp() override {
     FrontEndSceneTest::SetUp();
-    static const std::vector<uint8_t> logo = PositionImageSet(kLogoCode, {{640, 480}});
+    static const std::vector<uint8_t> logo = CodedImageSet({{640, 480}}, kLogoCode);
     static const std::vector<uint8_t> opening = OpeningPictures();
     Mount("data", {{"data\\system\\logo.dat", logo}, {"data\\system\\opening.dat", opening}});
   }
@@ -41,7 +41,7 @@ class LogoOpeningTest : public FrontEndSceneTest {
     sizes.push_back({640, 1024});  // 21, 22: the tall pictures of the second scene
     sizes.push_back({640, 1024});
     sizes.push_back({640, 480});  // 23
-    return PositionImageSet(kOpeningCodes, sizes);
+    return CodedImageSet(sizes, kOpeningCodes);
   }
 };
 
@@ -54,9 +54,9 @@ TEST_F(LogoOpeningTest, LogoShowsItsPictureFor180FramesWhateverIsPressed) {
     const SceneCode code = frame % 2 ? Step(logo, {key}) : Step(logo);
     ASSERT_EQ(code, 0x0004) << "frame " << frame;
   }
-  EXPECT_EQ(At(320, 240).code, kLogoCode);
-  EXPECT_EQ(At(0, 0).code, kLogoCode);
-  EXPECT_EQ(At(639, 479).code, kLogoCode);
+  EXPECT_EQ(At(320, 240).picture, kLogoCode);
+  EXPECT_EQ(At(0, 0).picture, kLogoCode);
+  EXPECT_EQ(At(639, 479).picture, kLogoCode);
   EXPECT_EQ(Step(logo), 0x220D);
 }
 
@@ -127,7 +127,7 @@ TEST_F(LogoOpeningTest, OpeningTimelineShowsEachSceneInTurn) {
     opening.elapsed = s.elapsed;
     opening.Render();
     PresentFrame();
-    EXPECT_EQ(At(s.x, s.y).code, kOpeningCodes + s.picture) << s.x << ", " << s.y;
+    EXPECT_EQ(At(s.x, s.y).picture, kOpeningCodes + s.picture) << s.x << ", " << s.y;
   }
 }
 

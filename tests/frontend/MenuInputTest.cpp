@@ -3,13 +3,12 @@
 #include <vector>
 
 #include "frontend/MenuInput.h"
-#include "frontend/MenuSceneFixture.h"
 #include "frontend/OptionScene.h"
-#include "platform/Input.h"
+#include "support/FrontEndSceneFixture.h"
 
 namespace {
 
-using MenuInputTest = MenuSceneTest;
+using MenuInputTest = testsupport::FrontEndSceneTest;
 
 
 TEST_F(MenuInputTest, OnlyFirstPressesOfEitherPlayerCount) {
@@ -31,8 +30,7 @@ TEST_F(MenuInputTest, OnlyFirstPressesOfEitherPlayerCount) {
       {"and again", {DIK_ESCAPE}, {0, 0, 0, 1}},
   };
   for (const Case& f : frames) {
-    platform::TestReleaseAllKeys();
-    for (uint8_t key : f.held) platform::TestSetKey(key, true);
+    Hold(f.held);
     const MenuPresses p = ReadMenuPresses();
     EXPECT_EQ(p.horizontal, f.presses.horizontal) << f.what;
     EXPECT_EQ(p.vertical, f.presses.vertical) << f.what;
@@ -48,8 +46,7 @@ TEST_F(MenuInputTest, AltEnterSwitchesTheScreenOncePerPress) {
       {DIK_RETURN, DIK_LMENU}, {DIK_RETURN, DIK_LMENU}, {DIK_RETURN, DIK_LMENU}, {}, {DIK_RMENU, DIK_RETURN}};
   const bool windowed[] = {false, false, false, false, true};
   for (size_t i = 0; i < frames.size(); ++i) {
-    platform::TestReleaseAllKeys();
-    for (uint8_t key : frames[i]) platform::TestSetKey(key, true);
+    Hold(frames[i]);
     scene.Update();
     EXPECT_EQ(IsWindowed(), windowed[i]) << i;
   }

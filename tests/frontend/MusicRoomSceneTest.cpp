@@ -5,11 +5,11 @@
 
 #include "engine/data/Scramble.h"
 #include "engine/sound/Bgm.h"
-#include "frontend/MenuSceneFixture.h"
 #include "frontend/MusicRoomScene.h"
 #include "frontend/ScoreData.h"
 #include "platform/Audio.h"
 #include "platform/Faults.h"
+#include "support/FrontEndSceneFixture.h"
 #include "support/SoundWriter.h"
 
 namespace {
@@ -30,10 +30,10 @@ struct TrackRow {
 std::vector<int> g_loaded;  // music tracks loaded, in order
 void RecordLoad(int track) { g_loaded.push_back(track); }
 
-class MusicRoomSceneTest : public MenuSceneTest {
+class MusicRoomSceneTest : public testsupport::FrontEndSceneTest {
  protected:
   void SetUp() override {
-    MenuSceneTest::SetUp();
+    FrontEndSceneTest::SetUp();
     Mount("data", {{"data\\system\\music.dat", testsupport::CodedImageSet({{640, 480}, {256, 128}})}});
     g_loaded.clear();
     SetBgmLoadedHook(RecordLoad);
@@ -117,11 +117,11 @@ TEST_F(MusicRoomSceneTest, MovesRoundTheListAndScrollsTenRows) {
       {P1_UP, 23, 15}, {P2_UP, 22, 15},
   };
   for (const Move& m : moves) {
-    EXPECT_EQ(Tap(scene, m.key), kStay);
+    EXPECT_EQ(Press(scene, {m.key}), kStay);
     EXPECT_EQ(scene.cursor, m.cursor);
     EXPECT_EQ(scene.top, m.top);
   }
-  for (int i = 0; i < 13; ++i) Tap(scene, P1_DOWN);
+  for (int i = 0; i < 13; ++i) Press(scene, {P1_DOWN});
   EXPECT_EQ(scene.cursor, 10);
   EXPECT_EQ(scene.top, 1);
   EXPECT_TRUE(PlayedSounds().empty()) << "the room plays no sound effects";
@@ -136,14 +136,14 @@ TEST_F(MusicRoomSceneTest, ALockedTrackKeepsTheTextsOfTheOneBefore) {
   // On entry the first track shows, heard or not.
   EXPECT_EQ(TexturePixels(scene.captionTexture), TextOf(scene.captionTexture, "No.01 Locked first / one"));
   EXPECT_EQ(TexturePixels(scene.nowPlayingTexture), TextOf(scene.nowPlayingTexture, "Locked first"));
-  Tap(scene, P1_DOWN);
+  Press(scene, {P1_DOWN});
   EXPECT_EQ(TexturePixels(scene.captionTexture), TextOf(scene.captionTexture, "No.02 Heard / two"));
   EXPECT_EQ(TexturePixels(scene.commentTexture),
             TextOf(scene.commentTexture, "\\cFF0000red\\e and not"));
-  Tap(scene, P1_DOWN);
+  Press(scene, {P1_DOWN});
   EXPECT_EQ(scene.cursor, 2);
   EXPECT_EQ(TexturePixels(scene.captionTexture), TextOf(scene.captionTexture, "No.02 Heard / two"));
-  Tap(scene, P1_A);
+  Press(scene, {P1_A});
   EXPECT_TRUE(g_loaded.empty()) << "a locked track cannot be played";
 }
 
@@ -154,7 +154,7 @@ TEST_F(MusicRoomSceneTest, PlaysAHeardTrackAndRestsConfirmAndBAfterwards) {
   StartBgm();
   g_loaded.clear();
   MusicRoomScene scene;
-  Tap(scene, P1_DOWN);
+  Press(scene, {P1_DOWN});
   EXPECT_EQ(Step(scene, {P1_A}), kStay);
   EXPECT_EQ(g_loaded, std::vector<int>{1});
   ASSERT_EQ(g_bgmQueue.size(), 2u) << "the new track waits for the fade";
@@ -166,7 +166,7 @@ TEST_F(MusicRoomSceneTest, PlaysAHeardTrackAndRestsConfirmAndBAfterwards) {
 
   // Until the 60th frame after, neither another confirm nor B counts.
   Step(scene);
-  Tap(scene, P1_DOWN);
+  Press(scene, {P1_DOWN});
   for (int frame = 4; frame < 60; frame += 2) {
     EXPECT_EQ(Step(scene, {frame % 4 == 0 ? P1_A : P2_B}), kStay) << frame;
     Step(scene);
@@ -197,7 +197,7 @@ TEST_F(MusicRoomSceneTest, LeavingFadesTheMusicOutAndTheTitleMusicComesBack) {
     {
       MusicRoomScene scene;
       if (c.playFirst) {
-        Tap(scene, P1_DOWN);
+        Press(scene, {P1_DOWN});
         Step(scene, {P1_A});
         Step(scene);
       }
@@ -216,7 +216,7 @@ TEST_F(MusicRoomSceneTest, LeavingFadesTheMusicOutAndTheTitleMusicComesBack) {
 TEST_F(MusicRoomSceneTest, AnEmptyTableHasNothingToMoveToOrPlay) {
   MusicRoomScene scene;
   EXPECT_TRUE(scene.tracks.empty());
-  for (uint8_t key : {P1_UP, P1_DOWN, P1_A}) EXPECT_EQ(Tap(scene, key), kStay);
+  for (uint8_t key : {P1_UP, P1_DOWN, P1_A}) EXPECT_EQ(Press(scene, {key}), kStay);
   EXPECT_EQ(scene.cursor, 0);
   EXPECT_TRUE(g_loaded.empty());
   EXPECT_FALSE(HasInk(TexturePixels(scene.captionTexture)));
@@ -227,7 +227,7 @@ TEST_F(MusicRoomSceneTest, AnEmptyTableHasNothingToMoveToOrPlay) {
 TEST_F(MusicRoomSceneTest, TheFrameShowsTheRowsOfTheTracks) {
   MountHeardTracks(3);
   MusicRoomScene scene;
-  Tap(scene, P1_DOWN);
+  Press(scene, {P1_DOWN});
   Step(scene);
   // Row i starts at y = 90 + 18i; the selected row is opaque.
   const Sample samples[] = {
@@ -253,7 +253,7 @@ TEST_F(MusicRoomSceneTest, RunsWithoutItsTextTextures) {
   {
     MusicRoomScene scene;
     EXPECT_EQ(scene.listTexture, nullptr);
-    Tap(scene, P1_DOWN);
+    Press(scene, {P1_DOWN});
     Step(scene, {P1_A});
     EXPECT_EQ(g_loaded, std::vector<int>{1});
   }

@@ -6,11 +6,10 @@
 #include "engine/GameState.h"
 #include "engine/sound/Bgm.h"
 #include "engine/sound/SoundEffectBank.h"
-#include "frontend/MenuSceneFixture.h"
 #include "frontend/OptionScene.h"
 #include "frontend/PlayerSettingsCopy.h"
 #include "platform/Faults.h"
-#include "platform/Input.h"
+#include "support/FrontEndSceneFixture.h"
 #include "support/SoundWriter.h"
 
 namespace {
@@ -27,10 +26,10 @@ constexpr size_t kJuggleByte = 87;
 constexpr size_t kBgmByte = 88;
 constexpr size_t kSeByte = 89;
 
-class OptionSceneTest : public MenuSceneTest {
+class OptionSceneTest : public testsupport::FrontEndSceneTest {
  protected:
   void SetUp() override {
-    MenuSceneTest::SetUp();
+    FrontEndSceneTest::SetUp();
     // Background, title and item names, and the parts of the items.
     Mount("data", {{"data\\system\\option.dat",
                     testsupport::CodedImageSet({{640, 480}, {256, 256}, {256, 128}})}});
@@ -39,7 +38,7 @@ class OptionSceneTest : public MenuSceneTest {
   // From item 0 down to `item`, one press a frame pair; the sounds of the
   // way are dropped.
   static void MoveTo(OptionScene& scene, int item) {
-    for (int i = 0; i < item; ++i) Tap(scene, P1_DOWN);
+    for (int i = 0; i < item; ++i) Press(scene, {P1_DOWN});
     PlayedSounds();
   }
 };
@@ -110,8 +109,7 @@ TEST_F(OptionSceneTest, LeavingWritesTheSettingsFile) {
     OptionScene scene;
     SceneCode code = 0;
     for (const std::vector<uint8_t>& keys : c.frames) {
-      platform::TestReleaseAllKeys();
-      for (uint8_t key : keys) platform::TestSetKey(key, true);
+      Hold(keys);
       code = scene.Update();
     }
     EXPECT_EQ(code, kToTitle) << c.what;
@@ -176,7 +174,7 @@ TEST_F(OptionSceneTest, TheMusicFollowsItsVolumeAtOnce) {
       {P1_LEFT, 0, platform::kVolumeSilent},
   };
   for (const Frame& frame : frames) {
-    Tap(scene, frame.key);
+    Press(scene, {frame.key});
     EXPECT_EQ(g_bgmVolume, frame.level);
     EXPECT_EQ(g_bgmLevel.load(), frame.level);
     EXPECT_EQ(music->GetVolume(), frame.volume) << frame.level;
@@ -212,14 +210,14 @@ TEST_F(OptionSceneTest, TheHelpLineFollowsTheCursorRoundTheItems) {
   EXPECT_EQ(shown[0], RenderedText("難易度を選択します。\\n※StoryModeでのEasyはオートガードが有効になります。",
                                    width, height, 255, 255, 255, 560, 10, 40));
   for (int item = 1; item < OptionScene::kItemCount; ++item) {
-    Tap(scene, P1_DOWN);
+    Press(scene, {P1_DOWN});
     shown.push_back(TexturePixels(scene.helpTexture));
   }
   EXPECT_EQ(std::set<std::vector<uint32_t>>(shown.begin(), shown.end()).size(), shown.size());
-  Tap(scene, P1_DOWN);
+  Press(scene, {P1_DOWN});
   EXPECT_EQ(scene.cursor, 0);
   EXPECT_EQ(TexturePixels(scene.helpTexture), shown[0]);
-  Tap(scene, P1_UP);
+  Press(scene, {P1_UP});
   EXPECT_EQ(scene.cursor, 6);
   EXPECT_EQ(TexturePixels(scene.helpTexture), shown[6]);
 }
@@ -258,8 +256,8 @@ TEST_F(OptionSceneTest, RunsWithoutAnyTexture) {
   platform::InjectFault("TextureCreate", -1);
   OptionScene scene;
   EXPECT_EQ(scene.helpTexture, nullptr);
-  Tap(scene, P1_DOWN);
-  Tap(scene, P1_RIGHT);
+  Press(scene, {P1_DOWN});
+  Press(scene, {P1_RIGHT});
   EXPECT_EQ(g_fullBackgrounds, 0);
   EXPECT_EQ(Step(scene, {P1_B}), kToTitle);
   EXPECT_TRUE(folder_.Exists("config.ini"));

@@ -5,10 +5,10 @@
 
 #include "engine/data/Scramble.h"
 #include "engine/GameState.h"
-#include "frontend/MenuSceneFixture.h"
 #include "frontend/ResultListScene.h"
 #include "frontend/ScoreData.h"
 #include "platform/Faults.h"
+#include "support/FrontEndSceneFixture.h"
 
 namespace {
 
@@ -30,10 +30,10 @@ std::string CardListEntry(const char* key) {
   return std::string("data\\character\\") + key + "\\cardlist.dat";
 }
 
-class ResultListSceneTest : public MenuSceneTest {
+class ResultListSceneTest : public testsupport::FrontEndSceneTest {
  protected:
   void SetUp() override {
-    MenuSceneTest::SetUp();
+    FrontEndSceneTest::SetUp();
     // Background, titles and labels, the glyph cells, the character names;
     // the first character's portrait. tovan has 25 cards, voska's list is in
     // the second archive (a stray copy in the first is not read).
@@ -86,7 +86,7 @@ TEST_F(ResultListSceneTest, TheRecordsPageShowsTheCountersOfEachDifficulty) {
     int difficulty;
   } moves[] = {{P1_UP, 3}, {P1_UP, 2}, {P2_DOWN, 3}, {P1_DOWN, 0}, {P1_DOWN, 1}};
   for (const auto& m : moves) {
-    EXPECT_EQ(Tap(scene, m.key), kStay);
+    EXPECT_EQ(Press(scene, {m.key}), kStay);
     EXPECT_EQ(PlayedSounds(), std::vector<int>{39});
     EXPECT_EQ(scene.difficulty, m.difficulty);
     EXPECT_EQ(TexturePixels(scene.textTexture), TextOf(scene.textTexture, text(m.difficulty), false))
@@ -119,7 +119,7 @@ TEST_F(ResultListSceneTest, LockedCharactersAreSkipped) {
     ReleaseKeys();
     ResultListScene scene;
     for (const auto& [key, character] : c.moves) {
-      Tap(scene, key);
+      Press(scene, {key});
       EXPECT_EQ(scene.character, character) << c.what;
     }
   }
@@ -136,9 +136,9 @@ TEST_F(ResultListSceneTest, TheCardPageShowsTenCardsAPage) {
   block.cardAttempts[21] = 1;
   g_scoreData.blocks[0][2].cardAttempts[3] = 9;  // other difficulties hold no cards
   ResultListScene scene;
-  Tap(scene, P1_DOWN);
-  Tap(scene, P1_DOWN);  // the card page ignores the records' difficulty
-  EXPECT_EQ(Tap(scene, P1_A), kStay);
+  Press(scene, {P1_DOWN});
+  Press(scene, {P1_DOWN});  // the card page ignores the records' difficulty
+  EXPECT_EQ(Press(scene, {P1_A}), kStay);
   EXPECT_EQ(scene.cardMode, 1);
   EXPECT_EQ(TexturePixels(scene.textTexture), TextOf(scene.textTexture, CardPage(0, "Tovan card ", 25, 0), true));
 
@@ -147,16 +147,16 @@ TEST_F(ResultListSceneTest, TheCardPageShowsTenCardsAPage) {
     int page;
   } moves[] = {{P1_UP, 2}, {P1_DOWN, 0}, {P1_DOWN, 1}, {P1_DOWN, 2}};
   for (const auto& m : moves) {
-    Tap(scene, m.key);
+    Press(scene, {m.key});
     EXPECT_EQ(scene.page, m.page);
     EXPECT_EQ(TexturePixels(scene.textTexture),
               TextOf(scene.textTexture, CardPage(0, "Tovan card ", 25, m.page), true))
         << m.page;
   }
   // Back to the records and in again: the first page, text and numbers alike.
-  Tap(scene, P1_A);
+  Press(scene, {P1_A});
   EXPECT_EQ(scene.cardMode, 0);
-  Tap(scene, P2_A);
+  Press(scene, {P2_A});
   EXPECT_EQ(scene.page, 0);
   EXPECT_EQ(TexturePixels(scene.textTexture), TextOf(scene.textTexture, CardPage(0, "Tovan card ", 25, 0), true));
 
@@ -173,8 +173,8 @@ TEST_F(ResultListSceneTest, ChangingTheCharacterShowsItsOwnCards) {
   g_scoreData.blocks[3][0].cardAttempts[11] = 4;
   g_scoreData.blocks[3][0].cardSuccesses[11] = 1;
   ResultListScene scene;
-  Tap(scene, P1_A);
-  Tap(scene, P1_DOWN);
+  Press(scene, {P1_A});
+  Press(scene, {P1_DOWN});
   EXPECT_EQ(scene.page, 1);
   struct Case {
     uint8_t key;
@@ -185,18 +185,18 @@ TEST_F(ResultListSceneTest, ChangingTheCharacterShowsItsOwnCards) {
   const Case cases[] = {
       {P1_RIGHT, 1, "Pelka card ", 150}, {P1_RIGHT, 2, "", 0}, {P1_RIGHT, 3, "Voska card ", 12}};
   for (const Case& c : cases) {
-    Tap(scene, c.key);
+    Press(scene, {c.key});
     EXPECT_EQ(scene.character, c.character);
     EXPECT_EQ(scene.page, 0);
     EXPECT_EQ(scene.cardNames.size(), static_cast<size_t>(c.count));
     EXPECT_EQ(TexturePixels(scene.textTexture),
               TextOf(scene.textTexture, CardPage(c.character, c.prefix, c.count, 0), true));
   }
-  Tap(scene, P1_UP);
+  Press(scene, {P1_UP});
   EXPECT_EQ(scene.page, 1);
   EXPECT_EQ(TexturePixels(scene.textTexture), TextOf(scene.textTexture, CardPage(3, "Voska card ", 12, 1), true));
-  Tap(scene, P1_LEFT);
-  Tap(scene, P1_DOWN);
+  Press(scene, {P1_LEFT});
+  Press(scene, {P1_DOWN});
   EXPECT_EQ(scene.page, 0) << "an absent list has one empty page";
   EXPECT_FALSE(HasInk(TexturePixels(scene.textTexture)));
   EXPECT_EQ(g_scoreData.currentCharacter, 2);
@@ -221,7 +221,7 @@ TEST_F(ResultListSceneTest, TheRecordsFrameShowsTheRanking) {
   };
   ExpectSamples(samples);
   EXPECT_NE(At(135, 460), (Texel{1, 135, 460})) << "the portrait covers x 128 to 640";
-  EXPECT_EQ(Tap(scene, P1_B), kToTitle);
+  EXPECT_EQ(Press(scene, {P1_B}), kToTitle);
   EXPECT_EQ(PlayedSounds(), std::vector<int>{40});
 }
 
@@ -229,9 +229,9 @@ TEST_F(ResultListSceneTest, RunsWithoutItsTextTexture) {
   platform::InjectFault("TextureCreate", -1);
   ResultListScene scene;
   EXPECT_EQ(scene.textTexture, nullptr);
-  Tap(scene, P1_A);
-  Tap(scene, P1_DOWN);
-  Tap(scene, P1_RIGHT);
+  Press(scene, {P1_A});
+  Press(scene, {P1_DOWN});
+  Press(scene, {P1_RIGHT});
   EXPECT_EQ(scene.page, 0);
   EXPECT_EQ(Step(scene, {DIK_ESCAPE}), kToTitle);
 }

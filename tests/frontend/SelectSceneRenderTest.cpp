@@ -13,7 +13,7 @@ namespace {
 
 using testsupport::FrontEndSceneTest;
 using testsupport::PictureSize;
-using testsupport::PositionImageSet;
+using testsupport::CodedImageSet;
 
 constexpr uint8_t kScreenCodes = 30;     // picture n of "select.dat" is coded 30 + n
 constexpr uint8_t kCharacterCodes = 60;  // of "selectchar.dat": portrait of c 60 + 2c, sheet 61 + 2c
@@ -25,9 +25,9 @@ class SelectRenderTest : public FrontEndSceneTest {
  protected:
   void SetUp() override {
     FrontEndSceneTest::SetUp();
-    static const std::vector<uint8_t> screen = PositionImageSet(
-        kScreenCodes,
-        {{640, 480}, {512, 64}, {512, 1024}, {512, 64}, {1024, 16}, {256, 176}, {224, 256}, {1024, 16}});
+    static const std::vector<uint8_t> screen = CodedImageSet(
+        {{640, 480}, {512, 64}, {512, 1024}, {512, 64}, {1024, 16}, {256, 176}, {224, 256}, {1024, 16}},
+        kScreenCodes);
     // Characters 0 and 1 at full size; the others are never looked at closely.
     static const std::vector<uint8_t> characters = [] {
       std::vector<PictureSize> sizes;
@@ -35,10 +35,10 @@ class SelectRenderTest : public FrontEndSceneTest {
         sizes.push_back(c < 2 ? PictureSize{512, 512} : PictureSize{16, 16});
         sizes.push_back(c < 2 ? PictureSize{512, 1024} : PictureSize{16, 16});
       }
-      return PositionImageSet(kCharacterCodes, sizes);
+      return CodedImageSet(sizes, kCharacterCodes);
     }();
     static const std::vector<uint8_t> stages =
-        PositionImageSet(kStageCodes, std::vector<PictureSize>(17, PictureSize{64, 120}));
+        CodedImageSet(std::vector<PictureSize>(17, PictureSize{64, 120}), kStageCodes);
     Mount("datab", {{"data\\system\\select.dat", screen},
                     {"data\\system\\selectchar.dat", characters},
                     {"data\\system\\selectbg.dat", stages}});
@@ -65,13 +65,13 @@ TEST_F(SelectRenderTest, StoryShowsOnlyPlayer1AndItsOwnStrip) {
     auto select = Open(mode);
     Settle(*select);
     const bool story = mode == MODE_STORY;
-    EXPECT_EQ(At(10, 150).code, kCharacterCodes);  // side 0's portrait
-    EXPECT_NEAR(At(10, 150).column, (10 + 96) * 256 / 512, 1);
-    EXPECT_EQ(At(620, 150).code, story ? kScreenCodes : kCharacterCodes);
+    EXPECT_EQ(At(10, 150).picture, kCharacterCodes);  // side 0's portrait
+    EXPECT_NEAR(At(10, 150).x, 10 + 96, 1);
+    EXPECT_EQ(At(620, 150).picture, story ? kScreenCodes : kCharacterCodes);
     if (!story) {
-      EXPECT_NEAR(At(620, 150).column, (736 - 620) * 256 / 512, 1);  // mirrored
+      EXPECT_NEAR(At(620, 150).x, 736 - 620, 1);  // mirrored
     }
-    EXPECT_EQ(At(320, 456).code, kScreenCodes + (story ? 7 : 4));
+    EXPECT_EQ(At(320, 456).picture, kScreenCodes + (story ? 7 : 4));
   }
 }
 
@@ -86,30 +86,30 @@ TEST_F(SelectRenderTest, AnOpenOverlayDimsItsSide) {
   EXPECT_NEAR(Red(Pixel(10, 150)), kCharacterCodes * 127 / 255, 1);  // side 0's portrait
   EXPECT_NEAR(Red(Pixel(214, 100)), sheet * 127 / 255, 1);           // the option under the cursor
   EXPECT_NEAR(Red(Pixel(40, 250)), sheet * 64 / 255, 1);             // another option
-  EXPECT_EQ(At(620, 150).code, kCharacterCodes);                     // side 1 stays bright
-  EXPECT_EQ(At(100, 150).code, kScreenCodes + 5);                    // the overlay itself
+  EXPECT_EQ(At(620, 150).picture, kCharacterCodes);                  // side 1 stays bright
+  EXPECT_EQ(At(100, 150).picture, kScreenCodes + 5);                 // the overlay itself
 }
 
 TEST_F(SelectRenderTest, NoCrossFadeUntilTheThirdStripIsIn) {
   auto select = Open(MODE_STORY);
   Press(*select, {P1_RIGHT});
-  EXPECT_EQ(At(200, 150).code, kScreenCodes);  // just entered: the old portrait is not shown
+  EXPECT_EQ(At(200, 150).picture, kScreenCodes);  // just entered: the old portrait is not shown
   Settle(*select);
   Press(*select, {P1_RIGHT});
-  EXPECT_EQ(At(200, 150).code, kCharacterCodes + 2);  // character 1 slides out fully opaque
+  EXPECT_EQ(At(200, 150).picture, kCharacterCodes + 2);  // character 1 slides out fully opaque
 }
 
 TEST_F(SelectRenderTest, ChoicePanelsTurnFromTheFirstChoiceToTheSecond) {
   struct Case {
     int8_t state;
     float timer;
-    int column;  // at the middle of option 0's icon
+    int column;  // at the middle of option 0's icon, modulo 256
     int row;
   };
   const Case cases[] = {
-      {SelectScene::STATE_FIRST_CHOICE, 15, (256 + 64) * 256 / 512, 25 * 256 / 1024},
-      {SelectScene::STATE_SECOND_CHOICE, 45, (256 + 64) * 256 / 512, (480 + 25) * 256 / 1024},
-      {SelectScene::STATE_SECOND_CHOICE, 75, (384 + 64) * 256 / 512, 25 * 256 / 1024},
+      {SelectScene::STATE_FIRST_CHOICE, 15, (256 + 64) % 256, 25},
+      {SelectScene::STATE_SECOND_CHOICE, 45, (256 + 64) % 256, (480 + 25) % 256},
+      {SelectScene::STATE_SECOND_CHOICE, 75, (384 + 64) % 256, 25},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.timer);
@@ -118,9 +118,9 @@ TEST_F(SelectRenderTest, ChoicePanelsTurnFromTheFirstChoiceToTheSecond) {
     select->state[0] = c.state;
     select->choiceTimer[0] = c.timer;
     Draw(*select);
-    EXPECT_EQ(At(214, 100).code, kCharacterCodes + 1);
-    EXPECT_NEAR(At(214, 100).column, c.column, 1);
-    EXPECT_NEAR(At(214, 100).row, c.row, 1);
+    EXPECT_EQ(At(214, 100).picture, kCharacterCodes + 1);
+    EXPECT_NEAR(At(214, 100).x, c.column, 1);
+    EXPECT_NEAR(At(214, 100).y, c.row, 1);
   }
   // At the first choice's full phase the labels are shown.
   auto select = Open(MODE_STORY);
@@ -129,8 +129,8 @@ TEST_F(SelectRenderTest, ChoicePanelsTurnFromTheFirstChoiceToTheSecond) {
   select->choiceTimer[0] = 15;
   select->choiceCursor[0] = 2;
   Draw(*select);
-  EXPECT_EQ(At(150, 400).code, kCharacterCodes + 1);
-  EXPECT_NEAR(At(150, 400).row, (640 + 64 + 10) * 256 / 1024, 1);
+  EXPECT_EQ(At(150, 400).picture, kCharacterCodes + 1);
+  EXPECT_NEAR(At(150, 400).y, (640 + 64 + 10) % 256, 1);
 }
 
 TEST_F(SelectRenderTest, StageChoiceShowsThePreviewItsNameAndTheBanner) {
@@ -138,17 +138,17 @@ TEST_F(SelectRenderTest, StageChoiceShowsThePreviewItsNameAndTheBanner) {
   Settle(*select);
   select->bannerAmplitude = 0;
   Draw(*select);
-  EXPECT_EQ(At(320, 40).code, kScreenCodes + 1);  // the banner of the character choice
+  EXPECT_EQ(At(320, 40).picture, kScreenCodes + 1);  // the banner of the character choice
 
   select->state[0] = select->state[1] = SelectScene::STATE_STAGE;
   select->stageFade = 255;
   select->stageColumn = 8;
   select->stagePage = 1;
   Draw(*select);
-  EXPECT_EQ(At(320, 40).code, kScreenCodes + 3);
-  EXPECT_EQ(At(320, 200).code, kStageCodes + 16);  // stage 20 keeps preview 16
-  EXPECT_EQ(At(320, 330).code, kScreenCodes + 2);
-  EXPECT_NEAR(At(320, 330).row, (57 * 16 + 30) * 256 / 1024, 1);
+  EXPECT_EQ(At(320, 40).picture, kScreenCodes + 3);
+  EXPECT_EQ(At(320, 200).picture, kStageCodes + 16);  // stage 20 keeps preview 16
+  EXPECT_EQ(At(320, 330).picture, kScreenCodes + 2);
+  EXPECT_NEAR(At(320, 330).y, (57 * 16 + 30) % 256, 1);
 }
 
 TEST_F(SelectRenderTest, OverlaysShowTheirSettings) {
@@ -156,14 +156,14 @@ TEST_F(SelectRenderTest, OverlaysShowTheirSettings) {
     uint8_t handicap;
     int row;  // at one point of the handicap line: the bar when it reaches there
   };
-  for (const Case& c : {Case{4, (112 + 16) * 256 / 176}, Case{0, (144 + 16) * 256 / 176}}) {
+  for (const Case& c : {Case{4, 112 + 16}, Case{0, 144 + 16}}) {
     auto select = Open(MODE_VS_PLAYER);
     Settle(*select);
     select->overlayOpen[1] = 1;
     g_damageScaleIndex[1] = c.handicap;
     Draw(*select);
-    EXPECT_EQ(At(352 + 150, 120 + 72).code, kScreenCodes + 5);
-    EXPECT_NEAR(At(352 + 150, 120 + 72).row, c.row, 1);
+    EXPECT_EQ(At(352 + 150, 120 + 72).picture, kScreenCodes + 5);
+    EXPECT_NEAR(At(352 + 150, 120 + 72).y, c.row, 1);
   }
 
   g_scoreData.blocks[0][DIFFICULTY_NORMAL].bestStage = 3;
@@ -172,9 +172,9 @@ TEST_F(SelectRenderTest, OverlaysShowTheirSettings) {
   select->overlayOpen[0] = 1;
   select->overlayRow[0] = 1;
   Draw(*select);
-  EXPECT_EQ(At(500, 150).code, kScreenCodes + 6);                        // stage 1, open
+  EXPECT_EQ(At(500, 150).picture, kScreenCodes + 6);                     // stage 1, open
   EXPECT_NEAR(Red(Pixel(500, 300)), (kScreenCodes + 6) * 128 / 255, 1);  // stage 6, greyed
-  EXPECT_NEAR(At(420, 160).row, (224 + 8) * 256 / 256, 1);               // the cursor on row 2
+  EXPECT_NEAR(At(420, 160).y, 224 + 8, 1);                               // the cursor on row 2
 }
 
 }  // namespace

@@ -12,10 +12,14 @@
 #include "frontend/ConfigSettings.h"
 #include "frontend/ScoreData.h"
 #include "frontend/SystemData.h"
+#include "support/SavedSettings.h"
+#include "support/SoundFixture.h"
 #include "support/TempFolder.h"
 
 namespace {
 
+// Each test starts from no reference; the settings, volumes and hooks it
+// changes come back afterwards.
 class SystemDataTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(g_systemDataRefs, 0); }
@@ -23,7 +27,9 @@ class SystemDataTest : public ::testing::Test {
     while (g_systemDataRefs > 0) SystemDataDestroy();
     SetSystemDataHooks(nullptr, nullptr);
   }
+  testsupport::SavedSettings settings_;
   testsupport::TempFolder folder_;
+  testsupport::SoundLayer sound_;
 };
 
 class EmptyScene : public Scene {
@@ -108,7 +114,6 @@ TEST_F(SystemDataTest, InitAppliesTheSettingsAndMarksMusicHeard) {
   LoadBgm(7);
   EXPECT_EQ(g_scoreData.TestFlag(FLAG_BGM_HEARD + 7), 1);
   g_scoreData.ClearFlag(FLAG_BGM_HEARD + 7);
-  SetBgmLoadedHook(nullptr);
 }
 
 TEST_F(SystemDataTest, LastReferenceFreesTheSharedObjects) {

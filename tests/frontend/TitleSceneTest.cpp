@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/Input.h"
 #include "engine/GameState.h"
+#include "frontend/PlayerSettingsCopy.h"
 #include "frontend/TitleScene.h"
 #include "platform/Random.h"
 #include "platform/Window.h"
@@ -29,7 +29,7 @@ class TitleSceneTest : public FrontEndSceneTest {
   void SetUp() override {
     FrontEndSceneTest::SetUp();
     static const std::vector<uint8_t> pictures =
-        testsupport::PositionImageSet(kTitleCodes, {{640, 480}, {256, 256}, {512, 192}, {512, 32}});
+        testsupport::CodedImageSet({{640, 480}, {256, 256}, {512, 192}, {512, 32}}, kTitleCodes);
     Mount("data", {{"data\\system\\title.dat", pictures}});
     // The game window the quit item destroys.
     ASSERT_TRUE(platform::RegisterWindowClass("TitleSceneTest", RecordingWindowProc));
@@ -121,8 +121,7 @@ TEST_F(TitleSceneTest, CursorWrapsAndUpWinsOverDown) {
   };
   TitleScene title;
   for (const Move& m : moves) {
-    platform::TestReleaseAllKeys();
-    for (uint8_t key : m.keys) platform::TestSetKey(key, true);
+    Hold(m.keys);
     title.Update();
     Step(title);
     EXPECT_EQ(title.cursor, m.cursor);
@@ -144,6 +143,21 @@ TEST_F(TitleSceneTest, CursorSurvivesAVisitElsewhereAndTheSelectScreenStartsAfre
     Press(title, {P2_DOWN});
   }
   EXPECT_EQ(g_titleCursor, 8);
+}
+
+TEST_F(TitleSceneTest, ThePlayersOwnSettingsComeBackAfterAPlayback) {
+  g_difficulty = DIFFICULTY_EASY;
+  g_autoGuard[1] = 1;
+  g_damageScaleIndex[0] = 0;
+  // A playback starts and its header takes over.
+  KeepPlayerSettings();
+  g_difficulty = DIFFICULTY_EXTREME;
+  g_autoGuard[1] = 0;
+  g_damageScaleIndex[0] = 4;
+  TitleScene title;
+  EXPECT_EQ(g_difficulty, DIFFICULTY_EASY);
+  EXPECT_EQ(g_autoGuard[1], 1);
+  EXPECT_EQ(g_damageScaleIndex[0], 0);
 }
 
 TEST_F(TitleSceneTest, AIsIgnoredFromTheFiftySeventhSecondWhileTheRestStillWorks) {
@@ -244,15 +258,15 @@ TEST_F(TitleSceneTest, MenuFadesInWithTheItemUnderTheCursorBright) {
   for (int frame = 0; frame < 60; ++frame) Step(title);
   EXPECT_EQ(title.menuAlpha, 255);
   Step(title);
-  EXPECT_EQ(At(10, 300).code, kTitleCodes);      // background
-  EXPECT_EQ(At(320, 128).code, kTitleCodes + 2);  // logo
-  EXPECT_EQ(At(320, 464).code, kTitleCodes + 3);  // strip
+  EXPECT_EQ(At(10, 300).picture, kTitleCodes);       // background
+  EXPECT_EQ(At(320, 128).picture, kTitleCodes + 2);  // logo
+  EXPECT_EQ(At(320, 464).picture, kTitleCodes + 3);  // strip
   // Item 0: its label bright and its bar shown left of it; item 3 grey and barless.
-  EXPECT_EQ(At(360, 237).code, kTitleCodes + 1);
-  EXPECT_EQ(At(235, 232).code, kTitleCodes + 1);
+  EXPECT_EQ(At(360, 237).picture, kTitleCodes + 1);
+  EXPECT_EQ(At(235, 232).picture, kTitleCodes + 1);
   const int dimRed = static_cast<int>(Pixel(400, 306) >> 16 & 0xFF);
   EXPECT_LE(std::abs(dimRed - (kTitleCodes + 1) * 128 / 255), 1);
-  EXPECT_EQ(At(235 + 45, 232 + 69).code, kTitleCodes);
+  EXPECT_EQ(At(235 + 45, 232 + 69).picture, kTitleCodes);
 }
 
 }  // namespace

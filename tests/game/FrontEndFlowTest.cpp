@@ -4,7 +4,6 @@
 #include <initializer_list>
 #include <vector>
 
-#include "platform/Input.h"
 #include "engine/GameState.h"
 #include "game/SceneTable.h"
 #include "frontend/LogoScene.h"
@@ -33,8 +32,7 @@ class FrontEndFlowTest : public FrontEndSceneTest {
     code_ = code;
   }
   void Frame(std::initializer_list<uint8_t> held = {}) {
-    platform::TestReleaseAllKeys();
-    for (uint8_t key : held) platform::TestSetKey(key, true);
+    Hold(held);
     code_ = RunSceneFrame(scene_, code_, CreateScene);
   }
   // The keys held for one frame and released in the next.
@@ -136,8 +134,7 @@ TEST_F(FrontEndFlowTest, FromTheLogoThroughTheTitleToEachModesChoices) {
     RunUntil(SCENE_SELECT);
     for (const std::vector<uint8_t>& keys : run.select) {
       ASSERT_EQ(code_, SCENE_SELECT);
-      platform::TestReleaseAllKeys();
-      for (uint8_t key : keys) platform::TestSetKey(key, true);
+      Hold(keys);
       code_ = RunSceneFrame(scene_, code_, CreateScene);
       Frame();
     }

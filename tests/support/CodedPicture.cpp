@@ -2,25 +2,25 @@
 
 namespace testsupport {
 
-// 4 bits of id, 10 of column, 10 of row: pictures up to 1024 pixels a side.
-Picture CodedPicture(uint32_t id, uint32_t width, uint32_t height) {
+Picture CodedPicture(uint8_t id, uint32_t width, uint32_t height) {
   Picture picture{width, height, 32, {}, false};
   picture.pixels.reserve(size_t(width) * height);
   for (uint32_t y = 0; y < height; ++y)
     for (uint32_t x = 0; x < width; ++x)
-      picture.pixels.push_back(0xFF000000u | (id & 15) << 20 | (x & 1023) << 10 | (y & 1023));
+      picture.pixels.push_back(0xFF000000u | uint32_t{id} << 16 | (x & 255) << 8 | (y & 255));
   return picture;
 }
 
-Texel DecodeTexel(uint32_t argb) {
-  return Texel{(argb >> 20) & 15, (argb >> 10) & 1023, argb & 1023};
+std::ostream& operator<<(std::ostream& out, const Texel& texel) {
+  return out << "{picture " << texel.picture << ", x " << texel.x << ", y " << texel.y << "}";
 }
 
-std::vector<uint8_t> CodedImageSet(const std::vector<std::pair<uint32_t, uint32_t>>& sizes,
-                                   uint32_t firstId) {
+Texel DecodeTexel(uint32_t argb) { return Texel{argb >> 16 & 255, argb >> 8 & 255, argb & 255}; }
+
+std::vector<uint8_t> CodedImageSet(const std::vector<PictureSize>& sizes, uint8_t firstId) {
   std::vector<Picture> pictures;
-  uint32_t id = firstId;
-  for (const auto& [width, height] : sizes) pictures.push_back(CodedPicture(id++, width, height));
+  uint8_t id = firstId;
+  for (const PictureSize& size : sizes) pictures.push_back(CodedPicture(id++, size.width, size.height));
   return MakeImageSet({}, pictures);
 }
 

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "engine/GameState.h"
-#include "engine/graphics/DGraphics.h"
 #include "engine/input/Controller.h"
 #include "engine/input/DInput.h"
 #include "engine/sound/SoundEffectBank.h"
 #include "engine/sound/WavFile.h"
 #include "engine/SystemDataHooks.h"
+#include "engine/text/TextRenderer.h"
 #include "engine/Trig.h"
 #include "frontend/ScoreData.h"
 #include "platform/Clock.h"
@@ -33,18 +33,16 @@ std::vector<uint8_t> SystemBank() {
   return MakeSoundBankFile(slots);
 }
 
-// The program-load values of the game state the front-end scenes read and set.
+// The program-load values of the game state the front-end scenes read and
+// set; the settings are the first system-data reference's.
 void ResetGameState() {
   g_gameMode = 0;
   g_humanSide = 0;
-  g_difficulty = DIFFICULTY_NORMAL;
   for (int side = 0; side < 2; ++side) {
     g_selectedCharacter[side] = 0;
     g_palette[side] = 0;
     g_selectChoice1[side] = 0;
     g_selectChoice2[side] = 0;
-    g_damageScaleIndex[side] = 2;
-    g_autoGuard[side] = 0;
   }
   g_stageId = 0;
   g_storyStage = 0;
@@ -59,30 +57,6 @@ void ResetGameState() {
 }
 
 }  // namespace
-
-ImagePicture PositionPicture(uint8_t code, uint32_t width, uint32_t height) {
-  ImagePicture picture;
-  picture.width = width;
-  picture.height = height;
-  picture.depth = 32;
-  picture.pixels.resize(size_t(width) * height);
-  for (uint32_t y = 0; y < height; ++y)
-    for (uint32_t x = 0; x < width; ++x)
-      picture.pixels[size_t(y) * width + x] =
-          0xFF000000u | uint32_t(code) << 16 | (x * 256 / width) << 8 | (y * 256 / height);
-  return picture;
-}
-
-std::vector<uint8_t> PositionImageSet(uint8_t firstCode, const std::vector<PictureSize>& sizes) {
-  std::vector<ImagePicture> pictures;
-  for (size_t i = 0; i < sizes.size(); ++i)
-    pictures.push_back(PositionPicture(static_cast<uint8_t>(firstCode + i), sizes[i].width, sizes[i].height));
-  return MakeImageSetFile({}, pictures);
-}
-
-PositionTexel ReadPositionTexel(uint32_t argb) {
-  return {static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8), static_cast<uint8_t>(argb)};
-}
 
 void FrontEndSceneTest::SetUp() {
   GraphicsTest::SetUp();
@@ -128,6 +102,11 @@ void FrontEndSceneTest::BindTestKeys() {
   g_controllers[1].SetAssignment(&second);
 }
 
+void FrontEndSceneTest::Hold(std::span<const uint8_t> keys) {
+  platform::TestReleaseAllKeys();
+  for (uint8_t key : keys) platform::TestSetKey(key, true);
+}
+
 void FrontEndSceneTest::ReleaseKeys() {
   platform::TestReleaseAllKeys();
   PollKeyboard();
@@ -136,8 +115,7 @@ void FrontEndSceneTest::ReleaseKeys() {
 }
 
 SceneCode FrontEndSceneTest::Step(Scene& scene, std::initializer_list<uint8_t> held) {
-  platform::TestReleaseAllKeys();
-  for (uint8_t key : held) platform::TestSetKey(key, true);
+  Hold({held.begin(), held.size()});
   return scene.Update();
 }
 
@@ -161,5 +139,42 @@ std::vector<int> FrontEndSceneTest::PlayedSounds() {
 }
 
 void FrontEndSceneTest::SetClock(uint32_t milliseconds) { platform::SetTestClock(milliseconds); }
+
+void FrontEndSceneTest::ExpectSamples(std::span<const Sample> samples) {
+  for (const Sample& s : samples) EXPECT_EQ(At(s.x, s.y), s.texel) << s.what;
+}
+
+std::vector<uint32_t> FrontEndSceneTest::TexturePixels(Texture* texture) {
+  const size_t count = size_t(TextureWidth(texture)) * TextureHeight(texture);
+  std::vector<uint32_t> pixels(count);
+  LockedRect locked;
+  if (!LockTexture(texture, &locked)) return {};
+  std::copy_n(static_cast<const uint32_t*>(locked.bits), count, pixels.begin());
+  UnlockTexture(texture);
+  return pixels;
+}
+
+std::vector<uint32_t> FrontEndSceneTest::Region(const std::vector<uint32_t>& pixels, int width,
+                                                int x, int y, int w, int h) {
+  std::vector<uint32_t> out;
+  for (int row = y; row < y + h; ++row)
+    for (int column = x; column < x + w; ++column)
+      out.push_back(pixels[size_t(row) * width + column]);
+  return out;
+}
+
+std::vector<uint32_t> FrontEndSceneTest::RenderedText(std::string_view text, int width, int height,
+                                                      uint8_t red, uint8_t green, uint8_t blue,
+                                                      int wrap, int lineSpacing, int8_t maxLines) {
+  std::vector<uint32_t> pixels(size_t(width) * height);
+  TextRenderer renderer(nullptr);
+  renderer.SetFont("ＭＳ ゴシック", 16, red, green, blue);
+  renderer.RenderText(text, pixels.data(), width, height, wrap, 0, lineSpacing, 4, maxLines);
+  return pixels;
+}
+
+bool FrontEndSceneTest::HasInk(const std::vector<uint32_t>& pixels) {
+  return std::any_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) != 0; });
+}
 
 }  // namespace testsupport

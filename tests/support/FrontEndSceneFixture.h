@@ -4,16 +4,19 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "engine/data/Archive.h"
-#include "engine/data/ImageSetFile.h"
+#include "engine/graphics/DGraphics.h"
 #include "engine/input/KeyCodes.h"
 #include "engine/Scene.h"
 #include "frontend/SystemData.h"
 #include "support/ArchiveBuilder.h"
+#include "support/CodedPicture.h"
 #include "support/GraphicsFixture.h"
+#include "support/SavedSettings.h"
 #include "support/SoundFixture.h"
 #include "support/TempFolder.h"
 
@@ -43,31 +46,12 @@ enum : uint8_t {
 
 namespace testsupport {
 
-// A picture whose every texel tells which picture it is and roughly where in
-// it it lies: red is the picture's code, green the column and blue the row,
-// each scaled to 0..255 of the picture's width and height. 32 bits, opaque.
-ImagePicture PositionPicture(uint8_t code, uint32_t width, uint32_t height);
-// An image-set file of such pictures, coded `firstCode`, `firstCode` + 1, ...
-// in order, with the sizes given.
-struct PictureSize {
-  uint32_t width;
-  uint32_t height;
-};
-std::vector<uint8_t> PositionImageSet(uint8_t firstCode, const std::vector<PictureSize>& sizes);
-
-// What a screen pixel shows of such a picture drawn opaque and untinted.
-struct PositionTexel {
-  uint8_t code;
-  uint8_t column;  // 0..255 across the picture
-  uint8_t row;     // 0..255 down the picture
-};
-PositionTexel ReadPositionTexel(uint32_t argb);
-
 // A front-end scene run headless: graphics, input with both players on the
 // keyboard, the sound layer, the shared game state at its program-load values
 // with its first reference and SystemDataInit, a fresh score record, a stopped
 // clock, and archives mounted from fixture entries in a temporary game folder.
-// The system bank holds the three menu sounds.
+// The system bank holds the three menu sounds. The settings come back as the
+// test found them.
 class FrontEndSceneTest : public GraphicsTest {
  protected:
   void SetUp() override;
@@ -80,6 +64,8 @@ class FrontEndSceneTest : public GraphicsTest {
   // assignments it read, which have no pause key).
   static void BindTestKeys();
 
+  // Exactly these keys held on the keyboard, every other one up.
+  static void Hold(std::span<const uint8_t> keys);
   // Every key up, and the controllers told so: their counters outlive scenes.
   static void ReleaseKeys();
   // One frame with exactly these keys held, then the scene's Update.
@@ -89,12 +75,35 @@ class FrontEndSceneTest : public GraphicsTest {
   static SceneCode Press(Scene& scene, std::initializer_list<uint8_t> keys);
   // The system sounds started since the last call, in number order.
   static std::vector<int> PlayedSounds();
-  static uint32_t Pixel(int x, int y) { return GraphicsTest::Pixel(x, y); }
-  static PositionTexel At(int x, int y) { return ReadPositionTexel(Pixel(x, y)); }
   static void SetClock(uint32_t milliseconds);
+
+  // What the last presented frame shows of the coded pictures at a pixel.
+  static uint32_t Pixel(int x, int y) { return GraphicsTest::Pixel(x, y); }
+  static Texel At(int x, int y) { return DecodeTexel(Pixel(x, y)); }
+  // Pixels of the last frame and the picture pixels they must show.
+  struct Sample {
+    const char* what;
+    int x;
+    int y;
+    Texel texel;
+  };
+  static void ExpectSamples(std::span<const Sample> samples);
+
+  // A texture's pixels, rows its width apart.
+  static std::vector<uint32_t> TexturePixels(Texture* texture);
+  // The pixels of a rectangle of an image, rows `width` apart.
+  static std::vector<uint32_t> Region(const std::vector<uint32_t>& pixels, int width, int x,
+                                      int y, int w, int h);
+  // `text` rendered by the text renderer in the menus' font into a fresh
+  // buffer of width × height pixels.
+  static std::vector<uint32_t> RenderedText(std::string_view text, int width, int height,
+                                            uint8_t red, uint8_t green, uint8_t blue, int wrap,
+                                            int lineSpacing, int8_t maxLines);
+  static bool HasInk(const std::vector<uint32_t>& pixels);
 
   static constexpr uint32_t kClockStart = 1000000;
 
+  SavedSettings settings_;
   TempFolder folder_;
   SoundLayer sound_;
   ArchiveRegistry archives_;
