@@ -86,8 +86,12 @@ TEST(FighterTovanMoveRules, Gates) {
     gate.set(f);
     f.SelectMove();
     EXPECT_EQ(f.action, gate.expected);
-    if (gate.frameAfter >= 0) EXPECT_EQ(f.frameIndex, gate.frameAfter);
-    if (gate.expected == 202 || gate.expected == 203) EXPECT_EQ(f.airDashCount, 1);
+    if (gate.frameAfter >= 0) {
+      EXPECT_EQ(f.frameIndex, gate.frameAfter);
+    }
+    if (gate.expected == 202 || gate.expected == 203) {
+      EXPECT_EQ(f.airDashCount, 1);
+    }
   }
 }
 
