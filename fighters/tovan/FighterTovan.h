@@ -62,23 +62,24 @@ class FighterTovan : public Fighter, public TovanSharedFields {
   void UpdateBackHop();
   void UpdateAirDash();
   void UpdateDashStop();
-  void UpdateAirTurn();
   void UpdateSpiritDrain();
   void UpdateJab();
   void UpdateFlurry();
   void UpdateRush();
   void UpdateAirAttack();
-  void UpdateHopAttack();
-  void UpdateDashLeap();
+  void UpdateLowHop();
+  void UpdateLeap();
   void UpdateSlide();
   void UpdateFan();
   void UpdateBlast();
   void UpdateAimedShots();
   void UpdateRisingShot();
   void UpdateTeleport();
-  void UpdateRisingAttack();
   void UpdateShotSpecial();
 
+  // The burst and dust of a dash's kick-off (behind: turned round, for the
+  // backward ones), and its sound.
+  void DashPuffs(float burstDx, float dy, bool behind);
   // A dash's speed braking by d; at a standstill the dash is over.
   void Brake(float d);
   // Brake(d) while a dash's speed runs.

@@ -9,6 +9,9 @@ constexpr int kSoundRush = 29;
 constexpr int kSoundShot = 0;
 constexpr int kSoundRisingShot = 1;
 constexpr int kSoundBlast = 4;
+constexpr int kSoundRisingRing = 3;
+constexpr int16_t kRisingRing = 813;
+constexpr int16_t kEffectTakeOff = 127;
 
 // Body attacks that only slide out of a dash and make one sound.
 struct Jab {
@@ -17,6 +20,22 @@ struct Jab {
   int8_t sound;
 };
 constexpr Jab kJabs[] = {{300, 3, kSoundLightHit}, {301, 2, kSoundHeavyHit}, {308, 4, kSoundHeavyHit}};
+
+struct LeapAttack {
+  int16_t action;
+  float startSpeedX;
+  bool dashBrake;  // the dash's speed brakes on the ground before frame 5
+  float airBrake;  // 0: in the air only a backward speed is stopped
+  int8_t landFrame;
+  float takeOffX, takeOffY, takeOffGravity;
+  bool ring;
+};
+constexpr LeapAttack kLeapAttacks[] = {
+    {307, 0.0f, false, 0.2f, 11, 10.0f, 8.0f, 0.8f, false},
+    {391, 9.0f, true, 0.0f, 11, 10.0f, 12.5f, 0.85f, false},
+    {506, 0.0f, false, 0.3f, 10, 7.5f, 8.5f, 0.9f, true},
+    {507, 0.0f, false, 0.3f, 10, 9.5f, 12.5f, 0.9f, true},
+};
 
 // The fan of C: a volley, then up to two more while C stays held.
 struct FanRow {
@@ -177,73 +196,50 @@ void FighterTovan::UpdateAirAttack() {
   }
 }
 
-// 304 low and 307 forward: a hop that hits on the way up.
-void FighterTovan::UpdateHopAttack() {
-  const bool forward = action == 307;
-  if (AtFrameStart(0)) {
-    if (forward) {
-      speedX = speedY = gravity = 0.0f;
-      hitsLeft = 1;
-      hitResult = HIT_NONE;
-    } else {
-      StartBodyAttack();
-    }
-  }
-  if (forward) {
-    if (y > 0.0f) {
-      speedY -= gravity;
-      DecelerateForward(0.2f);
-      if (speedY + y <= 0.0f) {
-        speedX = speedY = gravity = y = 0.0f;
-        SetFrame(11);
-        return;
-      }
-    }
-  } else {
-    DashSlide();
-    if (y > 0.0f) speedY -= gravity;
-    if (y + speedY <= 0.0f && frameIndex >= 6 && frameIndex <= 11) {
-      SetFrame(12);
-      y = gravity = speedY = speedX = 0.0f;
-      return;
-    }
+// 304: a low hop that hits on the way up.
+void FighterTovan::UpdateLowHop() {
+  if (AtFrameStart(0)) StartBodyAttack();
+  DashSlide();
+  if (y > 0.0f) speedY -= gravity;
+  if (y + speedY <= 0.0f && frameIndex >= 6 && frameIndex <= 11) {
+    SetFrame(12);
+    y = gravity = speedY = speedX = 0.0f;
+    return;
   }
   if (Step()) {
     SetAction(ACTION_STAND);
     return;
   }
   if (AtEvent(5)) {
-    if (forward) {
-      speedX = 10.0f;
-      speedY = 8.0f;
-      gravity = 0.8f;
-    } else {
-      speedX = 5.0f;
-      speedY = 12.5f;
-      gravity = 1.0f;
-      dashMomentum = 0;
-    }
+    speedX = 5.0f;
+    speedY = 12.5f;
+    gravity = 1.0f;
+    dashMomentum = 0;
     PlaySystemSound(kSoundHeavyHit);
   }
-  // 304 holds frame 11 until the landing sets 12.
-  if (!forward && AtEvent(12)) SetFrame(11);
+  // Frame 11 holds until the landing sets 12.
+  if (AtEvent(12)) SetFrame(11);
 }
 
-// 391: out of a dash, a leap that hits on the way up.
-void FighterTovan::UpdateDashLeap() {
-  if (frameIndex < 5 && y == 0.0f) Brake(0.75f);
+// The leaps that hit on the way up: 307 forward, 391 out of a dash, and the
+// rising attacks 506 (623A) and 507 (623B), which first raise a ring.
+void FighterTovan::UpdateLeap() {
+  const LeapAttack* row = FindActionRow(kLeapAttacks, action);
+  if (!row) return RunDefaultAction();
+  if (row->dashBrake && frameIndex < 5 && y == 0.0f) Brake(0.75f);
   if (AtFrameStart(0)) {
-    speedX = 9.0f;
+    speedX = row->startSpeedX;
     speedY = gravity = 0.0f;
     hitsLeft = 1;
     hitResult = HIT_NONE;
   }
   if (y > 0.0f) {
     speedY -= gravity;
-    if (speedX < 0.0f) speedX = 0.0f;
+    if (row->airBrake > 0.0f) DecelerateForward(row->airBrake);
+    else if (speedX < 0.0f) speedX = 0.0f;
     if (speedY + y <= 0.0f) {
       speedX = speedY = gravity = y = 0.0f;
-      SetFrame(11);
+      SetFrame(row->landFrame);
       return;
     }
   }
@@ -251,12 +247,19 @@ void FighterTovan::UpdateDashLeap() {
     SetAction(ACTION_STAND);
     return;
   }
-  if (AtEvent(5)) {
-    speedX = 10.0f;
-    speedY = 12.5f;
-    gravity = 0.85f;
-    PlaySystemSound(kSoundHeavyHit);
+  if (row->ring && AtEvent(4)) {
+    SpawnProjectileAt(kRisingRing, 0.0f, 0.0f);
+    PlaySound(kSoundRisingRing);
   }
+  if (AtEvent(5)) {
+    speedX = row->takeOffX;
+    speedY = row->takeOffY;
+    gravity = row->takeOffGravity;
+    if (row->ring) SpawnEffectAt(kEffectTakeOff, 0.0f, 0.0f);
+    else PlaySystemSound(kSoundHeavyHit);
+  }
+  // The rising attacks repeat frames 8 and 9 until the landing sets 10.
+  if (row->ring && AtEvent(row->landFrame)) SetFrame(8);
 }
 
 // 309 (2N2B) a sliding hop; 393 a slide out of a dash that hits twice.

@@ -184,15 +184,16 @@ constexpr CpuGroup GroupOf(std::span<const CpuRule> rules, std::array<CpuTerm, 2
   return {.when = when, .rules = rules};
 }
 
+// Groups both generators play, in the order they are tried.
+constexpr CpuGroup kAfterSpecialGroup = GroupOf(kAfterSpecial, {Own(Span(400, 499), Span(600, 699))});
+constexpr CpuGroup kNeutralGroup = GroupOf(kNeutral);
+constexpr CpuGroup kGroundGroup = GroupOf(kGroundAttacks, {Grounded(), kOpponentStanding});
+constexpr CpuGroup kAirGroup = GroupOf(kAirAttacks, {Airborne(), kOpponentStanding});
+constexpr CpuGroup kSpecialsGroup = GroupOf(kSpecials);
+
 constexpr CpuGroup kRules[] = {
-    GroupOf(kDeclarations),
-    GroupOf(kAfterSpecial, {Own(Span(400, 499), Span(600, 699))}),
-    GroupOf(kFollowUps, {kHelpless}),
-    GroupOf(kNeutral),
-    GroupOf(kGroundAttacks, {Grounded(), kOpponentStanding}),
-    GroupOf(kAirAttacks, {Airborne(), kOpponentStanding}),
-    GroupOf(kCards),
-    GroupOf(kSpecials),
+    GroupOf(kDeclarations), kAfterSpecialGroup, GroupOf(kFollowUps, {kHelpless}), kNeutralGroup,
+    kGroundGroup,           kAirGroup,          GroupOf(kCards),                  kSpecialsGroup,
 };
 
 constexpr CpuProgram kProgram = {
@@ -232,12 +233,7 @@ constexpr CpuGroup kStoryBeforePlans[] = {
 };
 
 constexpr CpuGroup kStoryRules[] = {
-    GroupOf(kAfterSpecial, {Own(Span(400, 499), Span(600, 699))}),
-    GroupOf(kStoryFollowUps, {kHelpless}),
-    GroupOf(kNeutral),
-    GroupOf(kGroundAttacks, {Grounded(), kOpponentStanding}),
-    GroupOf(kAirAttacks, {Airborne(), kOpponentStanding}),
-    GroupOf(kSpecials),
+    kAfterSpecialGroup, GroupOf(kStoryFollowUps, {kHelpless}), kNeutralGroup, kGroundGroup, kAirGroup, kSpecialsGroup,
 };
 
 constexpr CpuProgram kStoryProgram = {

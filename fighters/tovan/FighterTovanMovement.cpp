@@ -45,13 +45,19 @@ void FighterTovan::UpdateWalk() {
   Step();
 }
 
+// 9 falling; 208 turned round in the air, keeping its course on screen.
 void FighterTovan::UpdateFall() {
+  const bool turn = action == 208;
+  if (turn && AtFrameStart(0)) {
+    facing = static_cast<int8_t>(-facing);
+    speedX = -speedX;
+  }
   if (gravity == 0.0f) gravity = 0.6f;
   if (GravityStep()) {
     LandTo10();
     return;
   }
-  if (Step()) SetFrame(0);
+  if (Step()) SetFrame(turn ? 4 : 0);
 }
 
 void FighterTovan::UpdateLanding() {
@@ -120,9 +126,7 @@ void FighterTovan::UpdateDash() {
     }
   } else if (AtEvent(3)) {
     speedX = 11.0f;
-    SpawnEffectAt(kEffectDashBurst, 80.0f, 80.0f);
-    SpawnEffectAt(kEffectDashDust, 0.0f, 80.0f);
-    PlaySystemSound(kSoundDash);
+    DashPuffs(80.0f, 80.0f, false);
   }
 }
 
@@ -133,9 +137,7 @@ void FighterTovan::UpdateBackHop() {
     speedX = -10.0f;
     speedY = 5.0f;
     gravity = 0.6f;
-    SpawnEffectAt(kEffectDashBurst, 0.0f, 80.0f, 1, static_cast<int8_t>(-facing));
-    SpawnEffectAt(kEffectDashDust, 0.0f, 80.0f, 1, static_cast<int8_t>(-facing));
-    PlaySystemSound(kSoundDash);
+    DashPuffs(0.0f, 80.0f, true);
   }
   if (y > 0.0f && frameIndex >= 2 && frameIndex <= 4 && GravityStep()) {
     speedX = speedY = gravity = y = 0.0f;
@@ -160,9 +162,7 @@ void FighterTovan::UpdateAirDash() {
     speedX = 9.0f;
     speedY = 5.0f;
     gravity = 0.45f;
-    SpawnEffectAt(kEffectDashBurst, 80.0f, 110.0f);
-    SpawnEffectAt(kEffectDashDust, 0.0f, 110.0f);
-    PlaySystemSound(kSoundDash);
+    DashPuffs(80.0f, 110.0f, false);
   }
   if (y > 0.0f && frameIndex > (forward ? 1 : 0) && GravityStep()) {
     speedX = speedY = gravity = y = 0.0f;
@@ -178,9 +178,7 @@ void FighterTovan::UpdateAirDash() {
     speedX = -9.0f;
     speedY = 5.0f;
     gravity = 0.45f;
-    SpawnEffectAt(kEffectDashBurst, 0.0f, 120.0f, 1, static_cast<int8_t>(-facing));
-    SpawnEffectAt(kEffectDashDust, 0.0f, 120.0f, 1, static_cast<int8_t>(-facing));
-    PlaySystemSound(kSoundDash);
+    DashPuffs(0.0f, 120.0f, true);
   }
 }
 
@@ -191,20 +189,6 @@ void FighterTovan::UpdateDashStop() {
     SetAction(ACTION_STAND);
     dashMomentum = 0;
   }
-}
-
-void FighterTovan::UpdateAirTurn() {
-  if (AtFrameStart(0)) {
-    // It keeps its direction of travel on screen.
-    facing = static_cast<int8_t>(-facing);
-    speedX = -speedX;
-  }
-  if (gravity == 0.0f) gravity = 0.6f;
-  if (GravityStep()) {
-    LandTo10();
-    return;
-  }
-  if (Step()) SetFrame(4);
 }
 
 // 209 on the ground, 210 in the air: spirit poured out while D is held.
@@ -232,6 +216,13 @@ void FighterTovan::UpdateSpiritDrain() {
     if (buttonD != 0) SetFrame(2);
     else SetAction(exit);
   }
+}
+
+void FighterTovan::DashPuffs(float burstDx, float dy, bool behind) {
+  const int8_t puffFacing = behind ? static_cast<int8_t>(-facing) : facing;
+  SpawnEffectAt(kEffectDashBurst, burstDx, dy, 1, puffFacing);
+  SpawnEffectAt(kEffectDashDust, 0.0f, dy, 1, puffFacing);
+  PlaySystemSound(kSoundDash);
 }
 
 void FighterTovan::Brake(float d) {

@@ -4,9 +4,6 @@
 namespace {
 
 constexpr int kSoundTeleport = 2;
-constexpr int kSoundRisingRing = 3;
-constexpr int16_t kRisingRing = 813;
-constexpr int16_t kEffectTakeOff = 127;
 
 // The teleports: the fighter stretches and fades in its vanish frame and
 // comes back in its appear frame. A dive reappears above and short of the
@@ -153,41 +150,6 @@ void FighterTovan::UpdateTeleport() {
     SetFrame(row->landTo);
     ++actionCounter;
   }
-}
-
-// 506 (623A) and 507 (623B): a ring on the ground, then a rising leap.
-void FighterTovan::UpdateRisingAttack() {
-  const bool strong = action == 507;
-  if (AtFrameStart(0)) {
-    speedX = speedY = gravity = 0.0f;
-    hitsLeft = 1;
-    hitResult = HIT_NONE;
-  }
-  if (y > 0.0f) {
-    speedY -= gravity;
-    DecelerateForward(0.3f);
-    if (speedY + y <= 0.0f) {
-      speedX = speedY = gravity = y = 0.0f;
-      SetFrame(10);
-      return;
-    }
-  }
-  if (Step()) {
-    SetAction(ACTION_STAND);
-    return;
-  }
-  if (AtEvent(4)) {
-    SpawnProjectileAt(kRisingRing, 0.0f, 0.0f);
-    PlaySound(kSoundRisingRing);
-  }
-  if (AtEvent(5)) {
-    speedX = strong ? 9.5f : 7.5f;
-    speedY = strong ? 12.5f : 8.5f;
-    gravity = 0.9f;
-    SpawnEffectAt(kEffectTakeOff, 0.0f, 0.0f);
-  }
-  // Frames 8 and 9 repeat until the landing sets 10.
-  if (AtEvent(10)) SetFrame(8);
 }
 
 void FighterTovan::UpdateShotSpecial() {
