@@ -9,12 +9,12 @@ namespace {
 constexpr int16_t kHitEffect = 951;
 
 // The hit-reaction effect of a knock-down; the effect clears the flag when
-// it ends, so only one exists at a time.
+// it ends, so only one exists at a time. A spawn that made nothing (the
+// projectile limit) leaves the flag down, or no effect would come again.
 void ShowHitEffect(Fighter& fighter) {
   auto& tovan = static_cast<FighterTovan&>(fighter);
   if (tovan.hitEffectShown != 0) return;
-  tovan.hitEffectShown = 1;
-  tovan.SpawnProjectileAt(kHitEffect, 0.0f, 0.0f);
+  if (tovan.SpawnProjectileAt(kHitEffect, 0.0f, 0.0f)) tovan.hitEffectShown = 1;
 }
 
 constexpr FighterStyle TovanStyle() {

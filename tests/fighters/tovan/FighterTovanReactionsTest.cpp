@@ -127,6 +127,19 @@ TEST(FighterTovanReactions, OneHitEffect) {
   }
 }
 
+// With no room for the effect, the next knock-down tries again.
+TEST(FighterTovanReactions, HitEffectWithoutRoom) {
+  Duel duel;
+  Tovan& f = duel.p1;
+  while (f.SpawnProjectileAt(996, 0.0f, 0.0f) != nullptr) {
+  }
+  f.hitSpeedY = 10.0f;
+  f.SetAction(71);
+  for (int i = 0; i < 5; ++i) f.UpdateAction();
+  EXPECT_EQ(f.Spawned(951), 0);
+  EXPECT_EQ(f.hitEffectShown, 0);
+}
+
 // Tovan's guards keep the counter the last action left.
 TEST(FighterTovanReactions, GuardsKeepTheirCounter) {
   Duel duel;
