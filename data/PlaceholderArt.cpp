@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cctype>
+#include <cstdlib>
 #include <iterator>
 
 namespace {
@@ -101,6 +102,12 @@ void Canvas::Disc(int centreX, int centreY, int radius, uint32_t colour) {
   for (int dy = -radius; dy <= radius; ++dy)
     for (int dx = -radius; dx <= radius; ++dx)
       if (dx * dx + dy * dy <= radius * radius) Set(centreX + dx, centreY + dy, colour);
+}
+
+void Canvas::Stroke(int x0, int y0, int x1, int y1, int radius, uint32_t colour) {
+  const int steps = std::max({std::abs(x1 - x0), std::abs(y1 - y0), 1});
+  for (int i = 0; i <= steps; ++i)
+    Disc(x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps, radius, colour);
 }
 
 uint8_t Canvas::AlphaAt(int x, int y) const {

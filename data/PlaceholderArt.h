@@ -26,6 +26,9 @@ class Canvas {
   // A frame `thickness` pixels wide just inside the rectangle.
   void Outline(int x, int y, int width, int height, int thickness, uint32_t colour);
   void Disc(int centreX, int centreY, int radius, uint32_t colour);
+  // A stroke with round ends from (x0, y0) to (x1, y1), `radius` pixels
+  // either side of the line.
+  void Stroke(int x0, int y0, int x1, int y1, int radius, uint32_t colour);
   // Capital letters, digits and a few signs in a blocky 5 by 7 face, each dot
   // `scale` pixels square; small letters are drawn as capitals, other
   // characters as spaces.

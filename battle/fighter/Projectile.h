@@ -64,6 +64,13 @@ class Projectile : public AnimatedObject {
   // Killed, and `count` sparks released from here (the owner hit while this
   // one was starting).
   void BreakIntoSparks(int count, SparkOrder order);
+  // The same when the owner is in a hit reaction while this one is still
+  // within its first `frames` frames; true then, and nothing more of the
+  // update runs.
+  bool BreakIfOwnerHit(int16_t frames, int count, SparkOrder order);
+  // One animation step; at the wrap past the last frame the projectile is
+  // killed, and true is returned.
+  bool AdvanceOrEnd();
   // Killed when strictly beyond a side of the box; true then.
   bool KillOutside(const KillBox& box);
   // VIEW_ bits of the sides of the owner's view it is leaving through.

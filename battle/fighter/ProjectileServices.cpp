@@ -69,6 +69,18 @@ void Projectile::BreakIntoSparks(int count, SparkOrder order) {
   ReleaseSparks(*owner, x, y, count, order);
 }
 
+bool Projectile::BreakIfOwnerHit(int16_t frames, int count, SparkOrder order) {
+  if (!owner->IsInHitState() || frameIndex >= frames) return false;
+  BreakIntoSparks(count, order);
+  return true;
+}
+
+bool Projectile::AdvanceOrEnd() {
+  if (AdvanceFrame() != frameCount) return false;
+  Kill();
+  return true;
+}
+
 bool Projectile::KillOutside(const KillBox& box) {
   if (x < box.left || x > box.right || y < box.bottom || y > box.top) {
     Kill();

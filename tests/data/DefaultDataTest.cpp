@@ -8,6 +8,9 @@
 #include "battle/objects/EffectManager.h"
 #include "battle/story/ScenarioScript.h"
 #include "data/DefaultData.h"
+#include "data/PlaceholderFigure.h"
+#include "data/TovanPattern.h"
+#include "data/TovanPictures.h"
 #include "engine/GameState.h"
 #include "engine/Trig.h"
 #include "engine/data/Archive.h"
@@ -21,6 +24,7 @@
 #include "support/Png.h"
 #include "support/SoundFixture.h"
 #include "support/TempFolder.h"
+#include "support/TestFighter.h"
 
 namespace {
 
@@ -213,6 +217,107 @@ TEST_F(DefaultEffectsTest, TypicalEffectsScreenshot) {
   }
   if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {
     EXPECT_TRUE(testsupport::SaveFramePng(std::string(folder) + "/effects.png"));
+  }
+}
+
+// Tovan's files, read as the fighter reads them: the pictures in both
+// palettes from "data", the portraits, the sound bank, and the animations
+// from "datab", whose every frame shows a loaded picture.
+TEST_F(DefaultDataTest, TovansFilesLoadThroughTheFightersReaders) {
+  ASSERT_EQ(BuildDefaultData(folder_.Path()), DefaultDataResult::Built);
+  ArchiveRegistry holder;
+  MountGameArchives();
+
+  uint16_t bodies[2] = {};
+  for (int palette = 1; palette <= 2; ++palette) {
+    SCOPED_TRACE(palette);
+    ImageSet pictures;
+    pictures.Create(kTovanImageCount);
+    pictures.LoadWithPalette("data\\character\\00.dat", palette, "data");
+    for (int i = 0; i < TOVAN_PICTURE_COUNT; ++i) EXPECT_NE(pictures.GetTexture(i), nullptr) << "picture " << i;
+    EXPECT_EQ(pictures.images[TOVAN_STAND].width, kTovanFigureWidth);
+    EXPECT_EQ(pictures.images[TOVAN_STAND].height, kTovanFigureHeight);
+    ASSERT_NE(pictures.palette, nullptr);
+    bodies[palette - 1] = pictures.palette[FIGURE_BODY];
+
+    if (palette != 1) continue;
+    PatternTable table;
+    ASSERT_TRUE(LoadPatternFile("data\\character\\tovan\\tovan.pat", "datab", &table));
+    for (size_t number = 0; number < table.size(); ++number) {
+      if (!table[number]) continue;
+      for (const PatternFrame& frame : table[number]->frames) {
+        ASSERT_LT(frame.image, TOVAN_PICTURE_COUNT) << "action " << number;
+        EXPECT_GT(frame.duration, 0) << "action " << number;
+      }
+    }
+    EXPECT_NE(FindAction(table, 0), nullptr);
+    EXPECT_NE(FindAction(table, 997), nullptr);
+  }
+  EXPECT_NE(bodies[0], bodies[1]) << "the two palettes tell a mirror match apart";
+
+  ImageSet portraits;
+  portraits.Create(10);
+  portraits.Load("data\\character\\002.dat", "data");
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_NE(portraits.GetTexture(i), nullptr) << "portrait " << i;
+    EXPECT_EQ(portraits.images[i].width, 256u);
+    EXPECT_EQ(portraits.images[i].height, 256u);
+  }
+
+  SoundEffectBank bank;
+  bank.Load("wave\\se00.dat", "data");
+  ASSERT_GE(bank.slots.size(), 13u);
+  for (size_t number = 0; number < bank.slots.size(); ++number)
+    EXPECT_NE(bank.slots[number], nullptr) << "sound " << number;
+  EXPECT_TRUE(platform::ShownMessages().empty());
+}
+
+// A person looks at this one: tovan standing, striking, casting, guarding,
+// launched and lying, with a few of its shots, in the first palette; saved
+// when VELMORA_SCREENSHOTS names a folder. Each figure shows at its place.
+TEST_F(DefaultDataTest, TovanScreenshot) {
+  ASSERT_EQ(BuildDefaultData(folder_.Path()), DefaultDataResult::Built);
+  ArchiveRegistry holder;
+  MountGameArchives();
+  testsupport::FighterTestScope scope;
+  ImageSet pictures;
+  pictures.Create(kTovanImageCount);
+  pictures.LoadWithPalette("data\\character\\00.dat", 1, "data");
+  testsupport::TestFighter figure;
+  figure.UsePattern(TovanPatternActions());
+  figure.imageSet = &pictures;
+  g_cameraX = 160.0f;
+  g_cameraY = 0.0f;
+  SetClearColour(0x20, 0x24, 0x30);
+  struct Shown {
+    int16_t action, frame;
+    float x, y;
+  };
+  const Shown shown[] = {
+      {0, 0, 70, 260},    {300, 3, 210, 260}, {301, 2, 350, 260}, {400, 9, 490, 260},  {303, 3, 70, 60},
+      {150, 1, 210, 60},  {70, 3, 350, 100},  {99, 2, 490, 60},   {800, 2, 600, 330},  {811, 1, 600, 280},
+      {824, 1, 600, 90},  {996, 0, 600, 180},
+  };
+  Frame([&] {
+    for (const Shown& s : shown) {
+      figure.SetAction(s.action);
+      figure.SetFrame(s.frame);
+      figure.x = s.x;
+      figure.y = s.y;
+      figure.facing = 1;
+      figure.Draw();
+    }
+  });
+  for (const Shown& s : shown) {
+    const int cx = static_cast<int>(s.x), feet = 420 - static_cast<int>(s.y);
+    int lit = 0;
+    for (int y = feet - 150; y < feet + 20; ++y)
+      for (int x = cx - 60; x < cx + 60; ++x)
+        if (x >= 0 && x < 640 && y >= 0 && y < 480) lit += (Pixel(x, y) & 0xFFFFFF) != 0x202430;
+    EXPECT_GT(lit, 100) << "action " << s.action;
+  }
+  if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {
+    EXPECT_TRUE(testsupport::SaveFramePng(std::string(folder) + "/tovan.png"));
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "battle/fighter/CommonObjects.h"
 #include "battle/fighter/Fighter.h"
+#include "battle/fighter/ProjectileDispatch.h"
 #include "engine/Trig.h"
 #include "support/TestFighter.h"
 
@@ -274,6 +275,58 @@ TEST_F(CommonObjectsTest, RenderSetUpAndTheFades) {
   EXPECT_EQ(p.renderBlock.alpha, 0);
   EXPECT_TRUE(p.ShrinkFade());
   EXPECT_EQ(p.patternFrame, nullptr);
+}
+
+// A class table with one behaviour: the opening holds it, an action without
+// a row only animates, and "advance, end on wrap" ends it at the wrap.
+struct DispatchedShot : Projectile {
+  using Projectile::Projectile;
+  void Update() override;
+  void Behave() {
+    ++behaved;
+    AdvanceOrEnd();
+  }
+  static const ProjectileCase<DispatchedShot> kRows[];
+  int behaved = 0;
+};
+const ProjectileCase<DispatchedShot> DispatchedShot::kRows[] = {{800, 801, &DispatchedShot::Behave}};
+void DispatchedShot::Update() { DispatchProjectile<DispatchedShot>(*this, kRows); }
+
+TEST_F(CommonObjectsTest, ClassTablesRunTheirRowAnimateOthersAndEndAtTheWrap) {
+  DispatchedShot shot(&pair.p1);
+  shot.SetAction(801);  // one frame of one tick
+  pair.p2.freezeTimePrevious = 1;
+  shot.Update();
+  EXPECT_EQ(shot.behaved, 0);
+  pair.p2.freezeTimePrevious = 0;
+  shot.Update();
+  EXPECT_EQ(shot.behaved, 1);
+  EXPECT_EQ(shot.patternFrame, nullptr);  // wrapped: killed
+
+  DispatchedShot other(&pair.p1);
+  other.SetAction(802);  // three frames of one tick, no row of its own
+  for (int i = 0; i < 6; ++i) other.Update();
+  EXPECT_EQ(other.behaved, 0);
+  EXPECT_NE(other.patternFrame, nullptr);
+  EXPECT_EQ(other.frameIndex, 0);
+}
+
+TEST_F(CommonObjectsTest, AnObjectBreaksOnlyWhileTheOwnerIsHitWithinItsFirstFrames) {
+  struct Case {
+    int16_t ownerAction;
+    int16_t frame;
+    bool breaks;
+  };
+  const Case cases[] = {{50, 0, true}, {149, 1, true}, {50, 2, false}, {150, 0, false}, {0, 0, false}};
+  for (const Case& c : cases) {
+    pair.p1.projectiles->Clear();
+    pair.p1.SetAction(c.ownerAction);
+    Projectile& shot = Spawn(802);
+    shot.SetFrame(c.frame);
+    EXPECT_EQ(shot.BreakIfOwnerHit(2, 3, SparkOrder::LargeLast), c.breaks) << c.ownerAction << " " << c.frame;
+    EXPECT_EQ(shot.patternFrame == nullptr, c.breaks);
+    EXPECT_EQ(LayerActions(1).size(), c.breaks ? 4u : 1u);
+  }
 }
 
 }  // namespace

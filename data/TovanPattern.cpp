@@ -1,0 +1,642 @@
+// Tovan's animations. The action code names frames by number ("entering
+// frame 6", "frames 7 and 8 repeat until the landing"), so every action has
+// at least the frames its code reaches, with lengths that let its loops and
+// flights work out: a frame held until a landing or an apex outlasts the
+// flight. The game runs at 62.5 frames a second; a tick is one frame.
+#include "data/TovanPattern.h"
+
+#include <array>
+#include <cstddef>
+
+#include "battle/objects/PatternData.h"
+#include "data/TovanPictures.h"
+
+namespace {
+
+// What the figure is doing in a frame: its state flags and its boxes.
+enum class Body : uint8_t {
+  Free,          // standing: may guard, may be cancelled
+  FreeCrouch,
+  FreeAir,
+  Open,          // standing: may be cancelled, cannot guard (recoveries, dashes)
+  OpenCrouch,
+  OpenAir,
+  Busy,          // committed
+  BusyCrouch,
+  BusyAir,
+  Invulnerable,  // a reversal's start: only bullets hit
+  Guard,
+  GuardCrouch,
+  GuardAir,
+  Hurt,
+  HurtCrouch,
+  HurtAir,
+  Tumble,        // spins and bounces in the air: no air recovery
+  Down,          // lying: only bullets hit, and they leave it lying
+  Rising,        // rolls and get-ups: only bullets hit
+  Vanished,      // the teleports between vanishing and appearing: no hurt box
+  Shot,          // a shot: a body box for clashes
+  Visual,        // an object that never hits
+};
+
+constexpr HitBox kNoBox{};
+constexpr HitBox kStandHurt{-22, -150, 22, 0};
+constexpr HitBox kStandBody{-18, -140, 18, 0};
+constexpr HitBox kCrouchHurt{-26, -90, 26, 0};
+constexpr HitBox kCrouchBody{-20, -85, 20, 0};
+constexpr HitBox kAirHurt{-22, -140, 22, -10};
+constexpr HitBox kAirBody{-18, -130, 18, -10};
+constexpr HitBox kDownHurt{-60, -30, 60, 0};
+constexpr HitBox kDownBody{-40, -25, 40, 0};
+constexpr HitBox kShotBody{-8, -8, 8, 8};
+
+struct BodyRow {
+  uint32_t state;
+  HitBox hurt;  // kNoBox: none
+  HitBox body;
+};
+
+constexpr uint32_t kStand = STATE_CROUCH_REACTIONS;  // standing hit reactions 50..
+constexpr uint32_t kCrouch = STATE_STAND_REACTIONS;  // crouching hit reactions 62..
+constexpr uint32_t kAir = STATE_AIRBORNE;
+constexpr uint32_t kGuard = STATE_CAN_GUARD;
+constexpr uint32_t kCancel = STATE_CANCELLABLE;
+
+constexpr BodyRow BodyOf(Body body) {
+  switch (body) {
+    case Body::Free: return {kStand | kGuard | kCancel, kStandHurt, kStandBody};
+    case Body::FreeCrouch: return {kCrouch | kGuard | kCancel, kCrouchHurt, kCrouchBody};
+    case Body::FreeAir: return {kAir | kGuard | kCancel, kAirHurt, kAirBody};
+    case Body::Open: return {kStand | kCancel, kStandHurt, kStandBody};
+    case Body::OpenCrouch: return {kCrouch | kCancel, kCrouchHurt, kCrouchBody};
+    case Body::OpenAir: return {kAir | kCancel, kAirHurt, kAirBody};
+    case Body::Busy: return {kStand, kStandHurt, kStandBody};
+    case Body::BusyCrouch: return {kCrouch, kCrouchHurt, kCrouchBody};
+    case Body::BusyAir: return {kAir, kAirHurt, kAirBody};
+    case Body::Invulnerable: return {kStand | STATE_INVULNERABLE, kStandHurt, kStandBody};
+    case Body::Guard: return {kStand | kGuard | kCancel, kStandHurt, kStandBody};
+    case Body::GuardCrouch: return {kCrouch | kGuard | kCancel, kCrouchHurt, kCrouchBody};
+    case Body::GuardAir: return {kAir | kGuard, kAirHurt, kAirBody};
+    case Body::Hurt: return {kStand, kStandHurt, kStandBody};
+    case Body::HurtCrouch: return {kCrouch, kCrouchHurt, kCrouchBody};
+    case Body::HurtAir: return {kAir, kAirHurt, kAirBody};
+    case Body::Tumble: return {kAir | STATE_NO_AIR_RECOVERY, kAirHurt, kAirBody};
+    case Body::Down: return {STATE_INVULNERABLE | STATE_NO_AIR_RECOVERY, kDownHurt, kDownBody};
+    case Body::Rising: return {STATE_INVULNERABLE | STATE_THROW_IMMUNE, kCrouchHurt, kCrouchBody};
+    case Body::Vanished: return {STATE_INVULNERABLE, kNoBox, kStandBody};
+    case Body::Shot: return {0, kNoBox, kShotBody};
+    case Body::Visual: return {0, kNoBox, kNoBox};
+  }
+  return {};
+}
+
+// Guards: mid attacks are guarded right standing and crouching, lows only
+// crouching, highs (air attacks and dives) only standing; all may be guarded
+// in the air. Shots are bullets: they can be grazed and reach through
+// invulnerability.
+constexpr uint32_t kMid = ATTACK_STAND_GUARD_RIGHT | ATTACK_CROUCH_GUARD_RIGHT | ATTACK_AIR_GUARDABLE;
+constexpr uint32_t kLow = ATTACK_CROUCH_GUARD_RIGHT | ATTACK_AIR_GUARDABLE;
+constexpr uint32_t kHigh = ATTACK_STAND_GUARD_RIGHT | ATTACK_AIR_GUARDABLE;
+constexpr uint32_t kBullet = ATTACK_PIERCING;
+
+// One attack: what a frame deals and where.
+struct Hit {
+  uint16_t damage;
+  uint16_t level;       // 0..3: the reaction's strength and the score
+  uint32_t flags;       // attackFlags
+  uint16_t airAction;   // 0: launched (70)
+  uint16_t groundAction;  // 0: by level
+  int16_t knockX;       // hundredths
+  int16_t knockY;
+  uint16_t recoveryLock;
+  uint16_t stopAttacker;
+  uint16_t stopDefender;
+  int16_t comboFactor;  // thousandths
+  HitBox box;
+};
+
+// The figure's blows, in front of its feet (y upward is negative).
+constexpr Hit kJab{300, 0, kMid, 0, 0, 400, 500, 30, 8, 10, 900, {15, -130, 80, -100}};
+constexpr Hit kKick{700, 1, kMid, 0, 0, 500, 600, 40, 10, 12, 900, {20, -120, 100, -80}};
+constexpr Hit kHeavy{900, 2, kMid, 0, 0, 600, 700, 50, 12, 14, 900, {20, -115, 115, -60}};
+constexpr Hit kLowJab{150, 0, kLow, 0, 0, 300, 400, 20, 5, 8, 950, {15, -45, 85, -5}};
+constexpr Hit kRisingKick{800, 2, kMid, 71, 71, 500, 950, 60, 10, 14, 900, {10, -160, 75, -60}};
+constexpr Hit kAirJab{250, 0, kHigh, 0, 0, 300, 500, 30, 6, 9, 950, {20, -110, 90, -60}};
+constexpr Hit kAirKick{600, 1, kHigh, 0, 0, 450, 600, 40, 9, 12, 900, {15, -85, 95, -20}};
+constexpr Hit kJumpKick{800, 2, kHigh, 0, 0, 500, 700, 50, 10, 13, 900, {20, -100, 105, -30}};
+constexpr Hit kStraight{600, 1, kMid, 0, 0, 500, 600, 40, 9, 12, 900, {25, -130, 105, -95}};
+constexpr Hit kLeap{900, 2, kHigh, 71, 71, 600, 1000, 60, 10, 14, 900, {0, -110, 90, -20}};
+constexpr Hit kDashPunch{900, 2, kMid, 74, 74, 1600, 700, 60, 12, 16, 900, {20, -125, 110, -85}};
+constexpr Hit kDashStrike{800, 2, kMid, 0, 0, 800, 600, 50, 10, 14, 900, {20, -125, 110, -85}};
+constexpr Hit kSlide{800, 1, kLow, 72, 72, 300, 500, 50, 10, 13, 900, {10, -40, 105, 0}};
+constexpr Hit kDive{1000, 2, kHigh, 88, 0, 400, -1200, 70, 12, 15, 900, {-10, -90, 70, 0}};
+constexpr Hit kSlash{700, 1, kMid, 0, 0, 600, 600, 40, 10, 12, 900, {15, -120, 100, -40}};
+constexpr Hit kRising{1000, 2, kMid, 71, 71, 500, 1300, 80, 12, 16, 900, {0, -170, 70, -40}};
+constexpr Hit kRisingHigh{1300, 3, kMid, 71, 71, 600, 1500, 90, 14, 18, 900, {0, -180, 75, -40}};
+constexpr Hit kStock{1200, 3, kMid, 71, 71, 800, 1200, 90, 14, 18, 900, {15, -140, 110, -40}};
+// Shots, about their middle.
+constexpr Hit kOrb{350, 1, kBullet | kMid, 0, 0, 300, 500, 30, 2, 10, 930, {-14, -14, 14, 14}};
+constexpr Hit kFastOrb{300, 1, kBullet | kMid, 0, 0, 300, 500, 30, 2, 10, 930, {-14, -14, 14, 14}};
+constexpr Hit kRing{500, 1, kBullet | kMid, 71, 71, 300, 900, 50, 4, 12, 930, {-50, -40, 50, 40}};
+constexpr Hit kNeedle{200, 0, kBullet | kMid, 0, 0, 200, 300, 20, 2, 8, 950, {-12, -5, 12, 5}};
+constexpr Hit kBouncingNeedle{150, 0, kBullet | kMid, 0, 0, 200, 300, 20, 2, 8, 950, {-12, -5, 12, 5}};
+constexpr Hit kSeeker{250, 1, kBullet | kMid, 0, 0, 300, 400, 30, 4, 9, 950, {-12, -12, 12, 12}};
+constexpr Hit kDisc{300, 1, kBullet | kLow, 0, 0, 300, 300, 30, 4, 10, 950, {-40, -24, 40, 0}};
+
+// A run of frames alike: how many, which picture, ticks each, the body, and
+// the attack they carry (none: null).
+struct Run {
+  uint8_t count = 0;
+  uint16_t picture = TOVAN_STAND;
+  uint8_t ticks = 1;
+  Body body = Body::Busy;
+  const Hit* hit = nullptr;
+};
+
+// Actions `first` to `last` share the row.
+struct ActionRow {
+  int16_t first;
+  int16_t last;
+  uint16_t moveLevel;
+  uint16_t cancelLevel;
+  std::array<Run, 14> runs;
+};
+
+using B = Body;
+enum : uint16_t {
+  kMovement = TOVAN_LEVEL_MOVEMENT,
+  kNormal = TOVAN_LEVEL_NORMAL,
+  kShotLevel = TOVAN_LEVEL_SHOT,
+  kSpecial = TOVAN_LEVEL_SPECIAL,
+  kStockLevel = TOVAN_LEVEL_STOCK,
+  kCard = TOVAN_LEVEL_CARD,
+  kGuardCut = TOVAN_LEVEL_GUARD_CUT,
+  kCardEnd = TOVAN_LEVEL_CARD_END,
+  kLocked = TOVAN_LEVEL_LOCKED,
+};
+
+// The fighter's own actions, 0..799. Frame numbers in the comments are the
+// ones the action code names.
+constexpr ActionRow kFighterActions[] = {
+    // Free movement.
+    {0, 0, 0, 0, {{{1, TOVAN_STAND, 20, B::Free}, {1, TOVAN_STAND_BREATH, 20, B::Free}}}},
+    {1, 1, 0, 0, {{{2, TOVAN_CROUCH, 2, B::FreeCrouch}}}},
+    {2, 2, 0, 0, {{{1, TOVAN_CROUCH, 30, B::FreeCrouch}}}},
+    {3, 3, 0, 0, {{{1, TOVAN_CROUCH, 2, B::FreeCrouch}, {1, TOVAN_STAND, 2, B::Free}}}},
+    {4, 5, 0, 0,
+     {{{1, TOVAN_WALK_1, 6, B::Free}, {1, TOVAN_STAND, 6, B::Free}, {1, TOVAN_WALK_2, 6, B::Free},
+       {1, TOVAN_STAND, 6, B::Free}}}},
+    // Jumps: the take-off leaves frame 1; the last two frames repeat.
+    {6, 8, 0, 0,
+     {{{2, TOVAN_JUMP_CROUCH, 2, B::Busy}, {2, TOVAN_JUMP_RISE, 5, B::FreeAir}, {2, TOVAN_JUMP_FALL, 6, B::FreeAir}}}},
+    {9, 9, 0, 0, {{{2, TOVAN_JUMP_FALL, 6, B::FreeAir}}}},
+    {10, 10, 0, 0, {{{2, TOVAN_JUMP_CROUCH, 2, B::Free}}}},
+    // Reactions: push-backs; 53, 59 and 65 go back from frame 7 to 1 once.
+    {50, 50, 0, kLocked, {{{1, TOVAN_HIT_HIGH, 2, B::Hurt}, {2, TOVAN_HIT_HIGH, 6, B::Hurt}}}},
+    {51, 51, 0, kLocked, {{{1, TOVAN_HIT_HIGH, 2, B::Hurt}, {2, TOVAN_HIT_HIGH, 8, B::Hurt}}}},
+    {52, 52, 0, kLocked,
+     {{{1, TOVAN_HIT_HIGH, 2, B::Hurt}, {2, TOVAN_HIT_HIGH, 10, B::Hurt}, {1, TOVAN_STAND, 4, B::Hurt}}}},
+    {53, 53, 0, kLocked, {{{8, TOVAN_HIT_HIGH, 3, B::Hurt}}}},
+    {56, 56, 0, kLocked, {{{1, TOVAN_HIT_LOW, 2, B::Hurt}, {2, TOVAN_HIT_HIGH, 6, B::Hurt}}}},
+    {57, 57, 0, kLocked, {{{1, TOVAN_HIT_LOW, 2, B::Hurt}, {2, TOVAN_HIT_HIGH, 8, B::Hurt}}}},
+    {58, 58, 0, kLocked,
+     {{{1, TOVAN_HIT_LOW, 2, B::Hurt}, {2, TOVAN_HIT_HIGH, 10, B::Hurt}, {1, TOVAN_STAND, 4, B::Hurt}}}},
+    {59, 59, 0, kLocked, {{{8, TOVAN_HIT_LOW, 3, B::Hurt}}}},
+    {62, 62, 0, kLocked, {{{1, TOVAN_HIT_LOW, 2, B::HurtCrouch}, {2, TOVAN_HIT_LOW, 6, B::HurtCrouch}}}},
+    {63, 63, 0, kLocked, {{{1, TOVAN_HIT_LOW, 2, B::HurtCrouch}, {2, TOVAN_HIT_LOW, 8, B::HurtCrouch}}}},
+    {64, 64, 0, kLocked,
+     {{{1, TOVAN_HIT_LOW, 2, B::HurtCrouch}, {2, TOVAN_HIT_LOW, 10, B::HurtCrouch},
+       {1, TOVAN_CROUCH, 4, B::HurtCrouch}}}},
+    {65, 65, 0, kLocked, {{{8, TOVAN_HIT_LOW, 3, B::HurtCrouch}}}},
+    // Launches: frame 3 (70) or 1 holds while rising, the end loops at 5.
+    {70, 70, 0, kLocked,
+     {{{1, TOVAN_HIT_HIGH, 2, B::HurtAir}, {2, TOVAN_LAUNCHED, 4, B::HurtAir}, {1, TOVAN_LAUNCHED, 60, B::HurtAir},
+       {2, TOVAN_FALLING, 6, B::HurtAir}}}},
+    {71, 72, 0, kLocked,
+     {{{1, TOVAN_HIT_HIGH, 2, B::HurtAir}, {1, TOVAN_LAUNCHED, 60, B::HurtAir}, {2, TOVAN_LAUNCHED, 4, B::HurtAir},
+       {2, TOVAN_FALLING, 6, B::HurtAir}}}},
+    {74, 74, 0, kLocked,
+     {{{1, TOVAN_HIT_HIGH, 2, B::HurtAir}, {1, TOVAN_LAUNCHED, 60, B::HurtAir}, {2, TOVAN_LAUNCHED, 4, B::HurtAir},
+       {2, TOVAN_FALLING, 6, B::HurtAir}}}},
+    {145, 145, 0, kLocked,
+     {{{1, TOVAN_GUARD_AIR, 2, B::HurtAir}, {1, TOVAN_LAUNCHED, 60, B::HurtAir}, {2, TOVAN_LAUNCHED, 4, B::HurtAir},
+       {2, TOVAN_FALLING, 6, B::HurtAir}}}},
+    // Driven and slammed down in a line: frame 2 flies sideways, 3 straight.
+    {73, 73, 0, kLocked,
+     {{{1, TOVAN_HIT_HIGH, 2, B::HurtAir}, {1, TOVAN_LAUNCHED, 3, B::HurtAir}, {2, TOVAN_FALLING, 60, B::HurtAir}}}},
+    {88, 88, 0, kLocked,
+     {{{1, TOVAN_HIT_HIGH, 2, B::Tumble}, {1, TOVAN_LAUNCHED, 3, B::Tumble}, {2, TOVAN_FALLING, 60, B::Tumble}}}},
+    {76, 76, 0, kLocked, {{{2, TOVAN_FALLING, 4, B::Tumble}}}},
+    {89, 89, 0, kLocked, {{{3, TOVAN_LYING, 2, B::Down}, {1, TOVAN_FALLING, 60, B::Tumble}}}},
+    // The knock-down bounce: 3 and 4 in the air (4 back to 3), 5 landed.
+    {97, 97, 0, kLocked,
+     {{{3, TOVAN_LYING, 3, B::Down}, {2, TOVAN_FALLING, 4, B::Tumble}, {1, TOVAN_LYING, 6, B::Down},
+       {1, TOVAN_LYING, 10, B::Down}}}},
+    {98, 98, 0, kLocked, {{{3, TOVAN_LYING, 8, B::Down}}}},
+    {99, 99, 0, kLocked, {{{2, TOVAN_LYING, 10, B::Down}, {1, TOVAN_LYING, 30, B::Down}}}},
+    // Rolls: launch entering 3, frames 7..10 repeat until the landing sets 11.
+    {93, 94, 0, kLocked,
+     {{{1, TOVAN_KNEEL, 2, B::Rising}, {2, TOVAN_ROLL, 2, B::Rising}, {8, TOVAN_ROLL, 3, B::Rising},
+       {2, TOVAN_KNEEL, 3, B::Rising}}}},
+    {95, 95, 0, kLocked,
+     {{{1, TOVAN_LYING, 4, B::Rising}, {2, TOVAN_KNEEL, 4, B::Rising}, {1, TOVAN_STAND, 3, B::Rising}}}},
+    // Long staggers: frame 3 goes back to 1.
+    {140, 140, 0, kLocked, {{{4, TOVAN_HIT_HIGH, 4, B::Hurt}, {1, TOVAN_STAND, 6, B::Hurt}}}},
+    {143, 143, 0, kLocked, {{{4, TOVAN_GUARD_STAND, 4, B::Hurt}, {1, TOVAN_STAND, 6, B::Hurt}}}},
+    {144, 144, 0, kLocked, {{{4, TOVAN_GUARD_CROUCH, 4, B::HurtCrouch}, {1, TOVAN_CROUCH, 6, B::HurtCrouch}}}},
+    // Guards by level; they may be cut only by the guard-cancelling stock move.
+    {150, 150, 0, kGuardCut, {{{1, TOVAN_GUARD_STAND, 2, B::Guard}, {1, TOVAN_GUARD_STAND, 8, B::Guard}}}},
+    {151, 151, 0, kGuardCut, {{{1, TOVAN_GUARD_STAND, 2, B::Guard}, {1, TOVAN_GUARD_STAND, 11, B::Guard}}}},
+    {152, 153, 0, kGuardCut, {{{1, TOVAN_GUARD_STAND, 2, B::Guard}, {1, TOVAN_GUARD_STAND, 15, B::Guard}}}},
+    {154, 154, 0, kGuardCut,
+     {{{1, TOVAN_GUARD_CROUCH, 2, B::GuardCrouch}, {1, TOVAN_GUARD_CROUCH, 8, B::GuardCrouch}}}},
+    {155, 155, 0, kGuardCut,
+     {{{1, TOVAN_GUARD_CROUCH, 2, B::GuardCrouch}, {1, TOVAN_GUARD_CROUCH, 11, B::GuardCrouch}}}},
+    {156, 157, 0, kGuardCut,
+     {{{1, TOVAN_GUARD_CROUCH, 2, B::GuardCrouch}, {1, TOVAN_GUARD_CROUCH, 15, B::GuardCrouch}}}},
+    {158, 158, 0, kLocked, {{{1, TOVAN_GUARD_AIR, 3, B::GuardAir}, {2, TOVAN_GUARD_AIR, 8, B::GuardAir}}}},
+    {159, 159, 0, kGuardCut, {{{1, TOVAN_GUARD_STAND, 2, B::Guard}, {1, TOVAN_GUARD_STAND, 10, B::Guard}}}},
+    {160, 160, 0, kGuardCut, {{{1, TOVAN_GUARD_STAND, 2, B::Guard}, {1, TOVAN_GUARD_STAND, 13, B::Guard}}}},
+    {161, 162, 0, kGuardCut, {{{1, TOVAN_GUARD_STAND, 2, B::Guard}, {1, TOVAN_GUARD_STAND, 17, B::Guard}}}},
+    {163, 163, 0, kGuardCut,
+     {{{1, TOVAN_GUARD_CROUCH, 2, B::GuardCrouch}, {1, TOVAN_GUARD_CROUCH, 10, B::GuardCrouch}}}},
+    {164, 164, 0, kGuardCut,
+     {{{1, TOVAN_GUARD_CROUCH, 2, B::GuardCrouch}, {1, TOVAN_GUARD_CROUCH, 13, B::GuardCrouch}}}},
+    {165, 166, 0, kGuardCut,
+     {{{1, TOVAN_GUARD_CROUCH, 2, B::GuardCrouch}, {1, TOVAN_GUARD_CROUCH, 17, B::GuardCrouch}}}},
+    {167, 167, 0, kLocked, {{{4, TOVAN_GUARD_STAND, 4, B::Guard}}}},
+    {168, 168, 0, kLocked, {{{4, TOVAN_GUARD_CROUCH, 4, B::GuardCrouch}}}},
+    // Air recoveries: the end loops at 7 (180) and 5 (181).
+    {180, 180, 0, 0,
+     {{{6, TOVAN_ROLL, 3, B::BusyAir}, {1, TOVAN_JUMP_FALL, 4, B::FreeAir}, {1, TOVAN_JUMP_FALL, 6, B::FreeAir}}}},
+    {181, 181, 0, 0,
+     {{{4, TOVAN_ROLL, 3, B::BusyAir}, {1, TOVAN_JUMP_FALL, 4, B::FreeAir}, {1, TOVAN_JUMP_FALL, 6, B::FreeAir}}}},
+    // Dashes: 200 bursts entering 3 and repeats from 5.
+    {200, 200, kMovement, 0, {{{3, TOVAN_DASH, 2, B::Open}, {5, TOVAN_DASH, 3, B::Open}}}},
+    // The back hop leaves in frame 2; 3 and 4 repeat in the air; 5 lands.
+    {201, 201, kMovement, 0,
+     {{{2, TOVAN_HOP_BACK, 2, B::Busy}, {1, TOVAN_HOP_BACK, 3, B::BusyAir}, {2, TOVAN_JUMP_FALL, 4, B::BusyAir},
+       {2, TOVAN_JUMP_CROUCH, 3, B::Free}}}},
+    // Air dashes: the forward one hangs until frame 3, both loop their last frame.
+    {202, 202, kMovement, 0,
+     {{{3, TOVAN_DASH, 2, B::BusyAir}, {2, TOVAN_DASH, 3, B::BusyAir}, {4, TOVAN_DASH, 3, B::OpenAir},
+       {1, TOVAN_JUMP_FALL, 4, B::OpenAir}}}},
+    {203, 203, kMovement, 0,
+     {{{1, TOVAN_HOP_BACK, 2, B::BusyAir}, {4, TOVAN_HOP_BACK, 3, B::BusyAir}, {3, TOVAN_JUMP_FALL, 3, B::OpenAir},
+       {1, TOVAN_JUMP_FALL, 4, B::OpenAir}}}},
+    // High jumps: take-off leaving 1; 4 holds the rise; the last two repeat.
+    {204, 206, kMovement, 0,
+     {{{2, TOVAN_JUMP_CROUCH, 2, B::Busy}, {2, TOVAN_JUMP_RISE, 4, B::FreeAir}, {1, TOVAN_JUMP_RISE, 16, B::FreeAir},
+       {3, TOVAN_JUMP_FALL, 6, B::FreeAir}}}},
+    {207, 207, kMovement, 0, {{{3, TOVAN_STAND, 3, B::Open}}}},
+    {208, 208, kMovement, 0, {{{5, TOVAN_JUMP_FALL, 3, B::FreeAir}}}},
+    // Spirit drains: frame 2 on repeats while D is held.
+    {209, 209, kMovement, 0, {{{2, TOVAN_DECLARE, 3, B::Busy}, {2, TOVAN_DECLARE, 4, B::Busy}}}},
+    {210, 210, kMovement, 0, {{{2, TOVAN_DECLARE, 3, B::BusyAir}, {2, TOVAN_DECLARE, 4, B::BusyAir}}}},
+    // Body attacks. 300, 303 and 305 chain into the other normals.
+    {300, 300, kNormal, kNormal,
+     {{{2, TOVAN_WINDUP, 2, B::Busy}, {1, TOVAN_JAB, 2, B::Busy}, {1, TOVAN_JAB, 3, B::Open, &kJab},
+       {1, TOVAN_JAB, 3, B::Open}, {1, TOVAN_STAND, 4, B::Open}}}},
+    {301, 301, kNormal, kSpecial,
+     {{{2, TOVAN_WINDUP, 3, B::Busy}, {1, TOVAN_KICK_HIGH, 4, B::Open, &kKick}, {1, TOVAN_KICK_HIGH, 4, B::Open},
+       {2, TOVAN_STAND, 5, B::Open}}}},
+    // 302 dashes entering 3 and strikes entering 5.
+    {302, 302, kNormal, kSpecial,
+     {{{3, TOVAN_WINDUP, 3, B::Busy}, {2, TOVAN_DASH, 4, B::Busy}, {1, TOVAN_JAB, 4, B::Open, &kHeavy},
+       {1, TOVAN_STAND, 8, B::Open}}}},
+    // Crouching jabs: each frame from 3 to 10 may hit again.
+    {303, 303, kNormal, kNormal,
+     {{{3, TOVAN_CROUCH, 2, B::BusyCrouch}, {8, TOVAN_CROUCH_JAB, 2, B::OpenCrouch, &kLowJab},
+       {2, TOVAN_CROUCH, 4, B::OpenCrouch}}}},
+    // Rising kick: take-off entering 5, 11 holds until the landing sets 12.
+    {304, 304, kNormal, kSpecial,
+     {{{3, TOVAN_CROUCH, 3, B::BusyCrouch}, {2, TOVAN_CROUCH, 2, B::BusyCrouch}, {1, TOVAN_UPPERCUT, 2, B::BusyAir},
+       {2, TOVAN_AIR_KICK, 3, B::OpenAir, &kRisingKick}, {3, TOVAN_JUMP_RISE, 4, B::OpenAir},
+       {1, TOVAN_JUMP_FALL, 4, B::BusyAir}, {2, TOVAN_JUMP_CROUCH, 4, B::Busy}}}},
+    // Air jab: frames 2 and 3 play three times.
+    {305, 305, kNormal, kNormal,
+     {{{2, TOVAN_WINDUP, 2, B::BusyAir}, {2, TOVAN_AIR_PUNCH, 2, B::OpenAir, &kAirJab},
+       {1, TOVAN_AIR_PUNCH, 3, B::OpenAir}, {1, TOVAN_JUMP_FALL, 4, B::OpenAir}}}},
+    {306, 306, kNormal, kSpecial,
+     {{{2, TOVAN_WINDUP, 3, B::BusyAir}, {2, TOVAN_AIR_KICK, 4, B::OpenAir, &kAirKick},
+       {1, TOVAN_JUMP_FALL, 6, B::OpenAir}}}},
+    // Jumping kicks: take-off entering 5, landing sets 11.
+    {307, 307, kNormal, kSpecial,
+     {{{4, TOVAN_WINDUP, 3, B::Busy}, {1, TOVAN_JUMP_CROUCH, 2, B::Busy}, {1, TOVAN_LEAP, 3, B::BusyAir},
+       {2, TOVAN_AIR_KICK, 4, B::OpenAir, &kJumpKick}, {2, TOVAN_JUMP_FALL, 4, B::OpenAir},
+       {1, TOVAN_JUMP_FALL, 8, B::OpenAir}, {2, TOVAN_JUMP_CROUCH, 4, B::Busy}}}},
+    {308, 308, kNormal, kSpecial,
+     {{{4, TOVAN_WINDUP, 3, B::Busy}, {1, TOVAN_JAB, 4, B::Open, &kStraight}, {1, TOVAN_JAB, 5, B::Open},
+       {1, TOVAN_STAND, 6, B::Open}}}},
+    // Leap: frame 2 flies until the landing sets 3; 5 on brakes.
+    {309, 309, kNormal, kSpecial,
+     {{{1, TOVAN_CROUCH, 3, B::BusyCrouch}, {1, TOVAN_LEAP, 3, B::Busy}, {1, TOVAN_LEAP, 40, B::OpenAir, &kLeap},
+       {2, TOVAN_JUMP_CROUCH, 4, B::Busy}, {1, TOVAN_CROUCH, 4, B::BusyCrouch}, {1, TOVAN_CROUCH, 6, B::OpenCrouch}}}},
+    // Dash punches: the burst entering 4.
+    {310, 310, kNormal, kSpecial,
+     {{{1, TOVAN_CROUCH, 3, B::Busy}, {2, TOVAN_WINDUP, 3, B::Busy}, {1, TOVAN_DASH, 2, B::Busy},
+       {2, TOVAN_JAB, 4, B::Open, &kDashPunch}, {1, TOVAN_JAB, 5, B::Open}, {1, TOVAN_STAND, 6, B::Open}}}},
+    {390, 390, kNormal, kSpecial,
+     {{{1, TOVAN_DASH, 3, B::Busy}, {2, TOVAN_WINDUP, 3, B::Busy}, {1, TOVAN_DASH, 2, B::Busy},
+       {2, TOVAN_JAB, 4, B::Open, &kDashStrike}, {1, TOVAN_JAB, 5, B::Open}, {1, TOVAN_STAND, 6, B::Open}}}},
+    {391, 391, kNormal, kSpecial,
+     {{{4, TOVAN_DASH, 3, B::Busy}, {1, TOVAN_JUMP_CROUCH, 2, B::Busy}, {1, TOVAN_LEAP, 3, B::BusyAir},
+       {2, TOVAN_AIR_KICK, 5, B::OpenAir, &kJumpKick}, {2, TOVAN_JUMP_FALL, 5, B::OpenAir},
+       {1, TOVAN_JUMP_FALL, 10, B::OpenAir}, {2, TOVAN_JUMP_CROUCH, 4, B::Busy}}}},
+    {392, 392, kNormal, kNormal,
+     {{{3, TOVAN_SLIDE, 2, B::BusyCrouch}, {8, TOVAN_CROUCH_JAB, 2, B::OpenCrouch, &kLowJab},
+       {2, TOVAN_CROUCH, 4, B::OpenCrouch}}}},
+    // Slide: frames 3 and 4 twice.
+    {393, 393, kNormal, kSpecial,
+     {{{2, TOVAN_CROUCH, 2, B::BusyCrouch}, {1, TOVAN_SLIDE, 3, B::OpenCrouch},
+       {2, TOVAN_SLIDE, 3, B::OpenCrouch, &kSlide}, {1, TOVAN_SLIDE, 4, B::OpenCrouch},
+       {1, TOVAN_CROUCH, 6, B::OpenCrouch}}}},
+    // Shots. Volleys entering 8, again from 10 back to 8.
+    {400, 400, kShotLevel, kSpecial,
+     {{{8, TOVAN_WINDUP, 2, B::Busy}, {3, TOVAN_CAST_FRONT, 3, B::Busy}, {1, TOVAN_CAST_FRONT, 5, B::Open},
+       {1, TOVAN_STAND, 6, B::Open}}}},
+    {401, 401, kShotLevel, kSpecial,
+     {{{8, TOVAN_WINDUP, 2, B::Busy}, {3, TOVAN_CAST_HIGH, 3, B::Busy}, {1, TOVAN_CAST_HIGH, 5, B::Open},
+       {1, TOVAN_STAND, 6, B::Open}}}},
+    // Discs: the throw entering 3, frames 4 and 5 twice more.
+    {402, 402, kShotLevel, kSpecial,
+     {{{7, TOVAN_CAST_LOW, 3, B::BusyCrouch}, {1, TOVAN_CROUCH, 6, B::OpenCrouch}}}},
+    {408, 408, kShotLevel, kSpecial,
+     {{{7, TOVAN_CAST_LOW, 3, B::BusyCrouch}, {1, TOVAN_CROUCH, 6, B::OpenCrouch}}}},
+    {414, 414, kShotLevel, kSpecial,
+     {{{7, TOVAN_CAST_LOW, 3, B::BusyCrouch}, {1, TOVAN_CROUCH, 6, B::OpenCrouch}}}},
+    // Air volleys: entering 4, again from 6 back to 4.
+    {404, 404, kShotLevel, kSpecial,
+     {{{4, TOVAN_WINDUP, 2, B::BusyAir}, {3, TOVAN_CAST_FRONT, 3, B::BusyAir}, {1, TOVAN_JUMP_FALL, 6, B::OpenAir}}}},
+    {405, 405, kShotLevel, kSpecial,
+     {{{4, TOVAN_WINDUP, 2, B::BusyAir}, {3, TOVAN_AIR_PUNCH, 3, B::BusyAir}, {1, TOVAN_JUMP_FALL, 6, B::OpenAir}}}},
+    // Streams of needles and homing shots: entering 5 and 6, from 7 back to 5.
+    {406, 406, kShotLevel, kSpecial,
+     {{{5, TOVAN_WINDUP, 3, B::Busy}, {3, TOVAN_CAST_FRONT, 3, B::Busy}, {1, TOVAN_CAST_FRONT, 5, B::Open},
+       {1, TOVAN_STAND, 6, B::Open}}}},
+    {407, 407, kShotLevel, kSpecial,
+     {{{5, TOVAN_WINDUP, 3, B::Busy}, {3, TOVAN_CAST_HIGH, 3, B::Busy}, {1, TOVAN_CAST_HIGH, 5, B::Open},
+       {1, TOVAN_STAND, 6, B::Open}}}},
+    {412, 412, kShotLevel, kSpecial,
+     {{{5, TOVAN_WINDUP, 3, B::Busy}, {3, TOVAN_CAST_FRONT, 3, B::Busy}, {1, TOVAN_CAST_FRONT, 5, B::Open},
+       {1, TOVAN_STAND, 6, B::Open}}}},
+    // The same in the air: entering 4 and 5, from 6 back to 4; falling from 6.
+    {410, 410, kShotLevel, kSpecial,
+     {{{4, TOVAN_WINDUP, 2, B::BusyAir}, {3, TOVAN_CAST_FRONT, 3, B::BusyAir}, {1, TOVAN_JUMP_FALL, 5, B::OpenAir},
+       {1, TOVAN_JUMP_FALL, 6, B::OpenAir}}}},
+    {411, 411, kShotLevel, kSpecial,
+     {{{4, TOVAN_WINDUP, 2, B::BusyAir}, {3, TOVAN_AIR_PUNCH, 3, B::BusyAir}, {1, TOVAN_JUMP_FALL, 5, B::OpenAir},
+       {1, TOVAN_JUMP_FALL, 6, B::OpenAir}}}},
+    {416, 416, kShotLevel, kSpecial,
+     {{{4, TOVAN_WINDUP, 2, B::BusyAir}, {3, TOVAN_CAST_FRONT, 3, B::BusyAir}, {1, TOVAN_JUMP_FALL, 5, B::OpenAir},
+       {1, TOVAN_JUMP_FALL, 6, B::OpenAir}}}},
+    // Height-seeking shots: at the start of 6 (413), entering 3 (417).
+    {413, 413, kShotLevel, kSpecial,
+     {{{6, TOVAN_WINDUP, 3, B::Busy}, {1, TOVAN_CAST_HIGH, 4, B::Busy}, {1, TOVAN_STAND, 8, B::Open}}}},
+    {417, 417, kShotLevel, kSpecial,
+     {{{3, TOVAN_WINDUP, 3, B::BusyAir}, {1, TOVAN_CAST_FRONT, 4, B::BusyAir}, {1, TOVAN_JUMP_FALL, 8, B::OpenAir}}}},
+    // Teleports: vanish in 1, nothing in 2, appear in 3; the dive of 500
+    // (entering 6) repeats 7 and 8 until the landing sets 9.
+    {500, 500, kSpecial, kCard,
+     {{{1, TOVAN_STAND, 3, B::Busy}, {1, TOVAN_STAND, 8, B::Invulnerable}, {1, TOVAN_BLANK, 6, B::Vanished},
+       {1, TOVAN_JUMP_FALL, 8, B::BusyAir}, {2, TOVAN_JUMP_RISE, 3, B::BusyAir},
+       {3, TOVAN_AIR_KICK, 4, B::OpenAir, &kDive}, {1, TOVAN_JUMP_CROUCH, 6, B::Busy},
+       {1, TOVAN_STAND, 6, B::Open}}}},
+    {502, 502, kSpecial, kCard,
+     {{{1, TOVAN_STAND, 3, B::Busy}, {1, TOVAN_STAND, 8, B::Invulnerable}, {1, TOVAN_BLANK, 6, B::Vanished},
+       {1, TOVAN_JUMP_FALL, 8, B::BusyAir}, {2, TOVAN_JUMP_RISE, 3, B::BusyAir},
+       {3, TOVAN_AIR_KICK, 4, B::OpenAir, &kDive}, {1, TOVAN_JUMP_CROUCH, 6, B::Busy},
+       {1, TOVAN_STAND, 6, B::Open}}}},
+    // 501 hops out of the vanish; 5 holds until the landing sets 6; 6 and 7 twice.
+    {501, 501, kSpecial, kCard,
+     {{{1, TOVAN_STAND, 3, B::Busy}, {1, TOVAN_STAND, 8, B::Invulnerable}, {1, TOVAN_BLANK, 6, B::Vanished},
+       {1, TOVAN_LEAP, 8, B::BusyAir}, {1, TOVAN_LEAP, 4, B::BusyAir}, {1, TOVAN_JUMP_FALL, 30, B::BusyAir},
+       {2, TOVAN_JAB, 4, B::Open, &kSlash}, {1, TOVAN_STAND, 5, B::Open}, {1, TOVAN_STAND, 6, B::Open}}}},
+    // The air forms vanish in 2 and appear in 4.
+    {503, 503, kSpecial, kCard,
+     {{{2, TOVAN_JUMP_FALL, 3, B::BusyAir}, {1, TOVAN_JUMP_FALL, 8, B::Invulnerable},
+       {1, TOVAN_BLANK, 6, B::Vanished}, {1, TOVAN_JUMP_FALL, 8, B::BusyAir}, {2, TOVAN_JUMP_RISE, 3, B::BusyAir},
+       {3, TOVAN_AIR_KICK, 4, B::OpenAir, &kDive}, {1, TOVAN_JUMP_CROUCH, 6, B::Busy},
+       {1, TOVAN_STAND, 6, B::Open}}}},
+    {504, 504, kSpecial, kCard,
+     {{{2, TOVAN_JUMP_FALL, 3, B::BusyAir}, {1, TOVAN_JUMP_FALL, 8, B::Invulnerable},
+       {1, TOVAN_BLANK, 6, B::Vanished}, {1, TOVAN_LEAP, 8, B::BusyAir}, {1, TOVAN_LEAP, 4, B::BusyAir},
+       {1, TOVAN_JUMP_FALL, 30, B::BusyAir}, {2, TOVAN_JAB, 4, B::Open, &kSlash}, {1, TOVAN_STAND, 5, B::Open},
+       {1, TOVAN_STAND, 6, B::Open}}}},
+    // Rising attacks: the aura entering 4, take-off entering 5, 8 and 9
+    // repeat until the landing sets 10.
+    {506, 506, kSpecial, kCard,
+     {{{1, TOVAN_CROUCH, 2, B::Busy}, {4, TOVAN_CROUCH, 2, B::Invulnerable},
+       {3, TOVAN_UPPERCUT, 3, B::BusyAir, &kRising}, {2, TOVAN_JUMP_FALL, 4, B::BusyAir},
+       {1, TOVAN_JUMP_CROUCH, 5, B::Busy}, {1, TOVAN_STAND, 6, B::Open}}}},
+    {507, 507, kSpecial, kCard,
+     {{{1, TOVAN_CROUCH, 2, B::Busy}, {4, TOVAN_CROUCH, 2, B::Invulnerable},
+       {3, TOVAN_UPPERCUT, 3, B::BusyAir, &kRisingHigh}, {2, TOVAN_JUMP_FALL, 4, B::BusyAir},
+       {1, TOVAN_JUMP_CROUCH, 5, B::Busy}, {1, TOVAN_STAND, 6, B::Open}}}},
+    // The stock move: its flash and blow entering 5. 596 cuts a guard.
+    {594, 595, kStockLevel, kCard,
+     {{{5, TOVAN_WINDUP, 3, B::Busy}, {2, TOVAN_JAB, 4, B::Open, &kStock}, {2, TOVAN_STAND, 7, B::Open}}}},
+    {596, 596, kGuardCut, kCard,
+     {{{5, TOVAN_WINDUP, 3, B::Invulnerable}, {2, TOVAN_JAB, 4, B::Open, &kStock}, {2, TOVAN_STAND, 7, B::Open}}}},
+    // Streak fans: entering 8 on the ground, entering 3 in the air.
+    {600, 601, kSpecial, kCard,
+     {{{8, TOVAN_WINDUP, 2, B::Busy}, {1, TOVAN_CAST_FRONT, 4, B::Busy}, {1, TOVAN_CAST_FRONT, 6, B::Open},
+       {1, TOVAN_STAND, 8, B::Open}}}},
+    {602, 603, kSpecial, kCard,
+     {{{3, TOVAN_WINDUP, 3, B::BusyAir}, {1, TOVAN_CAST_FRONT, 4, B::BusyAir}, {2, TOVAN_JUMP_FALL, 7, B::OpenAir}}}},
+    // Homing volleys: at the start of 6 on the ground, entering 3 in the air.
+    {604, 605, kSpecial, kCard,
+     {{{6, TOVAN_WINDUP, 2, B::Busy}, {1, TOVAN_CAST_HIGH, 4, B::Busy}, {1, TOVAN_CAST_HIGH, 6, B::Open},
+       {1, TOVAN_STAND, 8, B::Open}}}},
+    {606, 607, kSpecial, kCard,
+     {{{3, TOVAN_WINDUP, 3, B::BusyAir}, {1, TOVAN_CAST_HIGH, 4, B::BusyAir}, {2, TOVAN_JUMP_FALL, 7, B::OpenAir}}}},
+    {608, 609, kSpecial, kCard,
+     {{{6, TOVAN_WINDUP, 2, B::Busy}, {1, TOVAN_CAST_FRONT, 4, B::Busy}, {1, TOVAN_CAST_FRONT, 6, B::Open},
+       {1, TOVAN_STAND, 8, B::Open}}}},
+    {610, 611, kSpecial, kCard,
+     {{{3, TOVAN_WINDUP, 3, B::BusyAir}, {1, TOVAN_CAST_FRONT, 4, B::BusyAir}, {2, TOVAN_JUMP_FALL, 7, B::OpenAir}}}},
+    // Card attacks: the opening (700: entering 2), the rain of shots from
+    // 10, 12 back to 10; 706 and 707 fall from 12 and land on 15.
+    {700, 701, kCard, kCardEnd,
+     {{{2, TOVAN_DECLARE, 3, B::Busy}, {1, TOVAN_DECLARE, 6, B::Busy}, {7, TOVAN_DECLARE, 3, B::Busy},
+       {3, TOVAN_CAST_HIGH, 3, B::Busy}, {1, TOVAN_CAST_HIGH, 5, B::Busy}, {1, TOVAN_STAND, 8, B::Busy}}}},
+    {706, 707, kCard, kCardEnd,
+     {{{2, TOVAN_DECLARE, 3, B::BusyAir}, {1, TOVAN_DECLARE, 6, B::BusyAir}, {7, TOVAN_DECLARE, 3, B::BusyAir},
+       {2, TOVAN_CAST_HIGH, 3, B::BusyAir}, {3, TOVAN_JUMP_FALL, 4, B::BusyAir}, {1, TOVAN_JUMP_CROUCH, 5, B::Busy},
+       {1, TOVAN_STAND, 6, B::Busy}}}},
+    // The beam cards: opening at the start of 6, the beam entering 8, 12
+    // back to 10 and 14 back to 12.
+    {702, 703, kCard, kCardEnd,
+     {{{6, TOVAN_DECLARE, 3, B::Busy}, {1, TOVAN_DECLARE, 6, B::Busy}, {1, TOVAN_WINDUP, 3, B::Busy},
+       {1, TOVAN_CAST_FRONT, 4, B::Busy}, {6, TOVAN_CAST_FRONT, 3, B::Busy}, {1, TOVAN_STAND, 8, B::Busy}}}},
+    // The orb cards: opening on the first update, the orb entering 7.
+    {704, 705, kCard, kCardEnd,
+     {{{1, TOVAN_DECLARE, 6, B::Busy}, {6, TOVAN_WINDUP, 3, B::Busy}, {1, TOVAN_CAST_FRONT, 4, B::Busy},
+       {5, TOVAN_CAST_FRONT, 3, B::Busy}, {1, TOVAN_STAND, 8, B::Busy}}}},
+    // The story computer's cards.
+    {720, 721, kCard, kCardEnd,
+     {{{8, TOVAN_WINDUP, 2, B::Busy}, {3, TOVAN_CAST_FRONT, 3, B::Busy}, {1, TOVAN_STAND, 6, B::Busy}}}},
+    {722, 723, kCard, kCardEnd,
+     {{{4, TOVAN_WINDUP, 2, B::BusyAir}, {3, TOVAN_CAST_FRONT, 3, B::BusyAir}, {2, TOVAN_JUMP_FALL, 4, B::BusyAir},
+       {1, TOVAN_JUMP_FALL, 6, B::BusyAir}}}},
+    {731, 731, kCard, kCardEnd,
+     {{{4, TOVAN_DECLARE, 3, B::Busy}, {1, TOVAN_DECLARE, 4, B::Busy}, {5, TOVAN_DECLARE, 3, B::Busy},
+       {2, TOVAN_CAST_HIGH, 3, B::Busy}, {4, TOVAN_JUMP_FALL, 4, B::BusyAir}, {1, TOVAN_JUMP_CROUCH, 5, B::Busy},
+       {1, TOVAN_STAND, 6, B::Busy}}}},
+    {735, 735, kCard, kCardEnd,
+     {{{2, TOVAN_JUMP_CROUCH, 3, B::Busy}, {8, TOVAN_JUMP_RISE, 4, B::BusyAir}, {1, TOVAN_JUMP_FALL, 6, B::BusyAir}}}},
+    {736, 736, kCard, kCardEnd,
+     {{{2, TOVAN_JUMP_CROUCH, 3, B::Busy}, {6, TOVAN_HOP_BACK, 4, B::BusyAir}, {1, TOVAN_JUMP_FALL, 6, B::BusyAir}}}},
+    {741, 741, kCard, kCardEnd,
+     {{{8, TOVAN_DECLARE, 3, B::Busy}, {1, TOVAN_CAST_FRONT, 4, B::Busy}, {6, TOVAN_CAST_FRONT, 3, B::Busy},
+       {1, TOVAN_STAND, 8, B::Busy}}}},
+    {751, 751, kCard, kCardEnd,
+     {{{1, TOVAN_STAND, 3, B::Busy}, {1, TOVAN_STAND, 8, B::Invulnerable}, {1, TOVAN_BLANK, 6, B::Vanished},
+       {1, TOVAN_JUMP_FALL, 8, B::BusyAir}, {3, TOVAN_JUMP_RISE, 3, B::BusyAir},
+       {2, TOVAN_CAST_FRONT, 4, B::BusyAir}, {3, TOVAN_CAST_FRONT, 3, B::BusyAir},
+       {2, TOVAN_JUMP_FALL, 4, B::BusyAir}, {1, TOVAN_JUMP_CROUCH, 5, B::Busy}, {1, TOVAN_STAND, 6, B::Busy}}}},
+    {761, 761, kCard, kCardEnd,
+     {{{7, TOVAN_WINDUP, 3, B::Busy}, {1, TOVAN_CAST_FRONT, 4, B::Busy}, {1, TOVAN_STAND, 8, B::Busy}}}},
+    // Risen from a knock-out into the final card: the jump entering 3, the
+    // declaration entering 15, then 15 on again and again.
+    {771, 771, kCard, kCardEnd,
+     {{{3, TOVAN_KNEEL, 3, B::Rising}, {10, TOVAN_JUMP_RISE, 3, B::Rising}, {2, TOVAN_DECLARE, 3, B::Rising},
+       {3, TOVAN_DECLARE, 4, B::Busy}}}},
+    {772, 772, kCard, kCardEnd, {{{3, TOVAN_DECLARE, 6, B::Busy}}}},
+    // Declarations: 795's event entering 5, 9 back to 7; 796 rises from a
+    // knock-out, event entering 20, 24 back to 22.
+    {795, 795, kCard, kCardEnd,
+     {{{5, TOVAN_DECLARE, 3, B::Busy}, {2, TOVAN_DECLARE, 4, B::Busy}, {3, TOVAN_DECLARE, 3, B::Busy},
+       {1, TOVAN_STAND, 6, B::Busy}}}},
+    {796, 796, kCard, kCardEnd,
+     {{{10, TOVAN_LYING, 3, B::Rising}, {10, TOVAN_KNEEL, 3, B::Rising}, {2, TOVAN_DECLARE, 4, B::Rising},
+       {3, TOVAN_DECLARE, 3, B::Rising}, {1, TOVAN_STAND, 6, B::Busy}}}},
+};
+
+// The shots and objects of the fighter's moves and the common objects,
+// 800..999; a shot's move level is its strength when it meets a shot.
+constexpr ActionRow kObjectActions[] = {
+    // Homing shots: they fly in their last flight frame and burst in the next.
+    {800, 800, 2, 0,
+     {{{2, TOVAN_ORB, 3, B::Shot, &kOrb}, {1, TOVAN_ORB, 200, B::Shot, &kOrb}, {1, TOVAN_ORB_BURST, 8, B::Visual}}}},
+    {834, 834, 2, 0,
+     {{{1, TOVAN_ORB, 4, B::Shot, &kFastOrb}, {1, TOVAN_ORB, 200, B::Shot, &kFastOrb},
+       {1, TOVAN_ORB_BURST, 8, B::Visual}}}},
+    // Streaks fly in frame 0 and stop in 1.
+    {801, 802, 0, 0, {{{1, TOVAN_STREAK, 14, B::Visual}, {1, TOVAN_STREAK, 10, B::Visual}}}},
+    {805, 805, 0, 0, {{{1, TOVAN_RING_SMALL, 6, B::Visual}, {1, TOVAN_RING_SMALL, 20, B::Visual}}}},
+    {804, 804, 2, 0,
+     {{{1, TOVAN_GROUND_RING, 4, B::Shot, &kRing}, {1, TOVAN_GROUND_RING, 30, B::Shot, &kRing},
+       {1, TOVAN_GROUND_RING, 20, B::Visual}}}},
+    {808, 808, 0, 0, {{{1, TOVAN_HAND_FLASH, 4, B::Visual}, {1, TOVAN_HAND_FLASH, 12, B::Visual}}}},
+    {811, 811, 1, 0,
+     {{{1, TOVAN_NEEDLE, 3, B::Shot, &kNeedle}, {1, TOVAN_NEEDLE, 120, B::Shot, &kNeedle},
+       {1, TOVAN_NEEDLE, 8, B::Visual}}}},
+    // Frame 2: struck and fading; 3: bounced off a guard.
+    {827, 827, 1, 0,
+     {{{1, TOVAN_NEEDLE, 3, B::Shot, &kBouncingNeedle}, {1, TOVAN_NEEDLE, 100, B::Shot, &kBouncingNeedle},
+       {1, TOVAN_NEEDLE, 14, B::Visual}, {1, TOVAN_NEEDLE, 40, B::Visual}}}},
+    // Frame 2 repeats while hits remain; 3 fades.
+    {812, 812, 3, 0,
+     {{{1, TOVAN_SEEKER, 3, B::Shot, &kSeeker}, {1, TOVAN_SEEKER, 20, B::Shot, &kSeeker},
+       {1, TOVAN_SEEKER, 6, B::Shot, &kSeeker}, {1, TOVAN_ORB_BURST, 12, B::Visual}}}},
+    {813, 813, 0, 0, {{{4, TOVAN_AURA, 4, B::Visual}}}},
+    {824, 826, 3, 0,
+     {{{1, TOVAN_DISC, 4, B::Shot, &kDisc}, {1, TOVAN_DISC, 10, B::Shot, &kDisc}, {1, TOVAN_DISC, 8, B::Shot, &kDisc},
+       {1, TOVAN_DISC, 30, B::Visual}}}},
+    {831, 831, 2, 0, {{{3, TOVAN_STREAK, 6, B::Shot, &kOrb}}}},
+    {832, 832, 2, 0, {{{1, TOVAN_ORB, 4, B::Shot, &kOrb}, {1, TOVAN_ORB, 6, B::Shot, &kOrb}}}},
+    {833, 833, 0, 0, {{{2, TOVAN_SPARK, 10, B::Visual}}}},
+    // The hit-reaction effect holds 0 while its owner flies and 5 while it
+    // lies, and leaves in 7.
+    {951, 951, 0, 0,
+     {{{1, TOVAN_DIZZY_STAR, 120, B::Visual}, {4, TOVAN_DIZZY_STAR, 4, B::Visual},
+       {1, TOVAN_DIZZY_STAR, 240, B::Visual}, {1, TOVAN_DIZZY_STAR, 4, B::Visual},
+       {1, TOVAN_DIZZY_STAR, 30, B::Visual}}}},
+    {990, 991, 0, 0,
+     {{{1, TOVAN_AURA_RING, 20, B::Visual}, {1, TOVAN_AURA_RING, 60, B::Visual}, {1, TOVAN_AURA_RING, 20, B::Visual}}}},
+    {994, 994, 0, 0, {{{1, TOVAN_CARD_RING, 4, B::Visual}, {1, TOVAN_CARD_RING, 6, B::Visual}}}},
+    // Sparks burst out in frame 0 and home in frame 1.
+    {995, 995, 0, 0, {{{1, TOVAN_LARGE_SPARK, 16, B::Visual}, {1, TOVAN_LARGE_SPARK, 4, B::Visual}}}},
+    {996, 996, 0, 0, {{{1, TOVAN_SPARK, 16, B::Visual}, {1, TOVAN_SPARK, 4, B::Visual}}}},
+    // The card-time ring grows in, then loops frame 10.
+    {997, 997, 0, 0, {{{10, TOVAN_CARD_RING, 2, B::Visual}, {1, TOVAN_CARD_RING, 6, B::Visual}}}},
+    {998, 998, 0, 0, {{{1, TOVAN_GUARD_FLASH, 4, B::Visual}, {1, TOVAN_GUARD_FLASH, 12, B::Visual}}}},
+};
+
+constexpr uint16_t HitSound(uint16_t level) { return static_cast<uint16_t>(10 + (level < 2 ? level : 2)); }
+constexpr uint16_t HitSpark(uint16_t level) { return static_cast<uint16_t>(1 + (level < 2 ? level : 2)); }
+
+void PutHit(const Hit& hit, bool shot, PatternFileFrame* frame) {
+  frame->damage = hit.damage;
+  frame->comboScaleFactor = hit.comboFactor;
+  // Shots chip through a guard; blows do not.
+  frame->guardDamage = shot ? static_cast<uint16_t>(hit.damage / 10) : 0;
+  frame->hitRecoveryLock = hit.recoveryLock;
+  frame->hitStopAttacker = hit.stopAttacker;
+  frame->hitStopDefender = hit.stopDefender;
+  frame->guardStopAttacker = hit.stopAttacker;
+  frame->guardStopDefender = static_cast<uint16_t>(hit.stopDefender - 2);
+  frame->gaugeGainHit = static_cast<uint16_t>(hit.damage / 10);
+  frame->gaugeGainGuard = static_cast<uint16_t>(hit.damage / 20);
+  frame->airHitAction = hit.airAction;
+  frame->groundHitAction = hit.groundAction;
+  frame->knockbackX = hit.knockX;
+  frame->knockbackY = hit.knockY;
+  frame->hitSound = HitSound(hit.level);
+  frame->hitSpark = HitSpark(hit.level);
+  frame->hitLevel = hit.level;
+  frame->attackFlags = hit.flags;
+  frame->attackBoxes = {hit.box};
+}
+
+PatternFileFrame MakeFrame(const Run& run) {
+  PatternFileFrame frame;
+  frame.head.image = run.picture;
+  frame.head.duration = run.ticks;
+  const bool shot = run.picture >= TOVAN_FIGURE_END;
+  if (shot) {
+    // Shots glow: added to what lies behind, at their picture's size,
+    // about its middle.
+    const TovanPictureSize size = TovanShotSize(static_cast<TovanPicture>(run.picture));
+    frame.head.x = static_cast<int16_t>(size.width / 2);
+    frame.head.y = static_cast<int16_t>(size.height / 2);
+    frame.head.renderMode = RENDER_MODE_BLOCK;
+    frame.head.block.blend = 1;
+  } else {
+    // The figure is drawn doubled, and a doubled frame's anchor counts
+    // doubled pixels.
+    frame.head.x = 2 * kTovanFeetX;
+    frame.head.y = 2 * kTovanFeetY;
+    frame.head.renderMode = RENDER_MODE_DOUBLE;
+  }
+  const BodyRow body = BodyOf(run.body);
+  frame.stateFlags = body.state;
+  frame.bodyBox = body.body;
+  if (body.hurt != kNoBox) frame.hurtBoxes = {body.hurt};
+  if (run.hit) PutHit(*run.hit, shot, &frame);
+  return frame;
+}
+
+void AddRows(std::span<const ActionRow> rows, std::vector<PatternFileAction>* actions) {
+  for (const ActionRow& row : rows) {
+    for (int number = row.first; number <= row.last; ++number) {
+      PatternFileAction action;
+      action.number = static_cast<uint32_t>(number);
+      action.moveLevel = row.moveLevel;
+      action.cancelLevel = row.cancelLevel;
+      for (const Run& run : row.runs)
+        for (int i = 0; i < run.count; ++i) action.frames.push_back(MakeFrame(run));
+      actions->push_back(std::move(action));
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<PatternFileAction> TovanPatternActions() {
+  std::vector<PatternFileAction> actions;
+  AddRows(kFighterActions, &actions);
+  AddRows(kObjectActions, &actions);
+  return actions;
+}

@@ -1,0 +1,103 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+// Tovan's main pictures ("data\character\00.dat"), by number: the poses of
+// the figure first, then the pictures of its shots and objects. The pattern
+// table and the picture writer both read this list.
+enum TovanPicture : uint16_t {
+  // The figure, drawn with the two palettes of the set.
+  TOVAN_STAND,
+  TOVAN_STAND_BREATH,
+  TOVAN_CROUCH,
+  TOVAN_WALK_1,
+  TOVAN_WALK_2,
+  TOVAN_JUMP_CROUCH,  // before a take-off and after a landing
+  TOVAN_JUMP_RISE,
+  TOVAN_JUMP_FALL,
+  TOVAN_DASH,
+  TOVAN_HOP_BACK,
+  TOVAN_HIT_HIGH,
+  TOVAN_HIT_LOW,
+  TOVAN_LAUNCHED,
+  TOVAN_FALLING,
+  TOVAN_LYING,
+  TOVAN_KNEEL,
+  TOVAN_ROLL,
+  TOVAN_GUARD_STAND,
+  TOVAN_GUARD_CROUCH,
+  TOVAN_GUARD_AIR,
+  TOVAN_WINDUP,
+  TOVAN_JAB,
+  TOVAN_KICK_HIGH,
+  TOVAN_CROUCH_JAB,
+  TOVAN_SLIDE,
+  TOVAN_AIR_KICK,
+  TOVAN_AIR_PUNCH,
+  TOVAN_LEAP,
+  TOVAN_CAST_FRONT,
+  TOVAN_CAST_HIGH,
+  TOVAN_CAST_LOW,
+  TOVAN_UPPERCUT,
+  TOVAN_DECLARE,
+  TOVAN_BLANK,  // nothing: the teleports between vanishing and appearing
+  TOVAN_FIGURE_END,
+  // Shots and objects, soft shapes drawn in full colour.
+  TOVAN_ORB = TOVAN_FIGURE_END,
+  TOVAN_ORB_BURST,
+  TOVAN_STREAK,
+  TOVAN_RING_SMALL,
+  TOVAN_GROUND_RING,
+  TOVAN_HAND_FLASH,
+  TOVAN_NEEDLE,
+  TOVAN_SEEKER,
+  TOVAN_AURA,
+  TOVAN_DISC,
+  TOVAN_SPARK,
+  TOVAN_LARGE_SPARK,
+  TOVAN_CARD_RING,
+  TOVAN_GUARD_FLASH,
+  TOVAN_DIZZY_STAR,
+  TOVAN_AURA_RING,
+  TOVAN_PICTURE_COUNT,
+};
+
+// The main picture set holds this many images (the class asks for them
+// all; only the first TOVAN_PICTURE_COUNT have pictures).
+constexpr int16_t kTovanImageCount = 647;
+
+// Every figure picture has one size, the figure's feet at the same point.
+constexpr uint16_t kTovanFigureWidth = 96;
+constexpr uint16_t kTovanFigureHeight = 88;
+constexpr int16_t kTovanFeetX = 48;
+constexpr int16_t kTovanFeetY = 86;
+
+struct TovanPictureSize {
+  uint16_t width;
+  uint16_t height;
+};
+
+// Sizes of the shot pictures, from TOVAN_ORB on; each is anchored at its
+// middle.
+constexpr std::array<TovanPictureSize, TOVAN_PICTURE_COUNT - TOVAN_FIGURE_END> kTovanShotSizes = {{
+    {32, 32},    // orb
+    {48, 48},    // orb burst
+    {48, 12},    // streak
+    {32, 32},    // small ring
+    {96, 96},    // ground ring
+    {32, 32},    // hand flash
+    {32, 8},     // needle
+    {24, 24},    // seeker
+    {64, 96},    // aura
+    {48, 48},    // disc
+    {12, 12},    // spark
+    {24, 24},    // large spark
+    {128, 128},  // card ring
+    {48, 48},    // guard flash
+    {24, 24},    // dizzy star
+    {64, 64},    // aura ring
+}};
+
+constexpr TovanPictureSize TovanShotSize(TovanPicture picture) {
+  return kTovanShotSizes[static_cast<size_t>(picture - TOVAN_FIGURE_END)];
+}

@@ -1,0 +1,98 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "battle/fighter/Fighter.h"
+#include "battle/story/StoryScene.h"
+#include "fighters/tovan/TovanSharedFields.h"
+
+// Character 0. Its action state machine, move selection and computer
+// opponents run on the shared services of the base; what lives here are its
+// own tables and the moves no other class has.
+class FighterTovan : public Fighter, public TovanSharedFields {
+ public:
+  // A fan of shots of one projectile from one point: parameter A is each
+  // direction in turn, B the speed (or, for some, the height of the point).
+  struct Volley {
+    int16_t projectile = 0;
+    float dx = 0.0f;
+    float dy = 0.0f;
+    std::array<float, 6> directions = {};
+    uint8_t count = 0;
+    float speed = 0.0f;
+    bool speedIsHeight = false;  // B := y + dy
+    int16_t spirit = 0;
+    int8_t sound = -1;        // of the own bank; -1 none
+    int8_t systemSound = -1;  // -1 none
+  };
+
+  FighterTovan();
+
+  void UpdateAction() override;
+  void ResetForRound() override;
+  std::unique_ptr<Projectile> CreateProjectile() override;
+  void SelectMove() override;
+  void GenerateCpuInput() override;
+  void GenerateStoryCpuInput() override;
+  void RecogniseCommands() override;
+  void ChooseStoryOpponent() override;
+  void SetUpStoryStage() override;
+  void RunStoryScene() override;
+  void DrawStoryOverlay(uint8_t stage) override;
+  void UpdateAfterMove() override;
+
+  // Own fields besides the shared ones, cleared by the round reset unless
+  // said otherwise.
+  int16_t actionCounter = 0;  // scratch counters of the running action
+  int16_t actionCounter2 = 0;
+  // The running story step's timers (cleared by the round reset) and the
+  // overlay layers (kept).
+  StoryScene storyScene;
+
+ private:
+  // Action cases: movement (FighterTovanMovement.cpp), normal attacks
+  // (FighterTovanAttacks.cpp), special moves (FighterTovanSpecials.cpp).
+  void UpdateStandOrCrouch();
+  void UpdateWalk();
+  void UpdateJump();
+  void UpdateFall();
+  void UpdateLanding();
+  void UpdateDash();
+  void UpdateBackHop();
+  void UpdateAirDash();
+  void UpdateDashStop();
+  void UpdateSpiritDrain();
+  void UpdateJab();
+  void UpdateFlurry();
+  void UpdateRush();
+  void UpdateAirAttack();
+  void UpdateLowHop();
+  void UpdateLeap();
+  void UpdateSlide();
+  void UpdateFan();
+  void UpdateBlast();
+  void UpdateAimedShots();
+  void UpdateRisingShot();
+  void UpdateTeleport();
+  void UpdateShotSpecial();
+
+  // The burst and dust of a dash's kick-off (behind: turned round, for the
+  // backward ones), and its sound.
+  void DashPuffs(float burstDx, float dy, bool behind);
+  // A dash's speed braking by d; at a standstill the dash is over.
+  void Brake(float d);
+  // Brake(d) while a dash's speed runs.
+  void DashSlide(float d = 0.6f);
+  // Stopped (unless sliding out of a dash), `hits` hits, not yet connected:
+  // how most body attacks begin.
+  void StartBodyAttack(int16_t hits = 1);
+  // How the shots begin: the body never hits and the move counts as
+  // connected; a factor of 0 stops the fighter, else its speeds keep that
+  // share.
+  void StartShot(float airFactor);
+  // Parameters A and B, then projectile P at the offset.
+  void FireShot(int16_t projectile, float dx, float dy, float a, float b, int8_t layer = 1);
+  // Every shot of the volley, then its sound and its spirit (or `spirit`).
+  void FireVolley(const Volley& volley, int16_t spirit = -1);
+};

@@ -1,0 +1,173 @@
+#include "battle/fighter/MoveSelection.h"
+#include "fighters/tovan/FighterTovan.h"
+
+namespace {
+
+// Tried in this order; the first that matches names the frame's command, so
+// the B forms and the longer motions come first.
+constexpr CommandNotation kNotations[] = {
+    {"421B", 4, 15, 41},  {"421A", 4, 15, 40},  {"623C", 4, 15, 32},  {"623B", 4, 15, 31},  {"623A", 4, 15, 30},
+    {"214B", 4, 15, 21},  {"214A", 4, 15, 20},  {"236D", 4, 15, 13},  {"236B", 4, 15, 11},  {"236A", 4, 15, 10},
+    {"2N2D", 4, 15, 103}, {"2N2C", 4, 15, 102}, {"2N2B", 4, 15, 101}, {"2N2A", 4, 15, 100}, {"NRNR", 4, 15, 1},
+    {"NLNL", 4, 15, 2},   {"N29", 3, 10, 5},    {"N39", 3, 10, 5},    {"N19", 3, 10, 5},    {"N27", 3, 10, 4},
+    {"N37", 3, 10, 4},    {"N17", 3, 10, 4},    {"N28", 3, 10, 3},    {"N38", 3, 10, 3},    {"N18", 3, 10, 3},
+};
+
+// Card 705 waits for the large orb of the last one to leave the stage.
+bool NoLargeOrb(const Fighter& fighter) { return static_cast<const FighterTovan&>(fighter).largeOrbActive == 0; }
+
+using enum MoveInput;
+using enum MovePlace;
+
+constexpr MoveRule Code(uint8_t code, MovePlace place, int16_t target, int16_t airTarget = 0) {
+  return {.input = Command, .code = code, .place = place, .target = target, .airTarget = airTarget};
+}
+// A special move: spirit above 0.
+constexpr MoveRule Special(uint8_t code, MovePlace place, int16_t target, int16_t airTarget = 0) {
+  MoveRule rule = Code(code, place, target, airTarget);
+  rule.spiritAbove = 0;
+  return rule;
+}
+// A card attack: a card running on this round's entry and choice.
+constexpr MoveRule Card(MovePlace place, int8_t roundsLeft, int8_t choice1, int8_t choice2, int16_t target,
+                        int16_t airTarget = 0) {
+  MoveRule rule = Special(13, place, target, airTarget);
+  rule.cardRunning = true;
+  rule.roundsLeft = roundsLeft;
+  rule.choice1 = choice1;
+  rule.choice2 = choice2;
+  return rule;
+}
+// A normal attack: pressed or buffered, started with the buffer cleared.
+constexpr MoveRule Normal(MoveInput button, MovePlace place, int16_t target) {
+  return {.input = button, .place = place, .target = target, .start = MoveStart::Clear};
+}
+// The same from afar, paid in spirit.
+constexpr MoveRule Far(MoveInput button, MovePlace place, int16_t distance, int16_t target) {
+  MoveRule rule = Normal(button, place, target);
+  rule.spiritAbove = 0;
+  rule.far = distance;
+  return rule;
+}
+// Out of the forward dash, which only needs a cancellable frame.
+constexpr MoveRule FromDash(MoveInput button, MovePlace place, int16_t target) {
+  MoveRule rule = Normal(button, place, target);
+  rule.forward = true;
+  rule.actionIs = ACTION_DASH_FORWARD;
+  rule.level = MoveLevel::None;
+  rule.connected = false;
+  return rule;
+}
+constexpr MoveRule Forward(MoveRule rule) {
+  rule.forward = true;
+  return rule;
+}
+constexpr MoveRule Down(MoveRule rule) {
+  rule.down = true;
+  return rule;
+}
+constexpr MoveRule AirDash(MoveInput input, int16_t target, bool highEnough) {
+  return {.input = input, .place = Air, .heightRule = highEnough, .level = MoveLevel::Air, .target = target,
+          .start = MoveStart::AirDash};
+}
+constexpr MoveRule HighJump(MoveInput input, int16_t target) {
+  return {.input = input, .place = Ground, .level = MoveLevel::Air, .target = target};
+}
+
+constexpr MoveRule kRules[] = {
+    // The story computer's card moves.
+    Code(230, Ground, 761),
+    Code(220, Ground, 751),
+    Code(210, Ground, 741),
+    Code(200, Any, 731),
+    Code(205, Ground, 735),
+    Code(206, Ground, 736),
+    Code(207, Any, 720, 722),
+    Code(208, Air, 723),
+    // The card declaration and the card attacks of the running card.
+    {.input = Command, .code = 103, .place = Ground, .cardDeclarable = true, .target = 795},
+    Card(Any, 1, -1, 0, 701, 707),
+    Card(Ground, 1, -1, 1, 703),
+    [] {
+      MoveRule rule = Card(Ground, 1, -1, 2, 705);
+      rule.when = NoLargeOrb;
+      return rule;
+    }(),
+    Card(Any, 2, 0, -1, 700, 706),
+    Card(Ground, 2, 1, -1, 702),
+    Card(Ground, 2, 2, -1, 704),
+    // The stock move: 595 out of an attack that connected, 596 where the
+    // level keeps 594 out.
+    {.input = Command, .code = 102, .place = Ground, .stock = true, .target = 594, .attackTarget = 595},
+    {.input = Command, .code = 102, .place = Ground, .stock = true, .actionBelow = ACTION_ATTACK_FIRST,
+     .connected = false, .target = 596},
+    Special(41, Any, 501, 504),
+    Special(40, Any, 500, 503),
+    Special(31, Ground, 507),
+    Special(30, Ground, 506),
+    [] {
+      MoveRule rule = Special(11, Any, 605, 607);
+      rule.levelOf = 600;
+      return rule;
+    }(),
+    [] {
+      MoveRule rule = Special(10, Any, 604, 606);
+      rule.levelOf = 600;
+      return rule;
+    }(),
+    Special(21, Any, 601, 603),
+    Special(20, Any, 600, 602),
+    Code(101, Ground, 309),
+    Code(100, Ground, 310),
+    // Dashes and high jumps.
+    {.input = DashForward, .place = Ground, .actionNot = 207, .target = ACTION_DASH_FORWARD},
+    AirDash(DashForward, 202, true),
+    {.input = DashBack, .place = Ground, .target = ACTION_DASH_BACK},
+    AirDash(DashBack, 203, false),
+    HighJump(HighJumpUp, ACTION_HIGH_JUMP_UP),
+    HighJump(HighJumpBack, ACTION_HIGH_JUMP_BACK),
+    HighJump(HighJumpForward, ACTION_HIGH_JUMP_FORWARD),
+    // Normal attacks: crouching, standing, in the air.
+    FromDash(ButtonA, Crouching, 392),
+    Far(ButtonA, Crouching, 480, 408),
+    Normal(ButtonA, Crouching, 303),
+    FromDash(ButtonB, Crouching, 393),
+    Far(ButtonB, Crouching, 360, 414),
+    Normal(ButtonB, Crouching, 304),
+    Far(ButtonC, Crouching, 0, 402),
+    FromDash(ButtonA, Standing, 390),
+    Forward(Far(ButtonA, Standing, 320, 407)),
+    Forward(Normal(ButtonA, Standing, 308)),
+    Far(ButtonA, Standing, 320, 406),
+    // The jab may follow itself once it has touched the opponent.
+    [] {
+      MoveRule rule = Normal(ButtonA, Standing, 300);
+      rule.levelFrom[0] = 300;
+      return rule;
+    }(),
+    FromDash(ButtonB, Standing, 391),
+    Forward(Far(ButtonB, Standing, 320, 412)),
+    Forward(Normal(ButtonB, Standing, 307)),
+    Far(ButtonB, Standing, 320, 412),
+    Normal(ButtonB, Standing, 301),
+    Forward(Far(ButtonC, Standing, 0, 401)),
+    Far(ButtonC, Standing, 0, 400),
+    Down(Far(ButtonA, Air, 360, 411)),
+    Far(ButtonA, Air, 480, 410),
+    Normal(ButtonA, Air, 305),
+    Far(ButtonB, Air, 360, 416),
+    Normal(ButtonB, Air, 306),
+    Down(Far(ButtonC, Air, 0, 405)),
+    Far(ButtonC, Air, 0, 404),
+    // Air dashes by D; forward only once high enough or falling.
+    AirDash(AirDashForward, 202, true),
+    AirDash(AirDashBack, 203, false),
+    AirDash(AirDashPressForward, 202, true),
+    AirDash(AirDashPressBack, 203, false),
+};
+
+}  // namespace
+
+void FighterTovan::RecogniseCommands() { RecogniseCommandsFrom(*this, kNotations); }
+
+void FighterTovan::SelectMove() { SelectMoveByRules(*this, kRules); }

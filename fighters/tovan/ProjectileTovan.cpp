@@ -1,0 +1,169 @@
+#include "fighters/tovan/ProjectileTovan.h"
+
+#include "battle/fighter/CommonObjects.h"
+#include "battle/fighter/Fighter.h"
+
+const ProjectileCase<ProjectileTovan> ProjectileTovan::kBehaviours[] = {
+    {800, 800, &ProjectileTovan::UpdateHomingShot},
+    {801, 802, &ProjectileTovan::UpdateStreak},
+    {804, 804, &ProjectileTovan::UpdateGroundRing},
+    {805, 805, &ProjectileTovan::UpdateRingBurst},
+    {808, 808, &ProjectileTovan::UpdateHandFlash},
+    {811, 811, &ProjectileTovan::UpdateNeedleFan},
+    {812, 812, &ProjectileTovan::UpdateSeeker},
+    {813, 813, &ProjectileTovan::UpdateAura},
+    {824, 826, &ProjectileTovan::UpdateDisc},
+    {827, 827, &ProjectileTovan::UpdateBouncingNeedle},
+    {831, 831, &ProjectileTovan::UpdateDriftingStreak},
+    {832, 832, &ProjectileTovan::UpdateTrailingOrb},
+    {833, 833, &ProjectileTovan::UpdateTrail},
+    {834, 834, &ProjectileTovan::UpdateFastHomingShot},
+    {951, 951, &ProjectileTovan::UpdateHitEffect},
+    {990, 991, &ProjectileTovan::UpdateApartGlow},
+    {994, 994, &ProjectileTovan::UpdateWideCardRing},
+    {995, 995, &ProjectileTovan::UpdateLargeSpark},
+    {996, 996, &ProjectileTovan::UpdateSmallSpark},
+    {997, 997, &ProjectileTovan::UpdateCardRing},
+    {998, 998, &ProjectileTovan::UpdateGuardFlash},
+};
+
+ProjectileTovan::ProjectileTovan(Fighter* owner) : Projectile(owner) {
+  TovanSharedFields* fields = owner ? SharedFieldsOf(owner) : nullptr;
+  shared_ = fields ? fields : &spare_;
+}
+
+void ProjectileTovan::Update() { DispatchProjectile<ProjectileTovan>(*this, kBehaviours); }
+
+namespace {
+
+bool OwnerIn(int16_t action, std::initializer_list<int16_t> actions) {
+  for (int16_t a : actions)
+    if (a == action) return true;
+  return false;
+}
+
+}  // namespace
+
+// 951: a dizzy star over a knocked-down owner. It rides the owner while it
+// flies (frame 0), waits while it lies (frame 5), and flies off once it is up
+// (frame 7). It clears the owner's latch whenever it ends, so the next
+// knock-down may show one again.
+void ProjectileTovan::UpdateHitEffect() {
+  const int16_t ownerAction = owner->action;
+  const int16_t ownerFrame = owner->frameIndex;
+  x = owner->x;
+  if (frameIndex == 0) y = owner->y;
+  Shared().hitEffectShown = 1;
+
+  const bool launchedAgain = (ownerAction >= 70 && ownerAction <= 88 && ownerAction != 76) || ownerAction == 145 ||
+                             ownerAction == 180 || ownerAction == 181;
+  if (ownerFrame == 0 && launchedAgain) {
+    Kill();
+    Shared().hitEffectShown = 0;
+    return;
+  }
+  if (AtFrameStart(0)) EnableRenderBlock(-45.0f, 45.0f, 0.0f);
+  if (frameIndex == 0 && OwnerIn(ownerAction, {96, 97}) && ownerFrame == 5) {
+    SetFrame(1);
+    renderBlock.rotationZ = 0.0f;
+    return;
+  }
+  if (frameIndex == 5 && OwnerIn(ownerAction, {93, 94, 95, 771, 796}) && ownerFrame == 3) {
+    SetFrame(6);
+    return;
+  }
+  if (frameIndex == 7) {
+    if (OwnerIn(ownerAction, {93, 94, 95, 796}) && ownerFrame == 11) {
+      Kill();
+      Shared().hitEffectShown = 0;
+      return;
+    }
+    if (OwnerIn(ownerAction, {771, 772})) {
+      x = owner->x + static_cast<float>(facing) * 120.0f;
+      y = owner->y + 100.0f;
+    } else {
+      if (AtFrameStart(7)) {
+        speedY = 15.0f;
+        gravity = -1.0f;
+      }
+      speedY += gravity;
+      y += speedY;
+    }
+  }
+  if (frameIndex == 0 || frameIndex == 7) renderBlock.rotationZ -= 35.0f;
+  if (AdvanceOrEnd()) Shared().hitEffectShown = 0;
+}
+
+// 990 and 991: a glow about the owner while the fighters stand apart; no
+// move of this character makes them.
+void ProjectileTovan::UpdateApartGlow() {
+  const bool wide = action == 991;
+  const int16_t apart = Shared().apartTime;
+  if (apart == 0 && frameIndex < 2) {
+    SetFrame(2);
+    return;
+  }
+  x = owner->x;
+  y = owner->y + 100.0f;
+  keepRunning = 1;
+  if (AtFrameStart(0)) SetUpRender(2.0f, 0);
+  if (wide) {
+    const float scale = static_cast<float>(apart) / 45.0f;
+    renderBlock.scaleX = scale;
+    renderBlock.scaleY = scale;
+  }
+  renderBlock.rotationZ += 1.0f;
+  if (frameIndex == 0) {
+    const uint8_t peak = wide ? 230 : 180;
+    renderBlock.alpha = renderBlock.alpha < peak ? static_cast<uint8_t>(renderBlock.alpha + 25) : (wide ? 255 : 180);
+    if (apart >= 120) {
+      SetFrame(1);
+      renderBlock.alpha = 180;
+    }
+  }
+  if (frameIndex == 2) {
+    FadeDown(wide ? 10 : 30);
+    if (renderBlock.alpha == 0) {
+      Kill();
+      return;
+    }
+  }
+  AdvanceOrEnd();
+}
+
+void ProjectileTovan::UpdateWideCardRing() {
+  UpdateCardTimeRing(CardTimeRing{.loopFrame = 1, .y = 1.0f, .scaleOffset = 1.0f, .spin = -1.0f});
+}
+
+void ProjectileTovan::UpdateLargeSpark() { UpdateSpark(true); }
+
+void ProjectileTovan::UpdateSmallSpark() { UpdateSpark(false); }
+
+// 997: flat on the ground under the owner, shrinking as the card time runs out.
+void ProjectileTovan::UpdateCardRing() { UpdateCardTimeRing(CardTimeRing{.loopFrame = 10, .y = 0.0f}); }
+
+// 998: a shield in front of a guarding owner, held while the guard lasts,
+// then fading; it frees the owner's latch for the next guard.
+void ProjectileTovan::UpdateGuardFlash() {
+  facing = owner->facing;
+  const int16_t ownerAction = owner->action;
+  if (frameIndex == 0) {
+    x = owner->x + static_cast<float>(facing) * 57.0f;
+    if (ownerAction >= 150 && ownerAction <= 153) y = owner->y + 94.0f;
+    if (ownerAction >= 154 && ownerAction <= 157) y = owner->y + 60.0f;
+    if (ownerAction == 158) y = owner->y + 100.0f;
+    if (ownerAction < 150 || ownerAction > 158) {
+      SetFrame(1);
+      owner->GuardLatch() = 0;
+    }
+  }
+  if (work[0] == 0) {
+    SetUpRender(0.75f);
+    renderBlock.rotationY = 50.0f;
+    work[0] = 1;
+  }
+  renderBlock.rotationZ += 2.0f;
+  if (frameIndex >= 1) FadeDown(30);
+  if (AdvanceOrEnd()) return;
+  if (AtFrameStart(1)) SetFrame(0);
+}

@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+
+#include "battle/fighter/Projectile.h"
+#include "battle/fighter/ProjectileDispatch.h"
+#include "fighters/tovan/TovanSharedFields.h"
+
+class Fighter;
+
+// Everything a tovan fighter puts on the stage besides itself: its shots,
+// the rings and flashes of its moves, the sparks that feed the opponent, the
+// card-time ring, the guard flash and the hit-reaction effect. The action
+// number chooses the behaviour.
+class ProjectileTovan : public Projectile {
+ public:
+  explicit ProjectileTovan(Fighter* owner);
+
+  void Update() override;
+
+ private:
+  static const ProjectileCase<ProjectileTovan> kBehaviours[];
+
+  // Shots of the normal and special moves.
+  void UpdateHomingShot();     // 800
+  void UpdateFastHomingShot(); // 834
+  void UpdateStreak();         // 801, 802
+  void UpdateRingBurst();      // 805
+  void UpdateGroundRing();     // 804
+  void UpdateHandFlash();      // 808
+  void UpdateNeedleFan();      // 811
+  void UpdateBouncingNeedle(); // 827
+  void UpdateSeeker();         // 812
+  void UpdateDisc();           // 824, 825, 826
+  void UpdateAura();           // 813
+  void UpdateDriftingStreak(); // 831
+  void UpdateTrailingOrb();    // 832
+  void UpdateTrail();          // 833
+
+  // Common objects.
+  void UpdateHitEffect();      // 951
+  void UpdateApartGlow();      // 990, 991
+  void UpdateWideCardRing();   // 994
+  void UpdateLargeSpark();     // 995
+  void UpdateSmallSpark();     // 996
+  void UpdateCardRing();       // 997
+  void UpdateGuardFlash();     // 998
+
+  struct HomingStyle;
+  void UpdateHoming(const HomingStyle& style);
+  void SetUpStreak(const float (&speeds)[4][2]);
+  TovanSharedFields& Shared() { return *shared_; }
+
+  // The owner's shared fields; a spare set for an owner of another class.
+  TovanSharedFields* shared_;
+  TovanSharedFields spare_;
+};

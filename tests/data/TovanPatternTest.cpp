@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "data/TovanPattern.h"
+#include "support/TestFighter.h"
+
+namespace {
+
+// Frames the action code of each action names: `frames` is how many the
+// action needs at least, or exactly when `exact` (its code loops back from
+// the end to a frame it names, so the last frame must be that one's last).
+struct Needs {
+  int16_t action;
+  int16_t frames;
+  bool exact = false;
+};
+
+constexpr Needs kNeeds[] = {
+    // Jumps: the last two frames repeat until the landing.
+    {6, 6}, {7, 6}, {8, 6}, {204, 8}, {205, 8}, {206, 8},
+    {53, 8}, {59, 8}, {65, 8}, {140, 4}, {143, 4}, {144, 4},
+    {70, 6, true}, {71, 6, true}, {72, 6, true}, {74, 6, true}, {145, 6, true},
+    {73, 4}, {88, 4}, {89, 4, true}, {97, 6}, {99, 3}, {93, 12}, {94, 12},
+    {180, 8, true}, {181, 6, true},
+    {200, 6}, {201, 6}, {202, 10, true}, {203, 9, true}, {208, 5, true}, {209, 3}, {210, 3},
+    {300, 4}, {301, 3}, {302, 6}, {303, 12}, {304, 13}, {305, 5}, {306, 3}, {307, 12}, {308, 5},
+    {309, 6}, {310, 5}, {390, 5}, {391, 12}, {392, 12}, {393, 6},
+    {400, 11}, {401, 11}, {402, 7}, {404, 7}, {405, 7}, {406, 8}, {407, 8}, {408, 7},
+    {410, 7}, {411, 7}, {412, 8}, {413, 7}, {414, 7}, {416, 7}, {417, 4},
+    {500, 10}, {501, 9}, {502, 10}, {503, 11}, {504, 10}, {506, 11}, {507, 11},
+    {594, 6}, {595, 6}, {596, 6},
+    {600, 9}, {601, 9}, {602, 4}, {603, 4}, {604, 7}, {605, 7}, {606, 4}, {607, 4},
+    {608, 7}, {609, 7}, {610, 4}, {611, 4},
+    {700, 13}, {701, 13}, {702, 15}, {703, 15}, {704, 13}, {705, 13}, {706, 16}, {707, 16},
+    {720, 11}, {721, 11}, {722, 10, true}, {723, 10, true}, {731, 17}, {735, 11, true}, {736, 9, true},
+    {741, 15}, {751, 15}, {761, 8}, {771, 16}, {772, 2}, {795, 10}, {796, 25},
+    // Objects.
+    {800, 4}, {834, 3}, {801, 2}, {802, 2}, {804, 3}, {805, 2}, {808, 2}, {811, 3}, {812, 4},
+    {824, 4}, {825, 4}, {826, 4}, {827, 4}, {951, 8}, {990, 3}, {991, 3}, {994, 2},
+    {995, 2, true}, {996, 2, true}, {997, 11, true}, {998, 2},
+};
+
+TEST(TovanPattern, EveryActionHasTheFramesItsCodeNames) {
+  const PatternTable table = testsupport::TestPatternTable(TovanPatternActions());
+  for (const Needs& need : kNeeds) {
+    const PatternAction* action = FindAction(table, need.action);
+    ASSERT_NE(action, nullptr) << need.action;
+    if (need.exact)
+      EXPECT_EQ(action->FrameCount(), need.frames) << need.action;
+    else
+      EXPECT_GE(action->FrameCount(), need.frames) << need.action;
+  }
+}
+
+// Where the landing sets a frame that the animation could also reach by
+// itself, the frames before it outlast the flight, so the fighter never
+// lands its animation in the air.
+TEST(TovanPattern, HeldFramesOutlastTheirFlights) {
+  const PatternTable table = testsupport::TestPatternTable(TovanPatternActions());
+  struct Flight {
+    int16_t action;
+    int16_t firstFrame;  // the take-off frame
+    int16_t heldFrame;   // the frame the landing sets
+    float speedY, gravity;
+  };
+  const Flight flights[] = {
+      {307, 5, 11, 8.0f, 0.8f}, {391, 5, 11, 12.5f, 0.85f}, {309, 2, 3, 6.0f, 0.8f},
+  };
+  for (const Flight& f : flights) {
+    const PatternAction* action = FindAction(table, f.action);
+    ASSERT_NE(action, nullptr);
+    int ticks = 0;
+    for (int i = f.firstFrame; i < f.heldFrame; ++i) ticks += action->Frame(i)->duration;
+    const float airborne = 2.0f * f.speedY / f.gravity;
+    EXPECT_GT(static_cast<float>(ticks), airborne) << f.action;
+    for (int i = f.firstFrame + 1; i < f.heldFrame; ++i)
+      EXPECT_NE(action->Frame(i)->stateFlags & STATE_AIRBORNE, 0u) << f.action << " frame " << i;
+  }
+}
+
+// Shots that hit carry an attack box and a clash strength; visuals neither.
+TEST(TovanPattern, ShotsHitAndClashVisualsDoNot) {
+  const PatternTable table = testsupport::TestPatternTable(TovanPatternActions());
+  for (int16_t number : {800, 804, 811, 812, 824, 825, 826, 827, 834}) {
+    const PatternAction* action = FindAction(table, number);
+    ASSERT_NE(action, nullptr);
+    EXPECT_GT(action->moveLevel, 0) << number;
+    EXPECT_FALSE(action->Frame(0)->attackBoxes.empty()) << number;
+    EXPECT_NE(action->Frame(0)->attackFlags & ATTACK_PIERCING, 0u) << number;
+  }
+  for (int16_t number : {801, 802, 805, 808, 813, 951, 995, 996, 997, 998}) {
+    const PatternAction* action = FindAction(table, number);
+    ASSERT_NE(action, nullptr);
+    for (const PatternFrame& frame : action->frames) EXPECT_TRUE(frame.attackBoxes.empty()) << number;
+  }
+}
+
+// The cancel ladder the move rules read: a connected normal gives way to a
+// special, a special to a card, a guard only to the guard-cutting stock move.
+TEST(TovanPattern, CancelLevelsFormTheLadder) {
+  const PatternTable table = testsupport::TestPatternTable(TovanPatternActions());
+  auto cuts = [&](int16_t target, int16_t current) {
+    return FindAction(table, target)->moveLevel >= FindAction(table, current)->cancelLevel;
+  };
+  struct Case {
+    int16_t target, current;
+    bool cuts;
+  };
+  const Case cases[] = {
+      {301, 300, true},  {300, 301, false}, {604, 301, true},  {604, 406, true}, {795, 604, true},
+      {301, 604, false}, {594, 308, true},  {594, 150, false}, {596, 150, true}, {200, 150, false},
+      {200, 300, false}, {202, 7, true},    {305, 7, true},    {500, 0, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(cuts(c.target, c.current), c.cuts) << c.target << " from " << c.current;
+  // Free movement may be cancelled and guarded from; attacks' starts may not.
+  EXPECT_NE(FindAction(table, 0)->Frame(0)->stateFlags & STATE_CANCELLABLE, 0u);
+  EXPECT_NE(FindAction(table, 0)->Frame(0)->stateFlags & STATE_CAN_GUARD, 0u);
+  EXPECT_EQ(FindAction(table, 300)->Frame(0)->stateFlags & STATE_CANCELLABLE, 0u);
+}
+
+}  // namespace

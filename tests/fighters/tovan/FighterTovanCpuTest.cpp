@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+#include "TovanDuel.h"
+#include "engine/Random.h"
+#include "support/FightFrame.h"
+
+namespace {
+
+using namespace tovantest;
+
+// The codes each generator may write: the commands of move selection and,
+// for the story computer, its card moves instead of the player's cards.
+const std::set<int> kCodes = {0, 1, 2, 3, 4, 5, 10, 11, 13, 20, 21, 30, 31, 40, 41, 100, 101, 103};
+const std::set<int> kStoryCodes = {0,  1,  2,  3,   4,   5,   10,  11,  20,  21,  30,  31,
+                                   40, 41, 100, 101, 200, 205, 206, 207, 208, 210, 220, 230};
+
+// Seeds far apart: the generator's first values after small seeds are small.
+void SeedSpread(uint32_t i) { SeedRand(i * 2654435761u); }
+
+// One frame of a generator as the input step calls it.
+void Generate(Tovan& f, bool story) {
+  f.stickX = f.stickY = 0;
+  f.buttonA = f.buttonB = f.buttonC = f.buttonD = 0;
+  f.command = CMD_NONE;
+  if (story) f.GenerateStoryCpuInput();
+  else f.GenerateCpuInput();
+}
+
+// The opponent the computer plays against: it walks to and fro, jumps now
+// and then, and is knocked about from time to time, so that the distance,
+// height and follow-up rules all come into play.
+void MoveDummy(Tovan& dummy, int frame) {
+  const int phase = frame % 400;
+  dummy.stickX = phase < 180 ? 1 : phase < 360 ? -1 : 0;
+  dummy.stickY = frame % 97 < 3 ? -1 : 0;
+  if (frame % 250 == 100) dummy.SetAction(static_cast<int16_t>(50 + frame % 4));
+  if (frame % 1100 == 700) {
+    dummy.hitSpeedY = 8.0f;
+    dummy.SetAction(70);
+  }
+}
+
+struct LongRun {
+  const char* name;
+  uint8_t mode;
+  const std::set<int>* codes;
+};
+
+// Both generators against the moving dummy for 20,000 frames, through the
+// input step; the computer is knocked about too, its gauges and cards vary.
+TEST(FighterTovanCpu, LongRunsAgainstAMovingDummy) {
+  for (const LongRun& run : {LongRun{"versus", MODE_VS_CPU, &kCodes}, LongRun{"story", MODE_STORY, &kStoryCodes}}) {
+    SCOPED_TRACE(run.name);
+    testsupport::FighterTestScope scope(run.mode, REPLAY_RECORD, DIFFICULTY_EXTREME, 77);
+    Tovan cpu(0, false);
+    Tovan dummy(1, false);
+    cpu.SetOpponent(&dummy);
+    dummy.SetOpponent(&cpu);
+    cpu.isCpu = 1;
+    std::set<int> seen;
+    for (int frame = 0; frame < 20000; ++frame) {
+      // Rounds, choices, card state and gauges change as a match would.
+      const int stretch = frame / 2500;
+      cpu.roundsLeft = static_cast<int8_t>(1 + stretch % 2);
+      cpu.selectChoice1 = static_cast<int16_t>(stretch % 3);
+      cpu.selectChoice2 = static_cast<int16_t>((stretch / 3) % 3);
+      if (frame % 1000 == 0) cpu.skillGauge = static_cast<float>(frame % 3000) / 5.0f;
+      if (frame % 1500 == 0) cpu.cardTimer = cpu.cardEnded = 0;
+      if (frame % 1500 == 750) cpu.cardTimer = run.mode == MODE_STORY ? 9999 : 400;
+      if (run.mode == MODE_STORY) cpu.cardBehaviour[cpu.roundsLeft] = static_cast<uint8_t>(stretch % 5);
+      if (frame % 900 == 450) cpu.SetAction(static_cast<int16_t>(50 + frame % 3));
+      cpu.health = static_cast<int16_t>(2500 + stretch % 4 * 2500);
+
+      cpu.ReadInput();
+      EXPECT_TRUE(run.codes->contains(cpu.command)) << int{cpu.command} << " at frame " << frame;
+      seen.insert(cpu.command);
+      MoveDummy(dummy, frame);
+      testsupport::RunFightFrame(cpu, dummy, false);
+    }
+    // The opponent uses its repertoire.
+    for (int code : {1, 2, 3, 4, 5, 10, 11, 20, 21, 30, 31, 40, 41, 100})
+      EXPECT_TRUE(seen.contains(code)) << code;
+    if (run.mode == MODE_STORY) {
+      for (int code : {200, 205, 206, 207, 210, 220, 230}) EXPECT_TRUE(seen.contains(code)) << code;
+    } else {
+      for (int code : {13, 103}) EXPECT_TRUE(seen.contains(code)) << code;
+    }
+  }
+}
+
+// What the generators never choose in a situation, over many frames.
+TEST(FighterTovanCpu, NeverInTheseSituations) {
+  struct Case {
+    const char* name;
+    bool story;
+    std::function<void(Tovan& self, Tovan& opponent)> hold;
+    std::set<int> never;
+    bool noC;
+  };
+  const Case cases[] = {
+      {"opponent rolling", false, [](Tovan&, Tovan& o) { o.SetAction(93); }, {30, 31, 40, 41}, false},
+      {"opponent rolling, story", true, [](Tovan&, Tovan& o) { o.SetAction(94); }, {30, 31, 40, 41}, false},
+      {"no spirit", false, [](Tovan& s, Tovan&) { s.spirit = 0; }, {10, 11, 20, 21}, true},
+      {"no card running", false, [](Tovan& s, Tovan&) { s.skillGauge = 900.0f, s.cardTimer = 0; }, {13}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Duel duel;
+    g_gameMode = c.story ? MODE_STORY : MODE_VS_CPU;
+    Tovan& self = duel.p1;
+    for (int frame = 0; frame < 5000; ++frame) {
+      self.x = 300.0f + static_cast<float>(frame % 600);
+      self.y = frame % 7 == 0 ? 80.0f : 0.0f;
+      c.hold(self, duel.p2);
+      Generate(self, c.story);
+      EXPECT_FALSE(c.never.contains(self.command)) << int{self.command};
+      if (c.noC) {
+        EXPECT_EQ(self.buttonC, 0);
+      }
+    }
+  }
+}
+
+TEST(FighterTovanCpu, Plans) {
+  Duel duel(300.0f);
+  Tovan& f = duel.p1;
+  g_gameMode = MODE_VS_CPU;
+  // Charging C until the timer runs out; the last frame has no input.
+  f.cpuPlan = 1;
+  f.cpuTimer = 3;
+  Generate(f, false);
+  EXPECT_EQ(f.buttonC, 5);
+  Generate(f, false);
+  EXPECT_EQ(f.buttonC, 5);
+  Generate(f, false);
+  EXPECT_EQ(f.cpuPlan, 0);
+  EXPECT_EQ(f.buttonC, 0);
+  EXPECT_EQ(f.command, CMD_NONE);
+  // Dashing in: unable to dash in the air, it repeats the tap every frame.
+  f.cpuPlan = 2;
+  f.SetAction(9);
+  f.y = 100.0f;
+  for (int i = 0; i < 3; ++i) {
+    Generate(f, false);
+    EXPECT_EQ(f.command, CMD_DASH_RIGHT);
+  }
+  // Out of the dash it attacks, and the plan ends with its dash attack.
+  f.SetAction(ACTION_DASH_FORWARD);
+  Generate(f, false);
+  EXPECT_EQ(f.buttonB, 1);
+  EXPECT_EQ(f.stickX, 1);
+  f.SetAction(391);
+  Generate(f, false);
+  EXPECT_EQ(f.cpuPlan, 0);
+  // A hit ends the plan, and the declaration rules are still read.
+  f.cpuPlan = 3;
+  f.SetAction(50);
+  duel.p2.SetAction(52);
+  f.health = 2000;
+  f.skillGauge = 200.0f;
+  Generate(f, false);
+  EXPECT_EQ(f.cpuPlan, 0);
+  EXPECT_EQ(f.command, 103);
+}
+
+TEST(FighterTovanCpu, StoryCardPacing) {
+  struct Case {
+    const char* name;
+    uint8_t behaviour;
+    int16_t delay;
+    bool air;
+    std::set<int> commands;
+    int16_t delayAfter;
+    bool planRuns;  // the charge plan that was running still holds C, but after a hop
+  };
+  const Case cases[] = {
+      {"shooter, due", 2, 1, false, {210}, 0, false},
+      {"shooter, due in the air", 2, 1, true, {205, 206, 207, 208}, 0, false},
+      {"final card, due", 3, 1, false, {230}, 0, true},
+      {"diver, due", 1, 1, false, {220}, 0, true},
+      {"diver, waiting", 1, 9, false, {0}, 8, true},
+      {"random hops", 4, 9, false, {0, 205, 206}, 8, false},
+      {"spinner, due", 0, 0, false, {200, 205, 206}, -1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+      Duel duel;
+      SeedSpread(seed);
+      g_gameMode = MODE_STORY;
+      Tovan& f = duel.p1;
+      f.roundsLeft = 1;
+      f.cardTimer = 9999;
+      f.cardBehaviour[1] = c.behaviour;
+      f.cpuCardDelay = c.delay;
+      f.cpuPlan = 1;
+      f.cpuTimer = 20;
+      if (c.air) f.y = 90.0f;
+      Generate(f, true);
+      EXPECT_TRUE(c.commands.contains(f.command)) << int{f.command};
+      EXPECT_EQ(f.cpuCardDelay, c.delayAfter);
+      // A hop ends the frame: the plan does not run.
+      const bool hop = f.command == 205 || f.command == 206;
+      EXPECT_EQ(f.buttonC == 5, c.planRuns && !hop);
+    }
+  }
+}
+
+// Near a wall the card hops turn away from it, whichever way it faces.
+TEST(FighterTovanCpu, StoryHopsLeaveTheWall) {
+  struct Case {
+    float x;
+    int8_t facing;
+    int away;  // the hop that leaves the wall
+    int toward;
+  };
+  for (const Case& c : {Case{200.0f, 1, 205, 206}, Case{200.0f, -1, 206, 205}, Case{1000.0f, 1, 206, 205},
+                        Case{1000.0f, -1, 205, 206}}) {
+    SCOPED_TRACE(testing::Message() << c.x << " facing " << int{c.facing});
+    std::set<int> seen;
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+      Duel duel;
+      SeedSpread(seed);
+      g_gameMode = MODE_STORY;
+      Tovan& f = duel.p1;
+      f.x = c.x;
+      duel.p2.x = c.x < 640.0f ? c.x + 300.0f : c.x - 300.0f;
+      f.facing = c.facing;
+      f.roundsLeft = 1;
+      f.cardTimer = 9999;
+      f.cardBehaviour[1] = 2;
+      f.cpuCardDelay = 50;
+      Generate(f, true);
+      seen.insert(f.command);
+    }
+    EXPECT_TRUE(seen.contains(c.away));
+    EXPECT_FALSE(seen.contains(c.toward));
+  }
+}
+
+TEST(FighterTovanCpu, StoryHitWiggle) {
+  for (uint32_t seed = 1; seed <= 20; ++seed) {
+    Duel duel;
+    SeedSpread(seed);
+    g_gameMode = MODE_STORY;
+    Tovan& f = duel.p1;
+    f.SetAction(60);
+    f.cpuCardDelay = -3;
+    f.cpuPlan = 4;
+    f.cardTimer = 9999;
+    Generate(f, true);
+    EXPECT_GE(f.cpuCardDelay, 30);
+    EXPECT_LT(f.cpuCardDelay, 90);
+    EXPECT_EQ(f.cpuPlan, 0);
+    EXPECT_EQ(f.stickX * f.stickX, 1);
+    EXPECT_EQ(f.command, CMD_NONE);
+  }
+}
+
+}  // namespace
