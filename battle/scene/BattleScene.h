@@ -78,6 +78,20 @@ class BattleScene {
   // Projectile `a` of player 1 against projectile `b` of player 2.
   void ResolveProjectileClash(AnimatedObject* a, AnimatedObject* b);
 
+  // Render and HUD: one battle frame drawn (world under the camera's zoom,
+  // then the HUD and the overlays in screen space), and the round banner.
+  void Render();
+  void DrawHud();
+  void DrawJuggleMeter();
+  void DrawWinnerQuote();
+  void DrawCardPanel();
+  void DrawNotice();
+  // kind 0 opens a round, 1 closes it; 150 frames.
+  void StartBanner(int8_t kind);
+  // One frame of the banner's motion; run by the phase machine.
+  void UpdateBanner();
+  void DrawBanner();
+
   Fighter* fighters[2] = {nullptr, nullptr};
   std::unique_ptr<ComboDisplay> comboDisplays[2];
   ComboDisplay* activeComboDisplay = nullptr;  // of the attacking side
