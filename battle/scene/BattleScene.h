@@ -4,6 +4,7 @@
 
 #include "battle/objects/PatternData.h"
 #include "battle/scene/ComboDisplay.h"
+#include "engine/data/ImageSet.h"
 
 class AnimatedObject;
 class Fighter;
@@ -92,6 +93,33 @@ class BattleScene {
   void UpdateBanner();
   void DrawBanner();
 
+  // Scene state the render reads, until the scene's own members land.
+  std::unique_ptr<ImageSet> pictures;  // "data\system\battle.dat", 11 pictures
+  int32_t frameCounter = 0;
+  int32_t fpsShown = 0;
+  int32_t fpsFrames = 0;
+  uint32_t fpsSecondStart = 0;
+  int8_t winnerSide = 0;
+  int32_t bannerTimer = 0;
+  int8_t bannerKind = 0;
+  int32_t bonusValue = 0;
+  int32_t bonusTimer = 0;
+  float bannerMotion[7] = {};
+  float hudSlide = 0.0f;
+  float quotePortraitX = -300.0f;
+  uint8_t roundIconFade[2] = {0, 0};
+  float dimFactor = 1.0f;
+  uint8_t paused = 0;
+  uint8_t pauseAlpha = 0;
+  uint8_t panelAlpha[2] = {0, 0};
+  uint8_t cardNameAlpha[2] = {0, 0};
+  uint8_t panelTextAlpha[2] = {0, 0};
+  float cardNameScale[2] = {0.0f, 0.0f};
+  float panelY[2] = {0.0f, 0.0f};
+  float panelSpeed[2] = {0.0f, 0.0f};
+  float panelTextOffset[2] = {0.0f, 0.0f};
+  int32_t cardTimeShown[2] = {0, 0};
+
   Fighter* fighters[2] = {nullptr, nullptr};
   std::unique_ptr<ComboDisplay> comboDisplays[2];
   ComboDisplay* activeComboDisplay = nullptr;  // of the attacking side
@@ -107,3 +135,6 @@ class BattleScene {
   // Player 1's best combo of a story run goes into the records.
   void RecordStoryCombo(Fighter* owner);
 };
+
+extern uint8_t g_upperHudAlpha;
+extern uint8_t g_lowerHudAlpha;
