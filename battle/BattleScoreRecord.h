@@ -24,6 +24,16 @@ class BattleScoreRecord {
   virtual void SetFlag(int16_t) {}
   virtual void Save() {}
   virtual bool CharacterUnlocked(int) { return true; }
+  // A match won, by the winner's and the loser's characters.
+  virtual void CountWin(int, int) {}
+  // The story computer's card statistics of the current character.
+  virtual void SetCardBestBonus(uint8_t, uint32_t) {}
+  virtual uint32_t CardBestBonus(uint8_t) { return 0; }
+  virtual void CountCardSuccess(uint8_t) {}
+  virtual uint16_t CardSuccesses(uint8_t) { return 0; }
+  virtual uint16_t CardAttempts(uint8_t) { return 0; }
+  // The card was broken without the player declaring a card of its own.
+  virtual void SetCardSeen(uint8_t) {}
 
  protected:
   ~BattleScoreRecord() = default;

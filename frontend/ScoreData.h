@@ -87,19 +87,19 @@ class ScoreData : public BattleScoreRecord {
   void ClearFlag(int16_t n);
   int TestFlag(int16_t n) const;
 
-  void CountWin(int winner, int loser);
+  void CountWin(int winner, int loser) override;
   // Outside story, as IsCharacterUnlocked says.
   bool CharacterUnlocked(int character) override;
 
   // Card statistics of the current character (its difficulty-0 block); card
   // numbers of 150 and above are ignored and read as 0.
-  void SetCardBestBonus(uint8_t card, uint32_t value);
-  uint32_t CardBestBonus(uint8_t card);
-  void CountCardSuccess(uint8_t card);
-  uint16_t CardSuccesses(uint8_t card);
+  void SetCardBestBonus(uint8_t card, uint32_t value) override;
+  uint32_t CardBestBonus(uint8_t card) override;
+  void CountCardSuccess(uint8_t card) override;
+  uint16_t CardSuccesses(uint8_t card) override;
   void CountCardAttempt(uint8_t card) override;
-  uint16_t CardAttempts(uint8_t card);
-  void SetCardSeen(uint8_t card);
+  uint16_t CardAttempts(uint8_t card) override;
+  void SetCardSeen(uint8_t card) override;
 
   void SetBestCombo(uint32_t hits) override;
   uint32_t BestCombo() override;
