@@ -28,6 +28,11 @@ void DrawProjectileLayer(Fighter* const (&fighters)[2], int layer) {
 }  // namespace
 
 void BattleScene::Render() {
+  // A battle whose fighters could not be made shows an empty frame.
+  if (!fighters[0] || !fighters[1]) {
+    if (BeginFrame()) EndFrame();
+    return;
+  }
   Fighter& p1 = *fighters[0];
   Fighter& p2 = *fighters[1];
   if (!paused && !pauseAlpha) {
@@ -108,6 +113,7 @@ void BattleScene::Render() {
 
   if (bannerTimer > 0) DrawBanner();
   if (bonusTimer > 0) DrawNotice();
+  if (pauseAlpha > 0) DrawPauseOverlay();
 
   const uint32_t now = platform::TimeGetTime();
   if (now - fpsSecondStart > 1000) {

@@ -100,12 +100,6 @@ TEST_F(BattleFrameTest, AMidFightFrameFromTheDefaultSet) {
   Camera::Snap();
 
   auto scene = std::make_unique<BattleScene>();
-  // What the scene's construction does with the battle's pictures.
-  scene->pictures = std::make_unique<ImageSet>();
-  scene->pictures->Create(11);
-  scene->pictures->Load("data\\system\\battle.dat", "data");
-  InitHudFont(scene->pictures->GetTexture(1), scene->pictures->GetTexture(8), scene->pictures->GetTexture(9));
-  for (auto& display : scene->comboDisplays) display->texture = scene->pictures->GetTexture(0);
   scene->phase = BATTLE_PHASE_FIGHT;
 
   // Player 1 is five hits into a combo with a card running; player 2, in its

@@ -46,12 +46,6 @@ class HudTest : public GraphicsTest {
     g_player1 = &pair_.p1;
     g_player2 = &pair_.p2;
     scene_ = std::make_unique<BattleScene>();
-    // What the scene's construction does with the battle's pictures.
-    scene_->pictures = std::make_unique<ImageSet>();
-    scene_->pictures->Create(11);
-    scene_->pictures->Load("data\\system\\battle.dat", "data");
-    InitHudFont(scene_->pictures->GetTexture(1), scene_->pictures->GetTexture(8), scene_->pictures->GetTexture(9));
-    for (auto& display : scene_->comboDisplays) display->texture = scene_->pictures->GetTexture(0);
     ImageSet::SetBlendMode(BLEND_ALPHA);
   }
   void TearDown() override {
