@@ -3,13 +3,11 @@
 #include "battle/BattleStatics.h"
 #include "battle/fighter/Fighter.h"
 #include "battle/objects/Camera.h"
+#include "battle/scene/HudFont.h"
 #include "engine/FrameTimer.h"
 #include "engine/GameState.h"
 #include "engine/text/MessageWindow.h"
 #include "platform/Clock.h"
-
-uint8_t g_upperHudAlpha = 255;
-uint8_t g_lowerHudAlpha = 255;
 
 namespace {
 
@@ -23,6 +21,7 @@ BattleScene::BattleScene() : pictures(std::make_unique<ImageSet>()) {
   // An absent picture file leaves the set empty: the draws skip what is not there.
   pictures->Create(kBattlePictures);
   pictures->Load("data\\system\\battle.dat", "data");
+  InitHudFont(pictures->GetTexture(1), pictures->GetTexture(8), pictures->GetTexture(9));
 
   fighters[0] = g_player1;
   fighters[1] = g_player2;
