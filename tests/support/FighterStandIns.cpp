@@ -34,6 +34,7 @@ FighterStandInScope::FighterStandInScope(std::initializer_list<int> characters) 
 
 FighterStandInScope::~FighterStandInScope() {
   for (int character : characters_) SetFighterStandIn(character, nullptr);
+  StandInFighter::onMade = nullptr;
 }
 
 int StandInCharacter(const Fighter* fighter) {

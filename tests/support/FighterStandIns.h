@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -8,15 +9,20 @@
 namespace testsupport {
 
 // The test fighter playing a character: it knows which one it was made for.
+// A test may give every stand-in made from now on its hooks, through onMade.
 class StandInFighter : public TestFighter {
  public:
-  explicit StandInFighter(int characterId) : character(characterId) {}
+  explicit StandInFighter(int characterId) : character(characterId) {
+    if (onMade) onMade(*this);
+  }
   int character;
+  static inline std::function<void(StandInFighter&)> onMade;
 };
 
 // While it lives, the test fighter stands in for these characters (all
 // eleven by default), so that the match set-up, the select screen and the
-// replays treat them as built; afterwards the ids are given back.
+// replays treat them as built; afterwards the ids are given back and the
+// stand-ins' hooks dropped.
 class FighterStandInScope {
  public:
   FighterStandInScope();
