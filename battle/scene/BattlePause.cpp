@@ -7,7 +7,7 @@
 namespace {
 
 constexpr Colour kWhite = 0xFFFFFFFFu;
-constexpr Rect kScreen{0, 0, 640, 480};
+constexpr Rect kScreen{0, 0, 639, 479};  // right and bottom inclusive
 constexpr uint8_t kMenuShownAlpha = 50;
 
 // The cursor wrapped within the items first..last: below to last, above to

@@ -222,6 +222,14 @@ SceneCode BattleScene::UpdatePhase() {
   Fighter& p1 = *fighters[0];
   Fighter& p2 = *fighters[1];
   g_highScore = std::max(g_highScore, p1.score);
+  // A round lost but not the match: the end banner, then the refill phase.
+  const auto lostRound = [this](int8_t refill) {
+    if (phaseTimer == 300) StartBanner(1);
+    if (phaseTimer == 10) {
+      phase = refill;
+      phaseTimer = 160;
+    }
+  };
 
   switch (phase) {
     case BATTLE_PHASE_INTRO:
@@ -238,11 +246,7 @@ SceneCode BattleScene::UpdatePhase() {
       break;
 
     case BATTLE_PHASE_ROUND_END:
-      if (phaseTimer == 300) StartBanner(1);
-      if (phaseTimer == 10) {
-        phase = BATTLE_PHASE_NEXT_ROUND;
-        phaseTimer = 160;
-      }
+      lostRound(BATTLE_PHASE_NEXT_ROUND);
       break;
 
     case BATTLE_PHASE_KO:
@@ -390,11 +394,7 @@ SceneCode BattleScene::UpdatePhase() {
       break;
 
     case BATTLE_PHASE_STORY_ROUND_LOST:
-      if (phaseTimer == 300) StartBanner(1);
-      if (phaseTimer == 10) {
-        phase = BATTLE_PHASE_STORY_REFILL;
-        phaseTimer = 160;
-      }
+      lostRound(BATTLE_PHASE_STORY_REFILL);
       break;
 
     case BATTLE_PHASE_STORY_ROUND_END:

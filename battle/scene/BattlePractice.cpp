@@ -12,7 +12,7 @@ namespace {
 
 constexpr Colour kWhite = 0xFFFFFFFFu;
 constexpr Colour kGrey = 0xFF808080u;
-constexpr Rect kScreen{0, 0, 640, 480};
+constexpr Rect kScreen{0, 0, 639, 479};  // right and bottom inclusive
 constexpr int kMenuPicture = 10;
 constexpr uint8_t kMenuShownAlpha = 50;
 constexpr int8_t kMenuItems = 9;  // six settings, then: end the card, resume, leave

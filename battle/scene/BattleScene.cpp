@@ -9,9 +9,6 @@
 #include "engine/text/MessageWindow.h"
 #include "platform/Clock.h"
 
-uint8_t g_upperHudAlpha = 255;
-uint8_t g_lowerHudAlpha = 255;
-
 namespace {
 
 constexpr int kBattlePictures = 11;

@@ -102,6 +102,8 @@ void BattleScene::HandleTrainingKeys() {
     SetFramePeriod(period);
   }
 
+  // The dialogue takes D away from the fighter, so its hold is read on the
+  // controller.
   if (g_replayState == REPLAY_RECORD || g_replayState == REPLAY_RECORD_HELD)
-    g_talkSkip = CtrlDown() || fighters[0]->buttonD > kTalkSkipHold ? 1 : 0;
+    g_talkSkip = CtrlDown() || fighters[0]->controller.buttonD > kTalkSkipHold ? 1 : 0;
 }

@@ -13,6 +13,7 @@
 #include "engine/Scene.h"
 #include "frontend/SystemData.h"
 #include "support/ArchiveBuilder.h"
+#include "support/FighterStandIns.h"
 #include "support/GraphicsFixture.h"
 #include "support/SoundFixture.h"
 #include "support/TempFolder.h"
@@ -65,8 +66,10 @@ PositionTexel ReadPositionTexel(uint32_t argb);
 
 // A front-end scene run headless: graphics, input with both players on the
 // keyboard, the sound layer, the shared game state at its program-load values
-// with its first reference and SystemDataInit, a fresh score record, a stopped
-// clock, and archives mounted from fixture entries in a temporary game folder.
+// with its first reference and SystemDataInit, a fresh score record, the
+// battle statics at their start, the test fighter standing in for every
+// character, a stopped clock, and archives mounted from fixture entries in a
+// temporary game folder.
 // The system bank holds the three menu sounds.
 class FrontEndSceneTest : public GraphicsTest {
  protected:
@@ -99,6 +102,7 @@ class FrontEndSceneTest : public GraphicsTest {
   SoundLayer sound_;
   ArchiveRegistry archives_;
   std::optional<SystemData> systemData_;
+  std::optional<FighterStandInScope> standIns_;
 };
 
 }  // namespace testsupport
