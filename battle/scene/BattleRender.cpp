@@ -10,6 +10,9 @@
 #include "engine/text/MessageWindow.h"
 #include "platform/Clock.h"
 
+uint8_t g_upperHudAlpha = 255;
+uint8_t g_lowerHudAlpha = 255;
+
 namespace {
 
 // The camera's zoom (0 widest .. 320 closest) as the screen transform of every
