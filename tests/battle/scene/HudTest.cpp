@@ -89,12 +89,52 @@ TEST_F(HudTest, PlayerTwosHudMirrorsPlayerOnes) {
   EXPECT_EQ(At(629, 125), OfFighter(1, 10, 125));
 
   const std::pair<Point, Texel> ownPlaces[] = {
+      {{131, 73, "name by frame 0's anchor"}, OfFighter(0, 1, 1)},
+      {{383, 73, "name by frame 1's anchor"}, OfFighter(1, 1, 1)},
       {{381, 434, "round icon"}, Sheet(0, 833, 65)},
       {{547, 441, "stock icon"}, Sheet(0, 917, 4)},
       {{531, 441, "empty stock slot"}, Sheet(0, 949, 4)},
       {{497, 438, "gauge frame"}, Sheet(0, 867, 1)},
   };
   for (const auto& [p, texel] : ownPlaces) EXPECT_EQ(At(p.x, p.y), texel) << p.piece;
+}
+
+// In story, player 2's bar measures its running card by the card's kind:
+// from x 384 to the right over 56 pixels, over 225, or a plain 56-pixel part
+// (its recoverable life while it refills) before a 169-pixel health bar.
+TEST_F(HudTest, TheStoryOpponentsBarMeasuresItsCard) {
+  g_gameMode = MODE_STORY;
+  testsupport::TestFighter& p2 = pair_.p2;
+  p2.roundsLeft = 2;
+  p2.cardLife[2] = 4000;
+  p2.health = 2000;
+  p2.recoverableHealth = 2000;
+  // Stretched or squeezed, the bars show their source mirrored: the right
+  // end of the source at x 384.
+  auto frame = [](uint32_t x) { return Sheet(0, x, 30); };
+  struct Case {
+    uint8_t kind;
+    int8_t phase;
+    Texel at400, at420, at481;
+  };
+  const Case cases[] = {
+      {1, BATTLE_PHASE_FIGHT, Sheet(0, 800, 13), frame(420), frame(481)},
+      {2, BATTLE_PHASE_FIGHT, Sheet(0, 849, 13), Sheet(0, 829, 13), Sheet(0, 768, 13)},
+      {0, BATTLE_PHASE_FIGHT, Sheet(0, 799, 13), Sheet(0, 719, 13), Sheet(0, 809, 239)},
+      {0, BATTLE_PHASE_STORY_REFILL, Sheet(0, 800, 13), frame(420), Sheet(0, 809, 239)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << int{c.kind} << ", phase " << int{c.phase});
+    p2.cardKind[2] = c.kind;
+    scene_->phase = c.phase;
+    Frame([&] { scene_->DrawHud(); });
+    EXPECT_EQ(At(400, 30), c.at400);
+    EXPECT_EQ(At(420, 30), c.at420);
+    EXPECT_EQ(At(481, 30), c.at481);
+    EXPECT_EQ(At(547, 441).picture, testsupport::kSheetId);
+    EXPECT_LT(At(547, 441).y, 256u) << "no stock of its own";
+    EXPECT_GE(At(547, 441).y, 188u) << "no stock of its own";
+  }
 }
 
 // The upper HUD rises by the slide and the lower HUD sinks by as much; at
