@@ -16,6 +16,7 @@ constexpr AreaEntries kAreas[] = {
     AddEffectEntries,
     AddFrontEndEntries,
     AddTovanEntries,
+    AddBattleSystemEntries,
 };
 
 // The game's files stay inside the game's folder, so the set is written with

@@ -17,13 +17,22 @@ constexpr MakeFighter kFighterClasses[kCharacterCount] = {
     Make<FighterTovan>,
 };
 
+MakeFighter g_standIns[kCharacterCount] = {};
+
+MakeFighter MakerOf(int characterId) {
+  if (characterId < 0 || characterId >= kCharacterCount) return nullptr;
+  return g_standIns[characterId] ? g_standIns[characterId] : kFighterClasses[characterId];
+}
+
 }  // namespace
 
 std::unique_ptr<Fighter> CreateFighter(int characterId) {
-  if (!IsFighterBuilt(characterId)) return nullptr;
-  return kFighterClasses[characterId]();
+  const MakeFighter make = MakerOf(characterId);
+  return make ? make() : nullptr;
 }
 
-bool IsFighterBuilt(int characterId) {
-  return characterId >= 0 && characterId < kCharacterCount && kFighterClasses[characterId] != nullptr;
+bool IsFighterBuilt(int characterId) { return MakerOf(characterId) != nullptr; }
+
+void SetFighterStandIn(int characterId, FighterMaker maker) {
+  if (characterId >= 0 && characterId < kCharacterCount) g_standIns[characterId] = maker;
 }

@@ -66,16 +66,18 @@ class ScoreData : public BattleScoreRecord {
   ScoreData();
 
   void Load();
-  void Save();
+  void Save() override;
 
   // Chooses the block the accessors use; a character outside 0..14 or a
   // difficulty outside 0..3 keeps the previous block.
-  void SelectBlock(int8_t character, int8_t difficulty);
+  void SelectBlock(int8_t character, int8_t difficulty) override;
   ScoreBlock& CurrentBlock();
+  // The score of ranking place 0..9 of the current block; 0 for another place.
+  uint32_t RankingScore(int place) override;
 
-  void CountPlay();
+  void CountPlay() override;
   void CountClear();
-  void RecordStageReached(int8_t stage);
+  void RecordStageReached(int8_t stage) override;
   int8_t BestStage();
   void CopyLastNameToEntry(int entry);
   void CopyEntryNameToLast(int entry);
@@ -85,17 +87,20 @@ class ScoreData : public BattleScoreRecord {
   void ClearFlag(int16_t n);
   int TestFlag(int16_t n) const;
 
-  void CountWin(int winner, int loser);
+  void CountWin(int winner, int loser) override;
+  // Outside story, as IsCharacterUnlocked says.
+  bool CharacterUnlocked(int character) override;
+  void MarkStageSeen(int stageId) override;
 
   // Card statistics of the current character (its difficulty-0 block); card
   // numbers of 150 and above are ignored and read as 0.
-  void SetCardBestBonus(uint8_t card, uint32_t value);
-  uint32_t CardBestBonus(uint8_t card);
-  void CountCardSuccess(uint8_t card);
-  uint16_t CardSuccesses(uint8_t card);
+  void SetCardBestBonus(uint8_t card, uint32_t value) override;
+  uint32_t CardBestBonus(uint8_t card) override;
+  void CountCardSuccess(uint8_t card) override;
+  uint16_t CardSuccesses(uint8_t card) override;
   void CountCardAttempt(uint8_t card) override;
-  uint16_t CardAttempts(uint8_t card);
-  void SetCardSeen(uint8_t card);
+  uint16_t CardAttempts(uint8_t card) override;
+  void SetCardSeen(uint8_t card) override;
 
   void SetBestCombo(uint32_t hits) override;
   uint32_t BestCombo() override;

@@ -1,5 +1,6 @@
 #include "frontend/TitleScene.h"
 
+#include "battle/replay/ReplayRecorder.h"
 #include "engine/GameState.h"
 #include "engine/GameWindow.h"
 #include "engine/input/Controller.h"
@@ -64,6 +65,9 @@ TitleScene::TitleScene() : images(std::make_unique<ImageSet>()) {
   // The select screen starts on character 0 and stage 0 after every visit here.
   g_selectedCharacter[0] = g_selectedCharacter[1] = 0;
   g_stageId = 0;
+  // Every road out of a playback leads here before the options or the select
+  // screen: the player's own difficulty and handicaps come back.
+  RestorePlayerSettings();
 }
 
 TitleScene::~TitleScene() { g_titleCursor = static_cast<uint8_t>(cursor); }
@@ -105,8 +109,10 @@ SceneCode TitleScene::IdleTimeout() {
   g_stageId = static_cast<uint8_t>(column + page * 10);
   g_gameMode = MODE_DEMO;
   // The computer sides act only while recording, and a state left from a
-  // playback would replay an old file; nothing of the demo is ever saved.
+  // playback would replay an old file; nothing of the demo is ever saved, so
+  // the recording gets fresh streams but no file.
   g_replayState = REPLAY_RECORD;
+  g_replayRecorder.ClearStreams();
   ++g_demoToggle;
   FadeBgm(-10000, -300, true, false);
   return kToDemo;

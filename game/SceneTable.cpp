@@ -1,5 +1,6 @@
 #include "game/SceneTable.h"
 
+#include "battle/scene/BattleScene.h"
 #include "engine/Scene.h"
 #include "frontend/MusicRoomScene.h"
 #include "frontend/OptionScene.h"
@@ -15,6 +16,8 @@
 // until then their ids give no scene and the main loop only waits for frames.
 Scene* CreateScene(int sceneId) {
   switch (sceneId) {
+    case SCENE_BATTLE:
+      return new BattleScene;
     case SCENE_OPTION:
       return new OptionScene;
     case SCENE_MUSIC_ROOM:

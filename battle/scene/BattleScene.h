@@ -4,6 +4,9 @@
 
 #include "battle/objects/PatternData.h"
 #include "battle/scene/ComboDisplay.h"
+#include "engine/Scene.h"
+#include "engine/data/ImageSet.h"
+#include "engine/input/Controller.h"
 
 class AnimatedObject;
 class Fighter;
@@ -36,12 +39,12 @@ enum : int8_t {
 // guard crush), knock-down hit, hit. Each is judged on the frames both sides
 // showed when the step began, so two attacks can trade in one frame. Then the
 // fighters are pushed apart.
-class BattleScene {
+class BattleScene : public Scene {
  public:
   // Takes the two fighters from g_player1 and g_player2; no fighter holds a
   // stage limit yet.
   BattleScene();
-  ~BattleScene();
+  ~BattleScene() override;
   BattleScene(const BattleScene&) = delete;
   BattleScene& operator=(const BattleScene&) = delete;
 
@@ -78,6 +81,81 @@ class BattleScene {
   // Projectile `a` of player 1 against projectile `b` of player 2.
   void ResolveProjectileClash(AnimatedObject* a, AnimatedObject* b);
 
+  // Render and HUD: one battle frame drawn (world under the camera's zoom,
+  // then the HUD and the overlays in screen space), and the round banner.
+  void Render();
+  void DrawHud();
+  void DrawJuggleMeter();
+  void DrawWinnerQuote();
+  void DrawCardPanel();
+  void DrawNotice();
+  // kind 0 opens a round, 1 closes it; 150 frames.
+  void StartBanner(int8_t kind);
+  // One frame of the banner's motion; run by the phase machine.
+  void UpdateBanner();
+  void DrawBanner();
+
+  // One battle frame, the phases, the pause and end menus, the training keys
+  // and practice. Update polls and pauses, draws, runs the fight logic in its
+  // fixed order, presents and lets the phase machine pick the next scene.
+  SceneCode Update() override;
+  void CheckPause();
+  void ReadFighterInputs();
+  void UpdateFreezeTimers();
+  void Present();
+  // The fighters' own controller counters, kept while a menu is open.
+  void SaveMenuCounters();
+  SceneCode UpdatePhase();
+  void CheckKo();
+  void HandleKo();
+  void HandleStoryKo();
+  void UpdateCardDim();
+  void HandlePauseMenu();
+  void DrawPauseOverlay();
+  void HandleTrainingKeys();
+  // A training key's action by its replay event code (1..7).
+  void ApplyTrainingEvent(uint32_t code);
+  void HandlePracticeKeys();
+  void HandlePracticeMenu();
+  void DrawPracticeMenu();
+
+  std::unique_ptr<ImageSet> pictures;  // "data\system\battle.dat", 11 pictures
+  uint32_t phaseTimer = 200;           // counts down the current phase
+  int32_t frameCounter = 0;            // unpaused frames
+  int32_t replayFrame = 0;             // unpaused frames of a recording or playback: the events' clock
+  int16_t holdTime = 0;                // the fight logic stands still while it runs
+  uint8_t infiniteLife = 0;
+  int32_t fpsShown = 0;
+  int32_t fpsFrames = 0;
+  uint32_t fpsSecondStart = 0;
+  int8_t storyStep = 0;  // finished passes through the story dialogue
+  int8_t winnerSide = 0;
+  int8_t quoteLine = 0;
+  int32_t bannerTimer = 0;
+  int8_t bannerKind = 0;  // 0 round start, 1 round end
+  int32_t bonusValue = 0;
+  int32_t bonusTimer = 0;
+  float bannerMotion[7] = {};
+  float hudSlide = 0.0f;  // 0 in place, -200 out of view
+  float quotePortraitX = -300.0f;
+  uint8_t roundIconFade[2] = {0, 0};
+  float dimFactor = 1.0f;  // colour scale of the background layers
+  uint8_t paused = 0;      // the pause or end menu is open
+  uint8_t pauseAlpha = 0;  // its overlay, 0..130
+  ControllerCounters savedCounters[2];  // the fighters' own counters while a menu is open
+  uint8_t panelAlpha[2] = {0, 0};
+  uint8_t cardNameAlpha[2] = {0, 0};
+  uint8_t panelTextAlpha[2] = {0, 0};
+  float cardNameScale[2] = {0.0f, 0.0f};
+  float panelY[2] = {0.0f, 0.0f};
+  float panelSpeed[2] = {0.0f, 0.0f};
+  float panelTextOffset[2] = {0.0f, 0.0f};
+  int32_t cardTimeShown[2] = {0, 0};
+  int32_t idleCounter = 0;  // the demo's clock
+  int32_t f3Held = 0;
+  int32_t escapeHeld = 0;
+  int8_t menuCursor = 0;
+
   Fighter* fighters[2] = {nullptr, nullptr};
   std::unique_ptr<ComboDisplay> comboDisplays[2];
   ComboDisplay* activeComboDisplay = nullptr;  // of the attacking side
@@ -93,3 +171,7 @@ class BattleScene {
   // Player 1's best combo of a story run goes into the records.
   void RecordStoryCombo(Fighter* owner);
 };
+
+// Opacities of the upper and lower HUD; every battle starts them opaque.
+extern uint8_t g_upperHudAlpha;
+extern uint8_t g_lowerHudAlpha;

@@ -13,6 +13,9 @@ class ComboDisplay {
   // Shows the values when the count grew or a new combo began; the second hit
   // slides the panel in.
   void RegisterHit(int16_t hits, int16_t damage, int16_t scale);
+  // Draws the panel from the second hit on and advances its slide and fade
+  // (in the draw, so it goes on while the battle is paused).
+  void Draw();
 
   Texture* texture = nullptr;
   int8_t side = 1;

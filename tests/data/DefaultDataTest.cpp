@@ -64,6 +64,9 @@ TEST_F(DefaultDataTest, TheGameFindsEveryEntryThroughItsReader) {
       {"data\\system\\select.dat", "datab", 8, {{0, {640, 480}}, {2, {512, 1024}}, {5, {256, 176}}, {6, {224, 256}}}},
       {"data\\system\\selectchar.dat", "datab", 22, {{20, {512, 512}}, {21, {512, 1024}}}},
       {"data\\system\\selectbg.dat", "datab", 17, {{16, {256, 480}}}},
+      {"data\\system\\battle.dat", "data", 11,
+       {{0, {1024, 256}}, {1, {256, 256}}, {2, {256, 256}}, {3, {256, 64}}, {4, {512, 64}}, {5, {512, 128}},
+        {7, {512, 128}}, {8, {256, 256}}, {9, {512, 128}}, {10, {256, 512}}}},
   };
   for (const Pictures& scene : scenes) {
     SCOPED_TRACE(scene.path);

@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "battle/scene/BattleScene.h"
+#include "platform/Input.h"
 #include "engine/GameState.h"
 #include "game/SceneTable.h"
 #include "frontend/LogoScene.h"
@@ -180,6 +182,11 @@ TEST_F(FrontEndFlowTest, TheIdleTitleGivesTheDemoThenTheLogo) {
   EXPECT_NE(g_selectedCharacter[0], g_selectedCharacter[1]);
   Frame();
   EXPECT_EQ(code_, 0x2000);
+  // The battle plays the demo until a button ends it.
+  ASSERT_NE(dynamic_cast<BattleScene*>(scene_), nullptr);
+  RunUntil(SCENE_BATTLE);
+  Frame({P1_B});
+  EXPECT_EQ(code_, 0x2202);
 
   SetClock(kClockStart);
   Start(SCENE_TITLE, 0x2202);

@@ -1,0 +1,111 @@
+#include "support/BattleMatchDriver.h"
+
+#include "battle/fighter/Fighter.h"
+#include "battle/replay/ReplayRecorder.h"
+#include "engine/input/DInput.h"
+#include "platform/Clock.h"
+#include "platform/Input.h"
+#include "support/FrontEndSceneFixture.h"
+
+namespace testsupport {
+
+namespace {
+
+constexpr uint32_t kClockStart = 1000000;
+
+}  // namespace
+
+ControllerAssignment TestKeyAssignment(int side) {
+  ControllerAssignment keys;
+  keys.device = -1;
+  if (side == 0) {
+    keys.codeLeft = P1_LEFT;
+    keys.codeRight = P1_RIGHT;
+    keys.codeUp = P1_UP;
+    keys.codeDown = P1_DOWN;
+    keys.codeA = P1_A;
+    keys.codeB = P1_B;
+    keys.codeC = P1_C;
+    keys.codeD = P1_D;
+    keys.codePause = P1_PAUSE;
+  } else {
+    keys.codeLeft = P2_LEFT;
+    keys.codeRight = P2_RIGHT;
+    keys.codeUp = P2_UP;
+    keys.codeDown = P2_DOWN;
+    keys.codeA = P2_A;
+    keys.codeB = P2_B;
+    keys.codeC = P2_C;
+    keys.codeD = P2_D;
+    keys.codePause = P2_PAUSE;
+  }
+  return keys;
+}
+
+ReplayStreams ReplayStreams::Copy() {
+  return {g_replayRecorder.inputs, g_replayRecorder.randoms, g_replayRecorder.commands, g_replayRecorder.events};
+}
+
+void ReplayStreams::Restore() const {
+  g_replayRecorder.inputs = inputs;
+  g_replayRecorder.randoms = randoms;
+  g_replayRecorder.commands = commands;
+  g_replayRecorder.events = events;
+}
+
+MatchDriver::MatchDriver() {
+  ReleaseInputDevices();
+  platform::TestResetInput();
+  DirectInputInit(nullptr, nullptr);
+  JoystickInit();
+  KeyboardInit();
+  platform::SetTestClock(kClockStart);
+  for (int side = 0; side < 2; ++side) {
+    keys_[side] = TestKeyAssignment(side);
+    g_controllers[side].SetAssignment(&keys_[side]);
+  }
+}
+
+MatchDriver::~MatchDriver() {
+  scene_.reset();
+  platform::TestReleaseAllKeys();
+  for (Controller& controller : g_controllers) controller.ClearCounters();
+  ReleaseInputDevices();
+  platform::TestResetInput();
+  platform::UseRealClock();
+}
+
+BattleScene& MatchDriver::Start() {
+  scene_.reset();
+  platform::TestReleaseAllKeys();
+  for (int side = 0; side < 2; ++side) {
+    g_controllers[side].ClearCounters();
+    Fighter* fighter = side == 0 ? g_player1 : g_player2;
+    if (fighter) fighter->BindController(&keys_[side]);
+  }
+  scene_ = std::make_unique<BattleScene>();
+  digests.clear();
+  frames = 0;
+  return *scene_;
+}
+
+SceneCode MatchDriver::Frame(const Keys& held) {
+  platform::TestReleaseAllKeys();
+  for (uint8_t key : held) platform::TestSetKey(key, true);
+  const int32_t before = scene_->frameCounter;
+  const SceneCode code = scene_->Update();
+  ++frames;
+  if (scene_->frameCounter != before) digests.push_back(DigestBattle(*scene_));
+  return code;
+}
+
+SceneCode MatchDriver::Run(int maxFrames, const Script& script, const Condition& until) {
+  SceneCode code = 0;
+  for (int i = 0; i < maxFrames; ++i) {
+    code = Frame(script ? script(frames) : Keys{});
+    if (code != 0 || (until && until(*scene_))) break;
+  }
+  return code;
+}
+
+}  // namespace testsupport
