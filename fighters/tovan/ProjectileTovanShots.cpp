@@ -79,7 +79,7 @@ void ProjectileTovan::UpdateHoming(const HomingStyle& style) {
 // Their speeds by variant: two climbing, two falling.
 void ProjectileTovan::SetUpStreak(const float (&speeds)[4][2]) {
   EnableRenderBlock(0.0f, 0.0f, 0.0f);
-  const int variant = std::clamp(static_cast<int>(SpawnF(0)), 0, 3);
+  const int variant = std::clamp<int>(SaturateInt16(SpawnF(0)), 0, 3);
   speedX = speeds[variant][0];
   speedY = speeds[variant][1];
   renderBlock.rotationZ = -RadiansToDegrees(Atan2Radians(speedY, speedX));
