@@ -71,6 +71,8 @@ class Projectile : public AnimatedObject {
   // One animation step; at the wrap past the last frame the projectile is
   // killed, and true is returned.
   bool AdvanceOrEnd();
+  // Killed (true) when it met a projectile of the opponent without loss.
+  bool KillOnEvenClash();
   // Killed when strictly beyond a side of the box; true then.
   bool KillOutside(const KillBox& box);
   // VIEW_ bits of the sides of the owner's view it is leaving through.

@@ -81,6 +81,12 @@ bool Projectile::AdvanceOrEnd() {
   return true;
 }
 
+bool Projectile::KillOnEvenClash() {
+  if (hitResult != HIT_CLASH_EVEN) return false;
+  Kill();
+  return true;
+}
+
 bool Projectile::KillOutside(const KillBox& box) {
   if (x < box.left || x > box.right || y < box.bottom || y > box.top) {
     Kill();

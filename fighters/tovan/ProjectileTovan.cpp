@@ -3,7 +3,7 @@
 #include "battle/fighter/CommonObjects.h"
 #include "battle/fighter/Fighter.h"
 
-const ProjectileCase<ProjectileTovan> ProjectileTovan::kBehaviours[] = {
+const ActionCase<ProjectileTovan> ProjectileTovan::kBehaviours[] = {
     {800, 800, &ProjectileTovan::UpdateHomingShot},
     {801, 802, &ProjectileTovan::UpdateStreak},
     {804, 804, &ProjectileTovan::UpdateGroundRing},
@@ -162,8 +162,13 @@ void ProjectileTovan::UpdateGuardFlash() {
     renderBlock.rotationY = 50.0f;
     work[0] = 1;
   }
-  renderBlock.rotationZ += 2.0f;
+  HoldThenFade(2.0f);
+}
+
+void ProjectileTovan::HoldThenFade(float spin) {
+  renderBlock.rotationZ += spin;
   if (frameIndex >= 1) FadeDown(30);
   if (AdvanceOrEnd()) return;
+  // Frame 0 comes round again until the flash is sent on to frame 1.
   if (AtFrameStart(1)) SetFrame(0);
 }

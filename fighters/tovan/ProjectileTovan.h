@@ -18,7 +18,7 @@ class ProjectileTovan : public Projectile {
   void Update() override;
 
  private:
-  static const ProjectileCase<ProjectileTovan> kBehaviours[];
+  static const ActionCase<ProjectileTovan> kBehaviours[];
 
   // Shots of the normal and special moves.
   void UpdateHomingShot();     // 800
@@ -48,6 +48,9 @@ class ProjectileTovan : public Projectile {
   struct HomingStyle;
   void UpdateHoming(const HomingStyle& style);
   void SetUpStreak(const float (&speeds)[4][2]);
+  void SetUpNeedle();
+  // The flashes: turning, held in frame 0, fading by 30 from frame 1 on.
+  void HoldThenFade(float spin);
   TovanSharedFields& Shared() { return *shared_; }
 
   // The owner's shared fields; a spare set for an owner of another class.

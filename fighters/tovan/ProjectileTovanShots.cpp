@@ -44,11 +44,7 @@ void ProjectileTovan::UpdateFastHomingShot() { UpdateHoming({2, 1, 1, 10.0f, 2, 
 // frame. After a hit or guard they stay in their burst frame and fade.
 void ProjectileTovan::UpdateHoming(const HomingStyle& style) {
   if (KillOutside(kStandardBox)) return;
-  if (hitResult == HIT_CLASH_EVEN) {
-    Kill();
-    return;
-  }
-  if (BreakIfOwnerHit(style.breakFrames, 4, SparkOrder::LargeLast)) return;
+  if (KillOnEvenClash() || BreakIfOwnerHit(style.breakFrames, 4, SparkOrder::LargeLast)) return;
   if (AtFrameStart(0)) {
     SetUpRender(1.0f);
     hitsLeft = 1;
@@ -83,7 +79,7 @@ void ProjectileTovan::UpdateHoming(const HomingStyle& style) {
 // Their speeds by variant: two climbing, two falling.
 void ProjectileTovan::SetUpStreak(const float (&speeds)[4][2]) {
   EnableRenderBlock(0.0f, 0.0f, 0.0f);
-  const int variant = std::clamp(static_cast<int>(SpawnF(0)), 0, 3);
+  const int variant = std::clamp<int>(SaturateInt16(SpawnF(0)), 0, 3);
   speedX = speeds[variant][0];
   speedY = speeds[variant][1];
   renderBlock.rotationZ = -RadiansToDegrees(Atan2Radians(speedY, speedX));
@@ -126,10 +122,7 @@ void ProjectileTovan::UpdateRingBurst() {
 
 // 804: one hit; a graze gives it back, and so do up to six lost clashes.
 void ProjectileTovan::UpdateGroundRing() {
-  if (hitResult == HIT_CLASH_EVEN) {
-    Kill();
-    return;
-  }
+  if (KillOnEvenClash()) return;
   if (hitResult == HIT_GRAZED) {
     hitResult = HIT_NONE;
     hitsLeft = 1;
@@ -169,27 +162,23 @@ void ProjectileTovan::UpdateHandFlash() {
     renderBlock.rotationX = 15.0f;
     work[0] = 1;
   }
-  renderBlock.rotationZ += 5.0f;
-  if (frameIndex >= 1) FadeDown(30);
-  if (AdvanceOrEnd()) return;
-  if (AtFrameStart(1)) SetFrame(0);
+  HoldThenFade(5.0f);
+}
+
+// The needles start at the spawner's heading and speed, pointing along it.
+void ProjectileTovan::SetUpNeedle() {
+  SetUpRender(1.0f);
+  hitsLeft = 1;
+  hitResult = HIT_NONE;
+  work[0] = 0;
+  SetVelocityFromAngle(SpawnF(0), SpawnF(1));
+  PointAlongFlight();
 }
 
 // 811, five at a time: a needle that gains 0.1 of speed a frame.
 void ProjectileTovan::UpdateNeedleFan() {
-  if (hitResult == HIT_CLASH_EVEN) {
-    Kill();
-    return;
-  }
-  if (BreakIfOwnerHit(4, 2, SparkOrder::LargeLast)) return;
-  if (AtFrameStart(0)) {
-    SetUpRender(1.0f);
-    hitsLeft = 1;
-    hitResult = HIT_NONE;
-    work[0] = 0;
-    SetVelocityFromAngle(SpawnF(0), SpawnF(1));
-    PointAlongFlight();
-  }
+  if (KillOnEvenClash() || BreakIfOwnerHit(4, 2, SparkOrder::LargeLast)) return;
+  if (AtFrameStart(0)) SetUpNeedle();
   work[0] = ClampInt16(work[0] + 1);
   SetVelocityFromAngle(SpawnF(0), static_cast<float>(work[0]) * 0.1f + SpawnF(1));
   if (hitResult != HIT_NONE && frameIndex == 1) {
@@ -206,19 +195,8 @@ void ProjectileTovan::UpdateNeedleFan() {
 // 827: a needle that fades where it hits and bounces back off a guard,
 // spinning up and falling.
 void ProjectileTovan::UpdateBouncingNeedle() {
-  if (hitResult == HIT_CLASH_EVEN) {
-    Kill();
-    return;
-  }
-  if (BreakIfOwnerHit(4, 2, SparkOrder::LargeFirst)) return;
-  if (AtFrameStart(0)) {
-    SetUpRender(1.0f);
-    hitsLeft = 1;
-    hitResult = HIT_NONE;
-    work[0] = 0;
-    SetVelocityFromAngle(SpawnF(0), SpawnF(1));
-    PointAlongFlight();
-  }
+  if (KillOnEvenClash() || BreakIfOwnerHit(4, 2, SparkOrder::LargeFirst)) return;
+  if (AtFrameStart(0)) SetUpNeedle();
   if (frameIndex <= 2) SetVelocityFromAngle(SpawnF(0), SpawnF(1));
   if (frameIndex == 1 && Landed(hitResult)) {
     SetFrame(2);
@@ -251,11 +229,7 @@ void ProjectileTovan::UpdateBouncingNeedle() {
 // 812: four hits; its heading bends a degree a frame toward the opponent's
 // middle height, and frame 2 repeats, armed again, while hits remain.
 void ProjectileTovan::UpdateSeeker() {
-  if (hitResult == HIT_CLASH_EVEN) {
-    Kill();
-    return;
-  }
-  if (BreakIfOwnerHit(4, 8, SparkOrder::LargeLast)) return;
+  if (KillOnEvenClash() || BreakIfOwnerHit(4, 8, SparkOrder::LargeLast)) return;
   if (KillOutside(kStandardBox)) return;
   if (AtFrameStart(0)) {
     SetUpRender(1.0f);
@@ -297,11 +271,7 @@ void ProjectileTovan::UpdateDisc() {
   };
   static constexpr Launch kLaunches[] = {{20.0f, 1.0f}, {40.0f, 2.0f}, {60.0f, 3.0f}};
   const Launch& launch = kLaunches[action - 824];
-  if (hitResult == HIT_CLASH_EVEN) {
-    Kill();
-    return;
-  }
-  if (BreakIfOwnerHit(4, 8, SparkOrder::LargeFirst)) return;
+  if (KillOnEvenClash() || BreakIfOwnerHit(4, 8, SparkOrder::LargeFirst)) return;
   if (AtFrameStart(0)) {
     SetUpRender(2.0f);
     hitsLeft = 3;
@@ -349,11 +319,7 @@ void ProjectileTovan::UpdateAura() {
 // of this character makes it.
 void ProjectileTovan::UpdateDriftingStreak() {
   static constexpr float kSpeeds[4][2] = {{11.0f, 3.0f}, {8.0f, 6.0f}, {11.0f, -3.0f}, {8.0f, -6.0f}};
-  if (hitResult == HIT_CLASH_EVEN) {
-    Kill();
-    return;
-  }
-  if (BreakIfOwnerHit(4, 6, SparkOrder::LargeLast)) return;
+  if (KillOnEvenClash() || BreakIfOwnerHit(4, 6, SparkOrder::LargeLast)) return;
   if (x < kSideLeft || x > kSideRight) {
     Kill();
     return;
@@ -370,11 +336,7 @@ void ProjectileTovan::UpdateDriftingStreak() {
 // 832: a slow orb drifting toward the opponent's middle height, shedding
 // trail pieces, armed again every ten frames.
 void ProjectileTovan::UpdateTrailingOrb() {
-  if (hitResult == HIT_CLASH_EVEN) {
-    Kill();
-    return;
-  }
-  if (BreakIfOwnerHit(4, 6, SparkOrder::LargeLast)) return;
+  if (KillOnEvenClash() || BreakIfOwnerHit(4, 6, SparkOrder::LargeLast)) return;
   if (AtFrameStart(0)) {
     SetUpRender(1.0f);
     speedX = 1.0f;

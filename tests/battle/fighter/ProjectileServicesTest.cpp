@@ -286,10 +286,10 @@ struct DispatchedShot : Projectile {
     ++behaved;
     AdvanceOrEnd();
   }
-  static const ProjectileCase<DispatchedShot> kRows[];
+  static const ActionCase<DispatchedShot> kRows[];
   int behaved = 0;
 };
-const ProjectileCase<DispatchedShot> DispatchedShot::kRows[] = {{800, 801, &DispatchedShot::Behave}};
+const ActionCase<DispatchedShot> DispatchedShot::kRows[] = {{800, 801, &DispatchedShot::Behave}};
 void DispatchedShot::Update() { DispatchProjectile<DispatchedShot>(*this, kRows); }
 
 TEST_F(CommonObjectsTest, ClassTablesRunTheirRowAnimateOthersAndEndAtTheWrap) {
