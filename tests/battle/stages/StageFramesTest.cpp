@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "battle/BattleStatics.h"
-#include "battle/objects/AnimatedObject.h"
 #include "battle/objects/Camera.h"
 #include "battle/stages/StageCatalogue.h"
 #include "battle/stages/TabledStage.h"
@@ -212,17 +211,6 @@ TEST_F(StageFrames, StripsWrapTheirTextures) {
   }
 }
 
-// A sprite bound to a table of one frame, as fighters and projectiles are.
-class OneFrameSprite : public AnimatedObject {
- public:
-  explicit OneFrameSprite(const PatternTable* table) : table_(table) { facing = 1; }
-  void BindFrame() override { BindFromTable(*table_, "OneFrameSprite"); }
-  void Update() override {}
-
- private:
-  const PatternTable* table_;
-};
-
 // A projected shadow is refused as a whole once a corner comes as near as
 // half the focal distance (w of 2): a sprite high in the air leaves no
 // shadow on the six projected stages, while the flat stages draw it.
@@ -237,7 +225,7 @@ TEST_F(StageFrames, HighSpritesLeaveNoShadowOnProjectedStages) {
   frame.y = 16;
   frame.duration = 1;
   frame.doubleSize = 0;
-  OneFrameSprite sprite(&table);
+  testsupport::TableSprite sprite(&table);
   sprite.imageSet = &pictures;
   sprite.SetAction(0);
   sprite.x = 560.0f;
