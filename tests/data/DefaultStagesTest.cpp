@@ -66,19 +66,13 @@ TEST_F(DefaultStagesTest, EveryClassFindsAllItsPictures) {
 // A stand-in fighter: a tall figure in a colour of its side.
 class Figure {
  public:
-  Figure(uint32_t colour, float x, float y) : table_(1), sprite_(&table_) {
+  Figure(uint32_t colour, float x, float y) : table_(testsupport::OneFrameTable(24, 128)), sprite_(&table_) {
     Canvas figure(48, 128, 16, Argb(0, 0, 0, 0));
     figure.Disc(24, 16, 14, colour);
     figure.Fill(8, 32, 32, 96, colour);
     figure.Outline(8, 32, 32, 96, 2, Argb(255, 255, 255, 255));
     pictures_.Create(1);
     pictures_.LoadFromBytes(PlaceholderImageSet({figure}), 0);
-    table_[0] = std::make_unique<PatternAction>();
-    PatternFrame& frame = table_[0]->frames.emplace_back();
-    frame.x = 24;
-    frame.y = 128;
-    frame.duration = 1;
-    frame.doubleSize = 0;
     sprite_.imageSet = &pictures_;
     sprite_.SetAction(0);
     sprite_.x = x;

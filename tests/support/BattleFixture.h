@@ -40,6 +40,10 @@ class TableSprite : public AnimatedObject {
   const PatternTable* table_;
 };
 
+// A table of one action of one frame showing picture 0 as it is (neither
+// blocked nor doubled), anchored at (x, y).
+PatternTable OneFrameTable(int16_t x, int16_t y);
+
 // A scratch game folder with "rk410.dat" mounted as "data", holding the
 // entries given; the mount lasts as long as the object.
 class DataMount {

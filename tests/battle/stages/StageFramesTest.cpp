@@ -218,13 +218,7 @@ TEST_F(StageFrames, HighSpritesLeaveNoShadowOnProjectedStages) {
   ImageSet pictures;
   pictures.Create(1);
   pictures.LoadFromBytes(testsupport::MakeImageSet({}, {Solid(32, 16, 0xFFFFFFFF)}), 0);
-  PatternTable table(1);
-  table[0] = std::make_unique<PatternAction>();
-  PatternFrame& frame = table[0]->frames.emplace_back();
-  frame.x = 8;
-  frame.y = 16;
-  frame.duration = 1;
-  frame.doubleSize = 0;
+  const PatternTable table = testsupport::OneFrameTable(8, 16);
   testsupport::TableSprite sprite(&table);
   sprite.imageSet = &pictures;
   sprite.SetAction(0);
