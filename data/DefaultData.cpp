@@ -17,6 +17,8 @@ constexpr AreaEntries kAreas[] = {
     AddFrontEndEntries,
     AddTovanEntries,
     AddBattleSystemEntries,
+
+    AddStageEntries,
 };
 
 // The game's files stay inside the game's folder, so the set is written with

@@ -30,6 +30,8 @@ void AddFrontEndEntries(DefaultDataSet& set);
 void AddTovanEntries(DefaultDataSet& set);
 void AddBattleSystemEntries(DefaultDataSet& set);
 
+void AddStageEntries(DefaultDataSet& set);
+
 DefaultDataSet MakeDefaultDataSet();
 
 // The file beside the archives that marks them as the default set, so that a

@@ -22,33 +22,10 @@ std::string Upper(const char* text) {
   return upper;
 }
 
-// Darker or lighter shade of a colour, keeping its alpha.
-uint32_t Scaled(uint32_t colour, int percent) {
-  auto channel = [&](int shift) {
-    const int value = static_cast<int>(colour >> shift & 0xFF) * percent / 100;
-    return static_cast<uint32_t>(value > 255 ? 255 : value) << shift;
-  };
-  return (colour & 0xFF000000u) | channel(16) | channel(8) | channel(0);
-}
-
-// Horizontal bands from one colour towards another.
-void Bands(Canvas& canvas, int width, int height, int count, uint32_t top, uint32_t bottom) {
-  for (int band = 0; band < count; ++band) {
-    const int percent = 100 * band / (count > 1 ? count - 1 : 1);
-    auto mix = [&](int shift) {
-      const int a = static_cast<int>(top >> shift & 0xFF);
-      const int b = static_cast<int>(bottom >> shift & 0xFF);
-      return static_cast<uint32_t>(a + (b - a) * percent / 100) << shift;
-    };
-    canvas.Fill(0, height * band / count, width, height * (band + 1) / count - height * band / count,
-                0xFF000000u | mix(16) | mix(8) | mix(0));
-  }
-}
-
 Canvas Emblem(uint32_t width, uint32_t height, int scale) {
   Canvas picture(width, height, 16, Argb(255, 16, 14, 40));
-  Bands(picture, static_cast<int>(width), static_cast<int>(height), 12, Argb(255, 20, 16, 60),
-        Argb(255, 70, 30, 60));
+  picture.Bands(0, 0, static_cast<int>(width), static_cast<int>(height), 12, Argb(255, 20, 16, 60),
+                Argb(255, 70, 30, 60));
   picture.Outline(20, 20, static_cast<int>(width) - 40, static_cast<int>(height) - 40, 4, kHighlight);
   picture.TextCentred(static_cast<int>(width) / 2, static_cast<int>(height) / 2 - 7 * scale / 2, "VELMORA",
                       scale, kInk);
@@ -70,7 +47,7 @@ std::vector<uint8_t> OpeningPictures() {
   pictures.push_back(Emblem(640, 480, 10));
   for (int sky = 0; sky < 2; ++sky) {
     Canvas picture(512, 512, 16, kClear);
-    Bands(picture, 512, 512, 8, Argb(255, 20, 30, 90), Argb(255, 120, 160, 220));
+    picture.Bands(0, 0, 512, 512, 8, Argb(255, 20, 30, 90), Argb(255, 120, 160, 220));
     picture.Disc(120 + 260 * sky, 120, 30 + 20 * sky, Argb(255, 230, 230, 200));
     pictures.push_back(picture);
   }
@@ -79,12 +56,12 @@ std::vector<uint8_t> OpeningPictures() {
   pictures.push_back(ground);
   for (int hill = 0; hill < 3; ++hill) {
     Canvas picture(512, 512, 32, kClear);
-    picture.Disc(256, 620, 360 - 40 * hill, Scaled(PlaceholderColour(2 + hill), 60));
+    picture.Disc(256, 620, 360 - 40 * hill, ScaledColour(PlaceholderColour(2 + hill), 60));
     pictures.push_back(picture);
   }
   for (int tall = 0; tall < 2; ++tall) {
     Canvas picture(640, 1024, 16, Argb(255, 30, 20, 50));
-    Bands(picture, 640, 1024, 16, Scaled(PlaceholderColour(4 + tall), 30), Scaled(PlaceholderColour(4 + tall), 90));
+    picture.Bands(0, 0, 640, 1024, 16, ScaledColour(PlaceholderColour(4 + tall), 30), ScaledColour(PlaceholderColour(4 + tall), 90));
     for (int ring = 0; ring < 4; ++ring) picture.Disc(320, 160 + 240 * ring, 60 - 10 * ring, kHighlight);
     picture.TextCentred(320, 480, tall == 0 ? "PART TWO" : "RISING", 6, kInk);
     pictures.push_back(picture);
@@ -97,7 +74,7 @@ std::vector<uint8_t> OpeningPictures() {
 // the logo and the strip at the foot.
 std::vector<uint8_t> TitlePictures() {
   Canvas background(640, 480, 16, Argb(255, 14, 18, 40));
-  Bands(background, 640, 480, 10, Argb(255, 14, 18, 40), Argb(255, 50, 30, 70));
+  background.Bands(0, 0, 640, 480, 10, Argb(255, 14, 18, 40), Argb(255, 50, 30, 70));
   background.Disc(540, 380, 90, Argb(255, 60, 40, 90));
   background.Disc(90, 420, 60, Argb(255, 40, 50, 90));
 
@@ -185,7 +162,7 @@ std::vector<uint8_t> CharacterPictures() {
 
     Canvas portrait(512, 512, 32, kClear);
     portrait.Disc(256, 330, 170, colour);
-    portrait.Disc(256, 120, 80, Scaled(colour, 130));
+    portrait.Disc(256, 120, 80, ScaledColour(colour, 130));
     portrait.TextCentred(256, 440, name, 6, kInk);
     pictures.push_back(portrait);
 
@@ -194,7 +171,7 @@ std::vector<uint8_t> CharacterPictures() {
     // keeps its band near its top and is clear below.
     const std::string stripTexts[3] = {"NO. " + std::to_string(c), "STYLE " + name.substr(0, 1), name};
     for (int row = 0; row < 3; ++row) {
-      sheet.Fill(0, 64 * row, 256, 26, Scaled(colour, 50 + 20 * row));
+      sheet.Fill(0, 64 * row, 256, 26, ScaledColour(colour, 50 + 20 * row));
       sheet.Text(10, 64 * row + 6, stripTexts[row], 2, kInk);
     }
     sheet.Fill(0, 192, 256, 52, colour);
@@ -204,7 +181,7 @@ std::vector<uint8_t> CharacterPictures() {
       for (int option = 0; option < 3; ++option) {
         const std::string card = std::to_string(set + 1) + static_cast<char>('A' + option);
         const int x = 256 + 128 * set;
-        sheet.Fill(x, 160 * option, 128, 160, Scaled(PlaceholderColour(c + 1 + option), 80 + 20 * set));
+        sheet.Fill(x, 160 * option, 128, 160, ScaledColour(PlaceholderColour(c + 1 + option), 80 + 20 * set));
         sheet.Outline(x, 160 * option, 128, 160, 4, kInk);
         sheet.TextCentred(x + 64, 160 * option + 62, card, 5, kInk);
         sheet.Text(264, 640 + 96 * set + 32 * option + 9, "CARD " + card, 2, kInk);
@@ -225,8 +202,8 @@ std::vector<uint8_t> CharacterPictures() {
 std::vector<uint8_t> StagePreviews() {
   std::vector<Canvas> pictures;
   for (int slot = 0; slot < 17; ++slot) {
-    Canvas preview(256, 480, 16, Scaled(PlaceholderColour(slot + 3), 50));
-    Bands(preview, 256, 480, 6, Scaled(PlaceholderColour(slot + 3), 30), Scaled(PlaceholderColour(slot + 3), 80));
+    Canvas preview(256, 480, 16, ScaledColour(PlaceholderColour(slot + 3), 50));
+    preview.Bands(0, 0, 256, 480, 6, ScaledColour(PlaceholderColour(slot + 3), 30), ScaledColour(PlaceholderColour(slot + 3), 80));
     preview.Outline(0, 0, 256, 480, 4, kInk);
     preview.TextCentred(128, 150, "STAGE", 4, kInk);
     preview.TextCentred(128, 200, std::to_string(slot < 16 ? slot : 20), 8, kInk);

@@ -70,6 +70,14 @@ uint32_t PlaceholderColour(int number) {
   return kColours[((number % count) + count) % count];
 }
 
+uint32_t ScaledColour(uint32_t colour, int percent) {
+  auto channel = [&](int shift) {
+    const int value = static_cast<int>(colour >> shift & 0xFF) * percent / 100;
+    return static_cast<uint32_t>(value > 255 ? 255 : value) << shift;
+  };
+  return (colour & 0xFF000000u) | channel(16) | channel(8) | channel(0);
+}
+
 Canvas::Canvas(uint32_t width, uint32_t height, uint8_t depth, uint32_t colour) {
   picture_.width = width;
   picture_.height = height;
@@ -160,6 +168,19 @@ void Canvas::Rays(int centreX, int centreY, int rays, int radius, int width, uin
       const float halfWidth = static_cast<float>(width) * 0.5f * along;
       Soft(centreX + dx, centreY + dy, colour, along * (1.0f - beside / std::max(halfWidth, 0.5f)));
     }
+  }
+}
+
+void Canvas::Bands(int x, int y, int width, int height, int count, uint32_t top, uint32_t bottom) {
+  for (int band = 0; band < count; ++band) {
+    const int percent = 100 * band / (count > 1 ? count - 1 : 1);
+    auto mix = [&](int shift) {
+      const int a = static_cast<int>(top >> shift & 0xFF);
+      const int b = static_cast<int>(bottom >> shift & 0xFF);
+      return static_cast<uint32_t>(a + (b - a) * percent / 100) << shift;
+    };
+    const int from = height * band / count;
+    Fill(x, y + from, width, height * (band + 1) / count - from, mix(24) | mix(16) | mix(8) | mix(0));
   }
 }
 

@@ -16,6 +16,10 @@ constexpr uint32_t Argb(uint8_t a, uint8_t r, uint8_t g, uint8_t b) {
 // Colours that tell fighters, layers and stages apart, by number (wrapping).
 uint32_t PlaceholderColour(int number);
 
+// A darker or lighter shade of a colour: each of red, green and blue times
+// `percent` / 100 (at most 255); alpha stays.
+uint32_t ScaledColour(uint32_t colour, int percent);
+
 // A picture to draw on, cleared to one colour. Depth 16 keeps one bit of
 // alpha (set from 0x80 up); depth 32 keeps all of it.
 class Canvas {
@@ -47,6 +51,9 @@ class Canvas {
   // `rays` spokes from the centre, `width` wide at their root, tapering to
   // nothing at `radius`.
   void Rays(int centreX, int centreY, int rays, int radius, int width, uint32_t colour);
+  // Horizontal bands across the rectangle, `count` steps from `top` to
+  // `bottom` (every channel, alpha too).
+  void Bands(int x, int y, int width, int height, int count, uint32_t top, uint32_t bottom);
 
   const ImagePicture& Picture() const { return picture_; }
 

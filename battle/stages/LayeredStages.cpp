@@ -64,26 +64,26 @@ constexpr StageStep kBg04bBack[] = {
     SetBlend{BLEND_ALPHA},
 };
 
-constexpr StageValues kBg00a{"data\\background\\BG00a.dat", 3, kStill, kStill, kStill,
-                             kFlatBlackShadows, kBg00aBack, {}, {}};
-constexpr StageValues kBg00c{"data\\background\\BG00c.dat", 3, kStill, kStill, kStill,
-                             kFlatBlackShadows, kBg00aBack, {}, {}};
+// A still picture: no counters, flat black shadows, nothing in front.
+constexpr StageValues Still(const char* file, int imageCount, std::span<const StageStep> back) {
+  return {file, imageCount, kStill, kStill, kStill, kFlatBlackShadows, back, {}, {}};
+}
+
+constexpr StageValues kBg00a = Still("data\\background\\BG00a.dat", 3, kBg00aBack);
+constexpr StageValues kBg00c = Still("data\\background\\BG00c.dat", 3, kBg00aBack);
 constexpr StageValues kBg00b{"data\\background\\BG00b.dat", 4, kEndless, kStill, kStill,
                              kFlatBlackShadows, kBg00bBack, {}, {}};
-constexpr StageValues kBg01a{"data\\background\\BG01a.dat", 3, kStill, kStill, kStill,
-                             kFlatBlackShadows, kBg01aBack, {}, {}};
-constexpr StageValues kBg01b{"data\\background\\BG01b.dat", 3, kStill, kStill, kStill,
-                             kFlatBlackShadows, kBg01aBack, {}, {}};
-constexpr StageValues kBg02a{"data\\background\\BG02a.dat", 5, UpTo(360), kStill, kStill,
-                             kFlatBlackShadows, kBg02aBack, {}, kBg02aFront};
-constexpr StageValues kBg02b{"data\\background\\BG02b.dat", 5, UpTo(360), kStill, kStill,
-                             kFlatBlackShadows, kBg02aBack, {}, kBg02aFront};
-constexpr StageValues kBg02c{"data\\background\\BG02c.dat", 5, UpTo(360), kStill, kStill,
-                             kFlatBlackShadows, kBg02aBack, {}, kBg02aFront};
-constexpr StageValues kBg03a{"data\\background\\BG03a.dat", 3, kStill, kStill, kStill,
-                             kFlatBlackShadows, kBg03aBack, {}, {}};
-constexpr StageValues kBg03b{"data\\background\\BG03b.dat", 3, kStill, kStill, kStill,
-                             kFlatBlackShadows, kBg03aBack, {}, {}};
+constexpr StageValues kBg01a = Still("data\\background\\BG01a.dat", 3, kBg01aBack);
+constexpr StageValues kBg01b = Still("data\\background\\BG01b.dat", 3, kBg01aBack);
+// The spinners turn through 0 to 360.
+constexpr StageValues Spinning(const char* file) {
+  return {file, 5, UpTo(360), kStill, kStill, kFlatBlackShadows, kBg02aBack, {}, kBg02aFront};
+}
+constexpr StageValues kBg02a = Spinning("data\\background\\BG02a.dat");
+constexpr StageValues kBg02b = Spinning("data\\background\\BG02b.dat");
+constexpr StageValues kBg02c = Spinning("data\\background\\BG02c.dat");
+constexpr StageValues kBg03a = Still("data\\background\\BG03a.dat", 3, kBg03aBack);
+constexpr StageValues kBg03b = Still("data\\background\\BG03b.dat", 3, kBg03aBack);
 constexpr StageValues kBg04b{"data\\background\\BG04b.dat", 2, kEndless, kStill, kStill,
                              kProjectedFlatShadows, kBg04bBack, {}, {}};
 

@@ -30,6 +30,17 @@ EffectFilePattern EffectFrames(uint32_t id, int frames, uint16_t duration, uint1
   return pattern;
 }
 
+PatternTable OneFrameTable(int16_t x, int16_t y) {
+  PatternTable table(1);
+  table[0] = std::make_unique<PatternAction>();
+  PatternFrame& frame = table[0]->frames.emplace_back();
+  frame.x = x;
+  frame.y = y;
+  frame.duration = 1;
+  frame.doubleSize = 0;
+  return table;
+}
+
 DataMount::DataMount(const FixtureEntries& entries) { MountArchive("rk410.dat", "data", entries); }
 
 FixtureEntry EffectPatternEntry(const std::vector<EffectFilePattern>& patterns) {

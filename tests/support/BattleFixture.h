@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/objects/AnimatedObject.h"
 #include "battle/objects/PatternFile.h"
 #include "engine/data/Archive.h"
 #include "support/ArchiveBuilder.h"
@@ -26,6 +27,22 @@ FileFrameHead Head(uint16_t image, int16_t x, int16_t y, uint16_t duration,
 // An effect pattern of `frames` frames of `duration` ticks, each showing image
 // `image` without render block.
 EffectFilePattern EffectFrames(uint32_t id, int frames, uint16_t duration, uint16_t image = 0);
+
+// A sprite bound to a pattern table of its own, as fighters and projectiles
+// are; its update does nothing.
+class TableSprite : public AnimatedObject {
+ public:
+  explicit TableSprite(const PatternTable* table) : table_(table) { facing = 1; }
+  void BindFrame() override { BindFromTable(*table_, "TableSprite"); }
+  void Update() override {}
+
+ private:
+  const PatternTable* table_;
+};
+
+// A table of one action of one frame showing picture 0 as it is (neither
+// blocked nor doubled), anchored at (x, y).
+PatternTable OneFrameTable(int16_t x, int16_t y);
 
 // A scratch game folder with "rk410.dat" mounted as "data", holding the
 // entries given; the mount lasts as long as the object.

@@ -18,17 +18,7 @@
 namespace {
 
 using testsupport::Box;
-
-// A sprite bound to a table of its own, as fighters and projectiles are.
-class TableSprite : public AnimatedObject {
- public:
-  explicit TableSprite(const PatternTable* table) : table_(table) { facing = 1; }
-  void BindFrame() override { BindFromTable(*table_, "TableSprite"); }
-  void Update() override {}
-
- private:
-  const PatternTable* table_;
-};
+using testsupport::TableSprite;
 
 // An action of frames of the given durations.
 std::unique_ptr<PatternAction> Frames(std::initializer_list<int16_t> durations) {
