@@ -17,7 +17,6 @@ constexpr AreaEntries kAreas[] = {
     AddFrontEndEntries,
     AddTovanEntries,
     AddBattleSystemEntries,
-
     AddStageEntries,
 };
 

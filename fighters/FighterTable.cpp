@@ -21,10 +21,13 @@ MakeFighter g_standIns[kCharacterCount] = {};
 
 MakeFighter MakerOf(int characterId) {
   if (characterId < 0 || characterId >= kCharacterCount) return nullptr;
+  if (g_standIns[characterId] == &NoFighter) return nullptr;
   return g_standIns[characterId] ? g_standIns[characterId] : kFighterClasses[characterId];
 }
 
 }  // namespace
+
+std::unique_ptr<Fighter> NoFighter() { return nullptr; }
 
 std::unique_ptr<Fighter> CreateFighter(int characterId) {
   const MakeFighter make = MakerOf(characterId);

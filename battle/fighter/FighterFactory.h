@@ -16,3 +16,7 @@ bool IsFighterBuilt(int characterId);
 // gives the id back to its own class (or to none).
 using FighterMaker = std::unique_ptr<Fighter> (*)();
 void SetFighterStandIn(int characterId, FighterMaker maker);
+
+// The stand-in that hides an id's class: while it stands, the id counts as
+// not built, as the classes still to come do.
+std::unique_ptr<Fighter> NoFighter();

@@ -59,6 +59,8 @@ struct ReplayStreams {
   std::deque<uint8_t> commands;   // computer command codes and guard chances
   std::deque<uint32_t> events;    // training keys: frame, then code
 
+  bool operator==(const ReplayStreams&) const = default;
+
  private:
   template <class T>
   static std::optional<T> TakeFront(std::deque<T>& stream) {

@@ -80,7 +80,7 @@ TEST_F(LoadingSceneTest, SetsUpTheMatchThenGoesToTheBattleTheEndingOrBack) {
       {"a playback that cannot be read goes back to the replay list", MODE_VS_CPU, REPLAY_PLAYBACK,
        [](LoadingSceneTest& t) { t.WriteReplay({1, 2, 3}); }, 0x2205, false, false},
       {"a character without its class goes back to the title", MODE_VS_PLAYER, REPLAY_RECORD,
-       [](auto&) { SetFighterStandIn(1, nullptr); g_selectedCharacter[1] = 1; }, 0x2202, false, false},
+       [](auto&) { SetFighterStandIn(1, NoFighter); g_selectedCharacter[1] = 1; }, 0x2202, false, false},
       {"a stage the catalogue lacks goes back to the title", MODE_VS_PLAYER, REPLAY_RECORD,
        [](auto&) { g_stageId = 16; }, 0x2202, true, false},
   };

@@ -29,10 +29,6 @@ using testsupport::StandInCharacter;
 using testsupport::StandInFighter;
 using testsupport::TestFighter;
 
-bool SameStreams(const ReplayStreams& a, const ReplayStreams& b) {
-  return a.inputs == b.inputs && a.randoms == b.randoms && a.commands == b.commands && a.events == b.events;
-}
-
 // Where the fields lie: the header's, and a match record's from its start.
 constexpr size_t kKindAt = 13, kMatchCountAt = 14, kHumanSideAt = 15, kCharacterAAt = 10, kPaletteAAt = 16,
                  kDamageIndexAAt = 18, kOffsetsAt = 20;
@@ -113,7 +109,7 @@ TEST_F(MatchTest, AHostileReplayIsRefusedBeforeAnythingIsAppliedAndTheNextValidO
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     testsupport::FighterStandInScope standIns;
-    if (c.unbuiltCharacter >= 0) SetFighterStandIn(c.unbuiltCharacter, nullptr);
+    if (c.unbuiltCharacter >= 0) SetFighterStandIn(c.unbuiltCharacter, NoFighter);
     std::vector<uint8_t> file = BaseFile(c.base);
     UseReplay(file);
     if (c.spoil) {
@@ -149,7 +145,7 @@ TEST_F(MatchTest, AHostileReplayIsRefusedBeforeAnythingIsAppliedAndTheNextValidO
     EXPECT_EQ(g_stageId, 15);
     EXPECT_NE(g_player1, nullptr);
     EXPECT_NE(g_player2, nullptr);
-    EXPECT_TRUE(SameStreams(r.Streams(), valid.streams));
+    EXPECT_TRUE(r.Streams() == valid.streams);
   }
 }
 

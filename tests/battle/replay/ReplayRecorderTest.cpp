@@ -34,10 +34,6 @@ std::vector<std::string> Boxes() {
   return texts;
 }
 
-bool SameStreams(const ReplayStreams& a, const ReplayStreams& b) {
-  return a.inputs == b.inputs && a.randoms == b.randoms && a.commands == b.commands && a.events == b.events;
-}
-
 class ReplayRecorderTest : public MatchTest {
  public:
   void SetUp() override {
@@ -107,7 +103,7 @@ TEST_F(ReplayRecorderTest, MatchesGoIntoTheTemporaryFileAndBehindTheHeaderUnderT
     ASSERT_TRUE(r.ReadMatch(i));
     EXPECT_EQ(r.match.stage, matches[i].match.stage);
     EXPECT_EQ(r.match.playerScore, matches[i].match.playerScore);
-    EXPECT_TRUE(SameStreams(r.Streams(), matches[i].streams));
+    EXPECT_TRUE(r.Streams() == matches[i].streams);
   }
   EXPECT_FALSE(r.ReadMatch(3));
   EXPECT_TRUE(r.InputsExhausted());

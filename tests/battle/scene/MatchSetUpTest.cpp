@@ -102,7 +102,7 @@ TEST_F(MatchTest, TheDamageFactorFollowsTheHandicapIndex) {
 
 TEST_F(MatchTest, TheArcadeLadderHoldsTheOpenCharactersTheProgramHasAndKeepsPlayer1) {
   record_.locked = {7, 9};
-  SetFighterStandIn(4, nullptr);
+  SetFighterStandIn(4, NoFighter);
   g_gameMode = MODE_ARCADE;
   g_difficulty = DIFFICULTY_EASY;
   Choose(0, {6, 0, 1, 1, 3, 1});
@@ -282,18 +282,14 @@ TEST_F(MatchTest, ACharacterWithoutItsClassIsRefusedAndMakesNoFighter) {
     std::function<void(MatchTest&)> arrange;
   };
   const Case cases[] = {
-      {"the opponent's class", [](auto&) { SetFighterStandIn(1, nullptr); }},
-      {"player 1's class",
-       [](auto&) {
-         g_selectedCharacter[0] = 2;
-         SetFighterStandIn(2, nullptr);
-       }},
+      {"the opponent's class", [](auto&) { SetFighterStandIn(1, NoFighter); }},
+      {"player 1's class", [](auto&) { SetFighterStandIn(0, NoFighter); }},
       {"a character id out of range", [](auto&) { g_selectedCharacter[1] = 11; }},
       {"an arcade ladder with nobody in it",
        [](MatchTest& t) {
          g_gameMode = MODE_ARCADE;
-         t.record_.locked = {0, 6, 7, 8, 9};
-         for (int c = 1; c < 6; ++c) SetFighterStandIn(c, nullptr);
+         t.record_.locked = {6, 7, 8, 9};
+         for (int c = 0; c < 6; ++c) SetFighterStandIn(c, NoFighter);
        }},
       {"a story opponent the program lacks",
        [](auto&) {
