@@ -103,7 +103,7 @@ void BattleScene::DrawPauseOverlay() {
     DrawPracticeMenu();
     return;
   }
-  SetBlendMode(BLEND_ALPHA);
+  ImageSet::SetBlendMode(BLEND_ALPHA);
   DrawFilledRect(kScreen, static_cast<Colour>(pauseAlpha) << 24);
   if (pauseAlpha < kMenuShownAlpha || !paused) return;
 

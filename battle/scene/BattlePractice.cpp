@@ -144,7 +144,7 @@ void BattleScene::HandlePracticeMenu() {
 }
 
 void BattleScene::DrawPracticeMenu() {
-  SetBlendMode(BLEND_ALPHA);
+  ImageSet::SetBlendMode(BLEND_ALPHA);
   DrawFilledRect(kScreen, static_cast<Colour>(pauseAlpha) << 24);
   if (pauseAlpha < kMenuShownAlpha) return;
 

@@ -49,6 +49,14 @@ struct ReplayStreams {
 // While it lives: the input layer with the keyboard alone, both global
 // controllers on the test keys, and a stopped clock. The game state (mode,
 // replay state, ...) and the battle statics are the caller's.
+//
+// A recording and its playback: with REPLAY_RECORD set and the match set up,
+// Start() and Run() with the script until the scene leaves; keep `digests`
+// (and the streams, or the file the recorder wrote: the end menu's third
+// item appends the match). Then with REPLAY_PLAYBACK and the match set up
+// again from the same seed, Start() and Run() without keys: the playback's
+// digests equal the recording's up to the frame in which it leaves (after
+// the knock-out, where the recording went on to the quotes).
 class MatchDriver {
  public:
   using Keys = std::vector<uint8_t>;
