@@ -1,7 +1,6 @@
 #include "frontend/LoadingScene.h"
 
 #include "engine/GameState.h"
-#include "engine/sound/Bgm.h"
 #include "frontend/SceneFrame.h"
 
 namespace {
@@ -9,13 +8,11 @@ namespace {
 constexpr SceneCode kToBattle = 0x2000;
 constexpr SceneCode kToEnding = 0x1108;
 constexpr SceneCode kToReplayList = 0x2205;
-constexpr int kTitleMusic = 40;
 constexpr uint8_t kFirstEndingStage = 8;
 
 // Back to the replay list with the title music, as a battle ends.
 SceneCode LeaveForReplayList() {
-  LoadBgm(kTitleMusic);
-  FadeBgm(-10000, -160, true, true);
+  BringBackMenuMusic(-160);
   return kToReplayList;
 }
 
