@@ -60,6 +60,10 @@ TEST_F(DefaultDataTest, TheGameFindsEveryEntryThroughItsReader) {
       {"data\\system\\select.dat", "datab", 8, {{0, {640, 480}}, {2, {512, 1024}}, {5, {256, 176}}, {6, {224, 256}}}},
       {"data\\system\\selectchar.dat", "datab", 22, {{20, {512, 512}}, {21, {512, 1024}}}},
       {"data\\system\\selectbg.dat", "datab", 17, {{16, {256, 480}}}},
+      {"data\\system\\result.dat", "data", 3, {{0, {640, 480}}, {1, {256, 256}}, {2, {256, 256}}}},
+      {"data\\system\\staffroll.dat", "data", 23,
+       {{0, {64, 48}}, {2, {64, 64}}, {7, {512, 256}}, {12, {512, 384}}, {16, {512, 256}}, {17, {640, 480}},
+        {22, {64, 32}}}},
   };
   for (const Pictures& scene : scenes) {
     SCOPED_TRACE(scene.path);
