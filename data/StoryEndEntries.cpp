@@ -20,9 +20,9 @@ std::vector<uint8_t> ResultPictures() {
   Canvas background(640, 480, 16, Argb(255, 12, 20, 44));
   for (int band = 0; band < 12; ++band)
     background.Fill(0, 40 * band, 640, 40, Argb(255, 12 + 3 * band, 20 + 2 * band, 44 + 4 * band));
-  background.Outline(20, 20, 280, 270, 3, kGold);
+  background.Outline(16, 20, 290, 270, 3, kGold);
   // The battle picture shrinks to 0.4 about (520, 360): 312..568 by 216..408.
-  background.Outline(306, 210, 268, 204, 4, kGold);
+  background.Outline(309, 213, 262, 198, 3, kGold);
   background.Text(330, 430, "STAGE CLEAR", 3, kInk);
 
   // Picture 1 is drawn at (30, 30): each caption sits on its number's line.
@@ -65,10 +65,11 @@ Canvas Label(uint32_t width, uint32_t height, const char* text, int scale, uint3
   return picture;
 }
 
-// A page of the scrolling credits: role and placeholder name, line by line.
-Canvas CreditsPage(uint32_t height, int page) {
+// A page of the scrolling credits: role and placeholder name, line by line,
+// down to `used` pixels.
+Canvas CreditsPage(uint32_t height, int used, int page) {
   Canvas picture(512, height, 32, kClear);
-  for (int line = 0; 48 * line + 40 <= static_cast<int>(height); ++line) {
+  for (int line = 0; 48 * line + 40 <= used; ++line) {
     const int number = 10 * page + line + 1;
     picture.TextCentred(256, 48 * line + 4, "ROLE " + std::to_string(number), 2, kDim);
     picture.TextCentred(256, 48 * line + 22, "PLACEHOLDER NAME " + std::to_string(number), 2, kInk);
@@ -92,15 +93,18 @@ std::vector<uint8_t> StaffRollPictures() {
   }
   pictures.push_back(Label(256, 64, "STAFF", 5, kGold));
   Canvas emblem(512, 256, 32, kClear);
-  emblem.Outline(8, 8, 496, 240, 4, kGold);
+  emblem.Outline(8, 48, 496, 200, 4, kGold);
   emblem.TextCentred(256, 100, "VELMORA", 8, kInk);
   pictures.push_back(emblem);
   pictures.push_back(Label(384, 24, "DIRECTION", 2, kGold));
   pictures.push_back(Label(256, 32, "PLACEHOLDER NAME", 2, kInk, false));
   pictures.push_back(Label(256, 24, "PROGRAM", 2, kGold));
   pictures.push_back(Label(192, 32, "SOMEONE", 2, kInk));
+  // The first page rises a little slower than the others, which close in on
+  // it by 124 pixels over the roll: its foot stays empty.
   const uint32_t kPageHeights[] = {384, 512, 448, 288, 256};
-  for (int page = 0; page < 5; ++page) pictures.push_back(CreditsPage(kPageHeights[page], page));
+  for (int page = 0; page < 5; ++page)
+    pictures.push_back(CreditsPage(kPageHeights[page], static_cast<int>(kPageHeights[page]) - (page == 0 ? 124 : 0), page));
   Canvas last(640, 480, 16, Argb(255, 20, 16, 40));
   for (int ring = 0; ring < 5; ++ring) last.Disc(320, 240, 200 - 36 * ring, PlaceholderColour(ring));
   last.TextCentred(320, 226, "THANK YOU", 4, kInk);
