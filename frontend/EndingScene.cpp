@@ -61,7 +61,7 @@ SceneCode EndingScene::Update() {
   if (player.storySceneDone == 0) return kStay;
   if (g_storyStage == kFinalStage) return kToStaffRoll;
   BringBackMenuMusic(kMusicFadeStep);
-  return static_cast<uint32_t>(player.score) > static_cast<uint32_t>(g_rankingThreshold) ? kToNameEntry : kToTitle;
+  return ScoreAbove(player.score, g_rankingThreshold) ? kToNameEntry : kToTitle;
 }
 
 void EndingScene::Render() {

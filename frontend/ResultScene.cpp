@@ -8,6 +8,7 @@
 #include "engine/graphics/ScreenSnapshot.h"
 #include "engine/input/Controller.h"
 #include "frontend/SceneFrame.h"
+#include "frontend/ScoreData.h"
 #include "frontend/SystemSounds.h"
 
 namespace {
@@ -180,7 +181,7 @@ void ResultScene::Transfer() {
 
 SceneCode ResultScene::Leave() {
   const Fighter& player = *g_player1;
-  if (static_cast<uint32_t>(player.score) > static_cast<uint32_t>(g_highScore)) g_highScore = player.score;
+  if (ScoreAbove(player.score, g_highScore)) g_highScore = player.score;
   const bool playback = g_replayState == REPLAY_PLAYBACK;
   if (playback && g_replayRecorder.LastMatchLoaded()) {
     BringBackMenuMusic(kMusicFadeStep);

@@ -9,6 +9,7 @@
 #include "engine/input/Controller.h"
 #include "engine/sound/Bgm.h"
 #include "frontend/SceneFrame.h"
+#include "frontend/ScoreData.h"
 #include "platform/Clock.h"
 
 namespace {
@@ -169,8 +170,7 @@ SceneCode StaffRollScene::Update() {
     BringBackMenuMusic(kMusicFadeStep);
     if (g_player1 == nullptr) return kToTitle;
     g_replayOffered = g_storyContinues < kContinuesWithoutReplay ? 0 : 255;
-    return static_cast<uint32_t>(g_player1->score) > static_cast<uint32_t>(g_rankingThreshold) ? kToNameEntry
-                                                                                                : kToReplaySave;
+    return ScoreAbove(g_player1->score, g_rankingThreshold) ? kToNameEntry : kToReplaySave;
   }
   // Unsigned, so the clock's wrap costs nothing.
   elapsed = platform::TimeGetTime() - startTime;
