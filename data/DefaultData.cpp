@@ -18,6 +18,7 @@ constexpr AreaEntries kAreas[] = {
     AddTovanEntries,
     AddBattleSystemEntries,
     AddStageEntries,
+    AddStoryEndEntries,
 };
 
 // The game's files stay inside the game's folder, so the set is written with

@@ -29,8 +29,8 @@ void AddEffectEntries(DefaultDataSet& set);
 void AddFrontEndEntries(DefaultDataSet& set);
 void AddTovanEntries(DefaultDataSet& set);
 void AddBattleSystemEntries(DefaultDataSet& set);
-
 void AddStageEntries(DefaultDataSet& set);
+void AddStoryEndEntries(DefaultDataSet& set);
 
 DefaultDataSet MakeDefaultDataSet();
 

@@ -2,7 +2,6 @@
 
 #include "battle/scene/MatchSetUp.h"
 #include "engine/GameState.h"
-#include "engine/sound/Bgm.h"
 #include "frontend/PlayerSettingsCopy.h"
 #include "frontend/SceneFrame.h"
 
@@ -12,14 +11,12 @@ constexpr SceneCode kToBattle = 0x2000;
 constexpr SceneCode kToEnding = 0x1108;
 constexpr SceneCode kToReplayList = 0x2205;
 constexpr SceneCode kToTitle = 0x2202;
-constexpr int kTitleMusic = 40;
 constexpr uint8_t kFirstEndingStage = 8;
 
 // A match that cannot be set up: with the title music, as a battle ends, back
 // to the replay list from a playback, else to the title.
 SceneCode Refuse() {
-  LoadBgm(kTitleMusic);
-  FadeBgm(-10000, -160, true, true);
+  BringBackMenuMusic(-160);
   return g_replayState == REPLAY_PLAYBACK ? kToReplayList : kToTitle;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/input/DInput.h"
 #include "engine/input/KeyCodes.h"
 #include "engine/input/ScreenModeKey.h"
+#include "engine/sound/Bgm.h"
 
 void RunSceneInputStep(int controllerCount) {
   PollKeyboard();
@@ -14,6 +15,12 @@ void RunSceneInputStep(int controllerCount) {
 }
 
 bool IsEscapeHeld() { return g_controllers[0].IsKeyDown(DIK_ESCAPE); }
+
+void BringBackMenuMusic(int fadeStep) {
+  constexpr int kMenuMusic = 40;
+  LoadBgm(kMenuMusic);
+  FadeBgm(-10000, fadeStep, true, true);
+}
 
 void DrawInto(ImageSet& set, int index, const Rect& source, float x0, float y0, float x1, float y1,
               Colour colour) {

@@ -16,6 +16,10 @@ void RunSceneInputStep(int controllerCount);
 // True while the Escape key is held, whatever the assignments.
 bool IsEscapeHeld();
 
+// Scenes that end a run bring back the menu music: it starts once the
+// playing music has faded out by `fadeStep`.
+void BringBackMenuMusic(int fadeStep);
+
 // An ARGB colour of one grey level.
 constexpr Colour GreyColour(uint8_t alpha, uint8_t grey) {
   return Colour{alpha} << 24 | Colour{grey} << 16 | Colour{grey} << 8 | grey;

@@ -127,3 +127,9 @@ extern ScoreData g_scoreData;
 bool IsCharacterUnlocked(int character, bool storyMode);
 // Stages whose number ends in 6 to 9 open once they have been seen.
 bool IsStageUnlocked(int stage);
+
+// A run's score is an unsigned count kept in a signed field (the fighter's,
+// g_highScore, g_rankingThreshold): it is compared as one.
+inline bool ScoreAbove(int32_t score, int32_t other) {
+  return static_cast<uint32_t>(score) > static_cast<uint32_t>(other);
+}

@@ -2,9 +2,12 @@
 
 #include "battle/scene/BattleScene.h"
 #include "engine/Scene.h"
+#include "frontend/EndingScene.h"
 #include "frontend/MusicRoomScene.h"
 #include "frontend/OptionScene.h"
 #include "frontend/ResultListScene.h"
+#include "frontend/ResultScene.h"
+#include "frontend/StaffRollScene.h"
 #include "frontend/LoadingScene.h"
 #include "frontend/LogoScene.h"
 #include "frontend/OpeningScene.h"
@@ -34,6 +37,12 @@ Scene* CreateScene(int sceneId) {
       return new LogoScene;
     case SCENE_OPENING:
       return new OpeningScene;
+    case SCENE_RESULT:
+      return new ResultScene;
+    case SCENE_ENDING:
+      return new EndingScene;
+    case SCENE_STAFF_ROLL:
+      return new StaffRollScene;
     default:
       return nullptr;
   }

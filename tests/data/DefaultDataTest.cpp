@@ -67,6 +67,10 @@ TEST_F(DefaultDataTest, TheGameFindsEveryEntryThroughItsReader) {
       {"data\\system\\battle.dat", "data", 11,
        {{0, {1024, 256}}, {1, {256, 256}}, {2, {256, 256}}, {3, {256, 64}}, {4, {512, 64}}, {5, {512, 128}},
         {7, {512, 128}}, {8, {256, 256}}, {9, {512, 128}}, {10, {256, 512}}}},
+      {"data\\system\\result.dat", "data", 3, {{0, {640, 480}}, {1, {256, 256}}, {2, {256, 256}}}},
+      {"data\\system\\staffroll.dat", "data", 23,
+       {{0, {64, 48}}, {2, {64, 64}}, {7, {512, 256}}, {12, {512, 384}}, {16, {512, 256}}, {17, {640, 480}},
+        {22, {64, 32}}}},
   };
   for (const Pictures& scene : scenes) {
     SCOPED_TRACE(scene.path);

@@ -13,45 +13,15 @@
 #include "frontend/ScoreData.h"
 #include "frontend/TitleScene.h"
 #include "support/FrontEndSceneFixture.h"
+#include "game/SceneLoopTest.h"
 
 namespace {
 
 using testsupport::FrontEndSceneTest;
 
-// The main loop's scene frames through the program's scene table, driven by
-// scripted keys and the stopped clock.
-class FrontEndFlowTest : public FrontEndSceneTest {
+// The main loop over the front-end fixture.
+class FrontEndFlowTest : public SceneLoopTest<FrontEndSceneTest> {
  protected:
-  void TearDown() override {
-    delete scene_;
-    scene_ = nullptr;
-    FrontEndSceneTest::TearDown();
-  }
-
-  void Start(int sceneId, SceneCode code) {
-    delete scene_;
-    ReleaseKeys();
-    scene_ = CreateScene(sceneId);
-    code_ = code;
-  }
-  void Frame(std::initializer_list<uint8_t> held = {}) {
-    Hold(held);
-    code_ = RunSceneFrame(scene_, code_, CreateScene);
-  }
-  // The keys held for one frame and released in the next.
-  void Press(std::initializer_list<uint8_t> keys) {
-    Frame(keys);
-    Frame();
-  }
-  // Idle frames until the scene of that id runs its own updates, and one of
-  // them: transitions read no input, so only then have the controllers seen
-  // the keys released.
-  void RunUntil(int sceneId, int maxFrames = 300) {
-    for (int frame = 0; frame < maxFrames && code_ != sceneId; ++frame) Frame();
-    ASSERT_EQ(code_, sceneId);
-    Frame();
-  }
-
   // Both fighters of the chosen characters, linked, and the stage.
   static void ExpectMatchMade() {
     ASSERT_NE(g_player1, nullptr);
@@ -61,9 +31,6 @@ class FrontEndFlowTest : public FrontEndSceneTest {
     EXPECT_EQ(g_player1->opponent, g_player2);
     EXPECT_NE(g_stageBackground, nullptr);
   }
-
-  Scene* scene_ = nullptr;
-  SceneCode code_ = 0;
 };
 
 // Keys pressed one after another on the select screen.

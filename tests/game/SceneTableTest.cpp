@@ -8,6 +8,7 @@
 #include "frontend/MusicRoomScene.h"
 #include "frontend/OptionScene.h"
 #include "frontend/ResultListScene.h"
+#include "frontend/StaffRollScene.h"
 #include "support/GraphicsFixture.h"
 #include "support/TempFolder.h"
 
@@ -27,6 +28,7 @@ TEST_F(SceneTableTest, MakesTheMenuScenesByTheirIds) {
       {SCENE_OPTION, typeid(OptionScene)},
       {SCENE_MUSIC_ROOM, typeid(MusicRoomScene)},
       {SCENE_RESULT_LIST, typeid(ResultListScene)},
+      {SCENE_STAFF_ROLL, typeid(StaffRollScene)},
   };
   for (const Row& row : rows) {
     std::unique_ptr<Scene> scene(CreateScene(row.id));
