@@ -4,7 +4,7 @@ BattleStatics g_battleStatics;
 
 void ResetBattleStatics() {
   g_battleStatics.effectManager.Release();
-  g_battleStatics.replayRecorder.ClearStreams();
+  g_battleStatics.replayRecorder.Reset();
   g_battleStatics.values = BattleStatics::Values{};
 }
 

@@ -49,7 +49,8 @@ struct BattleStatics {
 extern BattleStatics g_battleStatics;
 
 // Everything back to the program's start: values, live effects, the
-// loaded effect patterns and pictures, and the replay streams.
+// loaded effect patterns and pictures, and the replay recorder (its streams,
+// header, match, file name and temporary file).
 void ResetBattleStatics();
 
 extern EffectManager& g_effectManager;

@@ -14,13 +14,22 @@ std::unique_ptr<Fighter> Make() {
 // One row per character id; a class joins the game with its row.
 constexpr MakeFighter kFighterClasses[kCharacterCount] = {};
 
+MakeFighter g_standIns[kCharacterCount] = {};
+
+MakeFighter MakerOf(int characterId) {
+  if (characterId < 0 || characterId >= kCharacterCount) return nullptr;
+  return g_standIns[characterId] ? g_standIns[characterId] : kFighterClasses[characterId];
+}
+
 }  // namespace
 
 std::unique_ptr<Fighter> CreateFighter(int characterId) {
-  if (!IsFighterBuilt(characterId)) return nullptr;
-  return kFighterClasses[characterId]();
+  const MakeFighter make = MakerOf(characterId);
+  return make ? make() : nullptr;
 }
 
-bool IsFighterBuilt(int characterId) {
-  return characterId >= 0 && characterId < kCharacterCount && kFighterClasses[characterId] != nullptr;
+bool IsFighterBuilt(int characterId) { return MakerOf(characterId) != nullptr; }
+
+void SetFighterStandIn(int characterId, FighterMaker maker) {
+  if (characterId >= 0 && characterId < kCharacterCount) g_standIns[characterId] = maker;
 }

@@ -153,6 +153,10 @@ ScoreBlock& ScoreData::CurrentBlock() {
   return blocks[character][difficulty];
 }
 
+uint32_t ScoreData::RankingScore(int place) {
+  return place >= 0 && place < kRankingEntries ? CurrentBlock().ranking[place].score : 0;
+}
+
 ScoreBlock& ScoreData::CardBlock() {
   int character = currentCharacter >= 0 && currentCharacter < kScoreCharacterSlots ? currentCharacter : 0;
   return blocks[character][0];
@@ -196,6 +200,8 @@ void ScoreData::CountWin(int winner, int loser) {
     return;
   ++winCounts[winner][loser];
 }
+
+bool ScoreData::CharacterUnlocked(int character) { return IsCharacterUnlocked(character, false); }
 
 void ScoreData::SetCardBestBonus(uint8_t card, uint32_t value) {
   if (ValidCard(card)) CardBlock().cardBestBonus[card] = value;

@@ -66,26 +66,30 @@ class ScoreData : public BattleScoreRecord {
   ScoreData();
 
   void Load();
-  void Save();
+  void Save() override;
 
   // Chooses the block the accessors use; a character outside 0..14 or a
   // difficulty outside 0..3 keeps the previous block.
-  void SelectBlock(int8_t character, int8_t difficulty);
+  void SelectBlock(int8_t character, int8_t difficulty) override;
   ScoreBlock& CurrentBlock();
+  // The score of ranking place 0..9 of the current block; 0 for another place.
+  uint32_t RankingScore(int place) override;
 
-  void CountPlay();
+  void CountPlay() override;
   void CountClear();
-  void RecordStageReached(int8_t stage);
+  void RecordStageReached(int8_t stage) override;
   int8_t BestStage();
   void CopyLastNameToEntry(int entry);
   void CopyEntryNameToLast(int entry);
 
   // Flags 0..319; other numbers set and clear nothing and test as 0.
-  void SetFlag(int16_t n);
+  void SetFlag(int16_t n) override;
   void ClearFlag(int16_t n);
   int TestFlag(int16_t n) const;
 
   void CountWin(int winner, int loser);
+  // Outside story, as IsCharacterUnlocked says.
+  bool CharacterUnlocked(int character) override;
 
   // Card statistics of the current character (its difficulty-0 block); card
   // numbers of 150 and above are ignored and read as 0.

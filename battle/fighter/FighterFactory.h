@@ -10,3 +10,9 @@ std::unique_ptr<Fighter> CreateFighter(int characterId);
 
 // Whether CreateFighter gives a fighter for this id.
 bool IsFighterBuilt(int characterId);
+
+// Tests play a character with a class of their own: while a maker stands in
+// for an id, the id counts as built and CreateFighter calls the maker. Null
+// gives the id back to its own class (or to none).
+using FighterMaker = std::unique_ptr<Fighter> (*)();
+void SetFighterStandIn(int characterId, FighterMaker maker);

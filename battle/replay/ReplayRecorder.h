@@ -1,43 +1,75 @@
 #pragma once
 #include <cstdint>
-#include <deque>
-#include <optional>
+#include <memory>
 
-// Recording and playback of everything a battle reads that is not
-// deterministic. While recording, the fighters push their per-frame values in
-// the order the battle draws them; in playback the same readers take them back
-// in that order from the front. The streams are shared by both sides: the
-// order of the calls, not a side number, keeps them apart.
-class ReplayRecorder {
+#include "battle/replay/ReplayFile.h"
+#include "battle/replay/ReplayStreams.h"
+
+namespace platform {
+class File;
+}
+
+constexpr int kReplayPathSize = 260;
+// The first number MakeFreeFileName cannot give.
+constexpr int kReplayFileNumbers = 1000;
+constexpr const char* kReplayFolder = "replay";
+constexpr const char* kReplayTempFile = "replay\\replay.tmp";
+
+// Recording and playback of the matches of one game (one versus match, or
+// the stages of a story or arcade run). While recording, each finished match
+// goes as one record into "replay\replay.tmp"; saving puts the header in
+// front of those records under the first free "replay\replayNNN.rep". In
+// playback the header and one match at a time are read back, and the
+// fighters take their values from the streams.
+//
+// Replay files are outside input: every read checks the whole file first,
+// and a file that fails gives nothing, so no value of it reaches a battle.
+class ReplayRecorder : public ReplayStreams {
  public:
-  // Empties the four streams.
-  void ClearStreams();
-  bool InputsExhausted() const { return inputs.empty(); }
+  ReplayRecorder();
+  ~ReplayRecorder();
+  ReplayRecorder(const ReplayRecorder&) = delete;
+  ReplayRecorder& operator=(const ReplayRecorder&) = delete;
 
-  void PushInput(uint8_t value) { inputs.push_back(value); }
-  void PushRandom(uint16_t value) { randoms.push_back(value); }
-  void PushCommand(uint8_t value) { commands.push_back(value); }
-  void PushEvent(uint32_t value) { events.push_back(value); }
+  ReplayStreams& Streams() { return *this; }
 
-  // The front value, taken off; nothing when the stream is empty.
-  std::optional<uint8_t> TakeInput() { return TakeFront(inputs); }
-  std::optional<uint16_t> TakeRandom() { return TakeFront(randoms); }
-  std::optional<uint8_t> TakeCommand() { return TakeFront(commands); }
-  std::optional<uint32_t> TakeEvent() { return TakeFront(events); }
+  // A new recording: today's date, no match, a blank name, empty streams and
+  // an empty "replay\replay.tmp" (its folder made when missing). On failure
+  // the box "エラー" says so and nothing will be appended.
+  bool Begin();
+  // The finished match (match and the streams) as the next record of the
+  // temporary file; nothing without one, or once it holds the most matches a
+  // header can name. The streams are emptied either way.
+  void AppendMatch();
+  // The header and the recorded matches as a new replay file, written whole
+  // or not at all, never over an existing replay; a failure shows the box
+  // "エラー" and leaves every file as it was.
+  bool Save();
+  // The first "replay\replay%03d.rep" (000..999) that does not exist, in
+  // `buffer`, and its number; kReplayFileNumbers when every number is taken
+  // (`buffer` then names 999, which must not be written).
+  static int MakeFreeFileName(char (&buffer)[kReplayPathSize]);
 
-  std::deque<uint8_t> inputs;     // raw input bytes, one per fighter and frame
-  std::deque<uint16_t> randoms;   // replay-safe random numbers and computer card delays
-  std::deque<uint8_t> commands;   // computer command codes and guard chances
-  std::deque<uint32_t> events;    // training keys: frame, then code
+  // Whether the file at `path` may be played (the replay list asks before
+  // it offers a replay).
+  static bool Validate(const char* path);
+  // The header of fileName; on failure the previous header stays.
+  bool ReadHeader();
+  // Match `index` (0-based) of fileName into match and the streams; on
+  // failure match stays and the streams are empty.
+  bool ReadMatch(int index);
 
- private:
-  template <class T>
-  static std::optional<T> TakeFront(std::deque<T>& stream) {
-    if (stream.empty()) return std::nullopt;
-    const T value = stream.front();
-    stream.pop_front();
-    return value;
-  }
+  // In playback: whether the match loaded is the replay's last (a versus
+  // replay has one).
+  bool LastMatchLoaded() const;
+
+  // Back to the program's start: no file, empty header, match and streams.
+  void Reset();
+
+  std::unique_ptr<platform::File> tempFile;
+  char fileName[kReplayPathSize] = {};  // the replay to play, set by the replay list
+  ReplayHeader header;
+  ReplayMatch match;
 };
 
 // The one recorder, kept in the battle statics.

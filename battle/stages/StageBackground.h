@@ -33,6 +33,12 @@ class StageBackground {
   float shadowCentreY = 0.0f;
   float shadowFocal = 0.0f;
   ImageSet images;
+
+ protected:
+  // The shadow every stage lays, in its own depth factor and shade: the
+  // sprite flattened to 30 % of its height toward the ground line (z times
+  // `zFactor`), then turned over below the line by 160 degrees.
+  static void LayShadow(Quad* out, Colour* colour, Quad* shape, float zFactor, Colour shade);
 };
 
 // The current background's shadow of `in`; false without a background.

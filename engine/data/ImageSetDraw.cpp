@@ -1,6 +1,7 @@
 // Drawing the pictures of an image set, and the render states around it.
 #include "engine/data/ImageSet.h"
 #include "engine/Trig.h"
+#include "engine/graphics/DrawCallObserver.h"
 
 #include <utility>
 
@@ -42,6 +43,36 @@ Quad ScaledBox(float width, float height, float x, float y, float pivotX, float 
                           y + (height - pivotY) * scaleY);
 }
 
+// The quad of Draw: scaled from the pivot's corner (the pivot offset is not
+// scaled) or turned about the pivot.
+Quad PlacedQuad(float width, float height, float x, float y, float pivotX, float pivotY,
+                float scale, float rotationDegrees, bool mirror) {
+  if (rotationDegrees != 0.0f)
+    return RotatedQuad(width, height, x, y, pivotX, pivotY, scale, scale, rotationDegrees);
+  const float top = y - pivotY;
+  if (scale == 1.0f) {
+    // A mirrored picture measures its pivot from the right edge, so the
+    // pivot stays at (x, y).
+    const float left = mirror ? x + pivotX - width : x - pivotX;
+    return Quad::FromCoords(left, top, left + width, top + height);
+  }
+  // The pivot offset is not scaled: the picture grows right and down.
+  if (mirror) {
+    const float right = x + pivotX;
+    return Quad::FromCoords(right - width * scale, top, right, top + height * scale);
+  }
+  const float left = x - pivotX;
+  return Quad::FromCoords(left, top, left + width * scale, top + height * scale);
+}
+
+// The quad of a picture scaled about its pivot, or turned about it.
+Quad ScaledQuad(float width, float height, float x, float y, float pivotX, float pivotY,
+                float scaleX, float scaleY, float rotationDegrees) {
+  return rotationDegrees == 0.0f
+             ? ScaledBox(width, height, x, y, pivotX, pivotY, scaleX, scaleY)
+             : RotatedQuad(width, height, x, y, pivotX, pivotY, scaleX, scaleY, rotationDegrees);
+}
+
 // The picture flipped inside its quad: left and right corners change places.
 void Mirror(Quad& quad) {
   std::swap(quad.corners[0], quad.corners[1]);
@@ -53,11 +84,20 @@ void Mirror(Quad& quad) {
 template <typename Place>
 void DrawWhole(ImageSet& set, int index, Colour colour, bool mirror, Place place) {
   if (index < 0 || index >= set.Count()) return;
+  Texture* texture = set.GetTexture(index);
+  if (texture == nullptr) return;
   Rect source;
   set.GetImageRect(index, &source);
   Quad quad = place(static_cast<float>(source.right), static_cast<float>(source.bottom));
   if (mirror) Mirror(quad);
-  set.DrawQuad(index, quad, source, colour);
+  ::DrawQuad(quad, source, colour, texture);
+}
+
+void ReportPicture(int index, float x, float y, Colour colour, float pivotX, float pivotY,
+                   float scale, float rotationDegrees, bool mirror, bool inBox, bool keepBox) {
+  if (DrawCallObserver* observer = GetDrawCallObserver())
+    observer->OnPictureDraw(
+        {index, x, y, colour, pivotX, pivotY, scale, rotationDegrees, mirror, inBox, keepBox});
 }
 
 }  // namespace
@@ -87,6 +127,8 @@ void ImageSet::GetImageRect(int index, Rect* rect) const {
 }
 
 void ImageSet::DrawQuad(int index, const Quad& quad, const Rect& source, Colour colour) {
+  if (DrawCallObserver* observer = GetDrawCallObserver())
+    observer->OnQuadDraw({index, quad, source, colour, false, 0.0f, 0.0f, 0.0f});
   Texture* texture = GetTexture(index);
   if (texture == nullptr) return;
   const Quad copy = quad;
@@ -95,6 +137,8 @@ void ImageSet::DrawQuad(int index, const Quad& quad, const Rect& source, Colour 
 
 void ImageSet::DrawProjectedQuad(int index, const Quad& quad, const Rect& source, float centreX,
                                  float centreY, float focal, Colour colour) {
+  if (DrawCallObserver* observer = GetDrawCallObserver())
+    observer->OnQuadDraw({index, quad, source, colour, true, centreX, centreY, focal});
   Texture* texture = GetTexture(index);
   if (texture == nullptr) return;
   const Quad copy = quad;
@@ -102,6 +146,7 @@ void ImageSet::DrawProjectedQuad(int index, const Quad& quad, const Rect& source
 }
 
 void ImageSet::DrawStrip(int index, ScreenVertex* points, int count) {
+  if (DrawCallObserver* observer = GetDrawCallObserver()) observer->OnStripDraw(index, points, count);
   Texture* texture = GetTexture(index);
   if (texture == nullptr) return;
   ::DrawStrip(points, count, texture);
@@ -109,38 +154,25 @@ void ImageSet::DrawStrip(int index, ScreenVertex* points, int count) {
 
 void ImageSet::Draw(int index, float x, float y, Colour colour, float pivotX, float pivotY,
                     float scale, float rotationDegrees, bool mirror) {
+  ReportPicture(index, x, y, colour, pivotX, pivotY, scale, rotationDegrees, mirror, false, false);
   DrawWhole(*this, index, colour, mirror, [&](float width, float height) {
-    if (rotationDegrees != 0.0f)
-      return RotatedQuad(width, height, x, y, pivotX, pivotY, scale, scale, rotationDegrees);
-    const float top = y - pivotY;
-    if (scale == 1.0f) {
-      // A mirrored picture measures its pivot from the right edge, so the
-      // pivot stays at (x, y).
-      const float left = mirror ? x + pivotX - width : x - pivotX;
-      return Quad::FromCoords(left, top, left + width, top + height);
-    }
-    // The pivot offset is not scaled: the picture grows right and down.
-    if (mirror) {
-      const float right = x + pivotX;
-      return Quad::FromCoords(right - width * scale, top, right, top + height * scale);
-    }
-    const float left = x - pivotX;
-    return Quad::FromCoords(left, top, left + width * scale, top + height * scale);
+    return PlacedQuad(width, height, x, y, pivotX, pivotY, scale, rotationDegrees, mirror);
   });
 }
 
 void ImageSet::DrawInBox(int index, float x, float y, Colour colour, float pivotX, float pivotY,
                          float scale, float rotationDegrees, bool mirror, bool keepBox) {
-  if (keepBox) DrawScaled(index, x, y, colour, pivotX, pivotY, scale, scale, rotationDegrees, mirror);
-  else Draw(index, x, y, colour, pivotX, pivotY, scale, rotationDegrees, mirror);
+  ReportPicture(index, x, y, colour, pivotX, pivotY, scale, rotationDegrees, mirror, true, keepBox);
+  DrawWhole(*this, index, colour, mirror, [&](float width, float height) {
+    return keepBox ? ScaledQuad(width, height, x, y, pivotX, pivotY, scale, scale, rotationDegrees)
+                   : PlacedQuad(width, height, x, y, pivotX, pivotY, scale, rotationDegrees, mirror);
+  });
 }
 
 void ImageSet::DrawScaled(int index, float x, float y, Colour colour, float pivotX, float pivotY,
                           float scaleX, float scaleY, float rotationDegrees, bool mirror) {
   DrawWhole(*this, index, colour, mirror, [&](float width, float height) {
-    return rotationDegrees == 0.0f
-               ? ScaledBox(width, height, x, y, pivotX, pivotY, scaleX, scaleY)
-               : RotatedQuad(width, height, x, y, pivotX, pivotY, scaleX, scaleY, rotationDegrees);
+    return ScaledQuad(width, height, x, y, pivotX, pivotY, scaleX, scaleY, rotationDegrees);
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/DGraphics.h"
 #include "engine/graphics/DGraphicsState.h"
+#include "engine/graphics/DrawCallObserver.h"
 
 float g_colourScale = 1.0f;
 float g_screenScale = 1.0f;
@@ -10,6 +11,8 @@ float g_screenOffsetY = 0.0f;
 Texture* g_boundTexture = nullptr;
 
 namespace {
+
+DrawCallObserver* g_drawCallObserver = nullptr;
 
 using platform::BlendFactor;
 using platform::Compare;
@@ -109,7 +112,12 @@ void DrawUntextured(platform::Primitive type, int primitives, ScreenVertex* vert
 
 }  // namespace
 
+void SetDrawCallObserver(DrawCallObserver* observer) { g_drawCallObserver = observer; }
+
+DrawCallObserver* GetDrawCallObserver() { return g_drawCallObserver; }
+
 void SetBlendMode(int mode) {
+  if (g_drawCallObserver) g_drawCallObserver->OnBlendMode(mode);
   if (!g_device || mode < 0 || mode >= static_cast<int>(std::size(kBlendModes))) return;
   platform::RenderState& state = g_device->State();
   state.srcBlend = kBlendModes[mode].source;
@@ -117,6 +125,7 @@ void SetBlendMode(int mode) {
 }
 
 void SetDepthMode(int mode) {
+  if (g_drawCallObserver) g_drawCallObserver->OnDepthMode(mode);
   if (!g_device) return;
   platform::RenderState& state = g_device->State();
   switch (mode) {
@@ -137,11 +146,15 @@ void SetDepthMode(int mode) {
 }
 
 void SetTextureFilter(int mode) {
+  if (g_drawCallObserver) g_drawCallObserver->OnTextureFilter(mode);
   if (!g_device || mode < 0 || mode >= static_cast<int>(std::size(kFilters))) return;
   g_device->State().stages[0].filter = kFilters[mode];
 }
 
-void SetColourScale(float factor) { g_colourScale = factor; }
+void SetColourScale(float factor) {
+  if (g_drawCallObserver) g_drawCallObserver->OnColourScale(factor);
+  g_colourScale = factor;
+}
 
 void SetScreenTransform(float scale, float offsetX, float offsetY) {
   g_screenScale = scale;
@@ -225,6 +238,7 @@ void DrawStrip(ScreenVertex* points, int count, Texture* texture) {
 }
 
 void DrawFilledRect(const Rect& rect, Colour colour) {
+  if (g_drawCallObserver) g_drawCallObserver->OnFilledRect(rect, colour);
   if (!g_device) return;
   float left = static_cast<float>(rect.left);
   float top = static_cast<float>(rect.top);

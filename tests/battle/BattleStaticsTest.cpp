@@ -23,7 +23,9 @@ TEST(BattleStatics, OneResetPutsTheBattleBackToTheProgramsStart) {
   g_replayRecorder.PushInput(1);
   g_replayRecorder.PushRandom(2);
   g_replayRecorder.PushCommand(3);
-  g_replayRecorder.PushEvent(4);
+  g_replayRecorder.RecordEvent(4, 5);
+  g_replayRecorder.header.matchCount = 2;
+  g_replayRecorder.fileName[0] = 'x';
 
   ResetBattleStatics();
 
@@ -41,6 +43,8 @@ TEST(BattleStatics, OneResetPutsTheBattleBackToTheProgramsStart) {
   EXPECT_TRUE(g_replayRecorder.InputsExhausted());
   EXPECT_TRUE(g_replayRecorder.randoms.empty() && g_replayRecorder.commands.empty() &&
               g_replayRecorder.events.empty());
+  EXPECT_EQ(g_replayRecorder.header.matchCount, 0);
+  EXPECT_EQ(g_replayRecorder.fileName[0], 0);
   // The globals stay names of the one object.
   EXPECT_EQ(&g_cameraX, &g_battleStatics.values.camera.x);
   EXPECT_EQ(&g_effectManager, &g_battleStatics.effectManager);

@@ -346,9 +346,9 @@ TEST_F(InputStepTest, APlaybackRepeatsTheRecordedInputStepsAndDraws) {
       {DIK_G, DIK_Y}, {DIK_E}, {DIK_E}, {}, {DIK_J}, {}, {DIK_J}, {DIK_D}, {}};
   // One run of the script; playback starts from `streams`, and the streams
   // left at the end are handed back.
-  const auto run = [&](uint8_t replayState, uint32_t seed, ReplayRecorder& streams) {
+  const auto run = [&](uint8_t replayState, uint32_t seed, ReplayStreams& streams) {
     FighterTestScope scope(MODE_VS_CPU, replayState, DIFFICULTY_NORMAL, seed);
-    g_replayRecorder = streams;
+    g_replayRecorder.Streams() = streams;
     TestFighterPair pair;
     pair.p1.BindController(&keys);
     pair.p2.isCpu = 1;
@@ -398,7 +398,7 @@ TEST_F(InputStepTest, APlaybackRepeatsTheRecordedInputStepsAndDraws) {
     return states;
   };
 
-  ReplayRecorder streams;
+  ReplayStreams streams;
   const std::vector<FrameState> recorded = run(REPLAY_RECORD, 11, streams);
   const size_t frames = script.size();
   EXPECT_EQ(streams.inputs.size(), 2 * frames);
