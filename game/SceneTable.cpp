@@ -2,7 +2,9 @@
 
 #include "engine/Scene.h"
 #include "frontend/MusicRoomScene.h"
+#include "frontend/NameEntryScene.h"
 #include "frontend/OptionScene.h"
+#include "frontend/ReplaySaveScene.h"
 #include "frontend/ResultListScene.h"
 #include "frontend/LoadingScene.h"
 #include "frontend/LogoScene.h"
@@ -31,6 +33,10 @@ Scene* CreateScene(int sceneId) {
       return new LogoScene;
     case SCENE_OPENING:
       return new OpeningScene;
+    case SCENE_NAME_ENTRY:
+      return new NameEntryScene;
+    case SCENE_REPLAY_SAVE:
+      return new ReplaySaveScene;
     default:
       return nullptr;
   }
