@@ -15,6 +15,7 @@ constexpr AreaEntries kAreas[] = {
     AddFighterScriptEntries,
     AddEffectEntries,
     AddFrontEndEntries,
+    AddReplayEntries,
 };
 
 // The game's files stay inside the game's folder, so the set is written with

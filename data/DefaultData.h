@@ -27,6 +27,7 @@ void AddMusicEntries(DefaultDataSet& set);
 void AddFighterScriptEntries(DefaultDataSet& set);
 void AddEffectEntries(DefaultDataSet& set);
 void AddFrontEndEntries(DefaultDataSet& set);
+void AddReplayEntries(DefaultDataSet& set);
 
 DefaultDataSet MakeDefaultDataSet();
 

@@ -60,6 +60,8 @@ TEST_F(DefaultDataTest, TheGameFindsEveryEntryThroughItsReader) {
       {"data\\system\\select.dat", "datab", 8, {{0, {640, 480}}, {2, {512, 1024}}, {5, {256, 176}}, {6, {224, 256}}}},
       {"data\\system\\selectchar.dat", "datab", 22, {{20, {512, 512}}, {21, {512, 1024}}}},
       {"data\\system\\selectbg.dat", "datab", 17, {{16, {256, 480}}}},
+      {"data\\system\\replay.dat", "data", 3, {{0, {640, 480}}, {1, {512, 400}}, {2, {512, 240}}}},
+      {"data\\system\\replay.dat", "datab", 3, {{0, {640, 480}}, {1, {512, 400}}, {2, {512, 240}}}},
   };
   for (const Pictures& scene : scenes) {
     SCOPED_TRACE(scene.path);
