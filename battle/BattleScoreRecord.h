@@ -15,14 +15,14 @@ class BattleScoreRecord {
   // A skill card of the story computer was started.
   virtual void CountCardAttempt(uint8_t) {}
   // Match set-up: the block of a character and difficulty, its ranking
-  // scores (place 0..9), the plays and stages of a story run, the stages
-  // seen, saving, and the characters open for the arcade ladder.
+  // scores (place 0..9), the plays and stages of a story run, saving, the
+  // stages seen, and the characters open for the arcade ladder.
   virtual void SelectBlock(int8_t, int8_t) {}
   virtual uint32_t RankingScore(int) { return 0; }
   virtual void CountPlay() {}
   virtual void RecordStageReached(int8_t) {}
-  virtual void SetFlag(int16_t) {}
   virtual void Save() {}
+  virtual void MarkStageSeen(int) {}
   virtual bool CharacterUnlocked(int) { return true; }
 
  protected:

@@ -1,7 +1,9 @@
 #include "frontend/LoadingScene.h"
 
+#include "battle/scene/MatchSetUp.h"
 #include "engine/GameState.h"
 #include "engine/sound/Bgm.h"
+#include "frontend/PlayerSettingsCopy.h"
 #include "frontend/SceneFrame.h"
 
 namespace {
@@ -9,14 +11,16 @@ namespace {
 constexpr SceneCode kToBattle = 0x2000;
 constexpr SceneCode kToEnding = 0x1108;
 constexpr SceneCode kToReplayList = 0x2205;
+constexpr SceneCode kToTitle = 0x2202;
 constexpr int kTitleMusic = 40;
 constexpr uint8_t kFirstEndingStage = 8;
 
-// Back to the replay list with the title music, as a battle ends.
-SceneCode LeaveForReplayList() {
+// A match that cannot be set up: with the title music, as a battle ends, back
+// to the replay list from a playback, else to the title.
+SceneCode Refuse() {
   LoadBgm(kTitleMusic);
   FadeBgm(-10000, -160, true, true);
-  return kToReplayList;
+  return g_replayState == REPLAY_PLAYBACK ? kToReplayList : kToTitle;
 }
 
 }  // namespace
@@ -31,12 +35,17 @@ SceneCode LoadingScene::Update() {
   // on screen while the match loads.
   Render();
   if (loaded == 1) return kToBattle;
+  // A playback sets the difficulty and handicaps of its replay: the player's
+  // own are kept aside until the title.
+  if (g_replayState == REPLAY_PLAYBACK) KeepPlayerSettings();
+  if (!LoadCharacter()) return Refuse();
   if (g_gameMode == MODE_STORY && g_storyStage >= kFirstEndingStage) {
     // A playback never reaches the ending, which would count a clear and
     // write flags and a ranking.
-    if (g_replayState == REPLAY_PLAYBACK) return LeaveForReplayList();
+    if (g_replayState == REPLAY_PLAYBACK) return Refuse();
     return kToEnding;
   }
+  if (!LoadStage()) return Refuse();
   loaded = 1;
   return kToBattle;
 }

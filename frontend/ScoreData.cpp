@@ -203,6 +203,8 @@ void ScoreData::CountWin(int winner, int loser) {
 
 bool ScoreData::CharacterUnlocked(int character) { return IsCharacterUnlocked(character, false); }
 
+void ScoreData::MarkStageSeen(int stageId) { SetFlag(static_cast<int16_t>(FLAG_STAGE_SEEN + stageId)); }
+
 void ScoreData::SetCardBestBonus(uint8_t card, uint32_t value) {
   if (ValidCard(card)) CardBlock().cardBestBonus[card] = value;
 }

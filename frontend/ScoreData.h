@@ -83,13 +83,14 @@ class ScoreData : public BattleScoreRecord {
   void CopyEntryNameToLast(int entry);
 
   // Flags 0..319; other numbers set and clear nothing and test as 0.
-  void SetFlag(int16_t n) override;
+  void SetFlag(int16_t n);
   void ClearFlag(int16_t n);
   int TestFlag(int16_t n) const;
 
   void CountWin(int winner, int loser);
   // Outside story, as IsCharacterUnlocked says.
   bool CharacterUnlocked(int character) override;
+  void MarkStageSeen(int stageId) override;
 
   // Card statistics of the current character (its difficulty-0 block); card
   // numbers of 150 and above are ignored and read as 0.

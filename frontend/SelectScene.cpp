@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "battle/fighter/FighterFactory.h"
+#include "battle/replay/ReplayRecorder.h"
+#include "battle/scene/MatchSetUp.h"
 #include "engine/GameState.h"
 #include "engine/input/Controller.h"
 #include "engine/Random.h"
@@ -19,7 +22,6 @@ constexpr SceneCode kToTitle = 0x2202;
 constexpr SceneCode kToLoading = 0x2201;
 
 constexpr int kLastCharacter = 10;
-constexpr int kFirstLockable = 6;  // characters 0..5 are always open
 constexpr int kColumns = 10;
 constexpr int kPages = 2;
 constexpr int kMaxStartStage = 7;  // only stages 1..7 are battles
@@ -44,6 +46,7 @@ SelectScene::SelectScene()
     : images(std::make_unique<ImageSet>()),
       characterImages(std::make_unique<ImageSet>()),
       stageImages(std::make_unique<ImageSet>()) {
+  DeleteFighters();
   images->Create(8);
   images->Load("data\\system\\select.dat", "datab");
   characterImages->Create(22);
@@ -55,9 +58,10 @@ SelectScene::SelectScene()
   g_continueUsed = 0;
   ReadConfig();
   for (int s = 0; s < kStageSlots; ++s) stageUnlocked[s] = IsStageUnlocked(s) ? 1 : 0;
+  // A character whose class the program lacks is never offered.
   for (int c = 0; c < kCharacterSlots; ++c) {
-    versusUnlocked[c] = IsCharacterUnlocked(c, false) ? 1 : 0;
-    storyUnlocked[c] = IsCharacterUnlocked(c, true) ? 1 : 0;
+    versusUnlocked[c] = IsCharacterUnlocked(c, false) && IsFighterBuilt(c) ? 1 : 0;
+    storyUnlocked[c] = IsCharacterUnlocked(c, true) && IsFighterBuilt(c) ? 1 : 0;
   }
   randomTimer[0] = randomTimer[1] = 0;
   Reset();
@@ -78,6 +82,7 @@ void SelectScene::Reset() {
     // A character left out of range by whatever ran before starts on the first.
     const int chosen = g_selectedCharacter[side];
     cursor[side] = static_cast<int8_t>(chosen <= kLastCharacter ? chosen : 0);
+    if (CharacterLocked(cursor[side])) MoveCharacterCursor(side, 1);
   }
   stageFade = 0;
   scrollX = 0;
@@ -185,6 +190,7 @@ SceneCode SelectScene::Update() {
       g_stageId = static_cast<uint8_t>(g_stageId + 10);
     if (g_gameMode == MODE_STORY) g_palette[0] = g_palette[1] = 0;
     FadeBgm(-10000, -60, true, false);
+    g_replayRecorder.Begin();
     return kToLoading;
   }
   scrollX += 1;
@@ -225,17 +231,17 @@ bool SelectScene::CharacterLocked(int character) const {
 }
 
 void SelectScene::MoveCharacterCursor(int side, int direction) {
+  // Locked characters are stepped over, wrapping at either end; at most one
+  // lap, so with every character locked the cursor stays where it is.
+  constexpr int kCharacters = kLastCharacter + 1;
   int c = cursor[side];
-  if (direction > 0) {
-    ++c;
-    while (c >= kFirstLockable && c <= kLastCharacter && CharacterLocked(c)) ++c;
-    if (c > kLastCharacter) c = 0;
-  } else {
-    --c;
-    if (c < 0) c = kLastCharacter;
-    while (c >= kFirstLockable && c <= kLastCharacter && CharacterLocked(c)) --c;
+  for (int step = 0; step < kCharacters; ++step) {
+    c = (c + (direction > 0 ? 1 : -1) + kCharacters) % kCharacters;
+    if (!CharacterLocked(c)) {
+      cursor[side] = static_cast<int8_t>(c);
+      return;
+    }
   }
-  cursor[side] = static_cast<int8_t>(c);
 }
 
 void SelectScene::RunCharacterChoice(int side) {
@@ -275,6 +281,11 @@ void SelectScene::RunCharacterChoice(int side) {
 }
 
 void SelectScene::ConfirmCharacter(int side, bool secondPalette) {
+  // Only when every character is locked can the cursor rest on one.
+  if (CharacterLocked(cursor[side])) {
+    randomTimer[side] = 0;
+    return;
+  }
   PlaySystemSound(SOUND_CONFIRM);
   g_selectedCharacter[side] = static_cast<uint8_t>(cursor[side]);
   g_palette[side] = secondPalette ? 1 : 0;
@@ -490,7 +501,7 @@ void SelectScene::RunStartStagePanel() {
     PlaySystemSound(SOUND_CURSOR);
     overlayRow[0] = static_cast<int8_t>(((overlayRow[0] + in.stickY + best) % best + best) % best);
   }
-  if (in.buttonA == 1) {
+  if (in.buttonA == 1 && !CharacterLocked(cursor[0])) {
     PlaySystemSound(SOUND_CONFIRM);
     g_selectedCharacter[0] = static_cast<uint8_t>(cursor[0]);
     g_storyStartStage = static_cast<uint8_t>(overlayRow[0] + 1);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "battle/BattleStatics.h"
+#include "battle/scene/MatchSetUp.h"
 #include "engine/sound/Bgm.h"
 #include "engine/text/MessageWindow.h"
 #include "engine/graphics/ScreenSnapshot.h"
@@ -68,6 +69,8 @@ void SystemDataInit() {
 
 void SystemDataDestroy() {
   if (g_systemDataRefs <= 0 || --g_systemDataRefs > 0) return;
+  DeleteFighters();
+  DeleteStageBackground();
   ClearBgm();
   delete g_messageWindow;
   g_messageWindow = nullptr;

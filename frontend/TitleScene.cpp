@@ -1,5 +1,6 @@
 #include "frontend/TitleScene.h"
 
+#include "battle/replay/ReplayRecorder.h"
 #include "engine/GameState.h"
 #include "engine/GameWindow.h"
 #include "engine/input/Controller.h"
@@ -105,8 +106,10 @@ SceneCode TitleScene::IdleTimeout() {
   g_stageId = static_cast<uint8_t>(column + page * 10);
   g_gameMode = MODE_DEMO;
   // The computer sides act only while recording, and a state left from a
-  // playback would replay an old file; nothing of the demo is ever saved.
+  // playback would replay an old file; nothing of the demo is ever saved, so
+  // the recording gets fresh streams but no file.
   g_replayState = REPLAY_RECORD;
+  g_replayRecorder.ClearStreams();
   ++g_demoToggle;
   FadeBgm(-10000, -300, true, false);
   return kToDemo;

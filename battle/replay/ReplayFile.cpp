@@ -1,6 +1,7 @@
 #include "battle/replay/ReplayFile.h"
 
 #include "battle/fighter/FighterFactory.h"
+#include "battle/stages/StageCatalogue.h"
 #include "platform/LittleEndian.h"
 
 namespace {
@@ -11,8 +12,6 @@ constexpr uint8_t kLastDamageIndex = 4;
 constexpr int16_t kFullLife = 10000;
 constexpr int8_t kMostStoryLives = 3;
 constexpr uint8_t kLastStoryBattleStage = 7;
-
-bool IsCatalogueStage(uint8_t stage) { return stage <= 15 || stage == 20 || stage == 22; }
 
 // What a side's fields may hold: each selects a class or indexes a table.
 bool SideFits(uint8_t character, uint8_t choice1, uint8_t choice2, uint8_t palette, uint8_t autoGuard,

@@ -8,9 +8,11 @@
 #include "battle/fighter/Fighter.h"
 #include "battle/fighter/FighterFactory.h"
 #include "battle/replay/ReplayGameState.h"
+#include "battle/stages/StageCatalogue.h"
 #include "engine/GameState.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/sound/Bgm.h"
 
 namespace {
 
@@ -230,4 +232,29 @@ bool LoadCharacter() {
   if (!SetUpFighters()) return false;
   WriteLog("...OK\r\n");
   return true;
+}
+
+bool LoadStage() {
+  WriteLog("LoadStage...\r\n");
+  DeleteStageBackground();
+  g_stageBackground = CreateStageBackground(g_stageId).release();
+  if (!g_stageBackground) return false;
+  // The story chooses its own music.
+  if (g_gameMode != MODE_STORY) LoadBgm(g_stageId);
+  if (g_replayState != REPLAY_PLAYBACK && g_replayState != REPLAY_PLAYBACK_HELD)
+    ScoreRecord().MarkStageSeen(g_stageId);
+  WriteLog("...OK\r\n");
+  return true;
+}
+
+void DeleteFighters() {
+  delete g_player1;
+  g_player1 = nullptr;
+  delete g_player2;
+  g_player2 = nullptr;
+}
+
+void DeleteStageBackground() {
+  delete g_stageBackground;
+  g_stageBackground = nullptr;
 }

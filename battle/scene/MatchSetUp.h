@@ -18,3 +18,9 @@ bool LoadCharacter();
 // empty, and no battle may start. The story scenes call it in the middle of
 // a battle to change the place.
 bool LoadStage();
+
+// The fighters of the last match go, and the pointers are cleared (the select
+// and replay list screens before a new game; the system data at exit).
+void DeleteFighters();
+// The stage background goes likewise (the system data at exit).
+void DeleteStageBackground();

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "battle/fighter/Fighter.h"
+#include "battle/fighter/FighterFactory.h"
+#include "battle/replay/ReplayRecorder.h"
 #include "engine/GameState.h"
 #include "frontend/ConfigSettings.h"
 #include "frontend/ScoreData.h"
@@ -390,7 +394,11 @@ TEST_F(SelectSceneTest, OpeningResetsTheRunAndRereadsTheSettings) {
   g_continueUsed = 1;
   g_selectedCharacter[0] = 200;  // left out of range by something else
   g_selectedCharacter[1] = 14;
+  g_player1 = CreateFighter(3).release();  // the last match's fighters go
+  g_player2 = CreateFighter(4).release();
   auto select = Open(MODE_VS_PLAYER);
+  EXPECT_EQ(g_player1, nullptr);
+  EXPECT_EQ(g_player2, nullptr);
   EXPECT_EQ(g_replayState, REPLAY_RECORD);
   EXPECT_EQ(g_storyStartStage, 0);
   EXPECT_EQ(g_continueUsed, 0);
@@ -400,6 +408,65 @@ TEST_F(SelectSceneTest, OpeningResetsTheRunAndRereadsTheSettings) {
   EXPECT_EQ(select->cursor[1], 0);
   Press(*select, {P1_LEFT});
   EXPECT_EQ(select->cursor[0], 5);
+}
+
+TEST_F(SelectSceneTest, OnlyCharactersWhoseClassTheProgramHasAreOffered) {
+  struct Case {
+    const char* what;
+    std::vector<int> built;
+    std::vector<uint8_t> keys;  // pressed one after another
+    std::vector<int> cursors;   // after opening, then after each key
+  };
+  const Case cases[] = {
+      {"both ways past the missing ones", {0, 3}, {P1_RIGHT, P1_RIGHT, P1_LEFT}, {0, 3, 0, 3}},
+      {"the cursor opens on the first one there", {2, 8}, {P1_LEFT, P1_LEFT}, {2, 8, 2}},
+      {"one alone", {4}, {P1_RIGHT, P1_LEFT}, {4, 4, 4}},
+      {"none: the cursor stays", {}, {P1_RIGHT, P1_LEFT}, {0, 0, 0}},
+  };
+  SetFlags({FLAG_ENDING_FINAL});  // 6, 8, 9 and 10 open outside story
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::FighterStandInScope standIns;
+    for (int character = 0; character < kCharacterCount; ++character)
+      if (std::find(c.built.begin(), c.built.end(), character) == c.built.end())
+        SetFighterStandIn(character, nullptr);
+    g_selectedCharacter[0] = 0;
+    auto select = Open(MODE_VS_PLAYER);
+    std::vector<int> cursors = {select->cursor[0]};
+    for (uint8_t key : c.keys) {
+      Press(*select, {key});
+      cursors.push_back(select->cursor[0]);
+    }
+    EXPECT_EQ(cursors, c.cursors);
+    PlayedSounds();
+    // A random pick and A confirm only a character that is there. confirm only a character that is there.
+    Press(*select, {P1_C});
+    for (int frame = 0; frame < 60 && select->state[0] == SelectScene::STATE_CHARACTER; ++frame) Step(*select);
+    Press(*select, {P1_A});
+    const bool any = !c.built.empty();
+    EXPECT_EQ(select->state[0] != SelectScene::STATE_CHARACTER, any);
+    if (any) {
+      EXPECT_NE(std::find(c.built.begin(), c.built.end(), g_selectedCharacter[0]), c.built.end());
+    } else {
+      const std::vector<int> sounds = PlayedSounds();
+      EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 45), 0);
+    }
+  }
+}
+
+TEST_F(SelectSceneTest, LeavingForTheMatchBeginsTheRecording) {
+  g_replayRecorder.PushInput(7);  // left from the last game
+  auto select = Open(MODE_VS_PLAYER);
+  ConfirmAll(*select, 0);
+  ConfirmAll(*select, 1);
+  ASSERT_FALSE(folder_.Exists("replay\\replay.tmp"));
+  EXPECT_EQ(Press(*select, {P1_A}), kToLoading);
+  EXPECT_TRUE(folder_.Exists("replay\\replay.tmp"));
+  EXPECT_NE(g_replayRecorder.tempFile, nullptr);
+  EXPECT_EQ(g_replayRecorder.header.matchCount, 0);
+  EXPECT_EQ(g_replayRecorder.header.name[0], kReplayBlankName);
+  EXPECT_TRUE(g_replayRecorder.InputsExhausted());
+  EXPECT_EQ(g_replayState, REPLAY_RECORD);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/Input.h"
+#include "battle/replay/ReplayRecorder.h"
 #include "engine/GameState.h"
 #include "frontend/PlayerSettingsCopy.h"
 #include "frontend/TitleScene.h"
@@ -195,6 +197,8 @@ TEST_F(TitleSceneTest, IdleTimeoutsAlternateBetweenTheDemoAndTheLogo) {
   for (SceneCode code : expected) {
     g_gameMode = MODE_STORY;
     g_replayState = REPLAY_PLAYBACK;
+    g_replayRecorder.PushInput(1);  // streams of the last playback
+    g_replayRecorder.RecordEvent(1, REPLAY_EVENT_INFINITE_ON);
     TitleScene title;
     SetClock(kClockStart + 60001);
     Step(title);
@@ -203,6 +207,8 @@ TEST_F(TitleSceneTest, IdleTimeoutsAlternateBetweenTheDemoAndTheLogo) {
     if (code == 0x2201) {
       EXPECT_EQ(g_gameMode, MODE_DEMO);
       EXPECT_EQ(g_replayState, REPLAY_RECORD);  // the computer sides act, no old file replays
+      EXPECT_TRUE(g_replayRecorder.InputsExhausted() && g_replayRecorder.events.empty());
+      EXPECT_FALSE(folder_.Exists("replay\\replay.tmp"));  // nothing of the demo is kept
       EXPECT_EQ(g_demoToggle, 1);
     } else {
       EXPECT_EQ(g_gameMode, MODE_STORY);

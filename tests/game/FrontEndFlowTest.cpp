@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "platform/Input.h"
+#include "battle/fighter/Fighter.h"
 #include "engine/GameState.h"
 #include "game/SceneTable.h"
 #include "frontend/LogoScene.h"
@@ -47,6 +49,16 @@ class FrontEndFlowTest : public FrontEndSceneTest {
     for (int frame = 0; frame < maxFrames && code_ != sceneId; ++frame) Frame();
     ASSERT_EQ(code_, sceneId);
     Frame();
+  }
+
+  // Both fighters of the chosen characters, linked, and the stage.
+  static void ExpectMatchMade() {
+    ASSERT_NE(g_player1, nullptr);
+    ASSERT_NE(g_player2, nullptr);
+    EXPECT_EQ(testsupport::StandInCharacter(g_player1), g_selectedCharacter[0]);
+    EXPECT_EQ(testsupport::StandInCharacter(g_player2), g_selectedCharacter[1]);
+    EXPECT_EQ(g_player1->opponent, g_player2);
+    EXPECT_NE(g_stageBackground, nullptr);
   }
 
   Scene* scene_ = nullptr;
@@ -160,10 +172,11 @@ TEST_F(FrontEndFlowTest, FromTheLogoThroughTheTitleToEachModesChoices) {
     EXPECT_EQ(g_storyStage, 0);
     EXPECT_EQ(g_replayState, REPLAY_RECORD);
 
-    // The loading scene hands over to the battle.
+    // The loading scene sets up the match and hands over to the battle.
     RunUntil(SCENE_LOADING);
     Frame();
     EXPECT_EQ(code_, 0x2000);
+    ExpectMatchMade();
   }
 }
 
@@ -180,6 +193,8 @@ TEST_F(FrontEndFlowTest, TheIdleTitleGivesTheDemoThenTheLogo) {
   EXPECT_NE(g_selectedCharacter[0], g_selectedCharacter[1]);
   Frame();
   EXPECT_EQ(code_, 0x2000);
+  ExpectMatchMade();
+  EXPECT_TRUE(g_player1->isCpu && g_player2->isCpu);
 
   SetClock(kClockStart);
   Start(SCENE_TITLE, 0x2202);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "battle/BattleStatics.h"
 #include "engine/GameState.h"
 #include "engine/input/Controller.h"
 #include "engine/input/DInput.h"
@@ -12,10 +13,12 @@
 #include "engine/SystemDataHooks.h"
 #include "engine/text/TextRenderer.h"
 #include "engine/Trig.h"
+#include "frontend/PlayerSettingsCopy.h"
 #include "frontend/ScoreData.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
+#include "support/GameStateReset.h"
 
 namespace testsupport {
 
@@ -33,29 +36,6 @@ std::vector<uint8_t> SystemBank() {
   return MakeSoundBankFile(slots);
 }
 
-// The program-load values of the game state the front-end scenes read and
-// set; the settings are the first system-data reference's.
-void ResetGameState() {
-  g_gameMode = 0;
-  g_humanSide = 0;
-  for (int side = 0; side < 2; ++side) {
-    g_selectedCharacter[side] = 0;
-    g_palette[side] = 0;
-    g_selectChoice1[side] = 0;
-    g_selectChoice2[side] = 0;
-  }
-  g_stageId = 0;
-  g_storyStage = 0;
-  g_storyStartStage = 0;
-  g_storyStartedMidway = 0;
-  g_continueUsed = 0;
-  g_replayState = REPLAY_OFF;
-  g_titleCursor = 0;
-  g_demoToggle = 0;
-  g_mainWindow = nullptr;
-  g_scoreData = ScoreData();
-}
-
 }  // namespace
 
 void FrontEndSceneTest::SetUp() {
@@ -69,6 +49,8 @@ void FrontEndSceneTest::SetUp() {
   SetClock(kClockStart);
   platform::SeedRand(1);
   ResetGameState();
+  ResetBattleStatics();
+  standIns_.emplace();
   Mount("data", {});
   InstallSystemDataHooks();
   systemData_.emplace();
@@ -79,6 +61,9 @@ void FrontEndSceneTest::SetUp() {
 void FrontEndSceneTest::TearDown() {
   systemData_.reset();
   SetSystemDataHooks(nullptr, nullptr);
+  standIns_.reset();
+  ResetBattleStatics();
+  RestorePlayerSettings();  // a copy a playback kept aside goes
   ResetGameState();
   ReleaseInputDevices();
   platform::TestResetInput();

@@ -15,6 +15,7 @@
 #include "frontend/SystemData.h"
 #include "support/ArchiveBuilder.h"
 #include "support/CodedPicture.h"
+#include "support/FighterStandIns.h"
 #include "support/GraphicsFixture.h"
 #include "support/SavedSettings.h"
 #include "support/SoundFixture.h"
@@ -48,10 +49,11 @@ namespace testsupport {
 
 // A front-end scene run headless: graphics, input with both players on the
 // keyboard, the sound layer, the shared game state at its program-load values
-// with its first reference and SystemDataInit, a fresh score record, a stopped
-// clock, and archives mounted from fixture entries in a temporary game folder.
-// The system bank holds the three menu sounds. The settings come back as the
-// test found them.
+// with its first reference and SystemDataInit, a fresh score record, the
+// battle statics at their start, the test fighter standing in for every
+// character, a stopped clock, and archives mounted from fixture entries in a
+// temporary game folder. The system bank holds the three menu sounds. The
+// settings come back as the test found them.
 class FrontEndSceneTest : public GraphicsTest {
  protected:
   void SetUp() override;
@@ -108,6 +110,7 @@ class FrontEndSceneTest : public GraphicsTest {
   SoundLayer sound_;
   ArchiveRegistry archives_;
   std::optional<SystemData> systemData_;
+  std::optional<FighterStandInScope> standIns_;
 };
 
 }  // namespace testsupport
