@@ -5,6 +5,7 @@
 #include "frontend/NameEntryScene.h"
 #include "frontend/OptionScene.h"
 #include "frontend/ReplaySaveScene.h"
+#include "frontend/ReplaySelectScene.h"
 #include "frontend/ResultListScene.h"
 #include "frontend/LoadingScene.h"
 #include "frontend/LogoScene.h"
@@ -37,6 +38,8 @@ Scene* CreateScene(int sceneId) {
       return new NameEntryScene;
     case SCENE_REPLAY_SAVE:
       return new ReplaySaveScene;
+    case SCENE_REPLAY_SELECT:
+      return new ReplaySelectScene;
     default:
       return nullptr;
   }
