@@ -19,6 +19,7 @@ constexpr AreaEntries kAreas[] = {
     AddBattleSystemEntries,
     AddStageEntries,
     AddStoryEndEntries,
+    AddReplayEntries,
 };
 
 // The game's files stay inside the game's folder, so the set is written with

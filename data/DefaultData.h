@@ -31,6 +31,7 @@ void AddTovanEntries(DefaultDataSet& set);
 void AddBattleSystemEntries(DefaultDataSet& set);
 void AddStageEntries(DefaultDataSet& set);
 void AddStoryEndEntries(DefaultDataSet& set);
+void AddReplayEntries(DefaultDataSet& set);
 
 DefaultDataSet MakeDefaultDataSet();
 

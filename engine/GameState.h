@@ -102,6 +102,15 @@ extern uint8_t g_titleCursor;
 extern uint8_t g_demoToggle;
 extern platform::WindowObject* g_mainWindow;
 
+// A replay being recorded or played back, its streams running or held for a
+// story dialogue.
+inline bool IsReplayRecording() {
+  return g_replayState == REPLAY_RECORD || g_replayState == REPLAY_RECORD_HELD;
+}
+inline bool IsReplayPlayback() {
+  return g_replayState == REPLAY_PLAYBACK || g_replayState == REPLAY_PLAYBACK_HELD;
+}
+
 // The difficulty every reader indexes its four-entry tables with. Only the
 // settings reader, a checked replay header and the options scene write
 // g_difficulty, each within 0..3, so nothing clamps it here.

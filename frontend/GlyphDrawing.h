@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 #include "engine/data/ImageSet.h"
+
+struct RankingEntry;
 
 // Names, numbers and labels drawn from the name grid's glyph picture: cells of
 // 19 by 20 pixels, 26 to a row; glyph g sits at column g mod 26, row g div 26.
@@ -45,3 +48,17 @@ inline void DrawGlyphNumber(ImageSet& images, int picture, float x, float y, Col
 
 // "No.01" to "No.10": the label of ranking place n.
 void DrawRankLabel(ImageSet& images, int picture, float x, float y, Colour colour, int n);
+
+// Month and day as two digits each, the month's last digit ending at x, the
+// date separator just before it and the day 40 pixels further right.
+void DrawGlyphDate(ImageSet& images, int picture, float x, float y, Colour colour, int month, int day);
+
+// One line of a ranking: the place's label (place from 0), the name, the
+// date and the score, at the columns every ranking table uses.
+void DrawRankingLine(ImageSet& images, int picture, float y, Colour colour, int place,
+                     const RankingEntry& entry);
+
+// The label of a replay file: "No." and the file's three digits for a path
+// "replay\replayNNN.<...>", "User" for any other.
+void DrawReplayLabel(ImageSet& images, int picture, float x, float y, Colour colour,
+                     std::string_view path);

@@ -193,16 +193,8 @@ void ResultListScene::DrawRecordsPage() {
     DrawInto(pictures, 1, Rect{120, 24 + 24 * j, 168, 48 + 24 * j}, headingX[j], 200,
              headingX[j] + 48, 224, kWhite);
 
-  for (int i = 0; i < kRankingEntries; ++i) {
-    const RankingEntry& entry = block->ranking[i];
-    const float y = 230.0f + 20 * i;
-    DrawRankLabel(pictures, kGlyphPicture, 80, y, kWhite, i + 1);
-    DrawGlyphName(pictures, kGlyphPicture, 160, y, kWhite, entry.name);
-    DrawGlyphNumber(pictures, kGlyphPicture, 330, y, kWhite, entry.month, 2);
-    DrawGlyph(pictures, kGlyphPicture, kGlyphDateSeparator, 325, y, kWhite);
-    DrawGlyphNumber(pictures, kGlyphPicture, 370, y, kWhite, entry.day, 2);
-    DrawGlyphNumber(pictures, kGlyphPicture, 560, y, kWhite, entry.score, 0);
-  }
+  for (int i = 0; i < kRankingEntries; ++i)
+    DrawRankingLine(pictures, kGlyphPicture, 230.0f + 20 * i, kWhite, i, block->ranking[i]);
 }
 
 void ResultListScene::DrawCardPage() {

@@ -65,9 +65,6 @@ TitleScene::TitleScene() : images(std::make_unique<ImageSet>()) {
   // The select screen starts on character 0 and stage 0 after every visit here.
   g_selectedCharacter[0] = g_selectedCharacter[1] = 0;
   g_stageId = 0;
-  // Every road out of a playback leads here before the options or the select
-  // screen: the player's own difficulty and handicaps come back.
-  RestorePlayerSettings();
 }
 
 TitleScene::~TitleScene() { g_titleCursor = static_cast<uint8_t>(cursor); }

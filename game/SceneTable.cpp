@@ -4,7 +4,10 @@
 #include "engine/Scene.h"
 #include "frontend/EndingScene.h"
 #include "frontend/MusicRoomScene.h"
+#include "frontend/NameEntryScene.h"
 #include "frontend/OptionScene.h"
+#include "frontend/ReplaySaveScene.h"
+#include "frontend/ReplaySelectScene.h"
 #include "frontend/ResultListScene.h"
 #include "frontend/ResultScene.h"
 #include "frontend/StaffRollScene.h"
@@ -43,6 +46,12 @@ Scene* CreateScene(int sceneId) {
       return new EndingScene;
     case SCENE_STAFF_ROLL:
       return new StaffRollScene;
+    case SCENE_NAME_ENTRY:
+      return new NameEntryScene;
+    case SCENE_REPLAY_SAVE:
+      return new ReplaySaveScene;
+    case SCENE_REPLAY_SELECT:
+      return new ReplaySelectScene;
     default:
       return nullptr;
   }

@@ -83,6 +83,7 @@ bool MayWrite(const std::string& path, const struct stat& info) {
 
 std::unique_ptr<File> File::Open(std::string_view gamePath, OpenMode mode) {
   if (FaultTriggered("FileOpen")) return nullptr;
+  if (mode == OpenMode::CreateAlways && FaultTriggered("FileCreate")) return nullptr;
   std::string path = ResolvePath(gamePath);
   int flags = O_CLOEXEC;
   switch (mode) {

@@ -10,7 +10,9 @@
 // this layer turns them into slashes and resolves relative names in the game's
 // folder. Names match exactly: no case folding. Share modes are not emulated.
 //
-// Fault points: "FileOpen" (every open fails).
+// Fault points: "FileOpen" (every open fails), "FileCreate" (every open that
+// would create or truncate a file fails, as in a folder that cannot be
+// written).
 namespace platform {
 
 enum class OpenMode {

@@ -32,24 +32,8 @@ bool HeaderFits(std::span<const uint8_t> file, const ReplayHeader& h) {
 }
 
 bool ParseHeader(std::span<const uint8_t> file, ReplayHeader& header) {
-  if (file.size() < kReplayHeaderSize) return false;
-  FieldReader reader(file.data(), kReplayHeaderSize);
   ReplayHeader h;
-  reader.ReadArray(h.name);
-  reader.Read(h.month);
-  reader.Read(h.day);
-  reader.Read(h.characterA);
-  reader.Read(h.choice1A);
-  reader.Read(h.choice2A);
-  reader.Read(h.kind);
-  reader.Read(h.matchCount);
-  reader.Read(h.humanSide);
-  reader.Read(h.paletteA);
-  reader.Read(h.autoGuardA);
-  reader.Read(h.damageIndexA);
-  reader.Read(h.reserved);
-  reader.ReadArray(h.matchOffsets);
-  if (!HeaderFits(file, h)) return false;
+  if (!DecodeReplayHeader(file, h) || !HeaderFits(file, h)) return false;
   header = h;
   return true;
 }
@@ -106,6 +90,28 @@ void AppendStream(std::vector<uint8_t>& out, const std::deque<T>& stream) {
 }
 
 }  // namespace
+
+bool DecodeReplayHeader(std::span<const uint8_t> bytes, ReplayHeader& header) {
+  if (bytes.size() < kReplayHeaderSize) return false;
+  FieldReader reader(bytes.data(), kReplayHeaderSize);
+  ReplayHeader h;
+  reader.ReadArray(h.name);
+  reader.Read(h.month);
+  reader.Read(h.day);
+  reader.Read(h.characterA);
+  reader.Read(h.choice1A);
+  reader.Read(h.choice2A);
+  reader.Read(h.kind);
+  reader.Read(h.matchCount);
+  reader.Read(h.humanSide);
+  reader.Read(h.paletteA);
+  reader.Read(h.autoGuardA);
+  reader.Read(h.damageIndexA);
+  reader.Read(h.reserved);
+  reader.ReadArray(h.matchOffsets);
+  header = h;
+  return true;
+}
 
 void AppendReplayHeader(std::vector<uint8_t>& out, const ReplayHeader& h) {
   out.insert(out.end(), std::begin(h.name), std::end(h.name));

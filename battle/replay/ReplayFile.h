@@ -59,6 +59,10 @@ inline bool IsArcadeKind(uint8_t kind) { return kind >= kReplayKindArcade; }
 void AppendReplayHeader(std::vector<uint8_t>& out, const ReplayHeader& header);
 void AppendReplayMatch(std::vector<uint8_t>& out, const ReplayMatch& match, const ReplayStreams& streams);
 
+// The header's fields as the first 60 bytes hold them, unchecked: a list
+// shows replays it has not checked yet. False when fewer bytes are given.
+bool DecodeReplayHeader(std::span<const uint8_t> bytes, ReplayHeader& header);
+
 // Whether the game may play this file: the header, and every match at its
 // offset, hold only values a playback can use (characters the program has,
 // stages of the catalogue, choices, palettes and handicaps in range, story

@@ -72,8 +72,12 @@ bool ReplayRecorder::Save() {
     file.insert(file.end(), records.begin(), records.end());
     if (platform::WriteFileAtomic(NameOf(name), file.data(), file.size())) return true;
   }
-  platform::ShowMessageBox(kErrorCaption, "リプレイを保存できません");
+  ReportSaveFailure();
   return false;
+}
+
+void ReplayRecorder::ReportSaveFailure() {
+  platform::ShowMessageBox(kErrorCaption, "リプレイを保存できません");
 }
 
 int ReplayRecorder::MakeFreeFileName(char (&buffer)[kReplayPathSize]) {

@@ -49,6 +49,9 @@ class ReplayRecorder : public ReplayStreams {
   // `buffer`, and its number; kReplayFileNumbers when every number is taken
   // (`buffer` then names 999, which must not be written).
   static int MakeFreeFileName(char (&buffer)[kReplayPathSize]);
+  // The box of a replay that cannot be saved; the replay save screen shows it
+  // when every number is taken before it asks for a name.
+  static void ReportSaveFailure();
 
   // Whether the file at `path` may be played (the replay list asks before
   // it offers a replay).

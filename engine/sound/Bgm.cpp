@@ -84,7 +84,7 @@ void LoadBgm(int trackNumber) {
   std::snprintf(path, sizeof(path), track->pattern,
                 track->relative ? trackNumber - track->first : trackNumber);
   LoadBgmStream(path, track->mode, "sound");
-  const bool playingBack = g_replayState == REPLAY_PLAYBACK || g_replayState == REPLAY_PLAYBACK_HELD;
+  const bool playingBack = IsReplayPlayback();
   if (trackNumber <= kLastHeardTrack && !playingBack && g_bgmLoadedHook) g_bgmLoadedHook(trackNumber);
 }
 

@@ -71,6 +71,8 @@ TEST_F(DefaultDataTest, TheGameFindsEveryEntryThroughItsReader) {
       {"data\\system\\staffroll.dat", "data", 23,
        {{0, {64, 48}}, {2, {64, 64}}, {7, {512, 256}}, {12, {512, 384}}, {16, {512, 256}}, {17, {640, 480}},
         {22, {64, 32}}}},
+      {"data\\system\\replay.dat", "data", 3, {{0, {640, 480}}, {1, {512, 400}}, {2, {512, 240}}}},
+      {"data\\system\\replay.dat", "datab", 3, {{0, {640, 480}}, {1, {512, 400}}, {2, {512, 240}}}},
   };
   for (const Pictures& scene : scenes) {
     SCOPED_TRACE(scene.path);

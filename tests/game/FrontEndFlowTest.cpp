@@ -9,11 +9,16 @@
 #include "battle/fighter/Fighter.h"
 #include "engine/GameState.h"
 #include "game/SceneTable.h"
+#include "battle/replay/ReplayRecorder.h"
 #include "frontend/LogoScene.h"
+#include "frontend/NameEntryScene.h"
+#include "frontend/ReplaySaveScene.h"
+#include "frontend/ReplaySelectScene.h"
 #include "frontend/ScoreData.h"
 #include "frontend/TitleScene.h"
 #include "support/FrontEndSceneFixture.h"
 #include "game/SceneLoopTest.h"
+#include "support/TestFighter.h"
 
 namespace {
 
@@ -30,6 +35,22 @@ class FrontEndFlowTest : public SceneLoopTest<FrontEndSceneTest> {
     EXPECT_EQ(testsupport::StandInCharacter(g_player2), g_selectedCharacter[1]);
     EXPECT_EQ(g_player1->opponent, g_player2);
     EXPECT_NE(g_stageBackground, nullptr);
+  }
+
+  // Spells a name on a name grid whose cursor is on its first cell: each
+  // glyph is walked to, rows first, and entered; a blank by the space cell.
+  void Spell(const uint8_t (&name)[8]) {
+    constexpr int kSpaceColumn = 13, kSpaceRow = 3;
+    int column = 0, row = 0;
+    for (uint8_t glyph : name) {
+      const int toColumn = glyph == 100 ? kSpaceColumn : glyph % 26;
+      const int toRow = glyph == 100 ? kSpaceRow : glyph / 26;
+      for (; row < toRow; ++row) Press({P1_DOWN});
+      for (; row > toRow; --row) Press({P1_UP});
+      for (; column < toColumn; ++column) Press({P1_RIGHT});
+      for (; column > toColumn; --column) Press({P1_LEFT});
+      Press({P1_A});
+    }
   }
 };
 
@@ -179,6 +200,72 @@ TEST_F(FrontEndFlowTest, TheIdleTitleGivesTheDemoThenTheLogo) {
   RunUntil(SCENE_LOGO);
   EXPECT_NE(dynamic_cast<LogoScene*>(scene_), nullptr);
   EXPECT_EQ(g_demoToggle, 0);
+}
+
+// The end of a recorded story run: the name typed on the name grid goes into
+// the ranking and "score.dat"; the replay, named on its own grid, is saved
+// with its header; the title's replay list offers it and plays it back.
+TEST_F(FrontEndFlowTest, TheTypedNameReachesTheRankingAndTheSavedReplay) {
+  g_gameMode = MODE_STORY;
+  g_selectedCharacter[0] = 2;
+  g_difficulty = DIFFICULTY_NORMAL;
+  g_replayState = REPLAY_RECORD;
+  g_replayOffered = 255;
+  ASSERT_TRUE(g_replayRecorder.Begin());
+  g_replayRecorder.header.kind = 1 + DIFFICULTY_NORMAL;
+  g_replayRecorder.header.characterA = 2;
+  g_replayRecorder.header.humanSide = 255;
+  g_replayRecorder.match.characterB = 5;
+  g_replayRecorder.match.stage = 1;
+  g_replayRecorder.match.playerLife = 10000;
+  g_replayRecorder.match.storyLives = 2;
+  g_replayRecorder.AppendMatch();
+  g_player1 = new testsupport::TestFighter;
+  g_player1->score = 5432;
+  const uint8_t typed[8] = {21, 4, 11, 12, 14, 17, 0, 100};  // VELMORA and a blank
+
+  Start(SCENE_NAME_ENTRY, 0x200a);  // only the way in: the scene is made once
+  RunUntil(SCENE_NAME_ENTRY);
+  ASSERT_NE(dynamic_cast<NameEntryScene*>(scene_), nullptr);
+  Spell(typed);
+  Press({P1_A});  // the eighth place sent the cursor to END
+  EXPECT_EQ(code_ & 0xFF, SCENE_REPLAY_SAVE);
+
+  ScoreData saved;
+  saved.Load();
+  const RankingEntry& entry = saved.blocks[2][DIFFICULTY_NORMAL].ranking[5];
+  EXPECT_EQ(entry.score, 5432u);
+  EXPECT_TRUE(std::equal(std::begin(typed), std::end(typed), entry.name));
+
+  RunUntil(SCENE_REPLAY_SAVE);
+  ASSERT_NE(dynamic_cast<ReplaySaveScene*>(scene_), nullptr);
+  Press({P1_A});  // yes, save it
+  Spell(typed);
+  Press({P1_A});
+  EXPECT_EQ(code_ & 0xFF, SCENE_TITLE);
+  const std::vector<uint8_t> file = folder_.Read("replay\\replay000.rep");
+  ASSERT_GT(file.size(), 60u);
+  EXPECT_TRUE(std::equal(std::begin(typed), std::end(typed), file.begin()));
+
+  // From the title's replay item the list offers it and plays it.
+  RunUntil(SCENE_TITLE);
+  g_difficulty = DIFFICULTY_EASY;
+  for (int down = 0; down < 5; ++down) Press({P1_DOWN});
+  Press({P1_A});
+  RunUntil(SCENE_REPLAY_SELECT);
+  auto* list = dynamic_cast<ReplaySelectScene*>(scene_);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->Count(), 1);
+  EXPECT_TRUE(std::equal(std::begin(typed), std::end(typed), list->headers[0].name));
+  EXPECT_EQ(g_player1, nullptr) << "the run's fighters are gone";
+  Press({P1_A});
+  EXPECT_EQ(g_replayState, REPLAY_PLAYBACK);
+  RunUntil(SCENE_LOADING);
+  Frame();
+  EXPECT_EQ(code_, 0x2000);
+  ExpectMatchMade();
+  EXPECT_EQ(g_difficulty, DIFFICULTY_NORMAL) << "the replay's";
+  EXPECT_EQ(g_replayMatchIndex, 2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "battle/BattleStatics.h"
 #include "engine/GameState.h"
 #include "engine/input/Controller.h"
 #include "engine/input/DInput.h"
@@ -12,7 +13,6 @@
 #include "engine/SystemDataHooks.h"
 #include "engine/text/TextRenderer.h"
 #include "engine/Trig.h"
-#include "battle/BattleStatics.h"
 #include "frontend/PlayerSettingsCopy.h"
 #include "frontend/ScoreData.h"
 #include "platform/Clock.h"

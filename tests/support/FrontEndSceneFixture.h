@@ -52,9 +52,8 @@ namespace testsupport {
 // with its first reference and SystemDataInit, a fresh score record, the
 // battle statics at their start, the test fighter standing in for every
 // character, a stopped clock, and archives mounted from fixture entries in a
-// temporary game folder.
-// The system bank holds the three menu sounds. The settings come back as the
-// test found them.
+// temporary game folder. The system bank holds the three menu sounds. The
+// settings come back as the test found them.
 class FrontEndSceneTest : public GraphicsTest {
  protected:
   void SetUp() override;
