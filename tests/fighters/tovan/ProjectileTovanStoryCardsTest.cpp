@@ -67,7 +67,7 @@ TEST_F(StoryCardObjectsTest, TheOrbitTurnsByItsTruncatedSpeedUnlessTheOwnerIsFro
     int16_t after;
   };
   const Case cases[] = {
-      {931, 10, 0.0f, 0, 10},    {931, 10, 2.0f, 0, 12},  {931, 179, 2.0f, 0, -179},
+      {931, 10, 0.0f, 0, 10},    {931, 10, 1.95f, 0, 12},  {931, 179, 2.0f, 0, -179},
       {931, -10, -0.5f, 0, -10}, {931, 10, 2.0f, 5, 10},  {932, 10, 0.0f, 0, 11},
       {932, 180, 0.0f, 0, -179}, {932, 10, 0.0f, 5, 10},
   };
