@@ -564,6 +564,46 @@ constexpr ActionRow kObjectActions[] = {
     {998, 998, 0, 0, {{{1, TOVAN_GUARD_FLASH, 4, B::Visual}, {1, TOVAN_GUARD_FLASH, 12, B::Visual}}}},
 };
 
+// The objects of the story computer's cards, 900..940.
+constexpr Hit kVolley{200, 0, kBullet | kMid, 0, 0, 200, 300, 20, 2, 8, 950, {-10, -10, 10, 10}};
+constexpr Hit kTimedOrb{300, 1, kBullet | kMid, 0, 0, 300, 500, 30, 2, 10, 930, {-14, -14, 14, 14}};
+constexpr Hit kWave{400, 1, kBullet | kLow, 0, 0, 300, 400, 30, 4, 10, 950, {-40, -24, 40, 0}};
+constexpr Hit kBall{350, 1, kBullet | kMid, 0, 0, 300, 600, 30, 4, 10, 930, {-14, -14, 14, 14}};
+constexpr Hit kHeavyOrb{150, 1, kBullet | kMid, 0, 0, 200, 300, 20, 2, 6, 980, {-30, -30, 30, 30}};
+constexpr Hit kGiantOrb{150, 1, kBullet | kMid, 0, 0, 200, 300, 20, 2, 6, 980, {-90, -90, 90, 90}};
+
+constexpr ActionRow kStoryCardObjects[] = {
+    // Seeking orbs: slowing in 0, flying in 1, bursting in 2.
+    {900, 905, 2, 0,
+     {{{1, TOVAN_ORB, 30, B::Shot, &kTimedOrb}, {1, TOVAN_ORB, 250, B::Shot, &kTimedOrb},
+       {1, TOVAN_ORB_BURST, 20, B::Visual}}}},
+    // The wave's burst leaves the splitter entering 6, which sends the
+    // crawling waves entering 1.
+    {910, 910, 0, 0, {{{6, TOVAN_GROUND_RING, 3, B::Visual}, {1, TOVAN_GROUND_RING, 30, B::Visual}}}},
+    {911, 911, 0, 0, {{{1, TOVAN_AURA, 4, B::Visual}, {1, TOVAN_AURA, 20, B::Visual}}}},
+    {912, 912, 3, 0, {{{2, TOVAN_DISC, 6, B::Shot, &kWave}}}},
+    // Volley shots: fast in 0, braking in 1, speeding up in 2, fading in 3.
+    {913, 913, 1, 0,
+     {{{1, TOVAN_NEEDLE, 4, B::Shot, &kVolley}, {1, TOVAN_NEEDLE, 20, B::Shot, &kVolley},
+       {1, TOVAN_NEEDLE, 60, B::Shot, &kVolley}, {1, TOVAN_ORB_BURST, 10, B::Visual}}}},
+    {927, 930, 1, 0,
+     {{{1, TOVAN_NEEDLE, 4, B::Shot, &kVolley}, {1, TOVAN_NEEDLE, 30, B::Shot, &kVolley},
+       {1, TOVAN_NEEDLE, 60, B::Shot, &kVolley}, {1, TOVAN_ORB_BURST, 10, B::Visual}}}},
+    {940, 940, 1, 0,
+     {{{1, TOVAN_NEEDLE, 4, B::Shot, &kVolley}, {1, TOVAN_NEEDLE, 30, B::Shot, &kVolley},
+       {1, TOVAN_NEEDLE, 60, B::Shot, &kVolley}, {1, TOVAN_ORB_BURST, 10, B::Visual}}}},
+    // The ball grows in from nothing in 1 and bounces until 1 ends.
+    {916, 916, 2, 0, {{{1, TOVAN_ORB, 2, B::Visual}, {1, TOVAN_ORB, 250, B::Shot, &kBall}}}},
+    // Heavy orbs gather for twenty frames, then roll, looping their last frame.
+    {917, 917, 4, 0, {{{20, TOVAN_ORB, 3, B::Shot, &kHeavyOrb}, {8, TOVAN_ORB, 4, B::Shot, &kHeavyOrb}}}},
+    {918, 918, 5, 0, {{{20, TOVAN_ORB, 3, B::Shot, &kGiantOrb}, {21, TOVAN_ORB, 4, B::Shot, &kGiantOrb}}}},
+    // Satellites and their orbit loop from 1.
+    {919, 919, 0, 0, {{{1, TOVAN_SEEKER, 4, B::Visual}, {1, TOVAN_SEEKER, 8, B::Visual}}}},
+    {931, 932, 0, 0, {{{1, TOVAN_AURA_RING, 4, B::Visual}, {1, TOVAN_AURA_RING, 8, B::Visual}}}},
+    {933, 933, 2, 0, {{{1, TOVAN_ORB, 10, B::Shot, &kTimedOrb}, {1, TOVAN_ORB, 30, B::Shot, &kTimedOrb}}}},
+    {934, 934, 0, 0, {{{1, TOVAN_RING_SMALL, 4, B::Visual}, {1, TOVAN_RING_SMALL, 20, B::Visual}}}},
+};
+
 constexpr uint16_t HitSound(uint16_t level) { return static_cast<uint16_t>(10 + (level < 2 ? level : 2)); }
 constexpr uint16_t HitSpark(uint16_t level) { return static_cast<uint16_t>(1 + (level < 2 ? level : 2)); }
 
@@ -638,5 +678,6 @@ std::vector<PatternFileAction> TovanPatternActions() {
   std::vector<PatternFileAction> actions;
   AddRows(kFighterActions, &actions);
   AddRows(kObjectActions, &actions);
+  AddRows(kStoryCardObjects, &actions);
   return actions;
 }

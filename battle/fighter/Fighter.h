@@ -393,6 +393,9 @@ class Fighter : public AnimatedObject {
   Projectile* SpawnProjectileAt(int16_t newAction, float dx, float dy, int8_t layer = 1,
                                 int8_t spawnFacing = 0);
   void SpawnEffectAt(int16_t id, float dx, float dy, int8_t layer = 1, int8_t spawnFacing = 0);
+  // `count` projectiles at (atX, atY), facing +1 on layer 1, spread evenly
+  // round a full turn: parameter A is i * 360 / count for i = 0 .. count - 1.
+  void SpawnRing(int16_t newAction, int count, float atX, float atY);
 
   // Pieces of UpdateAfterMove.
   void ClearDashMomentumAtRest();

@@ -73,6 +73,9 @@ class Projectile : public AnimatedObject {
   bool AdvanceOrEnd();
   // Killed (true) when it met a projectile of the opponent without loss.
   bool KillOnEvenClash();
+  // Killed (true) once the owner's card time has run out: the objects of a
+  // card live as long as the card.
+  bool KillWhenCardOver();
   // Killed when strictly beyond a side of the box; true then.
   bool KillOutside(const KillBox& box);
   // VIEW_ bits of the sides of the owner's view it is leaving through.

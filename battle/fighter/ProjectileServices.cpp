@@ -87,6 +87,12 @@ bool Projectile::KillOnEvenClash() {
   return true;
 }
 
+bool Projectile::KillWhenCardOver() {
+  if (owner->cardTimer >= 1) return false;
+  Kill();
+  return true;
+}
+
 bool Projectile::KillOutside(const KillBox& box) {
   if (x < box.left || x > box.right || y < box.bottom || y > box.top) {
     Kill();

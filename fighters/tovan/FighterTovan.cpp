@@ -114,6 +114,15 @@ void FighterTovan::UpdateAction() {
       {600, 611, &F::UpdateShotSpecial},
       {594, 596, &Fighter::UpdateStockMove},
       {795, 795, &Fighter::UpdateCardDeclaration},
+      {720, 723, &F::UpdateStoryVolley},
+      {731, 731, &F::UpdateStoryOrbs},
+      {735, 736, &F::UpdateStoryHop},
+      {741, 741, &F::UpdateStoryWave},
+      {751, 751, &F::UpdateStoryBall},
+      {761, 761, &F::UpdateStoryHeavyOrb},
+      {771, 771, &F::UpdateFinalCardRise},
+      {772, 772, &F::UpdateFinalCard},
+      {796, 796, &F::UpdateStoryDeclaration},
       {50, 199, &Fighter::UpdateCommonReaction},
   };
   DispatchAction<F>(*this, kCases);

@@ -95,4 +95,21 @@ class FighterTovan : public Fighter, public TovanSharedFields {
   void FireShot(int16_t projectile, float dx, float dy, float a, float b, int8_t layer = 1);
   // Every shot of the volley, then its sound and its spirit (or `spirit`).
   void FireVolley(const Volley& volley, int16_t spirit = -1);
+  // The teleports' look: stretching and fading out in the vanish frame,
+  // back to normal in the appear frame.
+  void VanishAndReturn(int8_t vanish, int8_t appear);
+
+  // The story computer's cards (FighterTovanStoryCards.cpp).
+  void UpdateStoryVolley();      // 720..723
+  void UpdateStoryOrbs();        // 731
+  void UpdateStoryHop();         // 735, 736
+  void UpdateStoryWave();        // 741
+  void UpdateStoryBall();        // 751
+  void UpdateStoryHeavyOrb();    // 761
+  void UpdateFinalCardRise();    // 771
+  void UpdateFinalCard();        // 772
+  void UpdateStoryDeclaration(); // 796
+  // The ring of satellites about the fighter's middle: six, or eight from
+  // the third difficulty on.
+  void SpawnSatellites();
 };

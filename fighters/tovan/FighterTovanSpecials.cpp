@@ -80,28 +80,7 @@ void FighterTovan::UpdateTeleport() {
     dashMomentum = 0;
     if (!row->dive) actionCounter = 0;
   }
-  RenderBlock& look = renderBlock;
-  if (AtFrameStart(row->vanish)) {
-    EnableRenderBlock(0.0f, 100.0f, 0.0f);
-    look.scaleX = look.scaleY = 1.0f;
-    look.alpha = look.red = look.green = look.blue = 255;
-    PlaySound(kSoundTeleport);
-  }
-  if (frameIndex == row->vanish) {
-    look.scaleX -= 0.1f;
-    look.scaleY += 0.2f;
-    look.alpha = static_cast<uint8_t>(look.alpha - 25);
-  } else if (frameIndex == row->appear) {
-    // Back to the neutral look; the block stays on after the move.
-    if (look.scaleX < 1.0f) {
-      look.scaleX += 0.1f;
-      look.scaleY -= 0.2f;
-      look.alpha = static_cast<uint8_t>(look.alpha + 25);
-    } else {
-      look.scaleX = look.scaleY = 1.0f;
-      look.alpha = 255;
-    }
-  }
+  VanishAndReturn(row->vanish, row->appear);
 
   if (row->dive) {
     if (y > 0.0f && frameIndex >= row->fallFirst && frameIndex <= row->fallLast) speedY -= 0.7f;
@@ -149,6 +128,31 @@ void FighterTovan::UpdateTeleport() {
   } else if (AtEvent(row->brakeFrom) && actionCounter < 1) {
     SetFrame(row->landTo);
     ++actionCounter;
+  }
+}
+
+void FighterTovan::VanishAndReturn(int8_t vanish, int8_t appear) {
+  RenderBlock& look = renderBlock;
+  if (AtFrameStart(vanish)) {
+    EnableRenderBlock(0.0f, 100.0f, 0.0f);
+    look.scaleX = look.scaleY = 1.0f;
+    look.alpha = look.red = look.green = look.blue = 255;
+    PlaySound(kSoundTeleport);
+  }
+  if (frameIndex == vanish) {
+    look.scaleX -= 0.1f;
+    look.scaleY += 0.2f;
+    look.alpha = static_cast<uint8_t>(look.alpha - 25);
+  } else if (frameIndex == appear) {
+    // Back to the neutral look; the block stays on after the move.
+    if (look.scaleX < 1.0f) {
+      look.scaleX += 0.1f;
+      look.scaleY -= 0.2f;
+      look.alpha = static_cast<uint8_t>(look.alpha + 25);
+    } else {
+      look.scaleX = look.scaleY = 1.0f;
+      look.alpha = 255;
+    }
   }
 }
 

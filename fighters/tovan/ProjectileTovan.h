@@ -7,6 +7,12 @@
 
 class Fighter;
 
+// Where tovan's objects are gone: the stage and well around it, wider still
+// for the slow orbs, and a lower box for the needles.
+inline constexpr KillBox kTovanStandardBox{-100.0f, 1380.0f, -240.0f, 1000.0f};
+inline constexpr KillBox kTovanWideBox{-200.0f, 1480.0f, -320.0f, 1280.0f};
+inline constexpr KillBox kTovanLowBox{-100.0f, 1380.0f, -120.0f, 640.0f};
+
 // Everything a tovan fighter puts on the stage besides itself: its shots,
 // the rings and flashes of its moves, the sparks that feed the opponent, the
 // card-time ring, the guard flash and the hit-reaction effect. The action
@@ -44,6 +50,21 @@ class ProjectileTovan : public Projectile {
   void UpdateSmallSpark();     // 996
   void UpdateCardRing();       // 997
   void UpdateGuardFlash();     // 998
+
+  // Objects of the story computer's cards (ProjectileTovanStoryCards.cpp).
+  void UpdateVolleyShot();     // 913, 927..930, 940
+  void UpdateTimedOrb();       // 900..905
+  void UpdateWaveBurst();      // 910
+  void UpdateWaveSplitter();   // 911
+  void UpdateWave();           // 912
+  void UpdateBouncingBall();   // 916
+  void UpdateHeavyOrb();       // 917, 918
+  void UpdateSatellite();      // 919
+  void UpdateOrbit();          // 931, 932
+  void UpdateDriftingOrb();    // 933
+  void UpdateSwellingFlash();  // 934
+  // A satellite's shot from where it stands: heading, speed in tenths.
+  void FireFromSatellite(int16_t shot, float heading, float speed, int8_t shotFacing);
 
   struct HomingStyle;
   void UpdateHoming(const HomingStyle& style);

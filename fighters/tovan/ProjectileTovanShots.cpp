@@ -9,12 +9,11 @@
 
 namespace {
 
-// Where tovan's shots are gone: the stage and well around it, a lower box for
-// the needles, and for the streaks only the sides.
-constexpr KillBox kStandardBox{-100.0f, 1380.0f, -240.0f, 1000.0f};
-constexpr KillBox kLowBox{-100.0f, 1380.0f, -120.0f, 640.0f};
-constexpr float kSideLeft = -100.0f;
-constexpr float kSideRight = 1380.0f;
+// The streaks are gone only beyond the sides.
+constexpr KillBox kStandardBox = kTovanStandardBox;
+constexpr KillBox kLowBox = kTovanLowBox;
+constexpr float kSideLeft = kTovanStandardBox.left;
+constexpr float kSideRight = kTovanStandardBox.right;
 
 // Hit through armour counts as a hit.
 bool Landed(int32_t result) { return result == HIT_LANDED || result == HIT_ARMOURED; }

@@ -39,6 +39,9 @@ constexpr Needs kNeeds[] = {
     {800, 4}, {834, 3}, {801, 2}, {802, 2}, {804, 3}, {805, 2}, {808, 2}, {811, 3}, {812, 4},
     {824, 4}, {825, 4}, {826, 4}, {827, 4}, {951, 8}, {990, 3}, {991, 3}, {994, 2},
     {995, 2, true}, {996, 2, true}, {997, 11, true}, {998, 2},
+    // Objects of the story computer's cards; the heavy orbs loop from 27 and 40.
+    {900, 3}, {903, 3}, {910, 7}, {911, 2}, {912, 1}, {913, 4}, {916, 2}, {917, 28, true}, {918, 41, true},
+    {919, 2}, {927, 4}, {928, 4}, {929, 4}, {930, 4}, {931, 2}, {932, 2}, {933, 2}, {934, 2}, {940, 4},
 };
 
 TEST(TovanPattern, EveryActionHasTheFramesItsCodeNames) {
@@ -82,14 +85,14 @@ TEST(TovanPattern, HeldFramesOutlastTheirFlights) {
 // Shots that hit carry an attack box and a clash strength; visuals neither.
 TEST(TovanPattern, ShotsHitAndClashVisualsDoNot) {
   const PatternTable table = testsupport::TestPatternTable(TovanPatternActions());
-  for (int16_t number : {800, 804, 811, 812, 824, 825, 826, 827, 834}) {
+  for (int16_t number : {800, 804, 811, 812, 824, 825, 826, 827, 834, 900, 912, 913, 917, 918, 927, 930, 933, 940}) {
     const PatternAction* action = FindAction(table, number);
     ASSERT_NE(action, nullptr);
     EXPECT_GT(action->moveLevel, 0) << number;
     EXPECT_FALSE(action->Frame(0)->attackBoxes.empty()) << number;
     EXPECT_NE(action->Frame(0)->attackFlags & ATTACK_PIERCING, 0u) << number;
   }
-  for (int16_t number : {801, 802, 805, 808, 813, 951, 995, 996, 997, 998}) {
+  for (int16_t number : {801, 802, 805, 808, 813, 951, 995, 996, 997, 998, 910, 911, 919, 931, 932, 934}) {
     const PatternAction* action = FindAction(table, number);
     ASSERT_NE(action, nullptr);
     for (const PatternFrame& frame : action->frames) EXPECT_TRUE(frame.attackBoxes.empty()) << number;
