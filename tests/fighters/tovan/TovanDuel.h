@@ -51,7 +51,8 @@ class Tovan : public FighterTovan {
 };
 
 struct Duel {
-  explicit Duel(float apart = 320.0f);
+  // Player 1's objects are still ones, or (`stillObjects` false) its own.
+  explicit Duel(float apart = 320.0f, bool stillObjects = true);
 
   // One frame with player 1's input byte.
   void Frame(uint8_t input = N);
