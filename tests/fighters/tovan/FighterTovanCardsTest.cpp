@@ -27,19 +27,12 @@ PatternFileAction* Find(std::vector<PatternFileAction>& actions, uint32_t number
   return nullptr;
 }
 
-// Player 1 stands (or falls) with spirit, gauge and the card choice of the
-// round; every frame's spirit spending is summed, so the gauge's refill
-// between spendings does not hide any.
+// Player 1 with spirit and gauge for a card; every frame's spirit spending
+// is summed, so the gauge's refill between spendings does not hide any.
 struct CardRun {
-  explicit CardRun(bool air = false) {
-    Tovan& f = duel.p1;
-    f.spirit = 1000;
-    f.skillGauge = 300.0f;
-    if (air) {
-      f.SetAction(9);
-      f.y = 200.0f;
-      f.speedY = 0.0f;
-    }
+  CardRun() {
+    duel.p1.spirit = 1000;
+    duel.p1.skillGauge = 300.0f;
   }
   void Frame(uint8_t input = N) {
     const int16_t before = duel.p1.spirit;
@@ -96,11 +89,7 @@ TEST(FighterTovanCards, DeclareThenFireEachCard) {
     f.roundsLeft = c.roundsLeft;
     f.selectChoice1 = c.choice1;
     f.selectChoice2 = c.choice2;
-    if (c.air) {
-      f.SetAction(9);
-      f.y = 200.0f;
-      f.speedY = 0.0f;
-    }
+    if (c.air) StartFalling(f);
     for (uint8_t input : {D, static_cast<uint8_t>(D | F), F, static_cast<uint8_t>(F | Dt)}) run.Frame(input);
     ASSERT_EQ(f.action, c.action);
     run.UntilStanding();

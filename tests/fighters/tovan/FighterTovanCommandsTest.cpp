@@ -38,11 +38,7 @@ void Prepare(Duel& duel, const Start& start) {
   duel.lowestSpirit = start.spirit;
   f.skillGauge = start.skillGauge;
   f.cardTimer = start.cardTimer;
-  if (start.air) {
-    f.SetAction(9);
-    f.y = 200.0f;
-    f.speedY = 0.0f;
-  }
+  if (start.air) StartFalling(f);
 }
 
 // Every command of the recogniser and every button of the move rules, from a

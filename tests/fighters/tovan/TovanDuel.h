@@ -50,6 +50,9 @@ class Tovan : public FighterTovan {
   bool stillObjects_;
 };
 
+// Falling from a jump at `height`, not yet moving.
+void StartFalling(Tovan& f, float height = 200.0f);
+
 struct Duel {
   // Player 1's objects are still ones, or (`stillObjects` false) its own.
   explicit Duel(float apart = 320.0f, bool stillObjects = true);
