@@ -42,6 +42,11 @@ constexpr Needs kNeeds[] = {
     // Objects of the story computer's cards; the heavy orbs loop from 27 and 40.
     {900, 3}, {903, 3}, {910, 7}, {911, 2}, {912, 1}, {913, 4}, {916, 2}, {917, 28, true}, {918, 41, true},
     {919, 2}, {927, 4}, {928, 4}, {929, 4}, {930, 4}, {931, 2}, {932, 2}, {933, 2}, {934, 2}, {940, 4},
+    // Card objects: the orbs burst in their last frame, the burst bodies and
+    // the beam end on their fading frames, the large orb loops from 40.
+    {807, 3, true}, {809, 3, true}, {810, 3, true}, {828, 3, true}, {829, 3, true}, {830, 3, true},
+    {821, 2}, {822, 2}, {823, 2}, {950, 1}, {816, 7, true}, {819, 7, true}, {817, 20, true}, {820, 44, true},
+    {814, 59, true}, {815, 2}, {818, 41},
 };
 
 TEST(TovanPattern, EveryActionHasTheFramesItsCodeNames) {
@@ -85,14 +90,14 @@ TEST(TovanPattern, HeldFramesOutlastTheirFlights) {
 // Shots that hit carry an attack box and a clash strength; visuals neither.
 TEST(TovanPattern, ShotsHitAndClashVisualsDoNot) {
   const PatternTable table = testsupport::TestPatternTable(TovanPatternActions());
-  for (int16_t number : {800, 804, 811, 812, 824, 825, 826, 827, 834, 900, 912, 913, 917, 918, 927, 930, 933, 940}) {
+  for (int16_t number : {800, 804, 811, 812, 824, 825, 826, 827, 834, 900, 912, 913, 917, 918, 927, 930, 933, 940, 814, 817, 818, 820, 821, 950}) {
     const PatternAction* action = FindAction(table, number);
     ASSERT_NE(action, nullptr);
     EXPECT_GT(action->moveLevel, 0) << number;
     EXPECT_FALSE(action->Frame(0)->attackBoxes.empty()) << number;
     EXPECT_NE(action->Frame(0)->attackFlags & ATTACK_PIERCING, 0u) << number;
   }
-  for (int16_t number : {801, 802, 805, 808, 813, 951, 995, 996, 997, 998, 910, 911, 919, 931, 932, 934}) {
+  for (int16_t number : {801, 802, 805, 808, 813, 951, 995, 996, 997, 998, 910, 911, 919, 931, 932, 934, 815, 816, 819}) {
     const PatternAction* action = FindAction(table, number);
     ASSERT_NE(action, nullptr);
     for (const PatternFrame& frame : action->frames) EXPECT_TRUE(frame.attackBoxes.empty()) << number;
