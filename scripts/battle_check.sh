@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Starts the game in its real window with the default data set and plays a
+# match against the computer on each of a few stages, keeping screenshots of
+# the battle in progress as build/battle_check_stage<id>_<n>.png for a person
+# to look at: the stage's layers around two fighters, their shadows, effects
+# and the HUD. Player 1 walks in and attacks; the computer answers.
+# Uses the display in DISPLAY, or starts Xvfb when there is none; needs
+# xdotool and ImageMagick's import.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake -S . -B build >/dev/null
+cmake --build build -j 4 --target Velmora make_default_data
+folder="$(mktemp -d)"
+xvfb=""
+game=""
+cleanup() {
+  if [ -n "$game" ]; then kill "$game" 2>/dev/null || true; fi
+  if [ -n "$xvfb" ]; then kill "$xvfb"; fi
+  rm -rf "$folder"
+}
+trap cleanup EXIT
+build/make_default_data "$folder" >/dev/null
+cp build/Velmora "$folder/Velmora"
+if [ -z "${DISPLAY:-}" ]; then
+  export DISPLAY=:95
+  Xvfb "$DISPLAY" -screen 0 1024x768x24 >/dev/null 2>&1 &
+  xvfb=$!
+  sleep 1
+fi
+
+start_game() {
+  (cd "$folder" && exec ./Velmora 2>/dev/null) &
+  game=$!
+  for _ in $(seq 100); do
+    local window
+    window="$(xdotool search --name '^Velmora' 2>/dev/null | tail -1 || true)"
+    if [ -n "$window" ] && xdotool windowfocus --sync "$window" 2>/dev/null; then return; fi
+    sleep 0.1
+  done
+  echo "battle_check: no window"
+  exit 1
+}
+# Player 1's keys: G J Y N for the stick, Q W E D for A to D.
+press() { for key in "$@"; do xdotool keydown "$key" sleep 0.08 keyup "$key"; sleep 0.15; done; }
+hold() { xdotool keydown "$1" sleep "$2" keyup "$1"; }
+
+# Each stage by its place on the select screen: columns to the right, and
+# whether to flip to the second page.
+stages=("0 0 no" "2 2 no" "5 5 no")
+for row in "${stages[@]}"; do
+  read -r id columns flip <<<"$row"
+  start_game
+  sleep 5
+  press q                      # the opening
+  sleep 3
+  press n n n q                # versus the computer
+  sleep 1.5
+  press q q q                  # player 1: tovan and both choices
+  sleep 0.5
+  press q q q                  # the computer's side: tovan too
+  sleep 1
+  for _ in $(seq "$columns"); do press j; done
+  if [ "$flip" = yes ]; then press n; fi
+  press q                      # the match
+  sleep 6                      # loading and the round's opening
+  import -window root "build/battle_check_stage${id}_1.png"
+  hold j 0.6
+  press q w q
+  sleep 0.2
+  import -window root "build/battle_check_stage${id}_2.png"
+  press e d q w
+  sleep 1.5
+  import -window root "build/battle_check_stage${id}_3.png"
+  echo "stage $id: three screenshots"
+  kill "$game"
+  wait "$game" 2>/dev/null || true
+  game=""
+done
+echo "battle_check: done"
