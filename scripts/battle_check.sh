@@ -3,45 +3,18 @@
 # match against the computer on each of a few stages, keeping screenshots of
 # the stage chosen and the battle in progress as
 # build/battle_check_stage<id>_<n>.png for a person to look at: the stage's
-# layers around two fighters, their shadows, effects and the HUD. Player 1 walks in and attacks; the computer answers.
+# layers around two fighters, their shadows, effects and the HUD. Player 1
+# walks in and attacks; the computer answers.
 # Uses the display in DISPLAY, or starts Xvfb when there is none; needs
 # xdotool and ImageMagick's import.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build >/dev/null
-cmake --build build -j 3 --target Velmora make_default_data
-folder="$(mktemp -d)"
-xvfb=""
-game=""
-cleanup() {
-  if [ -n "$game" ]; then kill "$game" 2>/dev/null || true; fi
-  if [ -n "$xvfb" ]; then kill "$xvfb"; fi
-  rm -rf "$folder"
-}
-trap cleanup EXIT
-build/make_default_data "$folder" >/dev/null
-cp build/Velmora "$folder/Velmora"
-if [ -z "${DISPLAY:-}" ]; then
-  export DISPLAY=:95
-  Xvfb "$DISPLAY" -screen 0 1024x768x24 >/dev/null 2>&1 &
-  xvfb=$!
-  sleep 1
-fi
+. scripts/check_display.sh
+build_checks Velmora make_default_data
+game_in_folder
+use_display 95 1024x768x24
 
-start_game() {
-  (cd "$folder" && exec ./Velmora 2>/dev/null) &
-  game=$!
-  for _ in $(seq 100); do
-    local window
-    window="$(xdotool search --name '^Velmora' 2>/dev/null | tail -1 || true)"
-    if [ -n "$window" ] && xdotool windowfocus --sync "$window" 2>/dev/null; then return; fi
-    sleep 0.1
-  done
-  echo "battle_check: no window"
-  exit 1
-}
 # Player 1's keys: G J Y N for the stick, Q W E D for A to D.
-press() { for key in "$@"; do xdotool keydown "$key" sleep 0.08 keyup "$key"; sleep 0.15; done; }
 hold() { xdotool keydown "$1" sleep "$2" keyup "$1"; }
 
 # Each stage by its place on the select screen: columns to the right, and
@@ -51,7 +24,7 @@ stages=("0 0 no" "2 2 no" "5 5 no")
 if [ $# -gt 0 ]; then stages=("$@"); fi
 for row in "${stages[@]}"; do
   read -r id columns flip <<<"$row"
-  start_game
+  start_game battle_check
   sleep 5
   press q                      # the opening
   sleep 7                      # the title takes no keys while it comes in
@@ -77,8 +50,6 @@ for row in "${stages[@]}"; do
   sleep 1.5
   import -window root "build/battle_check_stage${id}_3.png"
   echo "stage $id: three screenshots"
-  kill "$game"
-  wait "$game" 2>/dev/null || true
-  game=""
+  stop_game
 done
 echo "battle_check: done"
