@@ -2,6 +2,7 @@
 // and its sounds. Tovan's colour is the first of the placeholder colours.
 #include <array>
 #include <iterator>
+#include <string>
 
 #include "battle/objects/PatternFile.h"
 #include "data/DefaultData.h"
@@ -162,6 +163,28 @@ Canvas ShotPicture(TovanPicture picture) {
   return canvas;
 }
 
+// The HUD's pictures, in the order of TOVAN_NAME_PLATE on: the name on a
+// clear plate, a bust framed by the HUD's box, and one plate per card.
+std::vector<Canvas> HudPictures() {
+  std::vector<Canvas> pictures;
+  Canvas plate(128, 16, 32, 0);
+  plate.Text(4, 2, "TOVAN", 2, Argb(255, 240, 240, 240));
+  pictures.push_back(std::move(plate));
+  Canvas portrait(128, 128, 32, Argb(255, 40, 24, 36));
+  portrait.Disc(64, 150, 56, PlaceholderColour(0));
+  portrait.Disc(64, 60, 32, Argb(255, 240, 200, 170));
+  portrait.Fill(48, 54, 6, 6, Argb(255, 40, 16, 16));
+  portrait.Fill(74, 54, 6, 6, Argb(255, 40, 16, 16));
+  pictures.push_back(std::move(portrait));
+  for (int card = 0; card < TOVAN_PICTURE_COUNT - TOVAN_CARD_NAME_FIRST; ++card) {
+    Canvas name(256, 32, 32, 0);
+    const std::string text = std::string("CARD ") + static_cast<char>('A' + card / 3) + std::to_string(card % 3 + 1);
+    name.Text(4, 9, text, 2, Argb(255, 255, 230, 120));
+    pictures.push_back(std::move(name));
+  }
+  return pictures;
+}
+
 std::vector<uint8_t> MainPictures() {
   std::vector<ImagePicture> pictures;
   for (const FigurePose& pose : kPoses) {
@@ -170,8 +193,9 @@ std::vector<uint8_t> MainPictures() {
     pictures.push_back(canvas.Picture());
   }
   pictures.push_back(Canvas(4, 4, 8, 0).Picture());  // blank
-  for (int picture = TOVAN_FIGURE_END; picture < TOVAN_PICTURE_COUNT; ++picture)
+  for (int picture = TOVAN_FIGURE_END; picture < TOVAN_SHOT_END; ++picture)
     pictures.push_back(ShotPicture(static_cast<TovanPicture>(picture)).Picture());
+  for (const Canvas& canvas : HudPictures()) pictures.push_back(canvas.Picture());
   const ImagePalette palettes[] = {FirstPalette(), SecondPalette()};
   return MakeImageSetFile(palettes, pictures);
 }

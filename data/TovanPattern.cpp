@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
+#include <vector>
 
 #include "battle/objects/PatternData.h"
 #include "data/TovanPictures.h"
@@ -710,11 +712,38 @@ void AddRows(std::span<const ActionRow> rows, std::vector<PatternFileAction>* ac
   }
 }
 
+// The HUD's actions: it takes a picture and an anchor x from their frames
+// and places each by the anchor alone. 40 the name, frame 0 in player 1's
+// slot under the life bar, frame 1 in player 2's; 41 the portrait; 42 to 47
+// the names of the cards, frame 0 on player 1's panel, frame 1 on player
+// 2's, frames 5 to 8 (one per difficulty) on the story opponent's.
+void AddHudActions(std::vector<PatternFileAction>* actions) {
+  auto add = [&](uint32_t number, uint16_t picture, std::initializer_list<int16_t> anchors) {
+    PatternFileAction action;
+    action.number = number;
+    for (int16_t anchor : anchors) {
+      PatternFileFrame frame;
+      frame.head.image = picture;
+      frame.head.x = anchor;
+      frame.head.duration = 1;
+      frame.head.renderMode = RENDER_MODE_PLAIN;
+      action.frames.push_back(frame);
+    }
+    actions->push_back(std::move(action));
+  };
+  add(40, TOVAN_NAME_PLATE, {-129, -383});
+  add(41, TOVAN_HUD_PORTRAIT, {0});
+  for (uint16_t card = 0; card < TOVAN_PICTURE_COUNT - TOVAN_CARD_NAME_FIRST; ++card)
+    add(42 + card, static_cast<uint16_t>(TOVAN_CARD_NAME_FIRST + card),
+        {-4, -444, -444, -444, -444, -444, -444, -444, -444});
+}
+
 }  // namespace
 
 std::vector<PatternFileAction> TovanPatternActions() {
   std::vector<PatternFileAction> actions;
   AddRows(kFighterActions, &actions);
+  AddHudActions(&actions);
   AddRows(kObjectActions, &actions);
   AddRows(kStoryCardObjects, &actions);
   return actions;

@@ -66,7 +66,14 @@ enum TovanPicture : uint16_t {
   TOVAN_BEAM,
   TOVAN_BEAM_FLASH,
   TOVAN_LARGE_ORB,
-  TOVAN_PICTURE_COUNT,
+  TOVAN_SHOT_END,
+  // The battle HUD's pictures of the fighter, in full colour: the name plate
+  // under the life bar, the portrait in the corner and the names of the six
+  // cards of the select screen's two choices.
+  TOVAN_NAME_PLATE = TOVAN_SHOT_END,
+  TOVAN_HUD_PORTRAIT,
+  TOVAN_CARD_NAME_FIRST,
+  TOVAN_PICTURE_COUNT = TOVAN_CARD_NAME_FIRST + 6,
 };
 
 // The main picture set holds this many images (the class asks for them
@@ -87,7 +94,7 @@ struct TovanPictureSize {
 
 // Sizes of the shot pictures, from TOVAN_ORB on; each is anchored at its
 // middle, or where it stands on the caster's feet.
-constexpr std::array<TovanPictureSize, TOVAN_PICTURE_COUNT - TOVAN_FIGURE_END> kTovanShotSizes = {{
+constexpr std::array<TovanPictureSize, TOVAN_SHOT_END - TOVAN_FIGURE_END> kTovanShotSizes = {{
     {32, 32},    // orb
     {48, 48},    // orb burst
     {48, 12},    // streak

@@ -35,3 +35,42 @@ use_display() {
   echo "Xvfb did not start on $DISPLAY" >&2
   return 1
 }
+
+# For the checks that play the game itself in its window:
+#   game_in_folder          makes a fresh folder (removed at exit) with the
+#                           default data set and the game, in $game_folder;
+#   start_game CHECK        starts the game there, in $game (killed at exit
+#                           when still running), and waits until its window
+#                           has the focus;
+#   stop_game               ends it and waits for it;
+#   press KEY...            presses the keys one after another, each held for
+#                           about five frames, from one xdotool process: a
+#                           key held past fifteen frames repeats on the
+#                           select screen.
+game=""
+game_in_folder() {
+  game_folder="$(mktemp -d)"
+  at_exit 'if [ -n "$game" ]; then kill "$game" 2>/dev/null || true; fi'
+  at_exit "rm -rf '$game_folder'"
+  build/make_default_data "$game_folder" >/dev/null
+  cp build/Velmora "$game_folder/Velmora"
+}
+start_game() {
+  (cd "$game_folder" && exec ./Velmora 2>/dev/null) &
+  game=$!
+  # The window of an earlier run may still be listed for a moment.
+  local _ window
+  for _ in $(seq 100); do
+    window="$(xdotool search --name '^Velmora' 2>/dev/null | tail -1 || true)"
+    if [ -n "$window" ] && xdotool windowfocus --sync "$window" 2>/dev/null; then return 0; fi
+    sleep 0.1
+  done
+  echo "$1: no window"
+  exit 1
+}
+stop_game() {
+  kill "$game" 2>/dev/null || true
+  wait "$game" 2>/dev/null || true
+  game=""
+}
+press() { for key in "$@"; do xdotool keydown "$key" sleep 0.08 keyup "$key"; sleep 0.15; done; }

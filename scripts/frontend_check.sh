@@ -9,48 +9,16 @@
 # xdotool and ImageMagick's import.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build >/dev/null
-cmake --build build -j 4 --target Velmora make_default_data
-folder="$(mktemp -d)"
-xvfb=""
-game=""
-cleanup() {
-  if [ -n "$game" ]; then kill "$game" 2>/dev/null || true; fi
-  if [ -n "$xvfb" ]; then kill "$xvfb"; fi
-  rm -rf "$folder"
-}
-trap cleanup EXIT
-build/make_default_data "$folder" >/dev/null
-cp build/Velmora "$folder/Velmora"
-if [ -z "${DISPLAY:-}" ]; then
-  export DISPLAY=:96
-  Xvfb "$DISPLAY" -screen 0 1024x768x24 >/dev/null 2>&1 &
-  xvfb=$!
-  sleep 1
-fi
+. scripts/check_display.sh
+build_checks Velmora make_default_data
+game_in_folder
+use_display 96 1024x768x24
 
-start_game() {
-  (cd "$folder" && exec ./Velmora 2>/dev/null) &
-  game=$!
-  # The window of an earlier run may still be listed for a moment.
-  for _ in $(seq 100); do
-    local window
-    window="$(xdotool search --name '^Velmora' 2>/dev/null | tail -1 || true)"
-    if [ -n "$window" ] && xdotool windowfocus --sync "$window" 2>/dev/null; then return; fi
-    sleep 0.1
-  done
-  echo "frontend_check: no window"
-  exit 1
-}
 shot() { sleep "$2"; import -window root "build/frontend_check_$1.png"; echo "screen $1"; }
-# Keys pressed one after another. Player 1 is on the letters; player 2 on the
-# arrows and on the keys where a Japanese keyboard has his buttons: A right of
-# P, C next to it.
-# Each key is held for about five frames, from one xdotool process: a key held
-# past fifteen frames repeats on the select screen.
-press() { for key in "$@"; do xdotool keydown "$key" sleep 0.08 keyup "$key"; sleep 0.15; done; }
+# Player 1 is on the letters; player 2 on the arrows and on the keys where a
+# Japanese keyboard has his buttons: A right of P, C next to it.
 
-start_game
+start_game frontend_check
 shot logo 1.5
 sleep 2.5
 shot opening 3
@@ -68,10 +36,10 @@ for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$game" 2>/dev/null; then echo "frontend_check: the game did not quit"; exit 1; fi
 wait "$game" || true
 game=""
-[ -s "$folder/score.dat" ] || { echo "frontend_check: the record was not saved"; exit 1; }
+[ -s "$game_folder/score.dat" ] || { echo "frontend_check: the record was not saved"; exit 1; }
 echo "quit from the title, record saved"
 
-start_game
+start_game frontend_check
 sleep 5
 press q                      # the opening
 sleep 1.5
@@ -85,7 +53,5 @@ press j j n                  # the stage: two columns right, the other page
 shot select_versus_stage 1.5
 press q                      # the match: on to the loading picture
 shot loading 1.5
-kill "$game"
-wait "$game" 2>/dev/null || true
-game=""
+stop_game
 echo "frontend_check: done"

@@ -62,11 +62,30 @@ KERNEL_INLINE Words BlendChannels(Words s, Words d, Words a) {
   }
 }
 
+// True when every lane of v is zero.
+KERNEL_INLINE bool AllZero(Pixels v) {
+  uint64_t words[kPixels / 2];
+  std::memcpy(words, &v, sizeof(words));
+  uint64_t any = 0;
+  for (uint64_t w : words) any |= w;
+  return any == 0;
+}
+
 template <BlendKind K>
 KERNEL_INLINE void BlendVector(const uint32_t* src, uint32_t* dst, uint32_t alphaRef,
                                const uint8_t* mask) {
   Pixels source, dest;
   std::memcpy(&source, src, sizeof(source));
+  // Sprites and layers are mostly clear or opaque: the blends weighted by
+  // the source's alpha leave the destination under alpha 0, and the alpha
+  // blend gives the source itself under alpha 255, to the bit.
+  if constexpr (K == BlendKind::Alpha || K == BlendKind::AddAlpha) {
+    if (AllZero(source & 0xFF000000u)) return;
+    if (K == BlendKind::Alpha && !mask && AllZero(~source & 0xFF000000u)) {
+      std::memcpy(dst, &source, sizeof(source));
+      return;
+    }
+  }
   std::memcpy(&dest, dst, sizeof(dest));
   Words alpha = (K == BlendKind::Alpha || K == BlendKind::AddAlpha) ? AlphaWords(source) : Words{};
   Words out = BlendChannels<K>(__builtin_convertvector(reinterpret_cast<Bytes>(source), Words),

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/BattleStatics.h"
@@ -261,6 +262,15 @@ TEST_F(DefaultDataTest, TovansFilesLoadThroughTheFightersReaders) {
     }
     EXPECT_NE(FindAction(table, 0), nullptr);
     EXPECT_NE(FindAction(table, 997), nullptr);
+    // The frames the battle HUD reads: the name's two, the portrait's, and
+    // each card name's up to the story opponent's hardest difficulty.
+    const std::pair<int, int> hudActions[] = {{40, 2}, {41, 1}, {42, 9}, {47, 9}};
+    for (const auto& [number, frames] : hudActions) {
+      const PatternAction* action = FindAction(table, number);
+      ASSERT_NE(action, nullptr) << "action " << number;
+      EXPECT_GE(action->frames.size(), static_cast<size_t>(frames)) << "action " << number;
+      EXPECT_GE(action->frames[0].image, TOVAN_SHOT_END) << "action " << number;
+    }
   }
   EXPECT_NE(bodies[0], bodies[1]) << "the two palettes tell a mirror match apart";
 
