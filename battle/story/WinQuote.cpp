@@ -20,7 +20,7 @@ void TakeLine(Fighter& self, int slot, int16_t block, int16_t line) {
   const ScenarioScript& script = self.script;
   self.quoteFace[slot] = static_cast<int8_t>(script.GetValue(block, line));
   const char* text = script.GetText(block, line);
-  const std::string_view whole = text != nullptr ? std::string_view(text) : std::string_view();
+  const std::string_view whole = text != nullptr ? std::string_view(text) : std::string_view("");
   const size_t length = TextRenderer::WholeCharsPrefix(whole, sizeof(self.quoteText[slot]) - 1);
   std::memcpy(self.quoteText[slot], whole.data(), length);
   self.quoteText[slot][length] = '\0';
