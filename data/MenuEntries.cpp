@@ -38,7 +38,8 @@ void Label(Canvas& sheet, int left, int top, int width, int height, const std::s
 // side, the switch states, the volume frame and bars, and the cursor.
 std::vector<uint8_t> OptionPictures() {
   Canvas items(256, 256, 32, kClear);
-  static const char* const kItems[7] = {"DIFFICULTY", "SIMPLE BG", "30 FPS", "JUGGLE GAUGE", "MUSIC", "SOUND", "EXIT"};
+  // The first name ends before the difficulty names start, 96 pixels in.
+  static const char* const kItems[7] = {"LEVEL", "SIMPLE BG", "30 FPS", "JUGGLE GAUGE", "MUSIC", "SOUND", "EXIT"};
   for (int item = 0; item < 7; ++item) items.Text(8, 32 * item + 9, kItems[item], 2, kInk);
   items.Fill(0, 224, 256, 32, kShade);
   items.Fill(0, 252, 256, 4, kGold);
