@@ -20,24 +20,17 @@
 #include "support/Png.h"
 #include "support/ReplayFixture.h"
 #include "support/StoryEndFixture.h"
+#include "DefaultSetSceneTest.h"
 
 namespace {
 
 using testsupport::FixtureMatch;
 
-// The menu screens and the name entry on the default data set, for a person
-// to look at: saved when VELMORA_SCREENSHOTS names a folder. The default
+// The menu screens and the name entry on the default data set. The default
 // backgrounds are dark, so each screen's texts and pictures show as bright
 // pixels in the band where the scene puts them.
-class MenuScreensTest : public testsupport::StoryEndSceneTest {
+class MenuScreensTest : public DefaultSetSceneTest {
  protected:
-  void SetUp() override {
-    StoryEndSceneTest::SetUp();
-    for (const GameArchive& archive : kGameArchives) ArchiveRegistry::Unmount(archive.mountName);
-    ASSERT_EQ(BuildDefaultData(folder_.Path()), DefaultDataResult::Built);
-    MountGameArchives();
-  }
-
   static int Bright(int left, int top, int right, int bottom) {
     int count = 0;
     for (int y = top; y < bottom; ++y)
@@ -46,11 +39,6 @@ class MenuScreensTest : public testsupport::StoryEndSceneTest {
         count += std::max({p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF}) >= 200;
       }
     return count;
-  }
-  static void Save(const char* name) {
-    if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {
-      EXPECT_TRUE(testsupport::SaveFramePng(std::string(folder) + "/" + name + ".png"));
-    }
   }
 };
 
@@ -67,7 +55,7 @@ TEST_F(MenuScreensTest, NameEntryAndReplayScreens) {
     EXPECT_GT(Bright(160, 10, 480, 42), 300) << "title";
     EXPECT_GT(Bright(80, 80, 580, 280), 600) << "ranking";
     EXPECT_GT(Bright(70, 300, 570, 380), 2000) << "grid";
-    Save("name_entry");
+    Save("name_entry.png");
   }
 
   // Replay save: the question, then the grid with a versus replay's line.
@@ -79,11 +67,11 @@ TEST_F(MenuScreensTest, NameEntryAndReplayScreens) {
     ReplaySaveScene scene;
     Step(scene);
     EXPECT_GT(Bright(190, 200, 450, 312), 500) << "question";
-    Save("replay_save_question");
+    Save("replay_save_question.png");
     Press(scene, {P1_A});
     for (uint8_t key : {P1_DOWN, P1_RIGHT, P1_A, P1_RIGHT, P1_A}) Press(scene, {key});
     EXPECT_GT(Bright(50, 100, 580, 150), 500) << "replay line";
-    Save("replay_save_grid");
+    Save("replay_save_grid.png");
   }
   g_replayOffered = 0;
 
@@ -112,12 +100,12 @@ TEST_F(MenuScreensTest, NameEntryAndReplayScreens) {
     ASSERT_EQ(scene.Count(), 7);
     for (int frame = 0; frame < 11; ++frame) Step(scene);
     EXPECT_GT(Bright(50, 80, 580, 248), 600) << "list";
-    Save("replay_select");
+    Save("replay_select.png");
     Press(scene, {P1_A});
     ASSERT_EQ(scene.inMatchList, 1);
     Press(scene, {P1_DOWN});
     EXPECT_GT(Bright(40, 220, 300, 420), 200) << "matches";
-    Save("replay_select_matches");
+    Save("replay_select_matches.png");
   }
 }
 
@@ -130,7 +118,7 @@ TEST_F(MenuScreensTest, OptionsMusicRoomAndRecords) {
     EXPECT_GT(Bright(240, 64, 496, 96), 100) << "difficulty";
     EXPECT_GT(Bright(304, 192, 496, 250), 300) << "volumes";
     EXPECT_GT(Bright(100, 400, 600, 464), 200) << "help line";
-    Save("options");
+    Save("options.png");
   }
   // Every track heard but the last, which shows as locked.
   const std::vector<MusicTrack> table = LoadTrackTable();
@@ -142,7 +130,7 @@ TEST_F(MenuScreensTest, OptionsMusicRoomAndRecords) {
     for (uint8_t key : {P1_DOWN, P1_DOWN, P1_A}) Press(scene, {key});
     EXPECT_GT(Bright(80, 90, 602, 270), 100) << "rows";
     EXPECT_GT(Bright(64, 320, 576, 400), 300) << "caption and comment";
-    Save("music_room");
+    Save("music_room.png");
   }
   {
     g_scoreData.SelectBlock(0, 0);
@@ -162,11 +150,11 @@ TEST_F(MenuScreensTest, OptionsMusicRoomAndRecords) {
     EXPECT_GT(Bright(80, 20, 536, 44), 300) << "title, name and difficulty";
     EXPECT_GT(Bright(200, 74, 440, 170), 60) << "counters";
     EXPECT_GT(Bright(80, 200, 600, 430), 2000) << "ranking";
-    Save("records");
+    Save("records.png");
     Press(scene, {P1_A});
     Step(scene);
     EXPECT_GT(Bright(10, 62, 630, 382), 3000) << "card lines";
-    Save("records_cards");
+    Save("records_cards.png");
   }
 }
 
