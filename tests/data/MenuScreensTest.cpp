@@ -59,6 +59,7 @@ TEST_F(MenuScreensTest, NameEntryAndReplayScreens) {
   }
 
   // Replay save: the question, then the grid with a versus replay's line.
+  ASSERT_TRUE(g_replayRecorder.Begin());  // today's date and a blank name
   g_replayRecorder.header.kind = 0;
   g_replayRecorder.header.characterA = 3;
   g_replayRecorder.match.characterB = 8;
