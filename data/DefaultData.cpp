@@ -20,6 +20,7 @@ constexpr AreaEntries kAreas[] = {
     AddStageEntries,
     AddStoryEndEntries,
     AddReplayEntries,
+    AddMenuEntries,
 };
 
 // The game's files stay inside the game's folder, so the set is written with

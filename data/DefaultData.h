@@ -32,6 +32,7 @@ void AddBattleSystemEntries(DefaultDataSet& set);
 void AddStageEntries(DefaultDataSet& set);
 void AddStoryEndEntries(DefaultDataSet& set);
 void AddReplayEntries(DefaultDataSet& set);
+void AddMenuEntries(DefaultDataSet& set);
 
 DefaultDataSet MakeDefaultDataSet();
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/DefaultData.h"
+#include "data/GlyphSheet.h"
 #include "data/PlaceholderArt.h"
 #include "engine/GameState.h"
 
@@ -68,20 +69,6 @@ void DrawGridCell(Canvas& sheet, int glyph, int top, uint32_t back, uint32_t fra
   DrawGlyphCell(sheet, glyph, x, y, ink);
 }
 
-// The glyph cells (rows 0 to 79), the grid as shown (80 to 159) and the grid
-// highlighted (160 to 239). Rows 0 to 2 of the grid have 26 cells, row 3 has
-// 15, ending with END.
-Canvas GlyphSheet() {
-  Canvas sheet(512, 240, 32, kClear);
-  for (int glyph = 0; glyph <= kGlyphEnd; ++glyph)
-    DrawGlyphCell(sheet, glyph, kCellWidth * (glyph % kCellsPerRow), kCellHeight * (glyph / kCellsPerRow), kInk);
-  for (int glyph = 0; glyph <= kGlyphEnd; ++glyph) {
-    DrawGridCell(sheet, glyph, kGridTop, kShade, kDim, kInk);
-    DrawGridCell(sheet, glyph, kHighlightTop, kHighlight, kHighlightInk, kHighlightInk);
-  }
-  return sheet;
-}
-
 Canvas Background() {
   Canvas picture(640, 480, 16, Argb(255, 16, 20, 44));
   for (int band = 0; band < 12; ++band)
@@ -142,6 +129,20 @@ Canvas LabelSheet() {
 }
 
 }  // namespace
+
+// The glyph cells (rows 0 to 79), the grid as shown (80 to 159) and the grid
+// highlighted (160 to 239). Rows 0 to 2 of the grid have 26 cells, row 3 has
+// 15, ending with END.
+Canvas GlyphSheet() {
+  Canvas sheet(512, 240, 32, kClear);
+  for (int glyph = 0; glyph <= kGlyphEnd; ++glyph)
+    DrawGlyphCell(sheet, glyph, kCellWidth * (glyph % kCellsPerRow), kCellHeight * (glyph / kCellsPerRow), kInk);
+  for (int glyph = 0; glyph <= kGlyphEnd; ++glyph) {
+    DrawGridCell(sheet, glyph, kGridTop, kShade, kDim, kInk);
+    DrawGridCell(sheet, glyph, kHighlightTop, kHighlight, kHighlightInk, kHighlightInk);
+  }
+  return sheet;
+}
 
 void AddReplayEntries(DefaultDataSet& set) {
   const std::vector<uint8_t> pictures = PlaceholderImageSet({Background(), LabelSheet(), GlyphSheet()});

@@ -5,6 +5,7 @@
 # (skipped with A), the title, the select screen in story mode, back to the
 # title and quit from its menu, which saves the record. Second run: versus
 # mode through both sides' choices and the stage to the loading picture.
+# Third run: the replay list, the music room, the records and the options.
 # Uses the display in DISPLAY, or starts Xvfb when there is none; needs
 # xdotool and ImageMagick's import.
 set -euo pipefail
@@ -53,5 +54,36 @@ press j j n                  # the stage: two columns right, the other page
 shot select_versus_stage 1.5
 press q                      # the match: on to the loading picture
 shot loading 1.5
+shot battle 4                # the match has begun
+stop_game
+
+# Third run: the title menu's own screens, each left with B back to the
+# title, whose cursor stays on the item left from.
+start_game frontend_check
+sleep 5
+press q                      # the opening
+sleep 1.5
+press n n n n n q            # replays
+shot replay_select 1.5
+press w
+sleep 1.5
+press n q                    # music room
+shot music_room 1.5
+press n q                    # down onto a track not heard yet: A plays nothing
+sleep 0.2
+press w
+sleep 1.5
+press n q                    # records
+shot records 1.5
+press q                      # the skill-card page
+shot records_cards 0.5
+press w
+sleep 1.5
+press n q                    # options
+shot options 1.5
+press n n n n n              # the sound volume, whose sample plays
+shot options_volume 0.5
+press w
+sleep 1.5
 stop_game
 echo "frontend_check: done"

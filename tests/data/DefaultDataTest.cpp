@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@
 #include "engine/sound/Bgm.h"
 #include "engine/sound/SoundEffectBank.h"
 #include "engine/text/MessageWindow.h"
+#include "frontend/CardList.h"
+#include "frontend/MusicTrackTable.h"
 #include "platform/MessageBox.h"
 #include "support/BattleFixture.h"
 #include "support/GraphicsFixture.h"
@@ -75,6 +78,9 @@ TEST_F(DefaultDataTest, TheGameFindsEveryEntryThroughItsReader) {
         {22, {64, 32}}}},
       {"data\\system\\replay.dat", "data", 3, {{0, {640, 480}}, {1, {512, 400}}, {2, {512, 240}}}},
       {"data\\system\\replay.dat", "datab", 3, {{0, {640, 480}}, {1, {512, 400}}, {2, {512, 240}}}},
+      {"data\\system\\option.dat", "data", 3, {{0, {640, 480}}, {1, {256, 256}}, {2, {256, 128}}}},
+      {"data\\system\\music.dat", "data", 2, {{0, {640, 480}}, {1, {256, 128}}}},
+      {"data\\system\\resultlist.dat", "data", 4, {{0, {640, 480}}, {1, {256, 256}}, {2, {512, 240}}, {3, {128, 264}}}},
   };
   for (const Pictures& scene : scenes) {
     SCOPED_TRACE(scene.path);
@@ -104,6 +110,15 @@ TEST_F(DefaultDataTest, TheGameFindsEveryEntryThroughItsReader) {
     EXPECT_EQ(g_bgmQueue.front().loopLength != 0, track != 41) << "loop points";
     ClearBgm();
   }
+  // The music room lists every piece of music above, each one playable.
+  const std::vector<MusicTrack> table = LoadTrackTable();
+  ASSERT_EQ(table.size(), tracks.size());
+  for (const MusicTrack& row : table) {
+    EXPECT_NE(std::find(tracks.begin(), tracks.end(), row.number), tracks.end()) << int(row.number);
+    EXPECT_FALSE(row.title.empty() || row.subtitle.empty() || row.comment.empty()) << int(row.number);
+  }
+  for (int c = 0; c < kCharacterCount; ++c)
+    EXPECT_EQ(ReadCardList(kCharacterKeys[c], CardListMount(c)).size(), 16u) << kCharacterKeys[c];
 
   for (const char* key : kCharacterKeys) {
     SCOPED_TRACE(key);

@@ -12,6 +12,7 @@
 #include "frontend/StaffRollScene.h"
 #include "support/Png.h"
 #include "support/StoryEndFixture.h"
+#include "DefaultSetSceneTest.h"
 
 namespace {
 
@@ -19,25 +20,13 @@ constexpr uint32_t kGold = 0xFAD246;  // the default set's highlight colour
 
 // The scenes of a run's end on the default data set, for a person to look
 // at: saved when VELMORA_SCREENSHOTS names a folder. Each shows its texts.
-class StoryEndPicturesTest : public testsupport::StoryEndSceneTest {
+class StoryEndPicturesTest : public DefaultSetSceneTest {
  protected:
-  void SetUp() override {
-    StoryEndSceneTest::SetUp();
-    for (const GameArchive& archive : kGameArchives) ArchiveRegistry::Unmount(archive.mountName);
-    ASSERT_EQ(BuildDefaultData(folder_.Path()), DefaultDataResult::Built);
-    MountGameArchives();
-  }
-
   static int GoldPixels(int left, int top, int right, int bottom) {
     int count = 0;
     for (int y = top; y < bottom; ++y)
       for (int x = left; x < right; ++x) count += (Pixel(x, y) & 0xFFFFFF) == kGold;
     return count;
-  }
-  static void Save(const std::string& name) {
-    if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {
-      EXPECT_TRUE(testsupport::SaveFramePng(std::string(folder) + "/" + name));
-    }
   }
 };
 

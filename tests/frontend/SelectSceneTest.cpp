@@ -14,6 +14,7 @@
 #include "frontend/SelectScene.h"
 #include "platform/Random.h"
 #include "support/FrontEndSceneFixture.h"
+#include "support/ScoreFileBuilder.h"
 
 namespace {
 
@@ -467,6 +468,46 @@ TEST_F(SelectSceneTest, LeavingForTheMatchBeginsTheRecording) {
   EXPECT_EQ(g_replayRecorder.header.name[0], kReplayBlankName);
   EXPECT_TRUE(g_replayRecorder.InputsExhausted());
   EXPECT_EQ(g_replayState, REPLAY_RECORD);
+}
+
+// "score.dat" is outside input: a record with every byte set (every flag, a
+// best stage of 255) opens what it opens, and nothing it says takes a cursor
+// or the match set-up outside the characters and stages there are.
+TEST_F(SelectSceneTest, ARecordOfEveryByteSetLeadsNowhereOutOfRange) {
+  testsupport::ScoreFileBuilder file;
+  std::fill(file.bytes.begin(), file.bytes.end(), 0xFF);
+  folder_.Write(kScoreFileName, file.bytes);
+  g_scoreData.Load();
+  const auto isStage = [](int id) { return id <= 15 || id == 20; };
+
+  for (int mode : {MODE_STORY, MODE_VS_PLAYER}) {
+    SCOPED_TRACE(mode);
+    g_selectedCharacter[0] = 0;
+    auto select = Open(mode);
+    for (uint8_t key : {P1_RIGHT, P1_LEFT})
+      for (int step = 0; step < 12; ++step) {
+        Press(*select, {key});
+        EXPECT_LE(select->cursor[0], 10);
+        EXPECT_GE(select->cursor[0], 0);
+      }
+    // The best stage read as 255 counts as none: no start-stage panel.
+    Press(*select, {P1_PAUSE});
+    if (mode == MODE_STORY) {
+      EXPECT_EQ(select->overlayOpen[0], 0);
+      continue;
+    }
+    Press(*select, {P1_PAUSE});
+    ConfirmAll(*select, 0);
+    ConfirmAll(*select, 1);
+    ASSERT_EQ(select->state[0], SelectScene::STATE_STAGE);
+    for (uint8_t key : {P1_RIGHT, P1_DOWN, P1_RIGHT, P1_LEFT})
+      for (int step = 0; step < 11; ++step) {
+        Press(*select, {key});
+        EXPECT_TRUE(isStage(g_stageId)) << int(g_stageId);
+      }
+    EXPECT_EQ(Press(*select, {P1_A}), 0x2201);
+    EXPECT_TRUE(isStage(g_stageId)) << int(g_stageId);
+  }
 }
 
 }  // namespace

@@ -36,22 +36,6 @@ class FrontEndFlowTest : public SceneLoopTest<FrontEndSceneTest> {
     EXPECT_EQ(g_player1->opponent, g_player2);
     EXPECT_NE(g_stageBackground, nullptr);
   }
-
-  // Spells a name on a name grid whose cursor is on its first cell: each
-  // glyph is walked to, rows first, and entered; a blank by the space cell.
-  void Spell(const uint8_t (&name)[8]) {
-    constexpr int kSpaceColumn = 13, kSpaceRow = 3;
-    int column = 0, row = 0;
-    for (uint8_t glyph : name) {
-      const int toColumn = glyph == 100 ? kSpaceColumn : glyph % 26;
-      const int toRow = glyph == 100 ? kSpaceRow : glyph / 26;
-      for (; row < toRow; ++row) Press({P1_DOWN});
-      for (; row > toRow; --row) Press({P1_UP});
-      for (; column < toColumn; ++column) Press({P1_RIGHT});
-      for (; column > toColumn; --column) Press({P1_LEFT});
-      Press({P1_A});
-    }
-  }
 };
 
 // Keys pressed one after another on the select screen.

@@ -5,7 +5,13 @@
 
 #include "engine/Scene.h"
 #include "game/SceneTable.h"
+#include "frontend/LogoScene.h"
 #include "frontend/MusicRoomScene.h"
+#include "frontend/OpeningScene.h"
+#include "frontend/ReplaySaveScene.h"
+#include "frontend/ReplaySelectScene.h"
+#include "frontend/SelectScene.h"
+#include "frontend/TitleScene.h"
 #include "frontend/OptionScene.h"
 #include "frontend/ResultListScene.h"
 #include "frontend/StaffRollScene.h"
@@ -19,12 +25,18 @@ class SceneTableTest : public testsupport::GraphicsTest {
   testsupport::TempFolder folder_;
 };
 
-TEST_F(SceneTableTest, MakesTheMenuScenesByTheirIds) {
+TEST_F(SceneTableTest, MakesTheFrontEndScenesByTheirIds) {
   struct Row {
     int id;
     const std::type_info& type;
   };
   const Row rows[] = {
+      {SCENE_LOGO, typeid(LogoScene)},
+      {SCENE_OPENING, typeid(OpeningScene)},
+      {SCENE_TITLE, typeid(TitleScene)},
+      {SCENE_SELECT, typeid(SelectScene)},
+      {SCENE_REPLAY_SELECT, typeid(ReplaySelectScene)},
+      {SCENE_REPLAY_SAVE, typeid(ReplaySaveScene)},
       {SCENE_OPTION, typeid(OptionScene)},
       {SCENE_MUSIC_ROOM, typeid(MusicRoomScene)},
       {SCENE_RESULT_LIST, typeid(ResultListScene)},

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
+#include "battle/replay/ReplayRecorder.h"
 #include "engine/GameState.h"
 #include "frontend/EndingScene.h"
+#include "frontend/NameEntryScene.h"
+#include "frontend/ReplaySaveScene.h"
 #include "frontend/ResultScene.h"
 #include "frontend/ScoreData.h"
 #include "frontend/StaffRollScene.h"
@@ -98,6 +102,58 @@ TEST_F(StoryEndFlowTest, AWonStageLeadsOnToTheNextStageOrThroughTheEnding) {
     // The record reaches "score.dat" with the name entry's save or at exit.
     EXPECT_FALSE(folder_.Exists("score.dat"));
   }
+}
+
+// The whole end of a recorded story won at stage 7: the result, the final
+// ending, the staff roll, the name typed into the ranking and saved, and the
+// replay saved under the same name.
+TEST_F(StoryEndFlowTest, TheFinalEndingEndsInTheRankingAndASavedReplay) {
+  ASSERT_TRUE(g_replayRecorder.Begin());
+  g_replayRecorder.header.kind = 1 + DIFFICULTY_NORMAL;
+  g_replayRecorder.header.characterA = kCharacter;
+  g_replayRecorder.match.characterB = 5;
+  g_replayRecorder.match.stage = 7;
+  g_replayRecorder.match.playerLife = 10000;
+  g_replayRecorder.AppendMatch();
+  g_rankingThreshold = 1000;
+  g_storyContinues = 3;
+  Player1().health = 10000;
+  Player1().roundsLeft = 2;
+  Player1().storyStage = 10;
+  const uint8_t typed[8] = {2, 11, 4, 0, 17, 100, 52, 53};  // CLEAR 01
+  g_scoreData.SelectBlock(kCharacter, DIFFICULTY_NORMAL);
+
+  Start(SCENE_RESULT, SCENE_RESULT);
+  Press({P1_A});
+  Frame({P1_A});
+  RunUntil(SCENE_ENDING);
+  Frame({P1_A});
+  RunUntil(SCENE_STAFF_ROLL);
+  SetClock(kClockStart + 85001);
+  Frame();
+  Frame({P1_A});
+  RunUntil(SCENE_NAME_ENTRY);
+  ASSERT_NE(dynamic_cast<NameEntryScene*>(scene_), nullptr);
+  Spell(typed);
+  Press({P1_A});  // END
+  EXPECT_EQ(code_ & 0xFF, SCENE_REPLAY_SAVE);
+  ScoreData saved;
+  saved.Load();
+  const RankingEntry& entry = saved.blocks[kCharacter][DIFFICULTY_NORMAL].ranking[0];
+  EXPECT_EQ(entry.score, 1600000u);
+  EXPECT_TRUE(std::equal(std::begin(typed), std::end(typed), entry.name));
+  EXPECT_TRUE(saved.TestFlag(FLAG_ENDING_FINAL + kCharacter));
+  EXPECT_EQ(saved.blocks[kCharacter][DIFFICULTY_NORMAL].clearCount, 1u);
+
+  RunUntil(SCENE_REPLAY_SAVE);
+  ASSERT_NE(dynamic_cast<ReplaySaveScene*>(scene_), nullptr);
+  Press({P1_A});  // the question: save it
+  Spell(typed);
+  Press({P1_A});  // END
+  EXPECT_EQ(code_ & 0xFF, SCENE_TITLE);
+  const std::vector<uint8_t> file = folder_.Read("replay\\replay000.rep");
+  ASSERT_GT(file.size(), 60u);
+  EXPECT_TRUE(std::equal(std::begin(typed), std::end(typed), file.begin()));
 }
 
 }  // namespace
