@@ -487,6 +487,6 @@ namespace {
 StorySceneServices* g_storyServices = nullptr;
 }  // namespace
 
-StorySceneServices* StoryServices() { return g_storyServices; }
+StorySceneServices* ActiveStoryServices() { return g_storyServices; }
 
-void SetStoryServices(StorySceneServices* services) { g_storyServices = services; }
+void SetActiveStoryServices(StorySceneServices* services) { g_storyServices = services; }

@@ -150,5 +150,5 @@ void DrawStoryOverlayLayers(Fighter& self, StoryScene& scene, int stage);
 
 // The dialogue player and stage loader of the running game's story scenes.
 // The game installs its own; tests install theirs. Null while none is.
-StorySceneServices* StoryServices();
-void SetStoryServices(StorySceneServices* services);
+StorySceneServices* ActiveStoryServices();
+void SetActiveStoryServices(StorySceneServices* services);

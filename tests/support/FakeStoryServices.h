@@ -32,8 +32,8 @@ struct FakeStoryServices : StorySceneServices {
 // Installs the services for the running game's story scenes while it lives.
 class StoryServicesScope {
  public:
-  explicit StoryServicesScope(StorySceneServices& services) { SetStoryServices(&services); }
-  ~StoryServicesScope() { SetStoryServices(nullptr); }
+  explicit StoryServicesScope(StorySceneServices& services) { SetActiveStoryServices(&services); }
+  ~StoryServicesScope() { SetActiveStoryServices(nullptr); }
   StoryServicesScope(const StoryServicesScope&) = delete;
   StoryServicesScope& operator=(const StoryServicesScope&) = delete;
 };
