@@ -218,6 +218,17 @@ void AfterBattleOpening(Fighter& self, StoryScene& scene, StorySceneServices& se
   }
 }
 
+// The row's background, both fighters at their places on it.
+void ChangeGround(Fighter& self, StorySceneServices& services, const StoryStep& row) {
+  g_stageId = row.background;
+  services.LoadStage();
+  if (self.opponent != nullptr) {
+    self.opponent->x = 800.0f;
+    if (row.opponentStands) self.opponent->SetAction(0);
+  }
+  self.x = 480.0f;
+}
+
 void StageChange(Fighter& self, StoryScene& scene, StorySceneServices& services, const StoryStep& row) {
   int16_t& t = scene.timer;
   g_screenFadeColour = kWhite;
@@ -229,13 +240,7 @@ void StageChange(Fighter& self, StoryScene& scene, StorySceneServices& services,
   if (t > 30 && t < 90) {
     if (t == 60) {
       services.ShowTalkWindow(self, false);
-      g_stageId = row.background;
-      services.LoadStage();
-      if (self.opponent != nullptr) {
-        self.opponent->x = 800.0f;
-        if (row.opponentStands) self.opponent->SetAction(0);
-      }
-      self.x = 480.0f;
+      ChangeGround(self, services, row);
     }
     t = static_cast<int16_t>(t + 1);
   }
@@ -257,15 +262,7 @@ void BlackStageChange(Fighter& self, StoryScene& scene, StorySceneServices& serv
   t = static_cast<int16_t>(t + 1);
   g_screenFadeColour = 0;
   if (t < 30) g_screenFadeAlpha = RiseTo255(g_screenFadeAlpha, 15, 240);
-  if (t == 60) {
-    g_stageId = row.background;
-    services.LoadStage();
-    if (self.opponent != nullptr) {
-      self.opponent->x = 800.0f;
-      if (row.opponentStands) self.opponent->SetAction(0);
-    }
-    self.x = 480.0f;
-  }
+  if (t == 60) ChangeGround(self, services, row);
   if (t >= 90) ClearScreenThenNext(self, scene, row);
 }
 

@@ -5,6 +5,17 @@
 
 namespace testsupport {
 
+StoryCard StoryCardOf(const Fighter& o, int index) {
+  const auto i = static_cast<size_t>(index);
+  return {o.cardLife[i], o.cardKind[i], o.cardId[i], o.cardBehaviour[i], o.cardBonusStart[i], o.cardTimeStart[i],
+          o.cardBonusStep[i]};
+}
+
+std::ostream& operator<<(std::ostream& out, const StoryCard& c) {
+  return out << "life " << c.life << " kind " << c.kind << " card " << c.card << " behaviour " << c.behaviour
+             << " bonus " << c.bonus << " time " << c.time << " per frame " << c.bonusPerFrame;
+}
+
 void FakeStoryServices::StartTalk(Fighter&, int16_t block) {
   started.push_back(block);
   stepsLeft = talkLength;

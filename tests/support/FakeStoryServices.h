@@ -1,9 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "battle/story/StoryScene.h"
+
+class Fighter;
 
 namespace testsupport {
 
@@ -28,6 +31,16 @@ struct FakeStoryServices : StorySceneServices {
   std::vector<int> loadedStages;
   int fadeAtLoad = -1;
 };
+
+// One entry of a story opponent's card list, as DefineOpponentCard left it.
+struct StoryCard {
+  int16_t life = 0;
+  int kind = 0, card = 0, behaviour = 0;
+  int32_t bonus = 0, time = 0, bonusPerFrame = 0;
+  bool operator==(const StoryCard&) const = default;
+};
+StoryCard StoryCardOf(const Fighter& opponent, int index);
+std::ostream& operator<<(std::ostream& out, const StoryCard& card);
 
 // Installs the services for the running game's story scenes while it lives.
 class StoryServicesScope {

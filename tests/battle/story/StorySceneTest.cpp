@@ -56,14 +56,8 @@ TEST(StoryCards, TheCardListNumbersCardsThroughTheRunAndTakesEachClasssLives) {
     pair.p2.roundsLeft = 0;
     DefineStoryCards(pair.p1, c.layout, c.stage, c.difficulty);
     const Fighter& o = pair.p2;
-    const size_t i = static_cast<size_t>(c.index);
-    EXPECT_EQ(o.cardLife[i], c.life);
-    EXPECT_EQ(o.cardKind[i], c.kind);
-    EXPECT_EQ(o.cardId[i], c.cardId);
-    EXPECT_EQ(o.cardBehaviour[i], c.behaviour);
-    EXPECT_EQ(o.cardBonusStart[i], c.bonus);
-    EXPECT_EQ(o.cardTimeStart[i], c.time);
-    EXPECT_EQ(o.cardBonusStep[i], c.bonusStep);
+    EXPECT_EQ(testsupport::StoryCardOf(o, c.index),
+              (testsupport::StoryCard{c.life, c.kind, c.cardId, c.behaviour, c.bonus, c.time, c.bonusStep}));
     EXPECT_EQ(o.roundsLeft, c.rounds);
     EXPECT_EQ(o.roundsTotal, c.rounds);
   }

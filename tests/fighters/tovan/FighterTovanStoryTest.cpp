@@ -108,29 +108,20 @@ TEST_F(TovanStoryTest, EachBattleStageIsSetUpWithItsGroundCameraPlacesAndRounds)
 TEST_F(TovanStoryTest, TheCardListsFollowTheDifficulty) {
   struct Entry {
     int stage, difficulty, index;
-    int16_t life;
-    uint8_t kind, card, behaviour;
-    int32_t bonus, time, perFrame;
+    testsupport::StoryCard card;
   };
   const Entry entries[] = {
-      {1, 3, 2, 5000, 1, 3, 0, 125000, 2400, 52},  // bonus 125000 lost by 52 a frame
-      {1, 3, 1, 5000, 2, 7, 1, 125000, 2400, 52},
-      {3, 0, 3, 5000, 0, 0, 0, 0, 0, 0},  // the third stage's middle plain round
-      {3, 2, 2, 5000, 1, 22, 1, 300000, 2400, 125},
-      {7, 1, 1, 10000, 2, 97, 5, 750000, 4800, 156},  // the last card runs twice as long
+      {1, 3, 2, {5000, 1, 3, 0, 125000, 2400, 52}},  // bonus 125000 lost by 52 a frame
+      {1, 3, 1, {5000, 2, 7, 1, 125000, 2400, 52}},
+      {3, 0, 3, {5000, 0, 0, 0, 0, 0, 0}},  // the third stage's middle plain round
+      {3, 2, 2, {5000, 1, 22, 1, 300000, 2400, 125}},
+      {7, 1, 1, {10000, 2, 97, 5, 750000, 4800, 156}},  // the last card runs twice as long
   };
   for (const Entry& e : entries) {
     SCOPED_TRACE(testing::Message() << "stage " << e.stage << " entry " << e.index);
     g_difficulty = static_cast<uint8_t>(e.difficulty);
     SetUpStage(e.stage);
-    const auto i = static_cast<size_t>(e.index);
-    EXPECT_EQ(p2.cardLife[i], e.life);
-    EXPECT_EQ(p2.cardKind[i], e.kind);
-    EXPECT_EQ(p2.cardId[i], e.card);
-    EXPECT_EQ(p2.cardBehaviour[i], e.behaviour);
-    EXPECT_EQ(p2.cardBonusStart[i], e.bonus);
-    EXPECT_EQ(p2.cardTimeStart[i], e.time);
-    EXPECT_EQ(p2.cardBonusStep[i], e.perFrame);
+    EXPECT_EQ(testsupport::StoryCardOf(p2, e.index), e.card);
   }
 }
 
