@@ -27,16 +27,9 @@ constexpr Colour kBonusColour = 0xFF8080FF;
 constexpr Colour kPortraitColour = GreyColour(255, 128);
 
 // The longest prefix of at most `limit` bytes that splits no double-byte
-// character; a lead byte with nothing after it is dropped.
+// character.
 std::string CutName(const std::string& name, size_t limit) {
-  size_t end = 0;
-  while (end < name.size()) {
-    const size_t width =
-        TextRenderer::IsLeadByte(static_cast<uint8_t>(name[end])) ? 2 : 1;
-    if (end + width > limit || end + width > name.size()) break;
-    end += width;
-  }
-  return name.substr(0, end);
+  return name.substr(0, TextRenderer::WholeCharsPrefix(name, limit));
 }
 
 }  // namespace

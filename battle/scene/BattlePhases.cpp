@@ -6,6 +6,7 @@
 #include "battle/fighter/Fighter.h"
 #include "battle/replay/ReplayRecorder.h"
 #include "battle/scene/BattleScene.h"
+#include "battle/story/WinQuote.h"
 #include "engine/GameState.h"
 #include "engine/graphics/ScreenSnapshot.h"
 #include "engine/sound/Bgm.h"
@@ -265,6 +266,7 @@ SceneCode BattleScene::UpdatePhase() {
         }
         quoteLine = 0;
         if (g_messageWindow) g_messageWindow->Init(35.0f, 360.0f, true);
+        PickWinQuote(*fighters[winnerSide]);
         ShowQuoteLine(*fighters[winnerSide], 0);
         if (g_battleScoreRecord)
           g_battleScoreRecord->CountWin(g_selectedCharacter[winnerSide], g_selectedCharacter[1 - winnerSide]);

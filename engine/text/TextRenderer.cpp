@@ -72,6 +72,16 @@ bool TextRenderer::IsLeadByte(uint8_t byte) {
   return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFE);
 }
 
+size_t TextRenderer::WholeCharsPrefix(std::string_view text, size_t limit) {
+  size_t end = 0;
+  while (end < text.size()) {
+    const size_t width = IsLeadByte(static_cast<uint8_t>(text[end])) ? 2 : 1;
+    if (end + width > limit || end + width > text.size()) break;
+    end += width;
+  }
+  return end;
+}
+
 int TextRenderer::ReadChar(std::string_view text, uint32_t* code) {
   const auto first = static_cast<uint8_t>(text[0]);
   if (IsLeadByte(first) && text.size() >= 2) {

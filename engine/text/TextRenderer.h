@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,10 @@ class TextRenderer {
   // trail for a lead byte with a byte after it, else 1 and the byte's value.
   static int ReadChar(std::string_view text, uint32_t* code);
   static bool IsLeadByte(uint8_t byte);
+  // The length of the longest start of `text` of at most `limit` bytes that
+  // splits no double-byte character; a lead byte with nothing after it is
+  // left out.
+  static size_t WholeCharsPrefix(std::string_view text, size_t limit);
   // 0..15 for 0-9, a-f, A-F; any other character counts as 0.
   static int HexDigitValue(char character);
 

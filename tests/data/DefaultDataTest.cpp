@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/BattleStatics.h"
@@ -113,6 +114,17 @@ TEST_F(DefaultDataTest, TheGameFindsEveryEntryThroughItsReader) {
     EXPECT_EQ(script.GetValue(300, 0), 256);
     EXPECT_EQ(script.GetKind(300, 1), SCE_LINE_SELF);
     EXPECT_NE(script.GetText(300, 1), nullptr);
+    if (std::string_view(key) != "tovan") continue;
+    // Every dialogue tovan's story plays and a quote against each opponent,
+    // the quote weights filling the whole chance.
+    for (int16_t block = 0; block <= 24; ++block) EXPECT_GT(script.CountLines(block), 0) << block;
+    for (int16_t block = 100; block <= 109; ++block) EXPECT_GT(script.CountLines(block), 0) << block;
+    for (int16_t block = 200; block < 200 + kCharacterCount; ++block) {
+      int weights = 0;
+      for (int16_t line = 0; line < script.CountLines(block); ++line)
+        if (script.GetKind(block, line) == SCE_SET_V) weights += script.GetValue(block, line);
+      EXPECT_EQ(weights, 256) << block;
+    }
   }
   EXPECT_TRUE(platform::ShownMessages().empty());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "BattleSceneFixture.h"
@@ -8,6 +9,8 @@
 #include "battle/fighter/Fighter.h"
 #include "battle/replay/ReplayRecorder.h"
 #include "battle/scene/BattleScene.h"
+#include "battle/story/StoryScene.h"
+#include "battle/story/TalkPlayer.h"
 #include "engine/GameState.h"
 #include "support/FrontEndSceneFixture.h"
 
@@ -15,6 +18,7 @@ namespace {
 
 using Keys = testsupport::MatchDriver::Keys;
 using Script = testsupport::MatchDriver::Script;
+using testsupport::ReplayStreams;
 using testsupport::TestFighter;
 
 // Player 1 presses A every 16 frames: it strikes, confirms the quotes and the
@@ -83,6 +87,30 @@ TEST_F(BattlePhases, EachModeRunsFromTheIntroThroughItsRoundsToItsEnd) {
     }
     EndBattle();
   }
+}
+
+// The winner's quote is picked from its script when the match is won, and
+// its lines follow one another at the confirm.
+TEST_F(BattlePhases, TheWinnerSpeaksAQuoteOfItsOwnScript) {
+  SetUpBattle(MODE_VS_PLAYER);
+  g_selectedCharacter[0] = 0;
+  g_selectedCharacter[1] = 2;
+  const std::string script = R"s(B202 V256 P(嬉)"first" P(余)"second")s";
+  p1->script.Parse(script.data(), script.size());
+  Start();
+  driver->Run(6000, Player1Strikes, [](const BattleScene& battle) { return battle.phase == BATTLE_PHASE_QUOTES; });
+  ASSERT_EQ(scene().phase, BATTLE_PHASE_QUOTES);
+  EXPECT_EQ(p1->quoteCount, 2);
+  EXPECT_STREQ(p1->quoteText[0], "first");
+  EXPECT_STREQ(p1->quoteText[1], "second");
+  EXPECT_EQ(p1->talkFace, FACE_HAPPY);
+  driver->Frame();
+  driver->Frame({P1_A});
+  EXPECT_EQ(p1->talkFace, FACE_COMPOSED);
+  EXPECT_EQ(scene().paused, 0);
+  driver->Frame();
+  driver->Frame({P1_A});
+  EXPECT_EQ(scene().paused, 1) << "after the last line, the end menu";
 }
 
 TEST_F(BattlePhases, ADemoEndsAtTheFirstButtonOfEitherPlayer) {
@@ -165,8 +193,8 @@ TEST_F(BattlePhases, TheNextRoundWaitsUntilBothFightersStandUp) {
 // Player 2 of a story battle is the story opponent: its rounds are its cards.
 class StoryPhases : public BattlePhases {
  protected:
-  void SetUpStory() {
-    SetUpBattle(MODE_STORY, REPLAY_RECORD);
+  void SetUpStory(uint8_t replayState = REPLAY_RECORD) {
+    SetUpBattle(MODE_STORY, replayState);
     p2->isCpu = 1;
     p2->roundsTotal = 2;
     p2->roundsLeft = 2;
@@ -204,6 +232,86 @@ TEST_F(StoryPhases, AStageRunsFromItsOpeningDialogueToTheResult) {
   ASSERT_FALSE(recordedInDialogue.empty());
   EXPECT_EQ(recordedInDialogue.front(), 0u);
   EXPECT_EQ(recordedInDialogue.back(), recordedInDialogue[recordedInDialogue.size() - 30]);
+}
+
+// Player 1's story scene on the game's dialogue player: two lines before the
+// fight, one after it.
+constexpr StoryStep kTwoDialogues[] = {
+    {.step = 0, .kind = StoryStepKind::TalkStart, .next = 1, .block = 1},
+    {.step = 1, .kind = StoryStepKind::TalkRun, .next = 2},
+    {.step = 2, .kind = StoryStepKind::Own, .next = 3},
+    {.step = 3, .kind = StoryStepKind::TalkStart, .next = 4, .block = 2},
+    {.step = 4, .kind = StoryStepKind::TalkRun, .next = 5},
+    {.step = 5, .kind = StoryStepKind::Own, .next = 6},
+};
+
+void PlayTwoDialogues(TestFighter& p1, StoryScene& story) {
+  const std::string script = R"s(B1 P(普)"before" E(怒)"the fight" B2 P(嬉)"after")s";
+  p1.script.Parse(script.data(), script.size());
+  p1.onRunStoryScene = [&story](TestFighter& self) {
+    RunStorySteps(self, story, kTwoDialogues, StoryServices(),
+                  [](Fighter& fighter, StoryScene&, StorySceneServices& services, const StoryStep& row) {
+                    services.ShowTalkWindow(fighter, false);
+                    fighter.storySceneDone = 1;
+                    fighter.SetTalkPhase(row.next);
+                  });
+  };
+}
+
+// What a frame outside the dialogues leaves, its clock aside.
+struct FightFrame {
+  int8_t phase;
+  int16_t health[2];
+  int16_t action[2];
+  bool operator==(const FightFrame&) const = default;
+};
+
+struct StoryRun {
+  std::vector<FightFrame> fight;
+  int dialogueFrames = 0;
+  SceneCode code = 0;
+  ReplayStreams streams;  // as they stood before the stage was appended
+};
+
+// The dialogues wait for player 1's confirm while the stage is recorded and
+// put nothing into the replay; its playback plays them through by itself and
+// the fight between them comes out the same.
+TEST_F(StoryPhases, TheDialoguesOfARecordedStageAreLeftOutOfItsReplay) {
+  const auto play = [this](bool keys) {
+    StoryScene story;
+    PlayTwoDialogues(*p1, story);
+    Start();
+    StoryRun run;
+    for (int frame = 0; frame < 6000 && run.code == 0; ++frame) {
+      const bool talking = scene().phase == BATTLE_PHASE_STORY_DIALOGUE;
+      run.streams = ReplayStreams::Copy();
+      run.code = driver->Frame(keys ? Player1Strikes(frame) : Keys{});
+      if (talking) {
+        ++run.dialogueFrames;
+        if (run.code == 0) {
+          EXPECT_EQ(g_replayRecorder.inputs.size(), run.streams.inputs.size()) << frame;
+        }
+      } else {
+        run.fight.push_back({scene().phase, {p1->health, p2->health}, {p1->action, p2->action}});
+      }
+    }
+    return run;
+  };
+  SetUpStory();
+  const StoryRun recorded = play(true);
+  EXPECT_EQ(recorded.code, 0xFF06);
+  EXPECT_EQ(p1->talkPhase, 6);
+  EXPECT_EQ(recorded.streams.inputs.size(), 2 * recorded.fight.size());
+  EndBattle();
+
+  SetUpStory(REPLAY_PLAYBACK);
+  recorded.streams.Restore();
+  const StoryRun played = play(false);
+  EXPECT_EQ(played.code, 0xFF06);
+  EXPECT_EQ(p1->talkPhase, 6);
+  EXPECT_EQ(played.fight, recorded.fight);
+  // The skip takes each line in the frame it shows, sooner than the presses.
+  EXPECT_LT(played.dialogueFrames, recorded.dialogueFrames);
 }
 
 class CardRecords final : public BattleScoreRecord {

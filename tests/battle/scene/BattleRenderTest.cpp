@@ -159,12 +159,58 @@ TEST_F(BattleRenderTest, TheWorldOnPresentedFramesUnderTheFade) {
   }
 }
 
-TEST_F(BattleRenderTest, TheStoryDialogueDrawsPlayerOnesStoryOverlay) {
-  scene_->phase = BATTLE_PHASE_STORY_DIALOGUE;
+// Portraits (one picture each, 256 by 256, coded with their fighter's id)
+// over the HUD: the winner's in the quotes, the speakers' in the story
+// dialogue, where player 1's story overlay comes last. A face the portrait
+// set lacks draws nothing.
+TEST_F(BattleRenderTest, TheQuotesAndTheStoryDialogueShowPortraits) {
+  for (int side = 0; side < 2; ++side) {
+    testsupport::TestFighter& f = side == 0 ? pair_.p1 : pair_.p2;
+    f.portraits = std::make_unique<ImageSet>();
+    f.portraits->Create(1);
+    f.portraits->LoadFromBytes(
+        testsupport::MakeImageSet({}, {testsupport::CodedPicture(testsupport::kFightersId[side], 256, 256)}), 0);
+    f.portraitCount = 1;
+    f.talkAlpha = 255;
+    f.talkSlide = 0;
+    f.talkDrop = 0;
+  }
+  scene_->winnerSide = 1;
+  scene_->quotePortraitX = 0.0f;
   g_storyStage = 4;
-  Render();
-  EXPECT_EQ(pair_.p1.calls.drawStoryOverlay, 1);
-  EXPECT_EQ(pair_.p2.calls.drawStoryOverlay, 0);
+  struct Case {
+    const char* what;
+    int8_t phase;
+    int8_t face1, face2;
+    Texel left;  // at (10, 200)
+    bool right;  // player 2's portrait at (500, 200)
+    int storyOverlays;
+  };
+  const Texel world{kStageId, 67, 327};
+  const Texel p1Portrait = OfFighter(0, 106, 200);
+  const Case cases[] = {
+      {"the winner's quote", BATTLE_PHASE_QUOTES, 0, 0, world, true, 0},
+      {"the winner's quote, a face beyond the set", BATTLE_PHASE_QUOTES, 0, 1, world, false, 0},
+      {"player 1 speaks alone", BATTLE_PHASE_STORY_DIALOGUE, 0, -1, p1Portrait, false, 1},
+      {"both on screen", BATTLE_PHASE_STORY_DIALOGUE, 0, 0, p1Portrait, true, 1},
+      {"faces beyond the set", BATTLE_PHASE_STORY_DIALOGUE, 1, 5, world, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    scene_->phase = c.phase;
+    pair_.p1.talkFace = c.face1;
+    pair_.p2.talkFace = c.face2;
+    pair_.p1.calls = {};
+    Render();
+    EXPECT_EQ(At(10, 200), c.left);
+    if (c.right) {
+      EXPECT_EQ(At(500, 200), OfFighter(1, 203, 200));
+    } else {
+      EXPECT_EQ(At(500, 200).picture, kStageId);
+    }
+    EXPECT_EQ(pair_.p1.calls.drawStoryOverlay, c.storyOverlays);
+    EXPECT_EQ(pair_.p2.calls.drawStoryOverlay, 0);
+  }
 }
 
 TEST_F(BattleRenderTest, TheFrameCounterShowsTheFramesOfTheLastSecond) {
