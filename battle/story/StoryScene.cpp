@@ -3,6 +3,7 @@
 #include "battle/fighter/Fighter.h"
 #include "battle/fighter/FighterFactory.h"
 #include "battle/objects/Camera.h"
+#include "battle/story/TalkPlayer.h"
 #include "engine/GameState.h"
 #include "engine/sound/Bgm.h"
 #include "engine/text/MessageWindow.h"
@@ -484,6 +485,6 @@ namespace {
 StorySceneServices* g_storyServices = nullptr;
 }  // namespace
 
-StorySceneServices* ActiveStoryServices() { return g_storyServices; }
+StorySceneServices& ActiveStoryServices() { return g_storyServices != nullptr ? *g_storyServices : StoryServices(); }
 
 void SetActiveStoryServices(StorySceneServices* services) { g_storyServices = services; }

@@ -148,7 +148,8 @@ void RunStorySteps(Fighter& self, StoryScene& scene, std::span<const StoryStep> 
 // fading out), an ending's full-screen pictures.
 void DrawStoryOverlayLayers(Fighter& self, StoryScene& scene, int stage);
 
-// The dialogue player and stage loader of the running game's story scenes.
-// The game installs its own; tests install theirs. Null while none is.
-StorySceneServices* ActiveStoryServices();
+// What a class's RunStoryScene hands to its steps: the game's own dialogue
+// player and stage loader, unless others are installed (tests install theirs;
+// null gives the game's back).
+StorySceneServices& ActiveStoryServices();
 void SetActiveStoryServices(StorySceneServices* services);

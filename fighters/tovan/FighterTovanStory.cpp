@@ -150,7 +150,7 @@ void FighterTovan::ChooseStoryOpponent() { ChooseStoryOpponentFrom(*this, kTovan
 void FighterTovan::SetUpStoryStage() { SetUpStoryStageFrom(*this, storyScene, kTovanPlan); }
 
 void FighterTovan::RunStoryScene() {
-  if (StorySceneServices* services = ActiveStoryServices()) RunStorySteps(*this, storyScene, kTovanSteps, *services);
+  RunStorySteps(*this, storyScene, kTovanSteps, ActiveStoryServices());
 }
 
 void FighterTovan::DrawStoryOverlay(uint8_t stage) { DrawStoryOverlayLayers(*this, storyScene, stage); }
