@@ -89,6 +89,7 @@ ImagePalette SecondPalette() {
 // The light of tovan's shots.
 constexpr uint32_t kLight = Argb(255, 255, 170, 150);
 constexpr uint32_t kCore = Argb(255, 255, 240, 230);
+constexpr uint32_t kCardLight = Argb(255, 255, 210, 90);
 
 Canvas ShotPicture(TovanPicture picture) {
   const TovanPictureSize size = TovanShotSize(picture);
@@ -97,10 +98,16 @@ Canvas ShotPicture(TovanPicture picture) {
   switch (picture) {
     case TOVAN_ORB:
     case TOVAN_SEEKER:
-      canvas.Glow(cx, cy, cx - 1, cy - 1, kLight);
+    case TOVAN_CARD_ORB:
+    case TOVAN_LARGE_ORB: {
+      // The card objects glow gold, so that a card stands apart from a move.
+      const bool card = picture == TOVAN_CARD_ORB || picture == TOVAN_LARGE_ORB;
+      canvas.Glow(cx, cy, cx - 1, cy - 1, card ? kCardLight : kLight);
       canvas.Glow(cx, cy, cx / 2, cy / 2, kCore);
       if (picture == TOVAN_SEEKER) canvas.Ring(cx, cy, cx - 4, 3, kLight);
+      if (picture == TOVAN_LARGE_ORB) canvas.Ring(cx, cy, cx - 3, 2, kCore);
       break;
+    }
     case TOVAN_ORB_BURST:
     case TOVAN_LARGE_SPARK:
       canvas.Rays(cx, cy, 8, cx - 1, std::max(3, w / 6), kLight);
@@ -132,6 +139,22 @@ Canvas ShotPicture(TovanPicture picture) {
     case TOVAN_GUARD_FLASH:
       canvas.Ring(cx, cy, cx - 5, 4, Argb(255, 255, 200, 180));
       canvas.Glow(cx, cy, cx - 6, cy - 6, Argb(80, 255, 200, 180));
+      break;
+    case TOVAN_BURST_SCREEN:
+      // A wall of light standing on the caster's feet.
+      canvas.Outline(2, 2, w - 4, h - 2, 3, kCardLight);
+      canvas.Glow(cx, h / 2, cx - 4, h / 2 - 4, Argb(90, 255, 220, 120));
+      break;
+    case TOVAN_BURST:
+      canvas.Rays(cx, h / 2, 12, cx - 1, std::max(3, w / 10), kCardLight);
+      canvas.Glow(cx, h / 2, w / 4, h / 4, kCore);
+      break;
+    case TOVAN_BEAM:
+      canvas.Glow(cx, cy, cx - 1, cy - 1, kCardLight);
+      canvas.Glow(cx, cy, cx - 4, cy / 3, kCore);
+      break;
+    case TOVAN_BEAM_FLASH:
+      canvas.Rays(cx, cy, 6, cx - 1, std::max(3, w / 6), kCardLight);
       break;
     default:
       break;

@@ -142,6 +142,17 @@ constexpr Hit kNeedle{200, 0, kBullet | kMid, 0, 0, 200, 300, 20, 2, 8, 950, {-1
 constexpr Hit kBouncingNeedle{150, 0, kBullet | kMid, 0, 0, 200, 300, 20, 2, 8, 950, {-12, -5, 12, 5}};
 constexpr Hit kSeeker{250, 1, kBullet | kMid, 0, 0, 300, 400, 30, 4, 9, 950, {-12, -12, 12, 12}};
 constexpr Hit kDisc{300, 1, kBullet | kLow, 0, 0, 300, 300, 30, 4, 10, 950, {-40, -24, 40, 0}};
+// The card objects: orbs and their sparks, the streak, bursts about the
+// caster (boxes above its feet, as drawn), the beam and the large orb at
+// the scales their objects draw them.
+constexpr Hit kCardOrb{400, 1, kBullet | kMid, 0, 0, 300, 500, 30, 2, 10, 930, {-14, -14, 14, 14}};
+constexpr Hit kHeavyCardOrb{300, 1, kBullet | kMid, 0, 0, 300, 500, 30, 2, 10, 930, {-22, -22, 22, 22}};
+constexpr Hit kTrailSpark{60, 0, kBullet | kMid, 0, 0, 100, 200, 10, 1, 4, 980, {-6, -6, 6, 6}};
+constexpr Hit kRisingStreak{200, 1, kBullet | kMid, 71, 71, 200, 1200, 40, 2, 10, 950, {-24, -12, 24, 12}};
+constexpr Hit kBurst{120, 0, kBullet | kMid, 0, 0, 200, 300, 20, 1, 6, 970, {-120, -240, 120, 0}};
+constexpr Hit kWideBurst{120, 0, kBullet | kMid, 0, 0, 200, 300, 20, 1, 6, 970, {-180, -360, 180, 0}};
+constexpr Hit kBeam{150, 1, kBullet | kMid, 0, 0, 300, 300, 20, 1, 6, 970, {-190, -28, 190, 28}};
+constexpr Hit kLargeOrb{250, 1, kBullet | kMid, 0, 0, 400, 600, 30, 2, 8, 950, {-110, -110, 110, 110}};
 
 // A run of frames alike: how many, which picture, ticks each, the body, and
 // the attack they carry (none: null).
@@ -547,6 +558,33 @@ constexpr ActionRow kObjectActions[] = {
     {831, 831, 2, 0, {{{3, TOVAN_STREAK, 6, B::Shot, &kOrb}}}},
     {832, 832, 2, 0, {{{1, TOVAN_ORB, 4, B::Shot, &kOrb}, {1, TOVAN_ORB, 6, B::Shot, &kOrb}}}},
     {833, 833, 0, 0, {{{2, TOVAN_SPARK, 10, B::Visual}}}},
+    // The rain cards' orbs: frame 0 spreads out, 1 flies (for 828..830 a
+    // short pass, repeated, re-armed each time), 2 bursts.
+    {807, 807, 2, 0,
+     {{{1, TOVAN_CARD_ORB, 20, B::Shot}, {1, TOVAN_CARD_ORB, 200, B::Shot, &kCardOrb},
+       {1, TOVAN_ORB_BURST, 26, B::Visual}}}},
+    {809, 810, 2, 0,
+     {{{1, TOVAN_CARD_ORB, 20, B::Shot}, {1, TOVAN_CARD_ORB, 200, B::Shot, &kCardOrb},
+       {1, TOVAN_ORB_BURST, 26, B::Visual}}}},
+    {828, 830, 2, 0,
+     {{{1, TOVAN_CARD_ORB, 20, B::Shot}, {1, TOVAN_CARD_ORB, 8, B::Shot, &kHeavyCardOrb},
+       {1, TOVAN_ORB_BURST, 14, B::Visual}}}},
+    {821, 823, 1, 0, {{{1, TOVAN_SPARK, 5, B::Shot, &kTrailSpark}, {1, TOVAN_SPARK, 5, B::Shot, &kTrailSpark}}}},
+    {950, 950, 1, 0, {{{2, TOVAN_STREAK, 40, B::Shot, &kRisingStreak}}}},
+    // The burst screens: 0..5 open, 6 fades while the body comes out. The
+    // bodies loop their first 10 (817) or 22 (820) frames, then fade in as
+    // many more.
+    {816, 816, 0, 0, {{{6, TOVAN_BURST_SCREEN, 3, B::Visual}, {1, TOVAN_BURST_SCREEN, 37, B::Visual}}}},
+    {819, 819, 0, 0, {{{6, TOVAN_BURST_SCREEN, 3, B::Visual}, {1, TOVAN_BURST_SCREEN, 37, B::Visual}}}},
+    {817, 817, 3, 0, {{{10, TOVAN_BURST, 2, B::Shot, &kBurst}, {10, TOVAN_BURST, 2, B::Visual}}}},
+    {820, 820, 3, 0, {{{22, TOVAN_BURST, 1, B::Shot, &kWideBurst}, {22, TOVAN_BURST, 1, B::Visual}}}},
+    // The beam: 0..26 open, 27..56 loop while the card holds, 57 flashes
+    // and shrinks, 58 fades.
+    {814, 814, 4, 0,
+     {{{57, TOVAN_BEAM, 1, B::Shot, &kBeam}, {1, TOVAN_BEAM, 6, B::Visual}, {1, TOVAN_BEAM, 17, B::Visual}}}},
+    {815, 815, 0, 0, {{{1, TOVAN_BEAM_FLASH, 4, B::Visual}, {1, TOVAN_BEAM_FLASH, 17, B::Visual}}}},
+    // The large orb forms in 0..18, sets off entering 19 and loops 40..43.
+    {818, 818, 5, 0, {{{44, TOVAN_LARGE_ORB, 2, B::Shot, &kLargeOrb}}}},
     // The hit-reaction effect holds 0 while its owner flies and 5 while it
     // lies, and leaves in 7.
     {951, 951, 0, 0,
@@ -600,7 +638,7 @@ PatternFileFrame MakeFrame(const Run& run) {
     // about its middle.
     const TovanPictureSize size = TovanShotSize(static_cast<TovanPicture>(run.picture));
     frame.head.x = static_cast<int16_t>(size.width / 2);
-    frame.head.y = static_cast<int16_t>(size.height / 2);
+    frame.head.y = static_cast<int16_t>(size.atFeet ? size.height : size.height / 2);
     frame.head.renderMode = RENDER_MODE_BLOCK;
     frame.head.block.blend = 1;
   } else {

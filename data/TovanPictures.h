@@ -59,6 +59,13 @@ enum TovanPicture : uint16_t {
   TOVAN_GUARD_FLASH,
   TOVAN_DIZZY_STAR,
   TOVAN_AURA_RING,
+  // The objects of the player's cards.
+  TOVAN_CARD_ORB,
+  TOVAN_BURST_SCREEN,
+  TOVAN_BURST,
+  TOVAN_BEAM,
+  TOVAN_BEAM_FLASH,
+  TOVAN_LARGE_ORB,
   TOVAN_PICTURE_COUNT,
 };
 
@@ -75,10 +82,11 @@ constexpr int16_t kTovanFeetY = 86;
 struct TovanPictureSize {
   uint16_t width;
   uint16_t height;
+  bool atFeet = false;  // anchored at the middle of its lower edge
 };
 
 // Sizes of the shot pictures, from TOVAN_ORB on; each is anchored at its
-// middle.
+// middle, or where it stands on the caster's feet.
 constexpr std::array<TovanPictureSize, TOVAN_PICTURE_COUNT - TOVAN_FIGURE_END> kTovanShotSizes = {{
     {32, 32},    // orb
     {48, 48},    // orb burst
@@ -96,6 +104,12 @@ constexpr std::array<TovanPictureSize, TOVAN_PICTURE_COUNT - TOVAN_FIGURE_END> k
     {48, 48},    // guard flash
     {24, 24},    // dizzy star
     {64, 64},    // aura ring
+    {32, 32},    // card orb
+    {64, 64, true},  // burst screen
+    {64, 64, true},  // burst
+    {192, 32},   // beam
+    {48, 48},    // beam flash
+    {40, 40},    // large orb
 }};
 
 constexpr TovanPictureSize TovanShotSize(TovanPicture picture) {

@@ -76,6 +76,13 @@ class FighterTovan : public Fighter, public TovanSharedFields {
   void UpdateRisingShot();
   void UpdateTeleport();
   void UpdateShotSpecial();
+  // The player's card attacks (FighterTovanCards.cpp).
+  void UpdateOrbRainCard();
+  void UpdateBurstCard();
+  void UpdateBeamCard();
+  // Counters cleared, stopped, and counted as connected: the body of a card
+  // attack never hits.
+  void StartCard();
 
   // The burst and dust of a dash's kick-off (behind: turned round, for the
   // backward ones), and its sound.

@@ -36,6 +36,16 @@ class ProjectileTovan : public Projectile {
   void UpdateTrailingOrb();    // 832
   void UpdateTrail();          // 833
 
+  // Objects of the player's cards (ProjectileTovanCards.cpp).
+  void UpdateSeekingOrb();     // 807, 809, 810, 828, 829, 830
+  void UpdateTrailSpark();     // 821, 822, 823
+  void UpdateRisingStreak();   // 950
+  void UpdateBurstScreen();    // 816, 819
+  void UpdateBurstBody();      // 817, 820
+  void UpdateBeam();           // 814
+  void UpdateBeamFlash();      // 815
+  void UpdateLargeOrb();       // 818
+
   // Common objects.
   void UpdateHitEffect();      // 951
   void UpdateApartGlow();      // 990, 991
@@ -51,6 +61,8 @@ class ProjectileTovan : public Projectile {
   void SetUpNeedle();
   // The flashes: turning, held in frame 0, fading by 30 from frame 1 on.
   void HoldThenFade(float spin);
+  // Armed for one more hit.
+  void ReArm();
   TovanSharedFields& Shared() { return *shared_; }
 
   // The owner's shared fields; a spare set for an owner of another class.

@@ -39,6 +39,11 @@ constexpr Needs kNeeds[] = {
     {800, 4}, {834, 3}, {801, 2}, {802, 2}, {804, 3}, {805, 2}, {808, 2}, {811, 3}, {812, 4},
     {824, 4}, {825, 4}, {826, 4}, {827, 4}, {951, 8}, {990, 3}, {991, 3}, {994, 2},
     {995, 2, true}, {996, 2, true}, {997, 11, true}, {998, 2},
+    // Card objects: the orbs burst in their last frame, the burst bodies and
+    // the beam end on their fading frames, the large orb loops from 40.
+    {807, 3, true}, {809, 3, true}, {810, 3, true}, {828, 3, true}, {829, 3, true}, {830, 3, true},
+    {821, 2}, {822, 2}, {823, 2}, {950, 1}, {816, 7, true}, {819, 7, true}, {817, 20, true}, {820, 44, true},
+    {814, 59, true}, {815, 2}, {818, 41},
 };
 
 TEST(TovanPattern, EveryActionHasTheFramesItsCodeNames) {
@@ -82,14 +87,14 @@ TEST(TovanPattern, HeldFramesOutlastTheirFlights) {
 // Shots that hit carry an attack box and a clash strength; visuals neither.
 TEST(TovanPattern, ShotsHitAndClashVisualsDoNot) {
   const PatternTable table = testsupport::TestPatternTable(TovanPatternActions());
-  for (int16_t number : {800, 804, 811, 812, 824, 825, 826, 827, 834}) {
+  for (int16_t number : {800, 804, 811, 812, 824, 825, 826, 827, 834, 814, 817, 818, 820, 821, 950}) {
     const PatternAction* action = FindAction(table, number);
     ASSERT_NE(action, nullptr);
     EXPECT_GT(action->moveLevel, 0) << number;
     EXPECT_FALSE(action->Frame(0)->attackBoxes.empty()) << number;
     EXPECT_NE(action->Frame(0)->attackFlags & ATTACK_PIERCING, 0u) << number;
   }
-  for (int16_t number : {801, 802, 805, 808, 813, 951, 995, 996, 997, 998}) {
+  for (int16_t number : {801, 802, 805, 808, 813, 951, 995, 996, 997, 998, 815, 816, 819}) {
     const PatternAction* action = FindAction(table, number);
     ASSERT_NE(action, nullptr);
     for (const PatternFrame& frame : action->frames) EXPECT_TRUE(frame.attackBoxes.empty()) << number;

@@ -38,11 +38,7 @@ void Prepare(Duel& duel, const Start& start) {
   duel.lowestSpirit = start.spirit;
   f.skillGauge = start.skillGauge;
   f.cardTimer = start.cardTimer;
-  if (start.air) {
-    f.SetAction(9);
-    f.y = 200.0f;
-    f.speedY = 0.0f;
-  }
+  if (start.air) StartFalling(f);
 }
 
 // Every command of the recogniser and every button of the move rules, from a
@@ -65,7 +61,8 @@ const std::vector<Scripted>& ScriptedRuns() {
       {"2N2B", {}, {D, N, D, D | Bt}, 101, {309, 2, 3, 0}, {}, 0, 0},
       {"2N2C", {}, {D, N, D, D | C}, 102, {594, 0}, {}, 0, 0},
       {"2N2D", {.skillGauge = 200.0f}, {D, N, D, D | Dt}, 103, {795, 0}, {{997, 1}}, 0, 0},
-      {"236D", {.skillGauge = 200.0f, .cardTimer = 500}, {D, D | F, F, F | Dt}, 13, {700, 0}, {}, 0, 0},
+      {"236D", {.skillGauge = 200.0f, .cardTimer = 500}, {D, D | F, F, F | Dt}, 13, {700, 0},
+       {{950, 1}, {807, 3}, {809, 3}, {810, 2}}, 500, 0},
       {"NRNR", {}, {N, F, N, F}, 1, {200, 207, 0}, {}, 0, 0},
       {"NLNL", {}, {N, B, N, B}, 2, {201, 0}, {}, 0, 0},
       {"N28", {}, {N, D, U}, 3, {204, 10, 0}, {}, 0, 0},

@@ -213,7 +213,7 @@ TEST(FighterTovanMovement, MomentumBleed) {
 
 // An action number without a case of its own plays once, then stands.
 TEST(FighterTovanMovement, ActionsWithoutCaseStandAfterOnePlay) {
-  for (int16_t action : {153, 597, 700, 403}) {
+  for (int16_t action : {153, 597, 403}) {
     SCOPED_TRACE(action);
     Duel duel;
     Tovan& f = duel.p1;

@@ -38,7 +38,13 @@ std::map<int16_t, int> Tovan::SpawnCounts() const {
   return counts;
 }
 
-Duel::Duel(float apart) {
+void StartFalling(Tovan& f, float height) {
+  f.SetAction(9);
+  f.y = height;
+  f.speedY = 0.0f;
+}
+
+Duel::Duel(float apart, bool stillObjects) : p1(0, stillObjects) {
   p1.SetOpponent(&p2);
   p2.SetOpponent(&p1);
   p2.x = p1.x + apart;

@@ -50,8 +50,12 @@ class Tovan : public FighterTovan {
   bool stillObjects_;
 };
 
+// Falling from a jump at `height`, not yet moving.
+void StartFalling(Tovan& f, float height = 200.0f);
+
 struct Duel {
-  explicit Duel(float apart = 320.0f);
+  // Player 1's objects are still ones, or (`stillObjects` false) its own.
+  explicit Duel(float apart = 320.0f, bool stillObjects = true);
 
   // One frame with player 1's input byte.
   void Frame(uint8_t input = N);
