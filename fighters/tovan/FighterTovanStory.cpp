@@ -17,7 +17,8 @@ constexpr StoryPlan kTovanPlan = {
         {.stageId = 6, .clearBonus = 400000},
         {.stageId = 6, .clearBonus = 600000},
         {.stageId = 20, .clearBonus = 800000},
-        // The last battle opens on the ground the previous stage left white.
+        // The last battle finds both in place under a high camera, the screen
+        // left as it is.
         {.stageId = 9, .clearBonus = 1000000, .cameraY = 320.0f, .ownX = 480.0f, .opponentX = 800.0f,
          .fade = StoryFade::Keep},
     }},

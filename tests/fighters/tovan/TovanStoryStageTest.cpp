@@ -77,7 +77,7 @@ class TovanStoryStageTest : public testsupport::GraphicsTest {
   // replay file.
   void LoadStageOne(uint8_t replayState) {
     g_gameMode = MODE_STORY;
-    g_replayState = replayState == REPLAY_PLAYBACK ? REPLAY_OFF : replayState;
+    g_replayState = replayState == REPLAY_PLAYBACK ? uint8_t{REPLAY_OFF} : replayState;
     g_humanSide = 0;
     g_difficulty = DIFFICULTY_NORMAL;
     g_selectedCharacter[0] = 0;
