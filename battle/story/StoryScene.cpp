@@ -1,15 +1,31 @@
 #include "battle/story/StoryScene.h"
 
 #include "battle/fighter/Fighter.h"
+#include "battle/fighter/FighterFactory.h"
 #include "battle/objects/Camera.h"
+#include "battle/story/TalkPlayer.h"
 #include "engine/GameState.h"
 #include "engine/sound/Bgm.h"
 #include "engine/text/MessageWindow.h"
 
 void ChooseStoryOpponentFrom(Fighter& self, const StoryPlan& plan) {
   const int stage = static_cast<int8_t>(g_storyStage);
-  if (stage < 1 || stage > static_cast<int>(plan.opponents.size())) return;
-  self.storyOpponent = static_cast<int8_t>(plan.opponents[static_cast<size_t>(stage - 1)]);
+  const int count = static_cast<int>(plan.opponents.size());
+  if (stage < 1 || stage > count) return;
+  const auto opponentAt = [&](int s) { return plan.opponents[static_cast<size_t>(s - 1)]; };
+  self.storyOpponent = static_cast<int8_t>(opponentAt(stage));
+  for (int s = stage; s <= count; ++s) {
+    if (IsFighterBuilt(opponentAt(s))) {
+      self.storyOpponent = static_cast<int8_t>(opponentAt(s));
+      return;
+    }
+  }
+  for (int s = stage - 1; s >= 1; --s) {
+    if (IsFighterBuilt(opponentAt(s))) {
+      self.storyOpponent = static_cast<int8_t>(opponentAt(s));
+      return;
+    }
+  }
 }
 
 void SetUpStoryStageFrom(Fighter& self, StoryScene& scene, const StoryPlan& plan) {
@@ -203,6 +219,17 @@ void AfterBattleOpening(Fighter& self, StoryScene& scene, StorySceneServices& se
   }
 }
 
+// The row's background, both fighters at their places on it.
+void ChangeGround(Fighter& self, StorySceneServices& services, const StoryStep& row) {
+  g_stageId = row.background;
+  services.LoadStage();
+  if (self.opponent != nullptr) {
+    self.opponent->x = 800.0f;
+    if (row.opponentStands) self.opponent->SetAction(0);
+  }
+  self.x = 480.0f;
+}
+
 void StageChange(Fighter& self, StoryScene& scene, StorySceneServices& services, const StoryStep& row) {
   int16_t& t = scene.timer;
   g_screenFadeColour = kWhite;
@@ -214,17 +241,30 @@ void StageChange(Fighter& self, StoryScene& scene, StorySceneServices& services,
   if (t > 30 && t < 90) {
     if (t == 60) {
       services.ShowTalkWindow(self, false);
-      g_stageId = row.background;
-      services.LoadStage();
-      if (self.opponent != nullptr) {
-        self.opponent->x = 800.0f;
-        if (row.opponentStands) self.opponent->SetAction(0);
-      }
-      self.x = 480.0f;
+      ChangeGround(self, services, row);
     }
     t = static_cast<int16_t>(t + 1);
   }
   if (t == 90) ClearScreenThenNext(self, scene, row);
+}
+
+// Once the block has ended, the title card, the talk window and the portraits
+// go; the background changes while the screen is black, then it clears.
+void BlackStageChange(Fighter& self, StoryScene& scene, StorySceneServices& services, const StoryStep& row) {
+  int16_t& t = scene.timer;
+  if (services.StepTalk(self) && t == 0) {
+    scene.overlayAlpha[3] = 0;
+    self.talkFlag = 0;
+    services.ShowTalkWindow(self, false);
+    SlideOut(self, services, STORY_SELF | STORY_OPPONENT);
+    t = 1;
+  }
+  if (t == 0) return;
+  t = static_cast<int16_t>(t + 1);
+  g_screenFadeColour = 0;
+  if (t < 30) g_screenFadeAlpha = RiseTo255(g_screenFadeAlpha, 15, 240);
+  if (t == 60) ChangeGround(self, services, row);
+  if (t >= 90) ClearScreenThenNext(self, scene, row);
 }
 
 void PageTurn(Fighter& self, StoryScene& scene, StorySceneServices& services, const StoryStep& row) {
@@ -327,6 +367,9 @@ void RunStep(Fighter& self, StoryScene& scene, StorySceneServices& services, con
       break;
     case StoryStepKind::StageChange:
       StageChange(self, scene, services, row);
+      break;
+    case StoryStepKind::BlackStageChange:
+      BlackStageChange(self, scene, services, row);
       break;
     case StoryStepKind::FinalTitle:
       FinalTitle(self, scene, services, row);
@@ -437,3 +480,11 @@ void DrawStoryOverlayLayers(Fighter& self, StoryScene& scene, int stage) {
     for (int i = 0; i < 3; ++i) draw(i, 0.0f, 0.0f, 640, 480, scene.overlayAlpha[i]);
   }
 }
+
+namespace {
+StorySceneServices* g_storyServices = nullptr;
+}  // namespace
+
+StorySceneServices& ActiveStoryServices() { return g_storyServices != nullptr ? *g_storyServices : StoryServices(); }
+
+void SetActiveStoryServices(StorySceneServices* services) { g_storyServices = services; }

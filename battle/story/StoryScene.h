@@ -63,7 +63,10 @@ struct StoryPlan {
   StoryCardLayout cards = kStoryCardLayout;
 };
 
-// storyOpponent by g_storyStage; other stages leave it.
+// storyOpponent by g_storyStage; other stages leave it. While the game lacks
+// some classes, a stage whose opponent has none meets the next opponent of
+// the run that has one, else the nearest earlier one; with none at all the
+// stage keeps its own, which the match set-up then refuses.
 void ChooseStoryOpponentFrom(Fighter& self, const StoryPlan& plan);
 // The stage g_storyStage: a battle stage gets its first step, background,
 // clear bonus, fade, fixed camera, positions, hidden overlays and the
@@ -83,6 +86,7 @@ enum class StoryStepKind : uint8_t {
   AfterBattleClose,    // after the block, the next stage
   ContinueCheck,       // with a continue spent, the run leaves for an ending
   StageChange,         // under a white fade, another background
+  BlackStageChange,    // after the block, under a black fade, another background
   FinalTitle,          // the last battle stage's title, without camera or fade
   Descent,             // the camera comes down from 320
   FinalTalkStart,      // the camera on the ground, a block starts
@@ -120,8 +124,8 @@ struct StoryStep {
   int16_t wait = 30;            // BattleClose; the long form (120) also clears the screen
   uint8_t stage = 0;            // AfterBattleClose: the next stage; ContinueCheck: the ending stage
   uint8_t endingStep = 0;       // ContinueCheck
-  uint8_t background = 8;       // StageChange
-  bool opponentStands = true;   // StageChange: the opponent back to action 0
+  uint8_t background = 8;       // StageChange, BlackStageChange
+  bool opponentStands = true;   // StageChange, BlackStageChange: the opponent back to action 0
   bool zeroTimer = false;       // TalkStart: t := 0 too
   int8_t opponentStickY = 0;    // FinalTalkStart: the opponent's stick held
   bool extraLife = false;       // AfterBattleClose: one more story life
@@ -143,3 +147,9 @@ void RunStorySteps(Fighter& self, StoryScene& scene, std::span<const StoryStep> 
 // (the title card fading in once the script asks, holding 180 frames and
 // fading out), an ending's full-screen pictures.
 void DrawStoryOverlayLayers(Fighter& self, StoryScene& scene, int stage);
+
+// What a class's RunStoryScene hands to its steps: the game's own dialogue
+// player and stage loader, unless others are installed (tests install theirs;
+// null gives the game's back).
+StorySceneServices& ActiveStoryServices();
+void SetActiveStoryServices(StorySceneServices* services);

@@ -131,14 +131,3 @@ void FighterTovan::UpdateAction() {
   };
   DispatchAction<F>(*this, kCases);
 }
-
-// The story run (opponents, stage set-up, scenes and their pictures) is not
-// part of this class yet: no opponent is chosen, a stage sets nothing up and
-// every scene is over as soon as it starts, so a story battle still runs.
-void FighterTovan::ChooseStoryOpponent() {}
-
-void FighterTovan::SetUpStoryStage() {}
-
-void FighterTovan::RunStoryScene() { storySceneDone = 1; }
-
-void FighterTovan::DrawStoryOverlay(uint8_t) {}

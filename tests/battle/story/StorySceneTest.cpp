@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/objects/Camera.h"
 #include "battle/story/StoryScene.h"
 #include "engine/GameState.h"
+#include "support/FakeStoryServices.h"
+#include "support/FighterStandIns.h"
 #include "support/GraphicsFixture.h"
 #include "support/TestFighter.h"
 
@@ -53,14 +56,8 @@ TEST(StoryCards, TheCardListNumbersCardsThroughTheRunAndTakesEachClasssLives) {
     pair.p2.roundsLeft = 0;
     DefineStoryCards(pair.p1, c.layout, c.stage, c.difficulty);
     const Fighter& o = pair.p2;
-    const size_t i = static_cast<size_t>(c.index);
-    EXPECT_EQ(o.cardLife[i], c.life);
-    EXPECT_EQ(o.cardKind[i], c.kind);
-    EXPECT_EQ(o.cardId[i], c.cardId);
-    EXPECT_EQ(o.cardBehaviour[i], c.behaviour);
-    EXPECT_EQ(o.cardBonusStart[i], c.bonus);
-    EXPECT_EQ(o.cardTimeStart[i], c.time);
-    EXPECT_EQ(o.cardBonusStep[i], c.bonusStep);
+    EXPECT_EQ(testsupport::StoryCardOf(o, c.index),
+              (testsupport::StoryCard{c.life, c.kind, c.cardId, c.behaviour, c.bonus, c.time, c.bonusStep}));
     EXPECT_EQ(o.roundsLeft, c.rounds);
     EXPECT_EQ(o.roundsTotal, c.rounds);
   }
@@ -146,44 +143,7 @@ TEST(StorySetUp, EachStageGetsItsOpponentStepBackgroundFadeCameraAndPositions) {
   EXPECT_EQ(self.storyOpponent, 9);
 }
 
-// The dialogue player and the stage loader as the steps see them: a block
-// ends after `talkLength` steps.
-struct FakeServices : StorySceneServices {
-  void StartTalk(Fighter&, int16_t block) override {
-    started.push_back(block);
-    stepsLeft = talkLength;
-    windowOn = true;
-  }
-  bool StepTalk(Fighter&) override {
-    ++steps;
-    if (stepsLeft > 0) {
-      --stepsLeft;
-      return false;
-    }
-    return true;
-  }
-  void ShowTalkWindow(Fighter&, bool on) override { windowOn = on; }
-  void SlideInPortrait(Fighter& fighter, int8_t face, bool speaking) override {
-    slides.push_back((fighter.side == 0 ? "self in " : "opponent in ") + std::to_string(face) +
-                     (speaking ? " speaking" : ""));
-  }
-  void SlideOutPortrait(Fighter& fighter) override { slides.push_back(fighter.side == 0 ? "self out" : "opponent out"); }
-  void UpdatePortraitSlide(Fighter&) override { ++portraitUpdates; }
-  void LoadStage() override {
-    loadedStages.push_back(g_stageId);
-    fadeAtLoad = g_screenFadeAlpha;
-  }
-
-  int talkLength = 0;
-  int stepsLeft = 0;
-  int steps = 0;
-  bool windowOn = false;
-  int portraitUpdates = 0;
-  std::vector<int16_t> started;
-  std::vector<std::string> slides;
-  std::vector<int> loadedStages;
-  int fadeAtLoad = -1;
-};
+using FakeServices = testsupport::FakeStoryServices;
 
 struct StoryStepsTest : ::testing::Test {
   StoryStepsTest() : scope(MODE_STORY) {}
@@ -202,6 +162,36 @@ struct StoryStepsTest : ::testing::Test {
   StoryScene scene;
   FakeServices services;
 };
+
+TEST(StoryOpponents, AStageWhoseOpponentIsMissingMeetsTheNextOneThere) {
+  FighterTestScope scope(MODE_STORY);
+  TestFighter self;
+  const StoryPlan plan = APlan();  // 1, 3, 5, 2, 6, 8, 9, then 9 for the endings
+  struct Case {
+    const char* what;
+    std::vector<int> built;
+    std::vector<int> opponents;  // for stages 1..7
+  };
+  const std::vector<Case> cases = {
+      {"every one there", {1, 2, 3, 5, 6, 8, 9}, {1, 3, 5, 2, 6, 8, 9}},
+      {"two of them", {5, 2}, {5, 5, 5, 2, 2, 2, 2}},
+      {"none: each stage keeps its own", {}, {1, 3, 5, 2, 6, 8, 9}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Of the opponents, only these have a class.
+    std::vector<std::unique_ptr<testsupport::FighterStandInScope>> classes;
+    for (int id : c.built)
+      classes.push_back(std::make_unique<testsupport::FighterStandInScope>(std::initializer_list<int>{id}));
+    std::vector<int> chosen;
+    for (uint8_t stage = 1; stage <= 7; ++stage) {
+      g_storyStage = stage;
+      ChooseStoryOpponentFrom(self, plan);
+      chosen.push_back(self.storyOpponent);
+    }
+    EXPECT_EQ(chosen, c.opponents);
+  }
+}
 
 TEST_F(StoryStepsTest, TheTitleRunsItsTimelineAndLandsTheFighter) {
   const StoryStep steps[] = {{.step = 0, .kind = StoryStepKind::Title, .next = 1, .block = 100,
@@ -344,6 +334,34 @@ TEST_F(StoryStepsTest, AStageChangeHappensUnderTheWhiteFade) {
     EXPECT_EQ(pair.p1.x, 480.0f);
     EXPECT_FALSE(services.windowOn);
   }
+}
+
+TEST_F(StoryStepsTest, AfterTheBlockTheGroundChangesUnderABlackFade) {
+  const StoryStep steps[] = {
+      {.step = 35, .kind = StoryStepKind::BlackStageChange, .next = 36, .background = 12, .opponentStands = false}};
+  pair.p1.SetTalkPhase(35);
+  pair.p1.talkFlag = 1;
+  scene.overlayAlpha[3] = 255;
+  pair.p2.SetAction(137);
+  services.talkLength = 2;
+  services.StartTalk(pair.p1, 10);
+  g_screenFadeAlpha = 0;
+  g_screenFadeColour = 0xFFFFFF;
+  const int frames = RunUntil(steps, [&] { return pair.p1.talkPhase == 36; });
+  // The block's 3 frames, 28 of fading to black, 58 under it, 51 back.
+  EXPECT_EQ(frames, 3 + 88 + 50);
+  EXPECT_EQ(g_screenFadeColour, 0u);
+  EXPECT_EQ(g_screenFadeAlpha, 0);
+  EXPECT_EQ(services.loadedStages, std::vector<int>{12});
+  EXPECT_EQ(services.fadeAtLoad, 255);
+  EXPECT_EQ(services.slides, (std::vector<std::string>{"self out", "opponent out"}));
+  EXPECT_FALSE(services.windowOn);
+  EXPECT_EQ(pair.p1.talkFlag, 0);
+  EXPECT_EQ(scene.overlayAlpha[3], 0);
+  EXPECT_EQ(pair.p1.x, 480.0f);
+  EXPECT_EQ(pair.p2.x, 800.0f);
+  EXPECT_EQ(pair.p2.action, 137);
+  EXPECT_EQ(scene.timer, 0);
 }
 
 TEST_F(StoryStepsTest, EndingsTurnPicturesUnderBlackAndCloseUnderWhite) {

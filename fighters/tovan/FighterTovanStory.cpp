@@ -1,0 +1,157 @@
+#include <array>
+#include <cstddef>
+
+#include "battle/story/StoryScene.h"
+#include "fighters/tovan/FighterTovan.h"
+
+namespace {
+
+using K = StoryStepKind;
+
+constexpr StoryPlan kTovanPlan = {
+    .opponents = {1, 3, 5, 2, 6, 8, 9, 9, 9, 9},
+    .stages = {{
+        {.stageId = 1, .clearBonus = 50000},
+        {.stageId = 13, .clearBonus = 100000},
+        {.stageId = 0, .clearBonus = 200000},
+        {.stageId = 6, .clearBonus = 400000},
+        {.stageId = 6, .clearBonus = 600000},
+        {.stageId = 20, .clearBonus = 800000},
+        // The last battle finds both in place under a high camera, the screen
+        // left as it is.
+        {.stageId = 9, .clearBonus = 1000000, .cameraY = 320.0f, .ownX = 480.0f, .opponentX = 800.0f,
+         .fade = StoryFade::Keep},
+    }},
+    // The third stage's middle plain round is as long as its others.
+    .cards = WithRoundLife(kStoryCardLayout, 3, 3, 5000),
+};
+
+// The first three stages run one course: the title, a block, the opponent
+// leaps in, a block, the fight; then a closing block and the next stage.
+struct OpeningStage {
+  int16_t before;     // the block before the opponent comes
+  float leap;         // the opponent's leap speed
+  int16_t challenge;  // the block before the fight
+  int8_t face;        // own face after the fight
+  int16_t closing;    // the block after it
+  bool extraLife;     // the closing block gives a story life
+};
+
+constexpr OpeningStage kOpeningStages[3] = {
+    {0, 7.75f, 1, 2, 2, false},
+    {3, 7.8f, 4, 4, 5, false},
+    {6, 7.8f, 7, 2, 8, true},
+};
+
+constexpr StoryStep Row(int step, StoryStepKind kind, int next = 0, int block = 0) {
+  StoryStep row;
+  row.step = static_cast<uint8_t>(step);
+  row.kind = kind;
+  row.next = static_cast<uint8_t>(next);
+  row.block = static_cast<int16_t>(block);
+  return row;
+}
+
+constexpr StoryStep kLaterSteps[] = {
+    // Stage 4: the opponent comes, then the fight moves to another ground.
+    {.step = 30, .kind = K::Title, .next = 31, .block = 103, .entrance = StoryEntrance::OwnJump},
+    {.step = 31, .kind = K::TalkStart, .next = 32, .block = 9},
+    {.step = 32, .kind = K::TalkRun, .next = 33},
+    {.step = 33, .kind = K::OpponentEntry, .next = 34, .speed = 7.75f},
+    {.step = 34, .kind = K::TalkStart, .next = 35, .block = 10, .zeroTimer = true},
+    {.step = 35, .kind = K::BlackStageChange, .next = 36, .background = 12, .opponentStands = false},
+    {.step = 36, .kind = K::TalkStart, .next = 37, .block = 11},
+    {.step = 37, .kind = K::BattleClose, .next = 38},
+    {.step = 38, .kind = K::AfterBattleOpening, .next = 39, .block = 12, .face = 2},
+    {.step = 39, .kind = K::AfterBattleClose, .next = 40, .stage = 5},
+    // Stage 5: a run that spent a continue ends here.
+    {.step = 40, .kind = K::Title, .next = 41, .block = 104, .entrance = StoryEntrance::OwnJump},
+    {.step = 41, .kind = K::TalkStart, .next = 42, .block = 13},
+    {.step = 42, .kind = K::TalkRunSlideOut, .next = 43, .portraits = STORY_OPPONENT},
+    {.step = 43, .kind = K::OpponentEntry, .next = 44, .speed = 7.8f},
+    {.step = 44, .kind = K::TalkStart, .next = 45, .block = 14},
+    {.step = 45, .kind = K::BattleClose, .next = 46},
+    {.step = 46, .kind = K::ContinueCheck, .next = 47, .block = 15, .face = 1, .speaks = STORY_OPPONENT, .stage = 8,
+     .endingStep = 70},
+    {.step = 47, .kind = K::AfterBattleClose, .next = 50, .stage = 6},
+    // Stage 6: the opponent is placed under a white fade; a run that spent a
+    // continue ends here too.
+    {.step = 50, .kind = K::Title, .next = 51, .block = 105, .entrance = StoryEntrance::OwnJump},
+    {.step = 51, .kind = K::TalkStart, .next = 52, .block = 16},
+    {.step = 52, .kind = K::TalkRunSlideOut, .next = 53, .portraits = STORY_SELF},
+    {.step = 53, .kind = K::StageChange, .next = 54, .background = 8, .opponentStands = false},
+    {.step = 54, .kind = K::TalkStart, .next = 55, .block = 17},
+    {.step = 55, .kind = K::BattleClose, .next = 56},
+    {.step = 56, .kind = K::ContinueCheck, .next = 57, .block = 18, .face = 4, .speaks = STORY_OPPONENT, .stage = 9,
+     .endingStep = 80},
+    {.step = 57, .kind = K::AfterBattleClose, .next = 60, .stage = 7},
+    // Stage 7: both already stand; the camera comes down to them.
+    {.step = 60, .kind = K::FinalTitle, .next = 61, .block = 106, .opponentPose = 2},
+    {.step = 61, .kind = K::Descent, .next = 62},
+    {.step = 62, .kind = K::FinalTalkStart, .next = 63, .block = 19, .opponentStickY = 1},
+    {.step = 63, .kind = K::BattleClose, .next = 64, .wait = 120},
+    {.step = 64, .kind = K::WhiteOut},
+    // The two short endings: one picture, one block.
+    {.step = 70, .kind = K::EndingStart, .next = 71, .block = 107},
+    {.step = 71, .kind = K::PictureIn, .next = 72},
+    {.step = 72, .kind = K::TalkStart, .next = 73, .block = 20},
+    {.step = 73, .kind = K::EndingClose},
+    {.step = 80, .kind = K::EndingStart, .next = 81, .block = 108},
+    {.step = 81, .kind = K::PictureIn, .next = 82},
+    {.step = 82, .kind = K::TalkStart, .next = 83, .block = 21},
+    {.step = 83, .kind = K::EndingClose},
+    // The full ending: three pictures, a block each.
+    {.step = 90, .kind = K::EndingStart, .next = 91, .block = 109},
+    {.step = 91, .kind = K::PassOn, .next = 92},
+    {.step = 92, .kind = K::TalkStart, .next = 93, .block = 22, .zeroTimer = true},
+    {.step = 93, .kind = K::PageTurn, .next = 94, .from = 0, .to = 1},
+    {.step = 94, .kind = K::TalkStart, .next = 95, .block = 23, .zeroTimer = true},
+    {.step = 95, .kind = K::PageTurn, .next = 96, .from = 1, .to = 2},
+    {.step = 96, .kind = K::TalkStart, .next = 97, .block = 24},
+    {.step = 97, .kind = K::FinalEndingClose},
+};
+
+constexpr size_t kOpeningRows = 8;
+constexpr size_t kStepCount = 3 * kOpeningRows + std::size(kLaterSteps);
+
+constexpr std::array<StoryStep, kStepCount> BuildSteps() {
+  std::array<StoryStep, kStepCount> rows{};
+  size_t n = 0;
+  for (int k = 0; k < 3; ++k) {
+    const OpeningStage& stage = kOpeningStages[k];
+    const int first = 10 * k;
+    StoryStep title = Row(first, K::Title, first + 1, 100 + k);
+    title.entrance = StoryEntrance::OwnJump;
+    StoryStep entry = Row(first + 3, K::OpponentEntry, first + 4);
+    entry.speed = stage.leap;
+    StoryStep opening = Row(first + 6, K::AfterBattleOpening, first + 7, stage.closing);
+    opening.face = stage.face;
+    StoryStep close = Row(first + 7, K::AfterBattleClose, first + 10);
+    close.stage = static_cast<uint8_t>(k + 2);
+    close.extraLife = stage.extraLife;
+    rows[n++] = title;
+    rows[n++] = Row(first + 1, K::TalkStart, first + 2, stage.before);
+    rows[n++] = Row(first + 2, K::TalkRun, first + 3);
+    rows[n++] = entry;
+    rows[n++] = Row(first + 4, K::TalkStart, first + 5, stage.challenge);
+    rows[n++] = Row(first + 5, K::BattleClose, first + 6);
+    rows[n++] = opening;
+    rows[n++] = close;
+  }
+  for (const StoryStep& row : kLaterSteps) rows[n++] = row;
+  return rows;
+}
+
+constexpr std::array<StoryStep, kStepCount> kTovanSteps = BuildSteps();
+
+}  // namespace
+
+void FighterTovan::ChooseStoryOpponent() { ChooseStoryOpponentFrom(*this, kTovanPlan); }
+
+void FighterTovan::SetUpStoryStage() { SetUpStoryStageFrom(*this, storyScene, kTovanPlan); }
+
+void FighterTovan::RunStoryScene() {
+  RunStorySteps(*this, storyScene, kTovanSteps, ActiveStoryServices());
+}
+
+void FighterTovan::DrawStoryOverlay(uint8_t stage) { DrawStoryOverlayLayers(*this, storyScene, stage); }
