@@ -5,8 +5,8 @@
 # Builds the soak program in BUILD_DIR (configured already, or configured
 # here), runs it on one core at low priority, writes every sample to
 # BUILD_DIR/soak-rss.txt and the program's own lines to BUILD_DIR/soak-log.txt,
-# and ends with the first, middle and last sample and the growth between the
-# first sample after warm-up and the last. Exit status: the program's.
+# and ends with the first, middle and last sample and the growth over the
+# second half. Exit status: the program's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 minutes="${1:-60}"
@@ -48,7 +48,8 @@ awk '{ s[NR] = $0; r[NR] = $2 }
        if (NR == 0) { print "no samples"; exit }
        m = int((NR + 1) / 2)
        printf "start  %s\nmiddle %s\nend    %s\n", s[1], s[m], s[NR]
-       w = NR > 2 ? 2 : 1
-       printf "growth from sample %d to the last: %d KiB\n", w, r[NR] - r[w]
+       # The first half holds the start-up and the first look at each stage;
+       # flat memory shows over the second.
+       printf "growth over the second half: %d KiB\n", r[NR] - r[m]
      }' "$rss_file"
 exit "$status"
