@@ -43,6 +43,9 @@ void AddObject(DigestHash& hash, const AnimatedObject& object) {
               object.hitSpeedX, object.hitSpeedY);
 }
 
+// The computer's own plan and count-down (cpuTimer, cpuPlan) stay out: a
+// playback takes the computer's input from the file and never runs its
+// generator, so they are not part of what a replay reproduces.
 void AddFighter(DigestHash& hash, const Fighter& fighter) {
   AddObject(hash, fighter);
   hash.AddAll(fighter.health, fighter.recoverableHealth, fighter.pendingGauge, fighter.skillGauge,
@@ -53,8 +56,8 @@ void AddFighter(DigestHash& hash, const Fighter& fighter) {
               fighter.armourHits, fighter.armourTime, fighter.roundFrames, fighter.extraSpeedX,
               fighter.extraSpeedY, fighter.airDashCount, fighter.dashMomentum, fighter.upright,
               fighter.noDamage, fighter.stickX, fighter.stickY, fighter.buttonA, fighter.buttonB,
-              fighter.buttonC, fighter.buttonD, fighter.bufferTime, fighter.command, fighter.cpuTimer,
-              fighter.cpuPlan, fighter.cpuCardDelay, fighter.selectChoice1, fighter.selectChoice2);
+              fighter.buttonC, fighter.buttonD, fighter.bufferTime, fighter.command, fighter.cpuCardDelay,
+              fighter.selectChoice1, fighter.selectChoice2);
   for (uint8_t entry : fighter.inputHistory.Entries()) hash.Add(entry);
 }
 

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/fighter/Fighter.h"
+#include "battle/replay/ReplayFile.h"
+#include "battle/replay/ReplayRecorder.h"
+#include "battle/scene/BattleDigest.h"
+#include "battle/scene/BattleScene.h"
+#include "engine/GameState.h"
+#include "engine/input/KeyCodes.h"
+#include "support/BattleMatchDriver.h"
+#include "support/DefaultDataGame.h"
+#include "platform/Files.h"
+#include "support/FrontEndSceneFixture.h"
+
+namespace {
+
+using testsupport::DefaultDataGame;
+using testsupport::MatchDriver;
+using Keys = MatchDriver::Keys;
+
+constexpr SceneCode kToReplaySave = 0x2207;
+constexpr int kMaxFrames = 8000;
+
+// The human's side of the keyboard, with "forward" toward the opponent's start.
+struct SideKeys {
+  uint8_t forward, back, down, a, b, c;
+};
+constexpr SideKeys kSideKeys[2] = {{P1_RIGHT, P1_LEFT, P1_DOWN, P1_A, P1_B, P1_C},
+                                   {P2_LEFT, P2_RIGHT, P2_DOWN, P2_A, P2_B, P2_C}};
+
+// A clumsy human in the fight: takes a round off both sides with F3, then
+// walks in and back, strikes, crouches and now and then throws a 236A. After
+// it A through the winner's lines, and in the end menu down to its third
+// item and A, which saves the replay.
+Keys HumanKeys(const BattleScene& battle, int frame, int side) {
+  const SideKeys& k = kSideKeys[side];
+  if (battle.paused) {
+    if (battle.phase != BATTLE_PHASE_QUOTES) return {};
+    if (battle.menuCursor == 1) return frame % 2 ? Keys{k.down} : Keys{};
+    return frame % 2 ? Keys{k.a} : Keys{};
+  }
+  // The winner's lines, one press each.
+  if (battle.phase == BATTLE_PHASE_QUOTES) return frame % 2 ? Keys{k.a} : Keys{};
+  if (battle.phase != BATTLE_PHASE_FIGHT) return {};
+  // F3 once as the fight begins: one round each, so the first knock-out ends
+  // the match.
+  if (battle.frameCounter < 200) return {DIK_F3};
+  Keys keys;
+  const int beat = frame % 150;
+  if (beat < 40) keys.push_back(k.forward);
+  else if (beat < 60) keys.push_back(k.back);
+  else if (beat < 80) keys.push_back(k.down);
+  else if (beat == 100 || beat == 101) keys.push_back(k.down);
+  else if (beat == 102 || beat == 103) keys = {k.down, k.forward};
+  else if (beat == 104) keys = {k.forward, k.a};
+  if (frame % 13 == 0) keys.push_back(frame % 39 == 0 ? k.c : frame % 26 == 0 ? k.b : k.a);
+  return keys;
+}
+
+struct Outcome {
+  std::vector<BattleDigest> digests;
+  SceneCode code = 0;
+  int8_t winnerSide = -1;
+  int16_t life[2] = {};
+  int8_t roundsLeft[2] = {};
+};
+
+Outcome Play(MatchDriver& driver, const MatchDriver::Script& script) {
+  driver.Start();
+  Outcome outcome;
+  outcome.code = driver.Run(kMaxFrames, script);
+  outcome.digests = driver.digests;
+  outcome.winnerSide = driver.scene().winnerSide;
+  for (int side = 0; side < 2; ++side) {
+    const Fighter& f = side == 0 ? *g_player1 : *g_player2;
+    outcome.life[side] = f.health;
+    outcome.roundsLeft[side] = f.roundsLeft;
+  }
+  return outcome;
+}
+
+int KnockOutFrame(const std::vector<BattleDigest>& digests) {
+  const auto ko = std::find_if(digests.begin(), digests.end(),
+                               [](const BattleDigest& d) { return d.phase == BATTLE_PHASE_KO; });
+  return ko == digests.end() ? -1 : ko->frameCounter;
+}
+
+struct Case {
+  uint8_t humanSide, difficulty;
+};
+
+// Two tovans on stage 0, the human on its side against the computer,
+// recorded from a fresh start on `seed` to the end menu, whose third item
+// saves the replay; the file saved.
+Outcome Record(const Case& c, uint32_t seed) {
+  DefaultDataGame::FreshStart(seed);
+  g_gameMode = MODE_VS_CPU;
+  g_humanSide = c.humanSide;
+  g_difficulty = c.difficulty;
+  g_selectedCharacter[0] = g_selectedCharacter[1] = 0;
+  g_palette[1] = 1;
+  // Both sides deal double damage: a short match.
+  g_damageScaleIndex[0] = g_damageScaleIndex[1] = 4;
+  g_stageId = 0;
+  g_replayState = REPLAY_RECORD;
+  Outcome outcome;
+  if (!g_replayRecorder.Begin() || !DefaultDataGame::SetUpMatch()) return outcome;
+  MatchDriver driver;
+  outcome = Play(driver, [&driver, &c](int frame) { return HumanKeys(driver.scene(), frame, c.humanSide); });
+  if (outcome.code == kToReplaySave && !g_replayRecorder.Save()) outcome.code = 0;
+  return outcome;
+}
+
+// The file `path` played back from a fresh start on another seed, as the
+// replay list starts a versus replay; nullopt when the match set-up refuses it.
+std::optional<Outcome> PlayBack(const char* path) {
+  DefaultDataGame::FreshStart(77);
+  g_replayState = REPLAY_PLAYBACK;
+  std::snprintf(g_replayRecorder.fileName, sizeof g_replayRecorder.fileName, "%s", path);
+  g_replayMatchIndex = 1;
+  if (!DefaultDataGame::SetUpMatch()) return std::nullopt;
+  MatchDriver driver;
+  return Play(driver, {});
+}
+
+// Damaged copies of a real recording, each refused before a fighter is made.
+void ExpectDamagedCopiesRefused(const testsupport::TempFolder& folder, const std::vector<uint8_t>& file) {
+  struct Damage {
+    const char* what;
+    size_t at;  // SIZE_MAX: cut the file here instead
+    uint32_t value;
+  };
+  constexpr size_t kMatchCountAt = 14, kFirstOffsetAt = 20, kInputCountAt = kReplayHeaderSize + 14;
+  const Damage damages[] = {
+      {"match count 0", kMatchCountAt, 0},
+      {"a stream count of 0xFFFFFFFF", kInputCountAt, 0xFFFFFFFF},
+      {"an offset beyond the file", kFirstOffsetAt, static_cast<uint32_t>(file.size() + 100)},
+      {"cut inside the input stream", SIZE_MAX, static_cast<uint32_t>(kInputCountAt + 4 + 10)},
+  };
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.what);
+    std::vector<uint8_t> damaged = file;
+    if (d.at == SIZE_MAX) {
+      damaged.resize(d.value);
+    } else if (d.at == kMatchCountAt) {
+      damaged[d.at] = static_cast<uint8_t>(d.value);
+    } else {
+      for (int i = 0; i < 4; ++i) damaged[d.at + i] = static_cast<uint8_t>(d.value >> (8 * i));
+    }
+    folder.Write("replay\\replay900.rep", damaged);
+    EXPECT_FALSE(PlayBack("replay\\replay900.rep").has_value());
+    EXPECT_EQ(g_player1, nullptr);
+    EXPECT_EQ(g_player2, nullptr);
+  }
+}
+
+// A versus-computer match of two tovans on the default data, recorded to its
+// end and saved, then played back from its file from a fresh start: equal
+// frame by frame through the knock-out. A versus replay keeps no difficulty:
+// the computer's inputs are in the file. The first case also records a second
+// time from the same seed and keys, which must give the same file, and
+// damaged copies of its file are refused before it still plays in step.
+class TovanMatchReplay : public ::testing::TestWithParam<Case> {};
+
+TEST_P(TovanMatchReplay, AVersusComputerMatchPlaysBackFromItsFileFrameByFrame) {
+  const Case& c = GetParam();
+  DefaultDataGame game;
+  ASSERT_TRUE(game.ready());
+  const Outcome recorded = Record(c, 2024);
+  ASSERT_EQ(recorded.code, kToReplaySave);
+  const int knockOut = KnockOutFrame(recorded.digests);
+  ASSERT_GT(knockOut, 0) << "the match ended in a knock-out";
+  const std::vector<uint8_t> file = game.folder.Read("replay\\replay000.rep");
+  if (c.humanSide == 0 && c.difficulty == DIFFICULTY_NORMAL) {
+    ASSERT_EQ(Record(c, 2024).code, kToReplaySave);
+    EXPECT_EQ(game.folder.Read("replay\\replay001.rep"), file) << "a second recording, byte for byte";
+    ExpectDamagedCopiesRefused(game.folder, file);
+  }
+
+  const std::optional<Outcome> played = PlayBack("replay\\replay000.rep");
+  ASSERT_TRUE(played.has_value());
+  EXPECT_EQ(g_gameMode, MODE_VS_CPU);
+  EXPECT_EQ(g_humanSide, c.humanSide);
+  EXPECT_EQ(played->code, 0x2205) << "back to the replay list";
+  // Equal through the knock-out; where the recording went on to the quotes
+  // and the end menu, the playback ends.
+  ASSERT_GE(played->digests.size(), 2u);
+  ASSERT_LE(played->digests.size(), recorded.digests.size());
+  const size_t same = played->digests.size() - 2;
+  for (size_t i = 0; i < same; ++i) ASSERT_EQ(played->digests[i], recorded.digests[i]) << "frame " << i + 1;
+  EXPECT_EQ(KnockOutFrame(played->digests), knockOut);
+  EXPECT_EQ(played->winnerSide, recorded.winnerSide);
+  EXPECT_EQ(std::vector(played->life, played->life + 2), std::vector(recorded.life, recorded.life + 2));
+  EXPECT_EQ(std::vector(played->roundsLeft, played->roundsLeft + 2),
+            std::vector(recorded.roundsLeft, recorded.roundsLeft + 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(HumanSideAndDifficulty, TovanMatchReplay,
+                         ::testing::Values(Case{0, DIFFICULTY_NORMAL}, Case{0, DIFFICULTY_EXTREME},
+                                           Case{1, DIFFICULTY_NORMAL}, Case{1, DIFFICULTY_EXTREME}),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           return "HumanSide" + std::to_string(info.param.humanSide) + "Difficulty" +
+                                  std::to_string(info.param.difficulty);
+                         });
+
+}  // namespace
