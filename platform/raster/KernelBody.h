@@ -211,8 +211,13 @@ void Gather(const platform::raster::Sampler& t, uint32_t u, uint32_t du, uint32_
       Words mixed = (top * (256 - fy) + bottom * fy + 128) >> 8;
       result = reinterpret_cast<Pixels>(__builtin_convertvector(mixed, Bytes));
     }
-    int n = count - i < kPixels ? count - i : kPixels;
-    std::memcpy(out + i, &result, static_cast<size_t>(n) * sizeof(uint32_t));
+    // Whole vectors store in one go; only the last, short one goes by its
+    // length.
+    if (count - i >= kPixels) {
+      std::memcpy(out + i, &result, sizeof(result));
+    } else {
+      std::memcpy(out + i, &result, static_cast<size_t>(count - i) * sizeof(uint32_t));
+    }
     U += stepU;
     V += stepV;
   }
