@@ -235,7 +235,16 @@ void FillRect(T* buffer, int32_t stride, int32_t x0, int32_t x1, int32_t y0, siz
     if (repeated == value) {
       std::memset(start, byte, run * sizeof(T));
     } else {
-      std::fill(start, start + run, value);
+      // A few values by hand, then copies of what is filled, doubling: the
+      // library's copy runs at the memory's speed, a plain loop does not;
+      // the copies come from the start, which stays in the cache.
+      size_t done = std::min<size_t>(run, 64);
+      std::fill(start, start + done, value);
+      while (done < run) {
+        size_t chunk = std::min({done, run - done, size_t{4096}});
+        std::memcpy(start + done, start, chunk * sizeof(T));
+        done += chunk;
+      }
     }
   }
 }
