@@ -216,6 +216,39 @@ raster::Target MakeTarget(uint32_t* pixels, uint32_t width, uint32_t height, Dep
   return target;
 }
 
+// Fills columns [x0, x1) of `rows` rows from y0 on. A clear usually covers
+// whole rows, which then make one block; a value of one repeated byte is a
+// memset.
+template <typename T>
+void FillRect(T* buffer, int32_t stride, int32_t x0, int32_t x1, int32_t y0, size_t rows, T value) {
+  const size_t width = static_cast<size_t>(x1 - x0);
+  if (width == 0 || rows == 0) return;
+  T* first = buffer + static_cast<size_t>(y0) * stride + x0;
+  const bool block = width == static_cast<size_t>(stride);
+  const size_t runs = block ? 1 : rows;
+  const size_t run = block ? width * rows : width;
+  uint8_t byte = static_cast<uint8_t>(value);
+  T repeated;
+  std::memset(&repeated, byte, sizeof(T));
+  for (size_t r = 0; r < runs; ++r) {
+    T* start = first + r * static_cast<size_t>(stride);
+    if (repeated == value) {
+      std::memset(start, byte, run * sizeof(T));
+    } else {
+      // A few values by hand, then copies of what is filled, doubling: the
+      // library's copy runs at the memory's speed, a plain loop does not;
+      // the copies come from the start, which stays in the cache.
+      size_t done = std::min<size_t>(run, 64);
+      std::fill(start, start + done, value);
+      while (done < run) {
+        size_t chunk = std::min({done, run - done, size_t{4096}});
+        std::memcpy(start + done, start, chunk * sizeof(T));
+        done += chunk;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void Device::Clear(uint32_t flags, uint32_t argb, float z) {
@@ -225,15 +258,13 @@ void Device::Clear(uint32_t flags, uint32_t argb, float z) {
               : MakeTarget(backBuffer_.data(), params_.backBufferWidth, params_.backBufferHeight,
                            &backDepth_, viewport_);
   uint16_t depthValue = static_cast<uint16_t>(raster::DepthValue(z));
-  for (int32_t y = target.clipY0; y < target.clipY1; ++y) {
-    if (flags & kClearTarget) {
-      uint32_t* row = target.pixels + static_cast<size_t>(y) * target.width;
-      std::fill(row + target.clipX0, row + target.clipX1, argb);
-    }
-    if ((flags & kClearDepth) && target.depth) {
-      uint16_t* row = target.depth + static_cast<size_t>(y) * target.depthWidth;
-      std::fill(row + target.clipX0, row + target.clipX1, depthValue);
-    }
+  const size_t rows = static_cast<size_t>(target.clipY1 - target.clipY0);
+  if (flags & kClearTarget) {
+    FillRect(target.pixels, target.width, target.clipX0, target.clipX1, target.clipY0, rows, argb);
+  }
+  if ((flags & kClearDepth) && target.depth) {
+    FillRect(target.depth, target.depthWidth, target.clipX0, target.clipX1, target.clipY0, rows,
+             depthValue);
   }
 }
 

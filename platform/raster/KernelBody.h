@@ -71,17 +71,36 @@ KERNEL_INLINE bool AllZero(Pixels v) {
   return any == 0;
 }
 
+KERNEL_INLINE bool AllZeroMask(MaskBytes m) {
+  uint8_t bytes[kPixels];
+  std::memcpy(bytes, &m, sizeof(bytes));
+  uint64_t any = 0;
+  for (int i = 0; i < kPixels; i += 4) {
+    uint32_t word;
+    std::memcpy(&word, bytes + i, sizeof(word));
+    any |= word;
+  }
+  return any == 0;
+}
+
 template <BlendKind K>
 KERNEL_INLINE void BlendVector(const uint32_t* src, uint32_t* dst, uint32_t alphaRef,
                                const uint8_t* mask) {
   Pixels source, dest;
+  // Where the depth test failed everywhere, nothing changes.
+  MaskBytes m{};
+  if (mask) {
+    std::memcpy(&m, mask, sizeof(m));
+    if (AllZeroMask(m)) return;
+  }
   std::memcpy(&source, src, sizeof(source));
   // Sprites and layers are mostly clear or opaque: the blends weighted by
   // the source's alpha leave the destination under alpha 0, and the alpha
   // blend gives the source itself under alpha 255, to the bit.
   if constexpr (K == BlendKind::Alpha || K == BlendKind::AddAlpha) {
     if (AllZero(source & 0xFF000000u)) return;
-    if (K == BlendKind::Alpha && !mask && AllZero(~source & 0xFF000000u)) {
+    if (K == BlendKind::Alpha && (!mask || AllZeroMask(reinterpret_cast<MaskBytes>(m == 0))) &&
+        AllZero(~source & 0xFF000000u)) {
       std::memcpy(dst, &source, sizeof(source));
       return;
     }
@@ -97,8 +116,6 @@ KERNEL_INLINE void BlendVector(const uint32_t* src, uint32_t* dst, uint32_t alph
     result = (source >> 24) < alphaRef ? dest : result;
   }
   if (mask) {
-    MaskBytes m;
-    std::memcpy(&m, mask, sizeof(m));
     Lanes keep = __builtin_convertvector(m, Lanes) == 0;
     result = keep ? dest : result;
   }
@@ -211,8 +228,13 @@ void Gather(const platform::raster::Sampler& t, uint32_t u, uint32_t du, uint32_
       Words mixed = (top * (256 - fy) + bottom * fy + 128) >> 8;
       result = reinterpret_cast<Pixels>(__builtin_convertvector(mixed, Bytes));
     }
-    int n = count - i < kPixels ? count - i : kPixels;
-    std::memcpy(out + i, &result, static_cast<size_t>(n) * sizeof(uint32_t));
+    // Whole vectors store in one go; only the last, short one goes by its
+    // length.
+    if (count - i >= kPixels) {
+      std::memcpy(out + i, &result, sizeof(result));
+    } else {
+      std::memcpy(out + i, &result, static_cast<size_t>(count - i) * sizeof(uint32_t));
+    }
     U += stepU;
     V += stepV;
   }

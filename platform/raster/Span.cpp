@@ -62,7 +62,9 @@ void TriangleSpans::Begin(const PixelPipeline& pipeline) {
   oneToOne_ = !perspective && sampler_ && dv_ == 0 && sampler_->shiftU < 32 &&
               du_ == (1u << sampler_->shiftU);
   modulate_ = colour != 0xFFFFFFFFu;
-  depth_ = s.depthEnable;
+  // A depth test that always passes and writes nothing leaves only the
+  // alpha test, which the blend does by itself.
+  depth_ = s.depthEnable && (s.depthFunc != Compare::Always || s.depthWrite);
   depthFunc_ = s.depthFunc;
   depthWrite_ = s.depthWrite;
 }

@@ -62,6 +62,11 @@ TEST(RasterKernels, EverySetMatchesThePerPixelFormulas) {
       }
       // Some alphas at the edges of the test.
       source[0] = source[0] & 0x00FFFFFFu;
+      // Opaque runs wholly masked in, and runs wholly masked out.
+      for (int i = 8; i < count && i < 32; ++i) {
+        source[i] |= i < 24 ? 0xFF000000u : 0u;
+        mask[i] = i < 16;
+      }
       for (const KindFactors& k : kKinds) {
         for (uint32_t alphaRef : {0u, 1u, 128u}) {
           for (bool masked : {false, true}) {

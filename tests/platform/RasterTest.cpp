@@ -213,6 +213,28 @@ TEST_F(Raster, DrawingStaysInsideTheViewport) {
   EXPECT_EQ(Pixel(63, 5), 0xFFFFFFFFu);
 }
 
+TEST_F(Raster, ClearFillsOnlyTheViewport) {
+  // Colours of one repeated byte and of mixed bytes, over a part of each row
+  // and over whole rows.
+  const struct {
+    platform::Viewport viewport;
+    uint32_t colour;
+  } cases[] = {{{3, 2, 50, 30}, 0x80402010u}, {{3, 2, 50, 30}, 0x7F7F7F7Fu}, {{0, 9, 64, 20}, 0xFF000000u}};
+  for (const auto& c : cases) {
+    device_->SetViewport(platform::Viewport{0, 0, 64, 48});
+    device_->Clear(platform::kClearTarget, 0, 1.0f);
+    device_->SetViewport(c.viewport);
+    device_->Clear(platform::kClearTarget, c.colour, 1.0f);
+    const platform::Viewport& v = c.viewport;
+    for (int y = 0; y < 48; ++y) {
+      for (int x = 0; x < 64; ++x) {
+        bool inside = x >= v.x && x < v.x + v.width && y >= v.y && y < v.y + v.height;
+        ASSERT_EQ(Pixel(x, y), inside ? c.colour : 0u) << std::hex << c.colour << " " << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST_F(Raster, TextureCoordinatesWrapAndNonFiniteOnesReadTexelZero) {
   auto texture = MakeTexture(4, 1, {0xFF000000u, 0xFF000001u, 0xFF000002u, 0xFF000003u});
   device_->SetTexture(0, texture.get());
