@@ -131,11 +131,8 @@ SceneCode MusicRoomScene::Update() {
 }
 
 void MusicRoomScene::Render() {
-  if (!BeginFrame()) return;
-  ImageSet::SetDepthMode(DEPTH_OFF);
-  ImageSet::SetBlendMode(BLEND_ALPHA);
   ImageSet& pictures = *images;
-  DrawWholeScreen(pictures, 0, kWhite);
+  if (!BeginPictureFrame(pictures)) return;
   DrawInto(pictures, 1, Rect{0, 34, 256, 98}, 10, 10, 266, 74, kWhite);
 
   for (int i = 0; i < kRows && top + i < TrackCount(); ++i) {

@@ -62,12 +62,9 @@ SceneCode NameEntryScene::Update() {
 }
 
 void NameEntryScene::Render() {
-  if (!BeginFrame()) return;
-  ImageSet::SetDepthMode(DEPTH_OFF);
-  ImageSet::SetBlendMode(BLEND_ALPHA);
-  const float pulse = NamePulse();
   ImageSet& pictures = *images;
-  DrawWholeScreen(pictures, 0, kWhite);
+  if (!BeginPictureFrame(pictures)) return;
+  const float pulse = NamePulse();
   DrawInto(pictures, 1, kTitleSource, 160, 10, 480, 42, kWhite);
   grid.Draw(pictures, kGlyphPicture, pulse);
   for (int i = 0; i < kRankingEntries; ++i)

@@ -73,12 +73,9 @@ SceneCode ReplaySaveScene::Update() {
 }
 
 void ReplaySaveScene::Render() {
-  if (!BeginFrame()) return;
-  ImageSet::SetDepthMode(DEPTH_OFF);
-  ImageSet::SetBlendMode(BLEND_ALPHA);
-  const float pulse = NamePulse();
   ImageSet& pictures = *images;
-  DrawWholeScreen(pictures, 0, kWhite);
+  if (!BeginPictureFrame(pictures)) return;
+  const float pulse = NamePulse();
   DrawInto(pictures, 1, kTitleSource, 160, 20, 480, 52, kWhite);
   if (asking == 0) {
     grid.Draw(pictures, kGlyphPicture, pulse);

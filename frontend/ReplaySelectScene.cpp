@@ -166,11 +166,8 @@ SceneCode ReplaySelectScene::Update() {
 }
 
 void ReplaySelectScene::Render() {
-  if (!BeginFrame()) return;
-  ImageSet::SetDepthMode(DEPTH_OFF);
-  ImageSet::SetBlendMode(BLEND_ALPHA);
   ImageSet& pictures = *images;
-  DrawWholeScreen(pictures, 0, kWhite);
+  if (!BeginPictureFrame(pictures)) return;
   DrawInto(pictures, 1, kTitleSource, 160, 10, 480, 42, kWhite);
   DrawInto(pictures, 1, kHeadingsSource, 64, 50, 576, 70, kWhite);
 

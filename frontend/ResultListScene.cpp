@@ -212,10 +212,7 @@ void ResultListScene::DrawCardPage() {
 }
 
 void ResultListScene::Render() {
-  if (!BeginFrame()) return;
-  ImageSet::SetDepthMode(DEPTH_OFF);
-  ImageSet::SetBlendMode(BLEND_ALPHA);
-  DrawWholeScreen(*images, 0, kWhite);
+  if (!BeginPictureFrame(*images)) return;
 
   // The portrait faces the other way, over the right of the screen.
   Quad quad = Quad::FromCoords(0, 0, 512, 512);

@@ -205,11 +205,8 @@ SceneCode ResultScene::Leave() {
 }
 
 void ResultScene::Render() {
-  if (!BeginFrame()) return;
   ImageSet& set = *images;
-  ImageSet::SetDepthMode(DEPTH_OFF);
-  ImageSet::SetBlendMode(BLEND_ALPHA);
-  DrawWholeScreen(set, 0, kWhite);
+  if (!BeginPictureFrame(set)) return;
 
   // The last battle frame turns over and over as it shrinks towards the
   // lower right, and rests there at 0.4 of its size.

@@ -31,10 +31,14 @@ void DrawWholeScreen(ImageSet& set, int index, Colour colour) {
   DrawInto(set, index, Rect{0, 0, 640, 480}, 0, 0, 640, 480, colour);
 }
 
-void RenderWholeScreenPicture(ImageSet& set) {
-  if (!BeginFrame()) return;
+bool BeginPictureFrame(ImageSet& set) {
+  if (!BeginFrame()) return false;
   ImageSet::SetDepthMode(DEPTH_OFF);
   ImageSet::SetBlendMode(BLEND_ALPHA);
   DrawWholeScreen(set, 0, kWhite);
-  EndFrame();
+  return true;
+}
+
+void RenderWholeScreenPicture(ImageSet& set) {
+  if (BeginPictureFrame(set)) EndFrame();
 }

@@ -36,4 +36,7 @@ void DrawInto(ImageSet& set, int index, const Rect& source, float x0, float y0, 
 // Picture `index` of the set over the whole 640 by 480 screen.
 void DrawWholeScreen(ImageSet& set, int index, Colour colour);
 // A frame of nothing but picture 0 of the set, plainly blended.
+// Begins a frame of the menus' drawing states with picture 0 of the set over
+// the whole screen; false when no frame can be drawn.
+bool BeginPictureFrame(ImageSet& set);
 void RenderWholeScreenPicture(ImageSet& set);
