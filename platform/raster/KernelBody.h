@@ -83,6 +83,10 @@ KERNEL_INLINE bool AllZeroMask(MaskBytes m) {
   return any == 0;
 }
 
+KERNEL_INLINE Words ToWords(Pixels p) {
+  return __builtin_convertvector(reinterpret_cast<Bytes>(p), Words);
+}
+
 template <BlendKind K>
 KERNEL_INLINE void BlendVector(const uint32_t* src, uint32_t* dst, uint32_t alphaRef,
                                const uint8_t* mask) {
@@ -106,6 +110,24 @@ KERNEL_INLINE void BlendVector(const uint32_t* src, uint32_t* dst, uint32_t alph
     }
   }
   std::memcpy(&dest, dst, sizeof(dest));
+  if constexpr (K == BlendKind::AddAlpha || K == BlendKind::Add) {
+    // What is added depends on the source alone, so the destination stays in
+    // bytes and takes a saturating add; kept pixels add nothing.
+    Pixels added = source;
+    if constexpr (K == BlendKind::AddAlpha) {
+      Words weighted = Div255(ToWords(source) * AlphaWords(source));
+      added = reinterpret_cast<Pixels>(__builtin_convertvector(weighted, Bytes));
+    }
+    if (alphaRef > 0) added = (source >> 24) < alphaRef ? Pixels{} : added;
+    if (mask) {
+      Lanes keep = __builtin_convertvector(m, Lanes) == 0;
+      added = keep ? Pixels{} : added;
+    }
+    Bytes sum = reinterpret_cast<Bytes>(dest) + reinterpret_cast<Bytes>(added);
+    sum |= reinterpret_cast<Bytes>(sum < reinterpret_cast<Bytes>(dest));
+    std::memcpy(dst, &sum, sizeof(sum));
+    return;
+  }
   Words alpha = (K == BlendKind::Alpha || K == BlendKind::AddAlpha) ? AlphaWords(source) : Words{};
   Words out = BlendChannels<K>(__builtin_convertvector(reinterpret_cast<Bytes>(source), Words),
                                __builtin_convertvector(reinterpret_cast<Bytes>(dest), Words), alpha);
@@ -179,10 +201,6 @@ void ModulateSpan(uint32_t* pixels, int count, uint32_t colour) {
 KERNEL_INLINE Words SpreadWords(Pixels p) {
   p |= p << 8;
   p |= p << 16;
-  return __builtin_convertvector(reinterpret_cast<Bytes>(p), Words);
-}
-
-KERNEL_INLINE Words ToWords(Pixels p) {
   return __builtin_convertvector(reinterpret_cast<Bytes>(p), Words);
 }
 
