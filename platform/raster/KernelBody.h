@@ -276,15 +276,15 @@ KERNEL_INLINE Lanes Passes(platform::Compare func, Pixels value, Pixels stored) 
   return Lanes{} - 1;
 }
 
-KERNEL_INLINE void DepthVector(const uint32_t* src, uint16_t* depth, uint8_t* mask,
-                               uint32_t alphaRef, float z0, float dz, int first,
-                               platform::Compare func, bool write) {
-  Lanes index;
-  for (int l = 0; l < kPixels; ++l) index[l] = first + l;
-  Floats z = z0 + __builtin_convertvector(index, Floats) * dz;
-  // As DepthValue: clamped to [0, 1] (NaN reads as 0), then 16 bits, rounded.
+// As DepthValue: clamped to [0, 1] (NaN reads as 0), then 16 bits, rounded.
+KERNEL_INLINE Pixels DepthValues(Floats z) {
   z = z > 0.0f ? (z < 1.0f ? z : Floats{} + 1.0f) : Floats{};
-  Pixels value = __builtin_convertvector(z * 65535.0f + 0.5f, Pixels);
+  return __builtin_convertvector(z * 65535.0f + 0.5f, Pixels);
+}
+
+KERNEL_INLINE void DepthVector(const uint32_t* src, uint16_t* depth, uint8_t* mask,
+                               uint32_t alphaRef, Pixels value, platform::Compare func,
+                               bool write) {
   Pixels source;
   DepthWords storedWords;
   std::memcpy(&source, src, sizeof(source));
@@ -299,11 +299,22 @@ KERNEL_INLINE void DepthVector(const uint32_t* src, uint16_t* depth, uint8_t* ma
   std::memcpy(mask, &passed, sizeof(passed));
 }
 
+// Depth at pixels first + i onwards; a span of one depth (any flat sprite)
+// converts it once.
+KERNEL_INLINE Pixels DepthAt(float z0, float dz, int first) {
+  if (dz == 0.0f) return DepthValues(Floats{} + z0);
+  Lanes index;
+  for (int l = 0; l < kPixels; ++l) index[l] = first + l;
+  return DepthValues(z0 + __builtin_convertvector(index, Floats) * dz);
+}
+
 void DepthSpan(const uint32_t* src, uint16_t* depth, uint8_t* mask, int count, uint32_t alphaRef,
                float z0, float dz, int first, platform::Compare func, bool write) {
+  const Pixels flat = DepthAt(z0, 0.0f, 0);
   int i = 0;
   for (; i + kPixels <= count; i += kPixels) {
-    DepthVector(src + i, depth + i, mask + i, alphaRef, z0, dz, first + i, func, write);
+    Pixels value = dz == 0.0f ? flat : DepthAt(z0, dz, first + i);
+    DepthVector(src + i, depth + i, mask + i, alphaRef, value, func, write);
   }
   int rest = count - i;
   if (rest == 0) return;
@@ -312,7 +323,7 @@ void DepthSpan(const uint32_t* src, uint16_t* depth, uint8_t* mask, int count, u
   uint8_t m[kPixels] = {};
   std::memcpy(s, src + i, rest * sizeof(uint32_t));
   std::memcpy(d, depth + i, rest * sizeof(uint16_t));
-  DepthVector(s, d, m, alphaRef, z0, dz, first + i, func, write);
+  DepthVector(s, d, m, alphaRef, DepthAt(z0, dz, first + i), func, write);
   std::memcpy(depth + i, d, rest * sizeof(uint16_t));
   std::memcpy(mask + i, m, rest);
 }
