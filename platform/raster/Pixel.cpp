@@ -54,11 +54,15 @@ uint32_t Factor(BlendFactor factor, uint32_t source, uint32_t dest, int shift) {
 
 uint32_t ToFraction32(double value) {
   if (!(value == value)) return 0;
-  double scaled = std::floor(value * 4294967296.0);
+  double scaled = value * 4294967296.0;
   constexpr double kLimit = 4611686018427387904.0;  // 2^62
   if (scaled > kLimit) scaled = kLimit;
   if (scaled < -kLimit) scaled = -kLimit;
-  return static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(scaled)));
+  // Floor by truncation and a step down for negative fractions: the same as
+  // std::floor in this range, without a call per row.
+  int64_t whole = static_cast<int64_t>(scaled);
+  if (static_cast<double>(whole) > scaled) --whole;
+  return static_cast<uint32_t>(static_cast<uint64_t>(whole));
 }
 
 uint32_t DepthValue(float z) {

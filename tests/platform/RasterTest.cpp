@@ -7,6 +7,7 @@
 
 #include "platform/Graphics.h"
 #include "platform/raster/PixelShader.h"
+#include "platform/raster/Raster.h"
 
 namespace {
 
@@ -351,3 +352,17 @@ TEST_F(Raster, APixelShaderReplacesTheStages) {
 }
 
 }  // namespace
+
+// Texture coordinates become 0.32 fixed point by flooring, wrapping past 1.
+TEST(RasterFraction, FloorsAndWrapsToThirtyTwoBits) {
+  const double half = 0.5, quarter = 0.25, step = 1.0 / 4294967296.0;
+  const std::pair<double, uint32_t> cases[] = {
+      {0.0, 0u},           {half, 0x80000000u},        {-quarter, 0xC0000000u},
+      {1.0 + quarter, 0x40000000u}, {step * 0.5, 0u},  {-step * 0.5, 0xFFFFFFFFu},
+      {-step, 0xFFFFFFFFu}, {-1.0, 0u},                {-3.0 - step * 0.25, 0xFFFFFFFFu},
+      {1e30, 0u},          {-1e30, 0u},                {std::nan(""), 0u},
+  };
+  for (auto [value, expected] : cases) {
+    EXPECT_EQ(platform::raster::ToFraction32(value), expected) << value;
+  }
+}
