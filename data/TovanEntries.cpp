@@ -200,26 +200,27 @@ std::vector<uint8_t> MainPictures() {
   return MakeImageSetFile(palettes, pictures);
 }
 
-// Ten portraits of 256 by 256: a bust in tovan's colour whose face differs
-// by expression, and last the plain white one the practice screen shows.
+// Ten portraits of 512 by 512, the size every screen draws them at: a bust
+// in tovan's colour whose face differs by expression, and last the plain
+// white one the practice screen shows.
 std::vector<uint8_t> Portraits() {
   std::vector<Canvas> portraits;
   for (int face = 0; face < 9; ++face) {
-    Canvas canvas(256, 256, 16, 0);
-    canvas.Disc(128, 300, 110, PlaceholderColour(0));
-    canvas.Disc(128, 120, 64, Argb(255, 240, 200, 170));
-    canvas.Outline(0, 0, 256, 256, 4, PlaceholderColour(0));
+    Canvas canvas(512, 512, 16, 0);
+    canvas.Disc(256, 600, 220, PlaceholderColour(0));
+    canvas.Disc(256, 240, 128, Argb(255, 240, 200, 170));
+    canvas.Outline(0, 0, 512, 512, 8, PlaceholderColour(0));
     // Eyes and a mouth that change with the expression number.
-    const int eyeHeight = 6 + (face % 3) * 4;
-    canvas.Fill(96, 104, 12, eyeHeight, Argb(255, 40, 16, 16));
-    canvas.Fill(148, 104, 12, eyeHeight, Argb(255, 40, 16, 16));
-    canvas.Fill(108, 156 - (face / 3) * 4, 40, 6 + (face / 3) * 4, Argb(255, 150, 40, 40));
-    canvas.Text(8, 232, "TOVAN " + std::to_string(face), 2, Argb(255, 255, 255, 255));
+    const int eyeHeight = 12 + (face % 3) * 8;
+    canvas.Fill(192, 208, 24, eyeHeight, Argb(255, 40, 16, 16));
+    canvas.Fill(296, 208, 24, eyeHeight, Argb(255, 40, 16, 16));
+    canvas.Fill(216, 312 - (face / 3) * 8, 80, 12 + (face / 3) * 8, Argb(255, 150, 40, 40));
+    canvas.Text(112, 464, "TOVAN " + std::to_string(face), 4, Argb(255, 255, 255, 255));
     portraits.push_back(std::move(canvas));
   }
-  Canvas white(256, 256, 16, 0);
-  white.Disc(128, 300, 110, Argb(255, 255, 255, 255));
-  white.Disc(128, 120, 64, Argb(255, 255, 255, 255));
+  Canvas white(512, 512, 16, 0);
+  white.Disc(256, 600, 220, Argb(255, 255, 255, 255));
+  white.Disc(256, 240, 128, Argb(255, 255, 255, 255));
   portraits.push_back(std::move(white));
   return PlaceholderImageSet(portraits);
 }

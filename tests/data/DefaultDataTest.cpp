@@ -304,10 +304,11 @@ TEST_F(DefaultDataTest, TovansFilesLoadThroughTheFightersReaders) {
   ImageSet portraits;
   portraits.Create(10);
   portraits.Load("data\\character\\002.dat", "data");
+  // Every screen draws a portrait whole at 512 by 512.
   for (int i = 0; i < 10; ++i) {
     EXPECT_NE(portraits.GetTexture(i), nullptr) << "portrait " << i;
-    EXPECT_EQ(portraits.images[i].width, 256u);
-    EXPECT_EQ(portraits.images[i].height, 256u);
+    EXPECT_EQ(portraits.images[i].width, 512u);
+    EXPECT_EQ(portraits.images[i].height, 512u);
   }
 
   SoundEffectBank bank;
