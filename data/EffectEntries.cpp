@@ -198,7 +198,7 @@ Canvas Draw(const PictureRow& row) {
 std::vector<uint8_t> EffectPictures() {
   std::vector<Canvas> pictures;
   for (const PictureRow& row : kPictures) pictures.push_back(Draw(row));
-  return PlaceholderImageSet(pictures);
+  return PlaceholderImageSet(std::move(pictures));
 }
 
 FileFrameHead Head(uint8_t blend, const Frame& frame) {

@@ -49,25 +49,25 @@ std::vector<uint8_t> OpeningPictures() {
     Canvas picture(512, 512, 16, kClear);
     picture.Bands(0, 0, 512, 512, 8, Argb(255, 20, 30, 90), Argb(255, 120, 160, 220));
     picture.Disc(120 + 260 * sky, 120, 30 + 20 * sky, Argb(255, 230, 230, 200));
-    pictures.push_back(picture);
+    pictures.push_back(std::move(picture));
   }
   Canvas ground(512, 128, 32, Argb(255, 60, 110, 50));
   for (int tile = 0; tile < 4; ++tile) ground.Outline(128 * tile, 0, 128, 128, 3, Argb(255, 30, 70, 30));
-  pictures.push_back(ground);
+  pictures.push_back(std::move(ground));
   for (int hill = 0; hill < 3; ++hill) {
     Canvas picture(512, 512, 32, kClear);
     picture.Disc(256, 620, 360 - 40 * hill, ScaledColour(PlaceholderColour(2 + hill), 60));
-    pictures.push_back(picture);
+    pictures.push_back(std::move(picture));
   }
   for (int tall = 0; tall < 2; ++tall) {
     Canvas picture(640, 1024, 16, Argb(255, 30, 20, 50));
     picture.Bands(0, 0, 640, 1024, 16, ScaledColour(PlaceholderColour(4 + tall), 30), ScaledColour(PlaceholderColour(4 + tall), 90));
     for (int ring = 0; ring < 4; ++ring) picture.Disc(320, 160 + 240 * ring, 60 - 10 * ring, kHighlight);
     picture.TextCentred(320, 480, tall == 0 ? "PART TWO" : "RISING", 6, kInk);
-    pictures.push_back(picture);
+    pictures.push_back(std::move(picture));
   }
   pictures.push_back(Emblem(640, 480, 12));
-  return PlaceholderImageSet(pictures);
+  return PlaceholderImageSet(std::move(pictures));
 }
 
 // The title: background, the menu (an upright highlight bar and ten labels),
@@ -195,7 +195,7 @@ std::vector<uint8_t> CharacterPictures() {
     sheet.TextCentred(384, 900, name.substr(0, 1), 8, kInk);
     pictures.push_back(sheet);
   }
-  return PlaceholderImageSet(pictures);
+  return PlaceholderImageSet(std::move(pictures));
 }
 
 // One preview a stage slot; slot 16 is stage 20.
@@ -209,7 +209,7 @@ std::vector<uint8_t> StagePreviews() {
     preview.TextCentred(128, 200, std::to_string(slot < 16 ? slot : 20), 8, kInk);
     pictures.push_back(preview);
   }
-  return PlaceholderImageSet(pictures);
+  return PlaceholderImageSet(std::move(pictures));
 }
 
 }  // namespace

@@ -204,8 +204,9 @@ int Canvas::TextWidth(std::string_view text, int scale) {
   return text.empty() ? 0 : (static_cast<int>(text.size()) * kGlyphAdvance - 1) * scale;
 }
 
-std::vector<uint8_t> PlaceholderImageSet(const std::vector<Canvas>& pictures) {
+std::vector<uint8_t> PlaceholderImageSet(std::vector<Canvas> pictures) {
   std::vector<ImagePicture> images;
-  for (const Canvas& canvas : pictures) images.push_back(canvas.Picture());
+  images.reserve(pictures.size());
+  for (Canvas& canvas : pictures) images.push_back(std::move(canvas).Picture());
   return MakeImageSetFile({}, images);
 }

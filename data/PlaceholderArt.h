@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/data/ImageSetFile.h"
@@ -55,7 +56,8 @@ class Canvas {
   // `bottom` (every channel, alpha too).
   void Bands(int x, int y, int width, int height, int count, uint32_t top, uint32_t bottom);
 
-  const ImagePicture& Picture() const { return picture_; }
+  const ImagePicture& Picture() const& { return picture_; }
+  ImagePicture Picture() && { return std::move(picture_); }
 
  private:
   bool Inside(int x, int y) const;
@@ -68,4 +70,4 @@ class Canvas {
 };
 
 // An image-set file of pictures without palettes.
-std::vector<uint8_t> PlaceholderImageSet(const std::vector<Canvas>& pictures);
+std::vector<uint8_t> PlaceholderImageSet(std::vector<Canvas> pictures);

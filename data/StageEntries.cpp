@@ -312,7 +312,7 @@ Pictures Halves(const Scenery& s) {
     picture.Bands(0, 800, 700, 100, 4, s.Shade(45), s.Shade(20));
     picture.Fill(0, 800, 700, 3, s.Shade(140));
     picture.TextCentred(350, 440, s.Name() + (half == 0 ? " LEFT" : " RIGHT"), 5, s.Shade(150));
-    halves.push_back(picture);
+    halves.push_back(std::move(picture));
   }
   return halves;
 }

@@ -89,7 +89,7 @@ std::vector<uint8_t> StaffRollPictures() {
     Canvas picture(64, 64, 16, Argb(255, 10, 14, 36));
     for (int band = 0; band < 8; ++band)
       picture.Fill(0, 8 * band, 64, 8 * band < 32 ? 4 : 8, Argb(255, 40 + 20 * block, 60 + 10 * band, 150 + 10 * block));
-    pictures.push_back(picture);
+    pictures.push_back(std::move(picture));
   }
   pictures.push_back(Label(256, 64, "STAFF", 5, kGold));
   Canvas emblem(512, 256, 32, kClear);
@@ -117,7 +117,7 @@ std::vector<uint8_t> StaffRollPictures() {
   mark.Disc(32, 16, 14, kGold);
   mark.TextCentred(32, 9, "V", 2, Argb(255, 20, 16, 40));
   pictures.push_back(mark);
-  return PlaceholderImageSet(pictures);
+  return PlaceholderImageSet(std::move(pictures));
 }
 
 }  // namespace

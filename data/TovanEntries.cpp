@@ -222,7 +222,7 @@ std::vector<uint8_t> Portraits() {
   white.Disc(256, 600, 220, Argb(255, 255, 255, 255));
   white.Disc(256, 240, 128, Argb(255, 255, 255, 255));
   portraits.push_back(std::move(white));
-  return PlaceholderImageSet(portraits);
+  return PlaceholderImageSet(std::move(portraits));
 }
 
 // A short tone for each sound the fighter plays from its own bank.
