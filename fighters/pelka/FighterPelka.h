@@ -1,0 +1,88 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "battle/fighter/Fighter.h"
+#include "battle/story/StoryScene.h"
+#include "engine/graphics/ScreenVertex.h"
+
+// Character 1. Its action state machine, move selection and computer
+// opponents run on the shared services of the base; what lives here are its
+// own tables, the moves no other class has, and the fields its objects read
+// and write (its objects know their owner is a pelka and reach them
+// directly).
+class FighterPelka : public Fighter {
+ public:
+  // One ring of the overlay: 37 columns of an inner and an outer vertex, the
+  // last column closing the band on the first.
+  static constexpr int kRingColumns = 37;
+  static constexpr int kRingVertices = kRingColumns * 2;
+
+  FighterPelka();
+
+  // Virtual operations, in the order of the family's slots; MoveNeutral and
+  // ReservedHook are the base's.
+  void UpdateAction() override;                  // FighterPelka.cpp
+  void ResetForRound() override;                 // FighterPelka.cpp
+  std::unique_ptr<Projectile> CreateProjectile() override;  // FighterPelka.cpp
+  void DrawOverlay() override;                   // FighterPelka.cpp: the rings
+  void SelectMove() override;                    // FighterPelkaCommands.cpp
+  void GenerateCpuInput() override;              // FighterPelkaCpu.cpp
+  void GenerateStoryCpuInput() override;         // FighterPelkaCpu.cpp
+  void RecogniseCommands() override;             // FighterPelkaCommands.cpp
+  void ChooseStoryOpponent() override;           // FighterPelkaStory.cpp
+  void SetUpStoryStage() override;               // FighterPelkaStory.cpp
+  void RunStoryScene() override;                 // FighterPelkaStory.cpp
+  void DrawStoryOverlay(uint8_t stage) override;  // FighterPelkaStory.cpp
+  void UpdateAfterMove() override;               // FighterPelka.cpp
+
+  // Own fields, cleared by the round reset unless said otherwise.
+  // The story scene's step timer and caption hold (cleared by the round
+  // reset) and its overlay layers' positions, fades and alphas (kept).
+  StoryScene storyScene;
+  // Scratch values of the running action; each action gives them its own
+  // meaning (work1 and work2 are the counters the shared reactions use).
+  int16_t work1 = 0;
+  int16_t work2 = 0;
+  int16_t work3 = 0;
+  int16_t work4 = 0;
+  int16_t work5 = 0;
+  // Set once the guard effect of the running guard is out; the effect clears
+  // it when the guard ends.
+  int16_t guardEffectShown = 0;
+  // The orbiting options: their centre, orbit angle (degrees), behaviour,
+  // how many live, the cards' launch count, shots fired, and where each is.
+  int16_t optionCentreX = 0;
+  int16_t optionCentreY = 0;
+  int16_t optionAngle = 0;
+  int16_t optionMode = 0;
+  int16_t optionsAlive = 0;
+  int16_t optionLaunchIndex = 0;
+  int16_t optionShots = 0;
+  std::array<int16_t, 6> optionX = {};
+  std::array<int16_t, 6> optionY = {};
+  // 0..60: how long the fighters have stood far apart.
+  int16_t distanceTimer = 0;
+  // The ring overlay, switched on and placed by the charge-ring objects of
+  // two cards; y is the height above the ground.
+  uint8_t ringOn = 0;
+  float ringX = 0.0f;
+  float ringY = 0.0f;
+  float ringScale = 0.0f;
+  int8_t ringFacing = 0;
+  // One ring's band, rebuilt for every ring drawn; only its colours,
+  // reciprocal w and texture coordinates are kept from the round reset.
+  std::array<ScreenVertex, kRingVertices> ringStrip = {};
+
+ private:
+  // Movement, hit reactions, guard and dashes (FighterPelkaMovement.cpp).
+
+  // Normal attacks and special moves
+
+  // Skill cards
+
+  // Story
+
+  // Computer opponent
+};
