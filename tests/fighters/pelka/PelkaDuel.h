@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/fighter/FighterValues.h"
-#include "battle/objects/PatternFile.h"
+#include "data/PelkaPattern.h"
 #include "fighters/pelka/FighterPelka.h"
 #include "support/TestFighter.h"
 
@@ -26,9 +26,6 @@ constexpr uint8_t A = INPUT_A;
 constexpr uint8_t Bt = INPUT_B;
 constexpr uint8_t C = INPUT_C;
 constexpr uint8_t Dt = INPUT_D;
-
-// The actions the duel's fighters play.
-std::vector<PatternFileAction> PelkaDuelPattern();
 
 // What a fighter puts on the stage stays where it was made, so a test reads
 // every spawn of a run.
