@@ -220,7 +220,7 @@ void FighterPelka::UpdateRushCard() {
     }
   }
   if (AtEvent(23)) SetFrame(15);
-  if (AtEvent(35)) SetFrame(33);
+  if (AtEvent(35) && y > 0.0f) SetFrame(33);
 }
 
 // 704: she runs off backwards while frame 3 holds for 61 updates, then waits
@@ -332,7 +332,9 @@ void FighterPelka::UpdateStoryRush() {
     ++work1;
     SetFrame(9);
   }
-  if (AtEvent(26)) SetFrame(24);
+  // In the air the fall's last frames repeat until the landing sets 26; a
+  // rush that never turned back plays them out on the ground and stands.
+  if (AtEvent(26) && y > 0.0f) SetFrame(24);
 }
 
 // One ring of difficulty + 1 bullets from a random one of the four colours,
@@ -379,7 +381,7 @@ void FighterPelka::UpdateStoryBursts() {
     ++work1;
     SetFrame(row->loopTo);
   }
-  if (row->jumps && AtEvent(row->landFrame)) SetFrame(row->airTo);
+  if (row->jumps && AtEvent(row->landFrame) && y > 0.0f) SetFrame(row->airTo);
 }
 
 // 751 and 752 (codes 220 and 221): the cannon charges with muzzle flashes,
@@ -530,5 +532,5 @@ void FighterPelka::UpdateStoryDescent() {
     SetAction(ACTION_STAND);
     return;
   }
-  if (AtEvent(2)) SetFrame(0);
+  if (AtEvent(2) && y > 0.0f) SetFrame(0);
 }
