@@ -79,6 +79,23 @@ class FighterPelka : public Fighter {
   // Movement, hit reactions, guard and dashes (FighterPelkaMovement.cpp).
 
   // Normal attacks and special moves
+  // (FighterPelkaAttacks.cpp, FighterPelkaSpecials.cpp).
+  void UpdateJab();           // 300..303, 308, 309
+  void UpdateAirAttack();     // 304, 305
+  void UpdateHop();           // 307, 393
+  void UpdateGroundRush();    // 310, 390..392
+  void UpdateSpiritShot();    // 400..417
+  void UpdateRisingAttack();  // 500, 501
+  void UpdateForwardRush();   // 522..525
+  void UpdateRushFinisher();  // 526
+  void UpdateLobbedShot();    // 624, 625
+  // Stopped (unless sliding out of a dash), one hit, not yet connected.
+  void StartBodyAttack();
+  // A dash's slide braking by 0.6 while it lasts.
+  void BrakeSlide();
+  // The rising attack's sparks: one synced draw every update, three and a
+  // spark now and then in frames 4 to 7.
+  void SpillRisingSparks();
 
   // Skill cards (FighterPelkaCards.cpp): the player's cards and the options'
   // orders, then the story computer's cards.
