@@ -116,9 +116,6 @@ class FighterPelka : public Fighter {
   // This update's step moved into one of frames first..last.
   bool EnteredFrames(int16_t first, int16_t last) const;
   void FireBulletRing(float dx, float dy, int16_t spread);
-  // The rising attacks' sparks: one synced draw every update, a spark on
-  // four in ten in frames 4 to 7.
-  void RisingSparks();
 
   // Story
 

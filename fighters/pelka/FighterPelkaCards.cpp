@@ -16,7 +16,6 @@ constexpr int16_t kEffectMuzzle = 62;
 
 constexpr int16_t kBeamGlow = 809;
 constexpr int16_t kBeamSpray = 810;
-constexpr int16_t kRisingSpark = 816;
 constexpr int16_t kChargeRing = 820;
 constexpr int16_t kShadowRunner = 824;
 constexpr int16_t kFallMarker = 825;
@@ -439,15 +438,6 @@ void FighterPelka::UpdateStoryLeap() {
   }
 }
 
-// The sparks of the rising attacks: a draw every update, a spark at random
-// about her in frames 4 to 7 on four draws in ten.
-void FighterPelka::RisingSparks() {
-  if (RandomSynced(0, 100) >= 40 || frameIndex < 4 || frameIndex > 7) return;
-  const int32_t up = RandomSynced(0, 140);
-  const int32_t back = RandomSynced(0, 60);
-  SpawnProjectile(kRisingSpark, x + 30.0f - static_cast<float>(back), y + 40.0f + static_cast<float>(up), facing, 1);
-}
-
 // 760 (code 230): up to the top of the stage, where the rain begins.
 void FighterPelka::UpdateStoryAscent() {
   if (AtFrameStart(0)) {
@@ -456,7 +446,7 @@ void FighterPelka::UpdateStoryAscent() {
     hitResult = HIT_NONE;
     dashMomentum = 0;
   }
-  RisingSparks();
+  SpillRisingSparks();
   if (frameIndex == 7 && y > 920.0f) {
     y = 920.0f;
     SetAction(761);
