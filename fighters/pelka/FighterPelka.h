@@ -76,7 +76,26 @@ class FighterPelka : public Fighter {
   std::array<ScreenVertex, kRingVertices> ringStrip = {};
 
  private:
-  // Movement, hit reactions, guard and dashes (FighterPelkaMovement.cpp).
+  // Movement and dashes (FighterPelkaMovement.cpp); the hit reactions and
+  // guards are the base's common ones, in pelka's style.
+  void UpdateStandOrCrouch();
+  void UpdateWalk();
+  void UpdateJump();
+  void UpdateFall();
+  void UpdateLanding();
+  void UpdateDash();
+  void UpdateBackDash();
+  void UpdateAirDash();
+  void UpdateAirBackDash();
+  void UpdateDashStop();
+  void UpdateSpiritCharge();
+  // A dash's kick-off: burst `burstDx` ahead (behind: turned round) and dust
+  // at the feet, both at height dy, and the dash sound.
+  void DashPuffs(float burstDx, float dy, bool behind);
+  // An air dash's fall from its kick-off on; true when it landed.
+  bool AirDashFall();
+  // The ring overlay's band of ring r (1..8) in ringStrip.
+  void BuildRing(int r);
 
   // Normal attacks and special moves
   // (FighterPelkaAttacks.cpp, FighterPelkaSpecials.cpp).
