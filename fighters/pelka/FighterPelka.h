@@ -116,7 +116,25 @@ class FighterPelka : public Fighter {
   // spark now and then in frames 4 to 7.
   void SpillRisingSparks();
 
-  // Skill cards
+  // Skill cards (FighterPelkaCards.cpp): the player's cards and the options'
+  // orders, then the story computer's cards.
+  void UpdateBeamCard();          // 700, 712
+  void UpdateHeldBeam();          // 701, 713
+  void UpdateRushCard();          // 703
+  void UpdateChargeFromBehind();  // 704
+  void UpdateOptionCard();        // 705..708, 714, 715
+  void UpdateStoryRush();         // 731
+  void UpdateStoryBursts();       // 741..743
+  void UpdateStoryCannon();       // 751, 752
+  void UpdateStoryLeap();         // 754
+  void UpdateStoryAscent();       // 760
+  void UpdateStoryRain();         // 761
+  void UpdateStoryDescent();      // 762
+  // work1 cleared, the hit state given (`hits` < 0 leaves hitsLeft), stopped.
+  void StartCardBody(int32_t result, int16_t hits = -1);
+  // This update's step moved into one of frames first..last.
+  bool EnteredFrames(int16_t first, int16_t last) const;
+  void FireBulletRing(float dx, float dy, int16_t spread);
 
   // Story
 
