@@ -155,6 +155,12 @@ void FighterPelka::UpdateAction() {
       {209, 210, &F::UpdateSpiritCharge},
       // Normal attacks and special moves (FighterPelkaAttacks.cpp,
       // FighterPelkaSpecials.cpp).
+      {300, 303, &F::UpdateJab},          {304, 305, &F::UpdateAirAttack},
+      {307, 307, &F::UpdateHop},          {308, 309, &F::UpdateJab},
+      {310, 310, &F::UpdateGroundRush},   {390, 392, &F::UpdateGroundRush},
+      {393, 393, &F::UpdateHop},          {400, 417, &F::UpdateSpiritShot},
+      {500, 501, &F::UpdateRisingAttack}, {522, 525, &F::UpdateForwardRush},
+      {526, 526, &F::UpdateRushFinisher}, {624, 625, &F::UpdateLobbedShot},
 
       // Skill cards (FighterPelkaCards.cpp).
 
