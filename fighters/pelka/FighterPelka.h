@@ -76,11 +76,65 @@ class FighterPelka : public Fighter {
   std::array<ScreenVertex, kRingVertices> ringStrip = {};
 
  private:
-  // Movement, hit reactions, guard and dashes (FighterPelkaMovement.cpp).
+  // Movement and dashes (FighterPelkaMovement.cpp); the hit reactions and
+  // guards are the base's common ones, in pelka's style.
+  void UpdateStandOrCrouch();
+  void UpdateWalk();
+  void UpdateJump();
+  void UpdateFall();
+  void UpdateLanding();
+  void UpdateDash();
+  void UpdateBackDash();
+  void UpdateAirDash();
+  void UpdateAirBackDash();
+  void UpdateDashStop();
+  void UpdateSpiritCharge();
+  // A dash's kick-off: burst `burstDx` ahead (behind: turned round) and dust
+  // at the feet, both at height dy, and the dash sound.
+  void DashPuffs(float burstDx, float dy, bool behind);
+  // An air dash's fall from its kick-off on; true when it landed.
+  bool AirDashFall();
+  // The ring overlay's band of ring r (1..8) in ringStrip.
+  void BuildRing(int r);
 
   // Normal attacks and special moves
+  // (FighterPelkaAttacks.cpp, FighterPelkaSpecials.cpp).
+  void UpdateJab();           // 300..303, 308, 309
+  void UpdateAirAttack();     // 304, 305
+  void UpdateHop();           // 307, 393
+  void UpdateGroundRush();    // 310, 390..392
+  void UpdateSpiritShot();    // 400..417
+  void UpdateRisingAttack();  // 500, 501
+  void UpdateForwardRush();   // 522..525
+  void UpdateRushFinisher();  // 526
+  void UpdateLobbedShot();    // 624, 625
+  // Stopped (unless sliding out of a dash), one hit, not yet connected.
+  void StartBodyAttack();
+  // A dash's slide braking by 0.6 while it lasts.
+  void BrakeSlide();
+  // The rising attack's sparks: one synced draw every update, three and a
+  // spark now and then in frames 4 to 7.
+  void SpillRisingSparks();
 
-  // Skill cards
+  // Skill cards (FighterPelkaCards.cpp): the player's cards and the options'
+  // orders, then the story computer's cards.
+  void UpdateBeamCard();          // 700, 712
+  void UpdateHeldBeam();          // 701, 713
+  void UpdateRushCard();          // 703
+  void UpdateChargeFromBehind();  // 704
+  void UpdateOptionCard();        // 705..708, 714, 715
+  void UpdateStoryRush();         // 731
+  void UpdateStoryBursts();       // 741..743
+  void UpdateStoryCannon();       // 751, 752
+  void UpdateStoryLeap();         // 754
+  void UpdateStoryAscent();       // 760
+  void UpdateStoryRain();         // 761
+  void UpdateStoryDescent();      // 762
+  // work1 cleared, the hit state given (`hits` < 0 leaves hitsLeft), stopped.
+  void StartCardBody(int32_t result, int16_t hits = -1);
+  // This update's step moved into one of frames first..last.
+  bool EnteredFrames(int16_t first, int16_t last) const;
+  void FireBulletRing(float dx, float dy, int16_t spread);
 
   // Story
 
