@@ -44,6 +44,11 @@ void ProjectilePelka::UpdateColourShot() {
     SetFrame(2);
     return;
   }
+  TurnAndFadeOut();
+}
+
+// The card shots turn as they fly; from frame 2 they fade and shrink away.
+void ProjectilePelka::TurnAndFadeOut() {
   renderBlock.rotationZ += 5.0f;
   if (frameIndex >= 2) {
     if (Fade(10)) return;
@@ -75,12 +80,7 @@ void ProjectilePelka::UpdatePillarShard() {
     speedY = 0.0f;
     return;
   }
-  renderBlock.rotationZ += 5.0f;
-  if (frameIndex >= 2) {
-    if (Fade(10)) return;
-    Shrink(0.85f);
-  }
-  AdvanceOrEnd();
+  TurnAndFadeOut();
 }
 
 // 927..930: a pillar of card 761 that creeps toward the opponent, grows for
