@@ -6,6 +6,7 @@
 #include "battle/fighter/CommonObjects.h"
 #include "battle/fighter/Fighter.h"
 #include "engine/GameState.h"
+#include "fighters/pelka/FighterPelka.h"
 #include "fighters/pelka/ProjectilePelka.h"
 
 namespace {
@@ -121,7 +122,7 @@ void ProjectilePelka::UpdatePillar() {
     }
   }
   // The card moves on once its pillar has raged.
-  if (age == row.end - 1) owner->Counter2() = static_cast<int16_t>(owner->Counter2() + 1);
+  if (age == row.end - 1) Pelka().work2 = static_cast<int16_t>(Pelka().work2 + 1);
   if (age >= row.end) {
     speedX = 0.0f;
     hitsLeft = 0;

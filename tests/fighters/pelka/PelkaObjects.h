@@ -3,12 +3,15 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "battle/fighter/Projectile.h"
+#include "battle/objects/PatternFile.h"
 #include "engine/Trig.h"
 #include "fighters/pelka/ProjectilePelka.h"
 #include "support/TestFighter.h"
+#include "PelkaDuel.h"
 
 namespace pelkatest {
 
@@ -26,46 +29,22 @@ inline std::vector<PatternFileAction> ObjectActions(int frames = 40, uint16_t du
   return actions;
 }
 
-// A test fighter that keeps the fields a pelka shares with her objects and
-// makes pelka's objects.
-class PelkaOwner : public testsupport::TestFighter {
- public:
-  explicit PelkaOwner(int8_t newSide) : TestFighter(newSide) {
-    UsePattern(ObjectActions());
-    BindActionFields(&work1, &work2, &guardEffectShown);
-  }
-  std::unique_ptr<Projectile> CreateProjectile() override {
-    return std::make_unique<ProjectilePelka>(this, Fields());
-  }
-  PelkaObjectFields Fields() {
-    return {optionCentreX, optionCentreY, optionAngle, optionMode, optionsAlive, optionLaunchIndex, optionShots,
-            optionX,       optionY,       ringOn,      ringX,      ringY,        ringScale,         ringFacing};
-  }
+// A pelka whose objects are pelka's own, on the table of actions given
+// (by default the plain one above), back at her round start.
+inline void UseActions(Pelka& fighter, const std::vector<PatternFileAction>& actions = ObjectActions()) {
+  fighter.projectiles->Clear();
+  const std::vector<uint8_t> file = testsupport::TestPatternFile(actions);
+  ReadPatternFile(std::span<const uint8_t>(file), &fighter.actions);
+  fighter.ResetForRound();
+}
 
-  int16_t work1 = 0;
-  int16_t work2 = 0;
-  int16_t guardEffectShown = 0;
-  int16_t optionCentreX = 0;
-  int16_t optionCentreY = 0;
-  int16_t optionAngle = 0;
-  int16_t optionMode = 0;
-  int16_t optionsAlive = 0;
-  int16_t optionLaunchIndex = 0;
-  int16_t optionShots = 0;
-  std::array<int16_t, 6> optionX = {};
-  std::array<int16_t, 6> optionY = {};
-  uint8_t ringOn = 0;
-  float ringX = 0.0f;
-  float ringY = 0.0f;
-  float ringScale = 0.0f;
-  int8_t ringFacing = 0;
-};
-
-// Two such fighters facing each other; player 1's objects are spawned and
-// updated by hand.
+// Two pelkas facing each other; player 1's objects are spawned and updated
+// by hand.
 struct PelkaObjects : ::testing::Test {
   PelkaObjects() {
     InitTrigTable();
+    UseActions(p1);
+    UseActions(p2);
     p1.SetOpponent(&p2);
     p2.SetOpponent(&p1);
   }
@@ -105,8 +84,8 @@ struct PelkaObjects : ::testing::Test {
   }
 
   testsupport::FighterTestScope scope;
-  PelkaOwner p1{0};
-  PelkaOwner p2{1};
+  Pelka p1{0, false};
+  Pelka p2{1, false};
 };
 
 }  // namespace pelkatest

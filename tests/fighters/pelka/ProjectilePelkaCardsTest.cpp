@@ -59,6 +59,7 @@ TEST_F(ProjectilePelkaCardsTest, CollectedItemsShortenTheSpiritBreakOrRefillSpir
 }
 
 TEST_F(ProjectilePelkaCardsTest, LineItemsRiseInASprayThenHomeOnTheOpponent) {
+  pelkatest::UseActions(p1, PelkaPatternActions());
   SeedRand(5);
   const int16_t heading = static_cast<int16_t>(110 - Fighter::RandomSynced(0, 40));
   const int16_t speed = static_cast<int16_t>(15 - Fighter::RandomSynced(0, 7));

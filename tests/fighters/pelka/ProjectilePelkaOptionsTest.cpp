@@ -202,7 +202,7 @@ TEST_F(ProjectilePelkaOptionsTest, BlastRepeatsItsBurstSixteenTimesOrSixOnceItMe
   std::vector<PatternFileAction> actions = pelkatest::ObjectActions();
   for (PatternFileAction& a : actions)
     if (a.number == 854) a = testsupport::TestAction(854, 3, 1);
-  p1.UsePattern(actions);
+  pelkatest::UseActions(p1, actions);
   for (bool met : {false, true}) {
     SCOPED_TRACE(met);
     p1.projectiles->Clear();
