@@ -14,6 +14,7 @@ class FighterPelka;
 // The action number chooses the behaviour.
 class ProjectilePelka : public Projectile {
  public:
+  // The owner is the FighterPelka that creates it.
   explicit ProjectilePelka(Fighter* owner);
 
   void Update() override;
@@ -88,10 +89,12 @@ class ProjectilePelka : public Projectile {
   // A beam's outcomes: grazes and every other lost clash cost no hit.
   void KeepHits();
   void HoldOutcome();
+  void TurnAndFadeOut();  // the card shots' ending
   // The collection effect of 994 on the opponent.
   void CollectPointItem(Fighter& collector);
 
-  // The owner's fields the objects share with her.
+  // The owner's own fields: the options' and the ring overlay's, her scratch
+  // values and her guard-effect latch.
   FighterPelka& Pelka() { return *pelka_; }
-  FighterPelka* pelka_ = nullptr;
+  FighterPelka* pelka_;
 };
