@@ -20,4 +20,15 @@ void RunFightFrame(Fighter& p1, Fighter& p2, bool readInput) {
   for (Fighter* f : both) f->UpdateAfterMove();
 }
 
+void MoveDummy(Fighter& dummy, int frame) {
+  const int phase = frame % 400;
+  dummy.stickX = phase < 180 ? 1 : phase < 360 ? -1 : 0;
+  dummy.stickY = frame % 97 < 3 ? -1 : 0;
+  if (frame % 250 == 100) dummy.SetAction(static_cast<int16_t>(50 + frame % 4));
+  if (frame % 1100 == 700) {
+    dummy.hitSpeedY = 8.0f;
+    dummy.SetAction(70);
+  }
+}
+
 }  // namespace testsupport

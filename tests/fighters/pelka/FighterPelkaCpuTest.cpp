@@ -596,20 +596,6 @@ const std::set<int> kCodes = {0, 1, 2, 3, 4, 5, 13, 20, 21, 23, 30, 31, 50, 51, 
 const std::set<int> kStoryCodes = {0,  1,   2,   3,   4,   5,   20,  21,  30,  31,  50,
                                    51, 100, 101, 200, 210, 211, 220, 221, 225, 230};
 
-// The opponent the computer plays against: it walks to and fro, jumps now
-// and then, and is knocked about from time to time, so that the distance,
-// height and follow-up rules all come into play.
-void MoveDummy(pelkatest::Pelka& dummy, int frame) {
-  const int phase = frame % 400;
-  dummy.stickX = phase < 180 ? 1 : phase < 360 ? -1 : 0;
-  dummy.stickY = frame % 97 < 3 ? -1 : 0;
-  if (frame % 250 == 100) dummy.SetAction(static_cast<int16_t>(50 + frame % 4));
-  if (frame % 1100 == 700) {
-    dummy.hitSpeedY = 8.0f;
-    dummy.SetAction(70);
-  }
-}
-
 struct LongRun {
   const char* name;
   uint8_t mode;
@@ -652,7 +638,7 @@ TEST(FighterPelkaCpu, LongRunsAgainstAMovingDummy) {
       ASSERT_EQ(g_replayRecorder.randoms.size(), randoms + 1) << "at frame " << frame;
       EXPECT_TRUE(run.codes->contains(cpu.command)) << int{cpu.command} << " at frame " << frame;
       seen.insert(cpu.command);
-      MoveDummy(dummy, frame);
+      testsupport::MoveDummy(dummy, frame);
       testsupport::RunFightFrame(cpu, dummy, false);
     }
     // The opponent uses its repertoire (the rarest moves need not come up).

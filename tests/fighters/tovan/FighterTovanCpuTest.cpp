@@ -29,20 +29,6 @@ void Generate(Tovan& f, bool story) {
   else f.GenerateCpuInput();
 }
 
-// The opponent the computer plays against: it walks to and fro, jumps now
-// and then, and is knocked about from time to time, so that the distance,
-// height and follow-up rules all come into play.
-void MoveDummy(Tovan& dummy, int frame) {
-  const int phase = frame % 400;
-  dummy.stickX = phase < 180 ? 1 : phase < 360 ? -1 : 0;
-  dummy.stickY = frame % 97 < 3 ? -1 : 0;
-  if (frame % 250 == 100) dummy.SetAction(static_cast<int16_t>(50 + frame % 4));
-  if (frame % 1100 == 700) {
-    dummy.hitSpeedY = 8.0f;
-    dummy.SetAction(70);
-  }
-}
-
 struct LongRun {
   const char* name;
   uint8_t mode;
@@ -77,7 +63,7 @@ TEST(FighterTovanCpu, LongRunsAgainstAMovingDummy) {
       cpu.ReadInput();
       EXPECT_TRUE(run.codes->contains(cpu.command)) << int{cpu.command} << " at frame " << frame;
       seen.insert(cpu.command);
-      MoveDummy(dummy, frame);
+      testsupport::MoveDummy(dummy, frame);
       testsupport::RunFightFrame(cpu, dummy, false);
     }
     // The opponent uses its repertoire.
