@@ -20,6 +20,17 @@ void RunFightFrame(Fighter& p1, Fighter& p2, bool readInput) {
   for (Fighter* f : both) f->UpdateAfterMove();
 }
 
+void GenerateCpuFrame(Fighter& f, bool story) {
+  f.stickX = f.stickY = 0;
+  f.buttonA = f.buttonB = f.buttonC = f.buttonD = 0;
+  f.command = CMD_NONE;
+  if (story) {
+    f.GenerateStoryCpuInput();
+  } else {
+    f.GenerateCpuInput();
+  }
+}
+
 void MoveDummy(Fighter& dummy, int frame) {
   const int phase = frame % 400;
   dummy.stickX = phase < 180 ? 1 : phase < 360 ? -1 : 0;

@@ -68,15 +68,6 @@ uint32_t SeedFor(const std::vector<Draw>& draws) {
   return 1;
 }
 
-// One frame of a generator as the input step calls it.
-void Generate(FighterPelka& f, bool story) {
-  f.stickX = f.stickY = 0;
-  f.buttonA = f.buttonB = f.buttonC = f.buttonD = 0;
-  f.command = CMD_NONE;
-  if (story) f.GenerateStoryCpuInput();
-  else f.GenerateCpuInput();
-}
-
 // Two pelkas 320 apart on the ground, at rest; she has no spirit, no gauge
 // and no card, so only the rules a case sets up can fire. The walk counters
 // are mid-leg, so a frame that reaches the walk steps without drawing: right
@@ -152,7 +143,7 @@ void RunCases(const std::vector<Case>& cases) {
     for (size_t i = 0; i < draws.size(); ++i) Rand();
     const int next = Rand();
     SeedRand(seed);
-    Generate(p.self, c.story);
+    testsupport::GenerateCpuFrame(p.self, c.story);
     EXPECT_EQ(Rand(), next) << "the frame drew other than " << draws.size() << " values";
     const Out& o = c.out;
     EXPECT_EQ(p.self.command, o.command);
