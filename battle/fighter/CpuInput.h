@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 
+#include "battle/fighter/FighterValues.h"
+
 class Fighter;
 class CpuContext;
 
@@ -252,9 +254,24 @@ constexpr CpuAct DashForward() { return {.command = CpuCommand::DashForward}; }
 constexpr CpuAct DashBack() { return {.command = CpuCommand::DashBack}; }
 constexpr CpuAct Press(uint8_t buttons) { return {.press = buttons}; }
 
+// A group of rules behind an entry test.
+constexpr CpuGroup GroupOf(std::span<const CpuRule> rules, std::array<CpuTerm, 2> when = {}) {
+  return {.when = when, .rules = rules};
+}
+
 // The rule that answers a hit reaction with the story computer's wiggle and
 // ends the frame, and the one that only drops the running plan and goes on.
 constexpr CpuRule kStoryHitWiggle = {.when = {Own(Span(50, 149))}, .then = {.hitWiggle = true}};
 constexpr CpuRule kDropPlanWhenHit = {.when = {Own(Span(50, 149))}, .then = {.resetPlan = true}, .goOn = true};
+
+// Out of a shot or a special, most classes leave by a high jump on the
+// ground and a dash either way in the air.
+constexpr CpuRule kJumpOrDashOff[] = {
+    {.when = {DxAbove(0), Grounded(), Chance(4000)}, .then = Command(CMD_HIGH_JUMP_UP)},
+    {.when = {DxAbove(0), Grounded(), Chance(4000)}, .then = Command(CMD_HIGH_JUMP_BACK)},
+    {.when = {DxAbove(0), Grounded(), Chance(4000)}, .then = Command(CMD_HIGH_JUMP_FORWARD)},
+    {.when = {DxAbove(0), Airborne(), Chance(4000)}, .then = DashForward()},
+    {.when = {DxAbove(0), Airborne(), Chance(4000)}, .then = DashBack()},
+};
 
 }  // namespace cpu

@@ -52,18 +52,12 @@ constexpr CpuRule kDeclarations[] = {
     {.when = {GaugeAbove(100), Opponent(Span(50, 149)), HealthBelow(3000)}, .then = Command(103)},
 };
 
-// Out of a shot or a special: jump or dash off, or follow with another.
-constexpr CpuTerm kOwnShot = Own(Span(400, 499));
-constexpr CpuRule kAfterSpecial[] = {
-    {.when = {DxAbove(0), Grounded(), Chance(4000)}, .then = Command(CMD_HIGH_JUMP_UP)},
-    {.when = {DxAbove(0), Grounded(), Chance(4000)}, .then = Command(CMD_HIGH_JUMP_BACK)},
-    {.when = {DxAbove(0), Grounded(), Chance(4000)}, .then = Command(CMD_HIGH_JUMP_FORWARD)},
-    {.when = {DxAbove(0), Airborne(), Chance(4000)}, .then = DashForward()},
-    {.when = {DxAbove(0), Airborne(), Chance(4000)}, .then = DashBack()},
-    {.when = {kOwnShot, DxBelow(300), SpiritAbove(500), Chance(100)}, .then = Command(50)},
-    {.when = {kOwnShot, DxAbove(600), DxBelow(900), SpiritAbove(500), Chance(100)}, .then = Command(51)},
-    {.when = {kOwnShot, DxBelow(450), Chance(200)}, .then = Command(20)},
-    {.when = {kOwnShot, DxAbove(300), DxBelow(700), Chance(100)}, .then = Command(21)},
+// Out of a shot, when she did not jump or dash off: another move.
+constexpr CpuRule kAfterShot[] = {
+    {.when = {DxBelow(300), SpiritAbove(500), Chance(100)}, .then = Command(50)},
+    {.when = {DxAbove(600), DxBelow(900), SpiritAbove(500), Chance(100)}, .then = Command(51)},
+    {.when = {DxBelow(450), Chance(200)}, .then = Command(20)},
+    {.when = {DxAbove(300), DxBelow(700), Chance(100)}, .then = Command(21)},
 };
 
 // The card after a connected move; with the options card of the second
@@ -180,12 +174,9 @@ constexpr CpuRule kSpecials[] = {
     {.when = {DyBelow(150), DxAbove(200), Chance(1000)}, .then = Command(20)},
 };
 
-constexpr CpuGroup GroupOf(std::span<const CpuRule> rules, std::array<CpuTerm, 2> when = {}) {
-  return {.when = when, .rules = rules};
-}
-
 // Groups both generators play, in the order they are tried.
-constexpr CpuGroup kAfterSpecialGroup = GroupOf(kAfterSpecial, {Own(Span(400, 499), Span(600, 699))});
+constexpr CpuGroup kJumpOffGroup = GroupOf(kJumpOrDashOff, {Own(Span(400, 499), Span(600, 699))});
+constexpr CpuGroup kAfterShotGroup = GroupOf(kAfterShot, {Own(Span(400, 499))});
 constexpr CpuGroup kSpacingGroup = GroupOf(kSpacing);
 constexpr CpuGroup kGroundGroup = GroupOf(kGroundAttacks, {Grounded(), kOpponentStanding});
 constexpr CpuGroup kAirGroup = GroupOf(kAirAttacks, {Airborne(), kOpponentStanding});
@@ -195,7 +186,8 @@ constexpr CpuGroup kHitResets[] = {{.rules = std::span(&kDropPlanWhenHit, 1)}};
 
 constexpr CpuGroup kRules[] = {
     GroupOf(kDeclarations, {MayDeclare()}),
-    kAfterSpecialGroup,
+    kJumpOffGroup,
+    kAfterShotGroup,
     GroupOf(kFollowUps, {kHelpless}),
     kSpacingGroup,
     kGroundGroup,
@@ -229,7 +221,8 @@ constexpr CpuGroup kStoryBeforePlans[] = {
 };
 
 constexpr CpuGroup kStoryRules[] = {
-    kAfterSpecialGroup, GroupOf(kStoryFollowUps, {kHelpless}), kSpacingGroup, kGroundGroup, kAirGroup, kSpecialsGroup,
+    kJumpOffGroup, kAfterShotGroup, GroupOf(kStoryFollowUps, {kHelpless}), kSpacingGroup, kGroundGroup, kAirGroup,
+    kSpecialsGroup,
 };
 
 constexpr CpuProgram kStoryProgram = {

@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "PelkaDuel.h"
 #include "battle/fighter/CpuInput.h"
+#include "battle/replay/ReplayRecorder.h"
 #include "engine/Random.h"
-#include "fighters/pelka/FighterPelka.h"
-#include "support/TestFighter.h"
+#include "support/FightFrame.h"
 
 namespace {
 
@@ -65,15 +66,6 @@ uint32_t SeedFor(const std::vector<Draw>& draws) {
   }
   ADD_FAILURE() << "no seed gives these draws";
   return 1;
-}
-
-// One frame of a generator as the input step calls it.
-void Generate(FighterPelka& f, bool story) {
-  f.stickX = f.stickY = 0;
-  f.buttonA = f.buttonB = f.buttonC = f.buttonD = 0;
-  f.command = CMD_NONE;
-  if (story) f.GenerateStoryCpuInput();
-  else f.GenerateCpuInput();
 }
 
 // Two pelkas 320 apart on the ground, at rest; she has no spirit, no gauge
@@ -151,7 +143,7 @@ void RunCases(const std::vector<Case>& cases) {
     for (size_t i = 0; i < draws.size(); ++i) Rand();
     const int next = Rand();
     SeedRand(seed);
-    Generate(p.self, c.story);
+    testsupport::GenerateCpuFrame(p.self, c.story);
     EXPECT_EQ(Rand(), next) << "the frame drew other than " << draws.size() << " values";
     const Out& o = c.out;
     EXPECT_EQ(p.self.command, o.command);
@@ -587,6 +579,62 @@ TEST(FighterPelkaCpu, StoryComputer) {
        SPACED ">=400 >=200 >=200",
        {.stickX = -1}},
   });
+}
+
+// The codes each generator may write: the commands of move selection and,
+// for the story computer, its card's moves instead of the player's cards.
+const std::set<int> kCodes = {0, 1, 2, 3, 4, 5, 13, 20, 21, 23, 30, 31, 50, 51, 100, 101, 103};
+const std::set<int> kStoryCodes = {0,  1,   2,   3,   4,   5,   20,  21,  30,  31,  50,
+                                   51, 100, 101, 200, 210, 211, 220, 221, 225, 230};
+
+struct LongRun {
+  const char* name;
+  uint8_t mode;
+  const std::set<int>* codes;
+  std::set<int> repertoire;
+};
+
+// Both generators against the moving dummy for 20,000 frames through the
+// input step, on her real moves; rounds, choices, gauges and cards vary as
+// in a match. The replay's random stream gains only the recorded card delay
+// of each input step: the generators never draw synced numbers.
+TEST(FighterPelkaCpu, LongRunsAgainstAMovingDummy) {
+  const LongRun runs[] = {
+      {"versus", MODE_VS_CPU, &kCodes, {1, 2, 3, 4, 5, 13, 20, 23, 31, 51, 100, 101, 103}},
+      {"story", MODE_STORY, &kStoryCodes, {1, 2, 3, 4, 5, 20, 30, 31, 51, 100, 200, 210, 211, 221, 225, 230}},
+  };
+  for (const LongRun& run : runs) {
+    SCOPED_TRACE(run.name);
+    testsupport::FighterTestScope scope(run.mode, REPLAY_RECORD, DIFFICULTY_EXTREME, 77);
+    pelkatest::Pelka cpu(0, false);
+    pelkatest::Pelka dummy(1, false);
+    cpu.SetOpponent(&dummy);
+    dummy.SetOpponent(&cpu);
+    cpu.isCpu = 1;
+    std::set<int> seen;
+    for (int frame = 0; frame < 20000; ++frame) {
+      const int stretch = frame / 2500;
+      cpu.roundsLeft = static_cast<int8_t>(1 + stretch % 2);
+      cpu.selectChoice1 = static_cast<int16_t>(stretch % 3);
+      cpu.selectChoice2 = static_cast<int16_t>((stretch / 3) % 3);
+      if (frame % 1000 == 0) cpu.skillGauge = static_cast<float>(frame % 3000) / 5.0f;
+      if (frame % 1500 == 0) cpu.cardTimer = cpu.cardEnded = 0;
+      if (frame % 1500 == 750) cpu.cardTimer = run.mode == MODE_STORY ? 9999 : 400;
+      if (run.mode == MODE_STORY) cpu.cardBehaviour[cpu.roundsLeft] = static_cast<uint8_t>(frame / 1500 % 4);
+      if (frame % 900 == 450) cpu.SetAction(static_cast<int16_t>(50 + frame % 3));
+      cpu.health = static_cast<int16_t>(2500 + stretch % 4 * 2500);
+
+      const size_t randoms = g_replayRecorder.randoms.size();
+      cpu.ReadInput();
+      ASSERT_EQ(g_replayRecorder.randoms.size(), randoms + 1) << "at frame " << frame;
+      EXPECT_TRUE(run.codes->contains(cpu.command)) << int{cpu.command} << " at frame " << frame;
+      seen.insert(cpu.command);
+      testsupport::MoveDummy(dummy, frame);
+      testsupport::RunFightFrame(cpu, dummy, false);
+    }
+    // The opponent uses its repertoire (the rarest moves need not come up).
+    for (int code : run.repertoire) EXPECT_TRUE(seen.contains(code)) << code;
+  }
 }
 
 }  // namespace
