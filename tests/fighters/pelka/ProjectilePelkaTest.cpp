@@ -56,3 +56,48 @@ TEST_F(ProjectilePelkaTest, EveryObjectOnHerTableEndsOnceSheStandsIdle) {
 }
 
 }  // namespace
+
+namespace {
+
+using pelkatest::Duel;
+using pelkatest::Pelka;
+
+// Her after-move hook puts the guard effect out once; the effect frees the
+// latch as the guard ends, so the next guard shows one again.
+TEST(ProjectilePelkaDuel, EachGuardShowsOneEffectThatLeavesWithIt) {
+  Duel duel(320.0f, false);
+  Pelka& f = duel.p1;
+  f.SetAction(150);
+  duel.Frame();
+  duel.Frame();
+  ASSERT_EQ(f.Spawned(817), 1);
+  EXPECT_EQ(f.guardEffectShown, 1);
+  duel.PlayWhile(150);
+  duel.Play({}, 120);
+  EXPECT_EQ(f.Spawned(817), 0);
+  EXPECT_EQ(f.guardEffectShown, 0);
+  f.SetAction(154);
+  duel.Frame();
+  duel.Frame();
+  const std::vector<const Projectile*> effects = f.SpawnedOf(817);
+  ASSERT_EQ(effects.size(), 1u);
+  EXPECT_FLOAT_EQ(effects[0]->y, f.y + 60.0f);
+}
+
+// A beam broken by a hit on her: the line of items flies to the opponent,
+// and every one that arrives counts for her next large item.
+TEST(ProjectilePelkaDuel, ABrokenBeamsItemsAllReachTheOpponent) {
+  Duel duel(320.0f, false);
+  Pelka& f = duel.p1;
+  f.SetAction(400);
+  for (int i = 0; i < 60 && f.Spawned(800) == 0; ++i) duel.Frame();
+  ASSERT_EQ(f.Spawned(800), 1);
+  f.SetAction(50);
+  duel.Frame();
+  EXPECT_EQ(f.Spawned(994), 23);
+  duel.Play({}, 400);
+  EXPECT_EQ(f.Spawned(994), 0);
+  EXPECT_EQ(f.sparkCount, 23);
+}
+
+}  // namespace
