@@ -124,7 +124,7 @@ TEST_F(ProjectilePelkaShotsTest, BeamBrokenByAHitOnHerLeavesALineOfItemsAndALarg
     expected.insert(expected.end(), 23, 994);
     EXPECT_EQ(LayerActions(1), expected);
     EXPECT_EQ(p1.sparkCount, count > 25 ? 0 : count);
-    const std::vector<Projectile*> items = Live(994);
+    const std::vector<const Projectile*> items = Live(994);
     for (size_t k = 0; k < items.size(); ++k) {
       EXPECT_FLOAT_EQ(items[k]->x, 580.0f + 40.0f * static_cast<float>(k));
       EXPECT_FLOAT_EQ(items[k]->y, 100.0f);
@@ -160,7 +160,7 @@ TEST_F(ProjectilePelkaShotsTest, ShotBurstsWhenItConnectsIsGuardedOrLosesAClashA
       ASSERT_TRUE(Alive(shot));
       EXPECT_EQ(shot->action, c.becomes);
     }
-    const std::vector<Projectile*> children = Live(c.child);
+    const std::vector<const Projectile*> children = Live(c.child);
     ASSERT_EQ(children.size(), c.children);
     for (const Projectile* child : children) EXPECT_FLOAT_EQ(child->x, x);
     if (c.becomes == 813 || c.becomes == 814) {
@@ -243,6 +243,39 @@ TEST_F(ProjectilePelkaShotsTest, LobbedShotBecomesItsBlastWhereItLandsOrLosesACl
     EXPECT_EQ(Live(854).size(), result == HIT_CLASH_LOST ? 1u : 0u);
     EXPECT_EQ(Live(821).size(), result == HIT_CLASH_LOST ? 1u : 0u);
   }
+}
+
+TEST_F(ProjectilePelkaShotsTest, HandGlowRepeatsItsFirstFrameAtHerHandWhileSheHoldsTheCardThenShrinksWhereItIs) {
+  struct Case {
+    int16_t action;
+    int16_t hold, holdFrame;
+    int16_t release, releaseFrame;
+    bool follows;  // still in the charge, it rides her hand through its frame 5
+  };
+  const Case cases[] = {{809, 701, 0, 0, 0, false},   {809, 700, 5, 700, 6, true}, {809, 752, 11, 752, 12, false},
+                        {838, 713, 0, 0, 0, false},   {838, 712, 5, 712, 6, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.action << " held in " << c.hold);
+    p1.projectiles->Clear();
+    p1.x = 480.0f;
+    Pose(c.hold, c.holdFrame);
+    Projectile* glow = Spawn(c.action, 0.0f, 0.0f);
+    for (int i = 0; i < 5; ++i) {
+      p1.x += 4.0f;
+      Run();
+      EXPECT_EQ(glow->frameIndex, 0);
+      EXPECT_FLOAT_EQ(glow->x, p1.x + 64.0f);
+      EXPECT_FLOAT_EQ(glow->y, 90.0f);
+    }
+    Pose(c.release, c.releaseFrame);
+    Run();
+    EXPECT_GE(glow->frameIndex, 1);
+    EXPECT_EQ(glow->renderBlock.alpha, 245);
+    p1.x += 50.0f;
+    Run();
+    EXPECT_FLOAT_EQ(glow->x, (c.follows ? 550.0f : 500.0f) + 64.0f);
+  }
+  p1.x = 480.0f;
 }
 
 TEST_F(ProjectilePelkaShotsTest, GlitterDrawsScaleRedGreenAndBlueInThatOrder) {
@@ -375,7 +408,7 @@ TEST_F(ProjectilePelkaShotsTest, RushDragsHerAlongFromBehindAndHandsTheEndBack) 
   Run();
   EXPECT_FLOAT_EQ(p1.speedX, 80.0f);
   EXPECT_FLOAT_EQ(rush->x, 680.0f);
-  const std::vector<Projectile*> dust = Live(844);
+  const std::vector<const Projectile*> dust = Live(844);
   ASSERT_EQ(dust.size(), 2u);
   EXPECT_FLOAT_EQ(dust[0]->x, 525.0f);
   EXPECT_FLOAT_EQ(dust[0]->y, 220.0f);
