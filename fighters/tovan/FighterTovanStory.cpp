@@ -1,4 +1,4 @@
-#include "battle/story/StoryOpeningStages.h"
+#include "battle/story/StoryCourse.h"
 #include "battle/story/StoryScene.h"
 #include "fighters/tovan/FighterTovan.h"
 
@@ -70,27 +70,9 @@ constexpr StoryStep kLaterSteps[] = {
     {.step = 62, .kind = K::FinalTalkStart, .next = 63, .block = 19, .opponentStickY = 1},
     {.step = 63, .kind = K::BattleClose, .next = 64, .wait = 120},
     {.step = 64, .kind = K::WhiteOut},
-    // The two short endings: one picture, one block.
-    {.step = 70, .kind = K::EndingStart, .next = 71, .block = 107},
-    {.step = 71, .kind = K::PictureIn, .next = 72},
-    {.step = 72, .kind = K::TalkStart, .next = 73, .block = 20},
-    {.step = 73, .kind = K::EndingClose},
-    {.step = 80, .kind = K::EndingStart, .next = 81, .block = 108},
-    {.step = 81, .kind = K::PictureIn, .next = 82},
-    {.step = 82, .kind = K::TalkStart, .next = 83, .block = 21},
-    {.step = 83, .kind = K::EndingClose},
-    // The full ending: three pictures, a block each.
-    {.step = 90, .kind = K::EndingStart, .next = 91, .block = 109},
-    {.step = 91, .kind = K::PassOn, .next = 92},
-    {.step = 92, .kind = K::TalkStart, .next = 93, .block = 22, .zeroTimer = true},
-    {.step = 93, .kind = K::PageTurn, .next = 94, .from = 0, .to = 1},
-    {.step = 94, .kind = K::TalkStart, .next = 95, .block = 23, .zeroTimer = true},
-    {.step = 95, .kind = K::PageTurn, .next = 96, .from = 1, .to = 2},
-    {.step = 96, .kind = K::TalkStart, .next = 97, .block = 24},
-    {.step = 97, .kind = K::FinalEndingClose},
 };
 
-constexpr auto kTovanSteps = StoryStepsWithOpenings(kOpeningStages, kLaterSteps);
+constexpr auto kTovanSteps = StoryCourseSteps(kOpeningStages, kLaterSteps);
 
 }  // namespace
 

@@ -1,13 +1,17 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <iterator>
 
 #include "battle/story/StoryScene.h"
 
-// The course the first battle stages of a run take: the title (block 100 +
-// stage - 1) with the fighter leaping in, a block, the opponent leaps in, a
-// block, the fight; then both portraits, a closing block and the next stage.
-// Stage k (from 0) has the steps 10k to 10k + 7.
+// What most story runs share: the course of their first battle stages and
+// their three endings.
+
+// The course of a first battle stage: the title (block 100 + stage - 1) with
+// the fighter leaping in, a block, the opponent leaps in, a block, the fight;
+// then both portraits, a closing block and the next stage. Stage k (from 0)
+// has the steps 10k to 10k + 7.
 struct StoryOpeningStage {
   int16_t before;     // the block before the opponent comes
   int16_t challenge;  // the block before the fight
@@ -21,9 +25,31 @@ struct StoryOpeningStage {
 
 inline constexpr std::size_t kStoryOpeningRows = 8;
 
-// The steps of the opening stages, then the rows of `later`.
+// The endings, steps 70 to 97: the two short ones (one picture, one block
+// each) and the full one (three pictures, a block each).
+inline constexpr StoryStep kStoryEndingSteps[] = {
+    {.step = 70, .kind = StoryStepKind::EndingStart, .next = 71, .block = 107},
+    {.step = 71, .kind = StoryStepKind::PictureIn, .next = 72},
+    {.step = 72, .kind = StoryStepKind::TalkStart, .next = 73, .block = 20},
+    {.step = 73, .kind = StoryStepKind::EndingClose},
+    {.step = 80, .kind = StoryStepKind::EndingStart, .next = 81, .block = 108},
+    {.step = 81, .kind = StoryStepKind::PictureIn, .next = 82},
+    {.step = 82, .kind = StoryStepKind::TalkStart, .next = 83, .block = 21},
+    {.step = 83, .kind = StoryStepKind::EndingClose},
+    {.step = 90, .kind = StoryStepKind::EndingStart, .next = 91, .block = 109},
+    {.step = 91, .kind = StoryStepKind::PassOn, .next = 92},
+    {.step = 92, .kind = StoryStepKind::TalkStart, .next = 93, .block = 22, .zeroTimer = true},
+    {.step = 93, .kind = StoryStepKind::PageTurn, .next = 94, .from = 0, .to = 1},
+    {.step = 94, .kind = StoryStepKind::TalkStart, .next = 95, .block = 23, .zeroTimer = true},
+    {.step = 95, .kind = StoryStepKind::PageTurn, .next = 96, .from = 1, .to = 2},
+    {.step = 96, .kind = StoryStepKind::TalkStart, .next = 97, .block = 24},
+    {.step = 97, .kind = StoryStepKind::FinalEndingClose},
+};
+inline constexpr std::size_t kStoryEndingRows = std::size(kStoryEndingSteps);
+
+// The steps of the opening stages, the rows of `later`, then the endings.
 template <std::size_t N, std::size_t M>
-constexpr std::array<StoryStep, N * kStoryOpeningRows + M> StoryStepsWithOpenings(
+constexpr std::array<StoryStep, N * kStoryOpeningRows + M + kStoryEndingRows> StoryCourseSteps(
     const StoryOpeningStage (&openings)[N], const StoryStep (&later)[M]) {
   auto row = [](int step, StoryStepKind kind, int next = 0, int block = 0) {
     StoryStep r;
@@ -34,7 +60,7 @@ constexpr std::array<StoryStep, N * kStoryOpeningRows + M> StoryStepsWithOpening
     return r;
   };
   using K = StoryStepKind;
-  std::array<StoryStep, N * kStoryOpeningRows + M> rows{};
+  std::array<StoryStep, N * kStoryOpeningRows + M + kStoryEndingRows> rows{};
   std::size_t n = 0;
   for (std::size_t k = 0; k < N; ++k) {
     const StoryOpeningStage& stage = openings[k];
@@ -60,5 +86,6 @@ constexpr std::array<StoryStep, N * kStoryOpeningRows + M> StoryStepsWithOpening
     rows[n++] = close;
   }
   for (const StoryStep& step : later) rows[n++] = step;
+  for (const StoryStep& step : kStoryEndingSteps) rows[n++] = step;
   return rows;
 }
