@@ -1,5 +1,7 @@
 #include "data/FighterPatternRows.h"
 
+#include "data/PlaceholderPoses.h"
+
 #include <utility>
 
 namespace {
@@ -108,6 +110,87 @@ PatternFileFrame MakeFrame(const Run& run, const RowPictures& pictures) {
   return frame;
 }
 
+using B = Body;
+constexpr uint16_t kLocked = PATTERN_LEVEL_LOCKED;
+constexpr uint16_t kGuardCut = PATTERN_LEVEL_GUARD_CUT;
+constexpr uint16_t kMovement = PATTERN_LEVEL_MOVEMENT;
+
+// The actions every fighter plays alike. Frame numbers in the comments are
+// the ones the action code names.
+constexpr ActionRow kCommonActions[] = {
+    // Free movement.
+    {0, 0, 0, 0, {{{1, POSE_STAND, 20, B::Free}, {1, POSE_STAND_BREATH, 20, B::Free}}}},
+    {1, 1, 0, 0, {{{2, POSE_CROUCH, 2, B::FreeCrouch}}}},
+    {2, 2, 0, 0, {{{1, POSE_CROUCH, 30, B::FreeCrouch}}}},
+    {3, 3, 0, 0, {{{1, POSE_CROUCH, 2, B::FreeCrouch}, {1, POSE_STAND, 2, B::Free}}}},
+    {4, 5, 0, 0,
+     {{{1, POSE_WALK_1, 6, B::Free}, {1, POSE_STAND, 6, B::Free}, {1, POSE_WALK_2, 6, B::Free},
+       {1, POSE_STAND, 6, B::Free}}}},
+    {9, 9, 0, 0, {{{2, POSE_JUMP_FALL, 6, B::FreeAir}}}},
+    {10, 10, 0, 0, {{{2, POSE_JUMP_CROUCH, 2, B::Free}}}},
+    // Reactions: push-backs; 53, 59 and 65 go back from frame 7 to 1 once.
+    {50, 50, 0, kLocked, {{{1, POSE_HIT_HIGH, 2, B::Hurt}, {2, POSE_HIT_HIGH, 6, B::Hurt}}}},
+    {51, 51, 0, kLocked, {{{1, POSE_HIT_HIGH, 2, B::Hurt}, {2, POSE_HIT_HIGH, 8, B::Hurt}}}},
+    {52, 52, 0, kLocked,
+     {{{1, POSE_HIT_HIGH, 2, B::Hurt}, {2, POSE_HIT_HIGH, 10, B::Hurt}, {1, POSE_STAND, 4, B::Hurt}}}},
+    {53, 53, 0, kLocked, {{{8, POSE_HIT_HIGH, 3, B::Hurt}}}},
+    {56, 56, 0, kLocked, {{{1, POSE_HIT_LOW, 2, B::Hurt}, {2, POSE_HIT_HIGH, 6, B::Hurt}}}},
+    {57, 57, 0, kLocked, {{{1, POSE_HIT_LOW, 2, B::Hurt}, {2, POSE_HIT_HIGH, 8, B::Hurt}}}},
+    {58, 58, 0, kLocked,
+     {{{1, POSE_HIT_LOW, 2, B::Hurt}, {2, POSE_HIT_HIGH, 10, B::Hurt}, {1, POSE_STAND, 4, B::Hurt}}}},
+    {59, 59, 0, kLocked, {{{8, POSE_HIT_LOW, 3, B::Hurt}}}},
+    {62, 62, 0, kLocked, {{{1, POSE_HIT_LOW, 2, B::HurtCrouch}, {2, POSE_HIT_LOW, 6, B::HurtCrouch}}}},
+    {63, 63, 0, kLocked, {{{1, POSE_HIT_LOW, 2, B::HurtCrouch}, {2, POSE_HIT_LOW, 8, B::HurtCrouch}}}},
+    {64, 64, 0, kLocked,
+     {{{1, POSE_HIT_LOW, 2, B::HurtCrouch}, {2, POSE_HIT_LOW, 10, B::HurtCrouch},
+       {1, POSE_CROUCH, 4, B::HurtCrouch}}}},
+    {65, 65, 0, kLocked, {{{8, POSE_HIT_LOW, 3, B::HurtCrouch}}}},
+    // Driven and slammed down in a line: frame 2 flies sideways, 3 straight,
+    // the last held.
+    {73, 73, 0, kLocked,
+     {{{1, POSE_HIT_HIGH, 2, B::HurtAir}, {1, POSE_LAUNCHED, 3, B::HurtAir}, {2, POSE_FALLING, 60, B::HurtAir}}}},
+    {88, 88, 0, kLocked,
+     {{{1, POSE_HIT_HIGH, 2, B::Tumble}, {1, POSE_LAUNCHED, 3, B::Tumble}, {2, POSE_FALLING, 60, B::Tumble}}}},
+    {76, 76, 0, kLocked, {{{2, POSE_FALLING, 4, B::Tumble}}}},
+    // The bounce off the ground: frame 3 in the air, repeated.
+    {89, 89, 0, kLocked, {{{3, POSE_LYING, 2, B::Down}, {1, POSE_FALLING, 60, B::Tumble}}}},
+    // Lying, down at the round's end, getting up.
+    {98, 98, 0, kLocked, {{{3, POSE_LYING, 8, B::Down}}}},
+    {99, 99, 0, kLocked, {{{2, POSE_LYING, 10, B::Down}, {1, POSE_LYING, 30, B::Down}}}},
+    {95, 95, 0, kLocked,
+     {{{1, POSE_LYING, 4, B::Rising}, {2, POSE_KNEEL, 4, B::Rising}, {1, POSE_STAND, 3, B::Rising}}}},
+    // Long staggers: entering 3 goes back to 1.
+    {140, 140, 0, kLocked, {{{4, POSE_HIT_HIGH, 4, B::Hurt}, {1, POSE_STAND, 6, B::Hurt}}}},
+    {143, 143, 0, kLocked, {{{4, POSE_GUARD_STAND, 4, B::Hurt}, {1, POSE_STAND, 6, B::Hurt}}}},
+    {144, 144, 0, kLocked, {{{4, POSE_GUARD_CROUCH, 4, B::HurtCrouch}, {1, POSE_CROUCH, 6, B::HurtCrouch}}}},
+    // Guards by level; they may be cut only by the guard-cancelling stock move.
+    {150, 150, 0, kGuardCut, {{{1, POSE_GUARD_STAND, 2, B::Guard}, {1, POSE_GUARD_STAND, 8, B::Guard}}}},
+    {151, 151, 0, kGuardCut, {{{1, POSE_GUARD_STAND, 2, B::Guard}, {1, POSE_GUARD_STAND, 11, B::Guard}}}},
+    {152, 153, 0, kGuardCut, {{{1, POSE_GUARD_STAND, 2, B::Guard}, {1, POSE_GUARD_STAND, 15, B::Guard}}}},
+    {154, 154, 0, kGuardCut,
+     {{{1, POSE_GUARD_CROUCH, 2, B::GuardCrouch}, {1, POSE_GUARD_CROUCH, 8, B::GuardCrouch}}}},
+    {155, 155, 0, kGuardCut,
+     {{{1, POSE_GUARD_CROUCH, 2, B::GuardCrouch}, {1, POSE_GUARD_CROUCH, 11, B::GuardCrouch}}}},
+    {156, 157, 0, kGuardCut,
+     {{{1, POSE_GUARD_CROUCH, 2, B::GuardCrouch}, {1, POSE_GUARD_CROUCH, 15, B::GuardCrouch}}}},
+    {158, 158, 0, kLocked, {{{1, POSE_GUARD_AIR, 3, B::GuardAir}, {2, POSE_GUARD_AIR, 8, B::GuardAir}}}},
+    {159, 159, 0, kGuardCut, {{{1, POSE_GUARD_STAND, 2, B::Guard}, {1, POSE_GUARD_STAND, 10, B::Guard}}}},
+    {160, 160, 0, kGuardCut, {{{1, POSE_GUARD_STAND, 2, B::Guard}, {1, POSE_GUARD_STAND, 13, B::Guard}}}},
+    {161, 162, 0, kGuardCut, {{{1, POSE_GUARD_STAND, 2, B::Guard}, {1, POSE_GUARD_STAND, 17, B::Guard}}}},
+    {163, 163, 0, kGuardCut,
+     {{{1, POSE_GUARD_CROUCH, 2, B::GuardCrouch}, {1, POSE_GUARD_CROUCH, 10, B::GuardCrouch}}}},
+    {164, 164, 0, kGuardCut,
+     {{{1, POSE_GUARD_CROUCH, 2, B::GuardCrouch}, {1, POSE_GUARD_CROUCH, 13, B::GuardCrouch}}}},
+    {165, 166, 0, kGuardCut,
+     {{{1, POSE_GUARD_CROUCH, 2, B::GuardCrouch}, {1, POSE_GUARD_CROUCH, 17, B::GuardCrouch}}}},
+    {167, 167, 0, kLocked, {{{4, POSE_GUARD_STAND, 4, B::Guard}}}},
+    {168, 168, 0, kLocked, {{{4, POSE_GUARD_CROUCH, 4, B::GuardCrouch}}}},
+    // The dash stop; spirit charges, frame 2 on repeating while D is held.
+    {207, 207, kMovement, 0, {{{3, POSE_STAND, 3, B::Open}}}},
+    {209, 209, kMovement, 0, {{{2, POSE_DECLARE, 3, B::Busy}, {2, POSE_DECLARE, 4, B::Busy}}}},
+    {210, 210, kMovement, 0, {{{2, POSE_DECLARE, 3, B::BusyAir}, {2, POSE_DECLARE, 4, B::BusyAir}}}},
+};
+
 }  // namespace
 
 void AddRows(std::span<const ActionRow> rows, const RowPictures& pictures, std::vector<PatternFileAction>* actions) {
@@ -143,4 +226,8 @@ void AddHudActions(uint16_t namePlate, uint16_t portrait, uint16_t firstCardName
   add(41, portrait, {0});
   for (uint16_t card = 0; card < cardNames; ++card)
     add(42 + card, static_cast<uint16_t>(firstCardName + card), {-4, -444, -444, -444, -444, -444, -444, -444, -444});
+}
+
+void AddCommonFighterRows(const RowPictures& pictures, std::vector<PatternFileAction>* actions) {
+  AddRows(kCommonActions, pictures, actions);
 }

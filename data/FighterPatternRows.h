@@ -115,6 +115,12 @@ struct RowPictures {
 // Appends one action per number of each row.
 void AddRows(std::span<const ActionRow> rows, const RowPictures& pictures, std::vector<PatternFileAction>* actions);
 
+// The actions every fighter plays alike, drawn with the shared poses:
+// standing, crouching, walking, falling and landing, the ground reactions and
+// staggers, the slams and bounces, lying and getting up, the guards, the dash
+// stop and the spirit charges.
+void AddCommonFighterRows(const RowPictures& pictures, std::vector<PatternFileAction>* actions);
+
 // The HUD's actions: it takes a picture and an anchor x from their frames
 // and places each by the anchor alone. 40 the name, frame 0 in player 1's
 // slot under the life bar, frame 1 in player 2's; 41 the portrait; 42 on the

@@ -72,14 +72,6 @@ enum : uint16_t {
 // The fighter's own actions, 0..799. Frame numbers in the comments are the
 // ones the action code names.
 constexpr ActionRow kFighterActions[] = {
-    // Free movement.
-    {0, 0, 0, 0, {{{1, PELKA_STAND, 20, B::Free}, {1, PELKA_STAND_BREATH, 20, B::Free}}}},
-    {1, 1, 0, 0, {{{2, PELKA_CROUCH, 2, B::FreeCrouch}}}},
-    {2, 2, 0, 0, {{{1, PELKA_CROUCH, 30, B::FreeCrouch}}}},
-    {3, 3, 0, 0, {{{1, PELKA_CROUCH, 2, B::FreeCrouch}, {1, PELKA_STAND, 2, B::Free}}}},
-    {4, 5, 0, 0,
-     {{{1, PELKA_WALK_1, 6, B::Free}, {1, PELKA_STAND, 6, B::Free}, {1, PELKA_WALK_2, 6, B::Free},
-       {1, PELKA_STAND, 6, B::Free}}}},
     // Jumps: take-off entering 4, which holds the rise; the last two repeat.
     {6, 8, 0, 0,
      {{{4, PELKA_JUMP_CROUCH, 1, B::Busy}, {1, PELKA_JUMP_RISE, 16, B::FreeAir}, {1, PELKA_JUMP_RISE, 6, B::FreeAir},
@@ -87,25 +79,6 @@ constexpr ActionRow kFighterActions[] = {
     {204, 206, kMovement, 0,
      {{{4, PELKA_JUMP_CROUCH, 1, B::Busy}, {1, PELKA_JUMP_RISE, 20, B::FreeAir}, {1, PELKA_JUMP_RISE, 6, B::FreeAir},
        {2, PELKA_JUMP_FALL, 6, B::FreeAir}}}},
-    {9, 9, 0, 0, {{{2, PELKA_JUMP_FALL, 6, B::FreeAir}}}},
-    {10, 10, 0, 0, {{{2, PELKA_JUMP_CROUCH, 2, B::Free}}}},
-    // Reactions: push-backs; 53, 59 and 65 go back from frame 7 to 1 once.
-    {50, 50, 0, kLocked, {{{1, PELKA_HIT_HIGH, 2, B::Hurt}, {2, PELKA_HIT_HIGH, 6, B::Hurt}}}},
-    {51, 51, 0, kLocked, {{{1, PELKA_HIT_HIGH, 2, B::Hurt}, {2, PELKA_HIT_HIGH, 8, B::Hurt}}}},
-    {52, 52, 0, kLocked,
-     {{{1, PELKA_HIT_HIGH, 2, B::Hurt}, {2, PELKA_HIT_HIGH, 10, B::Hurt}, {1, PELKA_STAND, 4, B::Hurt}}}},
-    {53, 53, 0, kLocked, {{{8, PELKA_HIT_HIGH, 3, B::Hurt}, {1, PELKA_STAND, 4, B::Hurt}}}},
-    {56, 56, 0, kLocked, {{{1, PELKA_HIT_LOW, 2, B::Hurt}, {2, PELKA_HIT_HIGH, 6, B::Hurt}}}},
-    {57, 57, 0, kLocked, {{{1, PELKA_HIT_LOW, 2, B::Hurt}, {2, PELKA_HIT_HIGH, 8, B::Hurt}}}},
-    {58, 58, 0, kLocked,
-     {{{1, PELKA_HIT_LOW, 2, B::Hurt}, {2, PELKA_HIT_HIGH, 10, B::Hurt}, {1, PELKA_STAND, 4, B::Hurt}}}},
-    {59, 59, 0, kLocked, {{{8, PELKA_HIT_LOW, 3, B::Hurt}, {1, PELKA_STAND, 4, B::Hurt}}}},
-    {62, 62, 0, kLocked, {{{1, PELKA_HIT_LOW, 2, B::HurtCrouch}, {2, PELKA_HIT_LOW, 6, B::HurtCrouch}}}},
-    {63, 63, 0, kLocked, {{{1, PELKA_HIT_LOW, 2, B::HurtCrouch}, {2, PELKA_HIT_LOW, 8, B::HurtCrouch}}}},
-    {64, 64, 0, kLocked,
-     {{{1, PELKA_HIT_LOW, 2, B::HurtCrouch}, {2, PELKA_HIT_LOW, 10, B::HurtCrouch},
-       {1, PELKA_CROUCH, 4, B::HurtCrouch}}}},
-    {65, 65, 0, kLocked, {{{8, PELKA_HIT_LOW, 3, B::HurtCrouch}, {1, PELKA_CROUCH, 4, B::HurtCrouch}}}},
     // Airborne reactions: frame 3 holds the rise until the apex sends it to
     // 4; at the end 7 and 8 repeat until the landing.
     {70, 72, 0, kLocked,
@@ -117,22 +90,9 @@ constexpr ActionRow kFighterActions[] = {
     {145, 145, 0, kLocked,
      {{{1, PELKA_GUARD_AIR, 2, B::HurtAir}, {2, PELKA_LAUNCHED, 3, B::HurtAir}, {1, PELKA_LAUNCHED, 60, B::HurtAir},
        {3, PELKA_FALLING, 4, B::HurtAir}, {2, PELKA_FALLING, 6, B::HurtAir}}}},
-    // Driven and slammed down in a line: frame 2 flies sideways, 3 straight,
-    // the last held.
-    {73, 73, 0, kLocked,
-     {{{1, PELKA_HIT_HIGH, 2, B::HurtAir}, {1, PELKA_LAUNCHED, 3, B::HurtAir}, {2, PELKA_FALLING, 60, B::HurtAir}}}},
-    {88, 88, 0, kLocked,
-     {{{1, PELKA_HIT_HIGH, 2, B::Tumble}, {1, PELKA_LAUNCHED, 3, B::Tumble}, {2, PELKA_FALLING, 60, B::Tumble}}}},
-    {76, 76, 0, kLocked, {{{2, PELKA_FALLING, 4, B::Tumble}}}},
-    // The bounce off the ground: frame 3 in the air, repeated.
-    {89, 89, 0, kLocked, {{{3, PELKA_LYING, 2, B::Down}, {1, PELKA_FALLING, 60, B::Tumble}}}},
     // Knocked down: frame 3 is the small bounce, the landing sets 4.
     {96, 97, 0, kLocked,
      {{{3, PELKA_LYING, 3, B::Down}, {1, PELKA_FALLING, 30, B::Tumble}, {2, PELKA_LYING, 8, B::Down}}}},
-    {98, 98, 0, kLocked, {{{3, PELKA_LYING, 8, B::Down}}}},
-    {99, 99, 0, kLocked, {{{2, PELKA_LYING, 10, B::Down}, {1, PELKA_LYING, 30, B::Down}}}},
-    {95, 95, 0, kLocked,
-     {{{1, PELKA_LYING, 4, B::Rising}, {2, PELKA_KNEEL, 4, B::Rising}, {1, PELKA_STAND, 3, B::Rising}}}},
     // Rolls: 93 leaves entering 5 and repeats 9 and 10 until the landing sets
     // 11; 94 leaves entering 4 and repeats 10 and 11 until it sets 12.
     {93, 93, 0, kLocked,
@@ -141,32 +101,6 @@ constexpr ActionRow kFighterActions[] = {
     {94, 94, 0, kLocked,
      {{{1, PELKA_KNEEL, 2, B::Rising}, {3, PELKA_ROLL, 2, B::Rising}, {8, PELKA_ROLL, 3, B::Rising},
        {2, PELKA_KNEEL, 3, B::Rising}}}},
-    // Long staggers: entering 3 goes back to 1.
-    {140, 140, 0, kLocked, {{{4, PELKA_HIT_HIGH, 4, B::Hurt}, {1, PELKA_STAND, 6, B::Hurt}}}},
-    {143, 143, 0, kLocked, {{{4, PELKA_GUARD_STAND, 4, B::Hurt}, {1, PELKA_STAND, 6, B::Hurt}}}},
-    {144, 144, 0, kLocked, {{{4, PELKA_GUARD_CROUCH, 4, B::HurtCrouch}, {1, PELKA_CROUCH, 6, B::HurtCrouch}}}},
-    // Guards by level; they may be cut only by the guard-cancelling stock move.
-    {150, 150, 0, kGuardCut, {{{1, PELKA_GUARD_STAND, 2, B::Guard}, {1, PELKA_GUARD_STAND, 8, B::Guard}}}},
-    {151, 151, 0, kGuardCut, {{{1, PELKA_GUARD_STAND, 2, B::Guard}, {1, PELKA_GUARD_STAND, 11, B::Guard}}}},
-    {152, 153, 0, kGuardCut, {{{1, PELKA_GUARD_STAND, 2, B::Guard}, {1, PELKA_GUARD_STAND, 15, B::Guard}}}},
-    {154, 154, 0, kGuardCut,
-     {{{1, PELKA_GUARD_CROUCH, 2, B::GuardCrouch}, {1, PELKA_GUARD_CROUCH, 8, B::GuardCrouch}}}},
-    {155, 155, 0, kGuardCut,
-     {{{1, PELKA_GUARD_CROUCH, 2, B::GuardCrouch}, {1, PELKA_GUARD_CROUCH, 11, B::GuardCrouch}}}},
-    {156, 157, 0, kGuardCut,
-     {{{1, PELKA_GUARD_CROUCH, 2, B::GuardCrouch}, {1, PELKA_GUARD_CROUCH, 15, B::GuardCrouch}}}},
-    {158, 158, 0, kLocked, {{{1, PELKA_GUARD_AIR, 3, B::GuardAir}, {2, PELKA_GUARD_AIR, 8, B::GuardAir}}}},
-    {159, 159, 0, kGuardCut, {{{1, PELKA_GUARD_STAND, 2, B::Guard}, {1, PELKA_GUARD_STAND, 10, B::Guard}}}},
-    {160, 160, 0, kGuardCut, {{{1, PELKA_GUARD_STAND, 2, B::Guard}, {1, PELKA_GUARD_STAND, 13, B::Guard}}}},
-    {161, 162, 0, kGuardCut, {{{1, PELKA_GUARD_STAND, 2, B::Guard}, {1, PELKA_GUARD_STAND, 17, B::Guard}}}},
-    {163, 163, 0, kGuardCut,
-     {{{1, PELKA_GUARD_CROUCH, 2, B::GuardCrouch}, {1, PELKA_GUARD_CROUCH, 10, B::GuardCrouch}}}},
-    {164, 164, 0, kGuardCut,
-     {{{1, PELKA_GUARD_CROUCH, 2, B::GuardCrouch}, {1, PELKA_GUARD_CROUCH, 13, B::GuardCrouch}}}},
-    {165, 166, 0, kGuardCut,
-     {{{1, PELKA_GUARD_CROUCH, 2, B::GuardCrouch}, {1, PELKA_GUARD_CROUCH, 17, B::GuardCrouch}}}},
-    {167, 167, 0, kLocked, {{{4, PELKA_GUARD_STAND, 4, B::Guard}}}},
-    {168, 168, 0, kLocked, {{{4, PELKA_GUARD_CROUCH, 4, B::GuardCrouch}}}},
     // Air recoveries: the end loops at 8 (180) and 10 (181).
     {180, 180, 0, 0,
      {{{6, PELKA_ROLL, 3, B::BusyAir}, {2, PELKA_JUMP_FALL, 4, B::FreeAir}, {1, PELKA_JUMP_FALL, 6, B::FreeAir}}}},
@@ -185,12 +119,8 @@ constexpr ActionRow kFighterActions[] = {
      {{{2, PELKA_DASH, 2, B::BusyAir}, {3, PELKA_DASH, 3, B::OpenAir}, {2, PELKA_JUMP_FALL, 4, B::OpenAir}}}},
     {203, 203, kMovement, 0,
      {{{1, PELKA_HOP_BACK, 2, B::BusyAir}, {3, PELKA_HOP_BACK, 3, B::BusyAir}, {2, PELKA_JUMP_FALL, 4, B::OpenAir}}}},
-    {207, 207, kMovement, 0, {{{3, PELKA_STAND, 3, B::Open}}}},
     // The turn in the air: the end loops at 5.
     {208, 208, kMovement, 0, {{{5, PELKA_JUMP_FALL, 2, B::FreeAir}, {1, PELKA_JUMP_FALL, 6, B::FreeAir}}}},
-    // Spirit charges: frame 2 on repeats while D is held.
-    {209, 209, kMovement, 0, {{{2, PELKA_DECLARE, 3, B::Busy}, {2, PELKA_DECLARE, 4, B::Busy}}}},
-    {210, 210, kMovement, 0, {{{2, PELKA_DECLARE, 3, B::BusyAir}, {2, PELKA_DECLARE, 4, B::BusyAir}}}},
     // Close attacks; the light ones (300, 302) chain into the other normals.
     {300, 300, kNormal, kNormal,
      {{{3, PELKA_WINDUP, 2, B::Busy}, {1, PELKA_JAB, 3, B::Open, &kJab}, {1, PELKA_JAB, 3, B::Open},
@@ -498,6 +428,7 @@ constexpr RowPictures kPictures{PELKA_FIGURE_END, kPelkaFeetX, kPelkaFeetY, Shot
 
 std::vector<PatternFileAction> PelkaPatternActions() {
   std::vector<PatternFileAction> actions;
+  AddCommonFighterRows(kPictures, &actions);
   AddRows(kFighterActions, kPictures, &actions);
   AddHudActions(PELKA_NAME_PLATE, PELKA_HUD_PORTRAIT, PELKA_CARD_NAME_FIRST, PELKA_PICTURE_COUNT - PELKA_CARD_NAME_FIRST,
                 &actions);

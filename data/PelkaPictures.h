@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "data/PlaceholderPoses.h"
+
 // Pelka's main pictures ("data\character\01.dat"), by number: the poses of
 // the figure first (the shared placeholder poses, in their order), then the
 // pictures of her shots and objects, the HUD's pictures, and far on the band
@@ -10,41 +12,41 @@
 // this list.
 enum PelkaPicture : uint16_t {
   // The figure, drawn with the two palettes of the set.
-  PELKA_STAND,
-  PELKA_STAND_BREATH,
-  PELKA_CROUCH,
-  PELKA_WALK_1,
-  PELKA_WALK_2,
-  PELKA_JUMP_CROUCH,  // before a take-off and after a landing
-  PELKA_JUMP_RISE,
-  PELKA_JUMP_FALL,
-  PELKA_DASH,
-  PELKA_HOP_BACK,
-  PELKA_HIT_HIGH,
-  PELKA_HIT_LOW,
-  PELKA_LAUNCHED,
-  PELKA_FALLING,
-  PELKA_LYING,
-  PELKA_KNEEL,
-  PELKA_ROLL,
-  PELKA_GUARD_STAND,
-  PELKA_GUARD_CROUCH,
-  PELKA_GUARD_AIR,
-  PELKA_WINDUP,
-  PELKA_JAB,
-  PELKA_KICK_HIGH,
-  PELKA_CROUCH_JAB,
-  PELKA_SLIDE,
-  PELKA_AIR_KICK,
-  PELKA_AIR_PUNCH,
-  PELKA_LEAP,
-  PELKA_CAST_FRONT,
-  PELKA_CAST_HIGH,
-  PELKA_CAST_LOW,
-  PELKA_UPPERCUT,
-  PELKA_DECLARE,
-  PELKA_BLANK,  // nothing: while she is away off the stage
-  PELKA_FIGURE_END,
+  PELKA_STAND = POSE_STAND,
+  PELKA_STAND_BREATH = POSE_STAND_BREATH,
+  PELKA_CROUCH = POSE_CROUCH,
+  PELKA_WALK_1 = POSE_WALK_1,
+  PELKA_WALK_2 = POSE_WALK_2,
+  PELKA_JUMP_CROUCH = POSE_JUMP_CROUCH,  // before a take-off and after a landing
+  PELKA_JUMP_RISE = POSE_JUMP_RISE,
+  PELKA_JUMP_FALL = POSE_JUMP_FALL,
+  PELKA_DASH = POSE_DASH,
+  PELKA_HOP_BACK = POSE_HOP_BACK,
+  PELKA_HIT_HIGH = POSE_HIT_HIGH,
+  PELKA_HIT_LOW = POSE_HIT_LOW,
+  PELKA_LAUNCHED = POSE_LAUNCHED,
+  PELKA_FALLING = POSE_FALLING,
+  PELKA_LYING = POSE_LYING,
+  PELKA_KNEEL = POSE_KNEEL,
+  PELKA_ROLL = POSE_ROLL,
+  PELKA_GUARD_STAND = POSE_GUARD_STAND,
+  PELKA_GUARD_CROUCH = POSE_GUARD_CROUCH,
+  PELKA_GUARD_AIR = POSE_GUARD_AIR,
+  PELKA_WINDUP = POSE_WINDUP,
+  PELKA_JAB = POSE_JAB,
+  PELKA_KICK_HIGH = POSE_KICK_HIGH,
+  PELKA_CROUCH_JAB = POSE_CROUCH_JAB,
+  PELKA_SLIDE = POSE_SLIDE,
+  PELKA_AIR_KICK = POSE_AIR_KICK,
+  PELKA_AIR_PUNCH = POSE_AIR_PUNCH,
+  PELKA_LEAP = POSE_LEAP,
+  PELKA_CAST_FRONT = POSE_CAST_FRONT,
+  PELKA_CAST_HIGH = POSE_CAST_HIGH,
+  PELKA_CAST_LOW = POSE_CAST_LOW,
+  PELKA_UPPERCUT = POSE_UPPERCUT,
+  PELKA_DECLARE = POSE_DECLARE,
+  PELKA_BLANK = POSE_BLANK,  // nothing: while she is away off the stage
+  PELKA_FIGURE_END = POSE_END,
   // Shots and objects, soft shapes drawn in full colour.
   PELKA_BEAM = PELKA_FIGURE_END,  // the beams of her ground normals
   PELKA_FLASH,         // muzzle flashes at her hand

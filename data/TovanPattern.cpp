@@ -76,36 +76,9 @@ enum : uint16_t {
 // The fighter's own actions, 0..799. Frame numbers in the comments are the
 // ones the action code names.
 constexpr ActionRow kFighterActions[] = {
-    // Free movement.
-    {0, 0, 0, 0, {{{1, TOVAN_STAND, 20, B::Free}, {1, TOVAN_STAND_BREATH, 20, B::Free}}}},
-    {1, 1, 0, 0, {{{2, TOVAN_CROUCH, 2, B::FreeCrouch}}}},
-    {2, 2, 0, 0, {{{1, TOVAN_CROUCH, 30, B::FreeCrouch}}}},
-    {3, 3, 0, 0, {{{1, TOVAN_CROUCH, 2, B::FreeCrouch}, {1, TOVAN_STAND, 2, B::Free}}}},
-    {4, 5, 0, 0,
-     {{{1, TOVAN_WALK_1, 6, B::Free}, {1, TOVAN_STAND, 6, B::Free}, {1, TOVAN_WALK_2, 6, B::Free},
-       {1, TOVAN_STAND, 6, B::Free}}}},
     // Jumps: the take-off leaves frame 1; the last two frames repeat.
     {6, 8, 0, 0,
      {{{2, TOVAN_JUMP_CROUCH, 2, B::Busy}, {2, TOVAN_JUMP_RISE, 5, B::FreeAir}, {2, TOVAN_JUMP_FALL, 6, B::FreeAir}}}},
-    {9, 9, 0, 0, {{{2, TOVAN_JUMP_FALL, 6, B::FreeAir}}}},
-    {10, 10, 0, 0, {{{2, TOVAN_JUMP_CROUCH, 2, B::Free}}}},
-    // Reactions: push-backs; 53, 59 and 65 go back from frame 7 to 1 once.
-    {50, 50, 0, kLocked, {{{1, TOVAN_HIT_HIGH, 2, B::Hurt}, {2, TOVAN_HIT_HIGH, 6, B::Hurt}}}},
-    {51, 51, 0, kLocked, {{{1, TOVAN_HIT_HIGH, 2, B::Hurt}, {2, TOVAN_HIT_HIGH, 8, B::Hurt}}}},
-    {52, 52, 0, kLocked,
-     {{{1, TOVAN_HIT_HIGH, 2, B::Hurt}, {2, TOVAN_HIT_HIGH, 10, B::Hurt}, {1, TOVAN_STAND, 4, B::Hurt}}}},
-    {53, 53, 0, kLocked, {{{8, TOVAN_HIT_HIGH, 3, B::Hurt}}}},
-    {56, 56, 0, kLocked, {{{1, TOVAN_HIT_LOW, 2, B::Hurt}, {2, TOVAN_HIT_HIGH, 6, B::Hurt}}}},
-    {57, 57, 0, kLocked, {{{1, TOVAN_HIT_LOW, 2, B::Hurt}, {2, TOVAN_HIT_HIGH, 8, B::Hurt}}}},
-    {58, 58, 0, kLocked,
-     {{{1, TOVAN_HIT_LOW, 2, B::Hurt}, {2, TOVAN_HIT_HIGH, 10, B::Hurt}, {1, TOVAN_STAND, 4, B::Hurt}}}},
-    {59, 59, 0, kLocked, {{{8, TOVAN_HIT_LOW, 3, B::Hurt}}}},
-    {62, 62, 0, kLocked, {{{1, TOVAN_HIT_LOW, 2, B::HurtCrouch}, {2, TOVAN_HIT_LOW, 6, B::HurtCrouch}}}},
-    {63, 63, 0, kLocked, {{{1, TOVAN_HIT_LOW, 2, B::HurtCrouch}, {2, TOVAN_HIT_LOW, 8, B::HurtCrouch}}}},
-    {64, 64, 0, kLocked,
-     {{{1, TOVAN_HIT_LOW, 2, B::HurtCrouch}, {2, TOVAN_HIT_LOW, 10, B::HurtCrouch},
-       {1, TOVAN_CROUCH, 4, B::HurtCrouch}}}},
-    {65, 65, 0, kLocked, {{{8, TOVAN_HIT_LOW, 3, B::HurtCrouch}}}},
     // Launches: frame 3 (70) or 1 holds while rising, the end loops at 5.
     {70, 70, 0, kLocked,
      {{{1, TOVAN_HIT_HIGH, 2, B::HurtAir}, {2, TOVAN_LAUNCHED, 4, B::HurtAir}, {1, TOVAN_LAUNCHED, 60, B::HurtAir},
@@ -119,51 +92,14 @@ constexpr ActionRow kFighterActions[] = {
     {145, 145, 0, kLocked,
      {{{1, TOVAN_GUARD_AIR, 2, B::HurtAir}, {1, TOVAN_LAUNCHED, 60, B::HurtAir}, {2, TOVAN_LAUNCHED, 4, B::HurtAir},
        {2, TOVAN_FALLING, 6, B::HurtAir}}}},
-    // Driven and slammed down in a line: frame 2 flies sideways, 3 straight.
-    {73, 73, 0, kLocked,
-     {{{1, TOVAN_HIT_HIGH, 2, B::HurtAir}, {1, TOVAN_LAUNCHED, 3, B::HurtAir}, {2, TOVAN_FALLING, 60, B::HurtAir}}}},
-    {88, 88, 0, kLocked,
-     {{{1, TOVAN_HIT_HIGH, 2, B::Tumble}, {1, TOVAN_LAUNCHED, 3, B::Tumble}, {2, TOVAN_FALLING, 60, B::Tumble}}}},
-    {76, 76, 0, kLocked, {{{2, TOVAN_FALLING, 4, B::Tumble}}}},
-    {89, 89, 0, kLocked, {{{3, TOVAN_LYING, 2, B::Down}, {1, TOVAN_FALLING, 60, B::Tumble}}}},
     // The knock-down bounce: 3 and 4 in the air (4 back to 3), 5 landed.
     {97, 97, 0, kLocked,
      {{{3, TOVAN_LYING, 3, B::Down}, {2, TOVAN_FALLING, 4, B::Tumble}, {1, TOVAN_LYING, 6, B::Down},
        {1, TOVAN_LYING, 10, B::Down}}}},
-    {98, 98, 0, kLocked, {{{3, TOVAN_LYING, 8, B::Down}}}},
-    {99, 99, 0, kLocked, {{{2, TOVAN_LYING, 10, B::Down}, {1, TOVAN_LYING, 30, B::Down}}}},
     // Rolls: launch entering 3, frames 7..10 repeat until the landing sets 11.
     {93, 94, 0, kLocked,
      {{{1, TOVAN_KNEEL, 2, B::Rising}, {2, TOVAN_ROLL, 2, B::Rising}, {8, TOVAN_ROLL, 3, B::Rising},
        {2, TOVAN_KNEEL, 3, B::Rising}}}},
-    {95, 95, 0, kLocked,
-     {{{1, TOVAN_LYING, 4, B::Rising}, {2, TOVAN_KNEEL, 4, B::Rising}, {1, TOVAN_STAND, 3, B::Rising}}}},
-    // Long staggers: frame 3 goes back to 1.
-    {140, 140, 0, kLocked, {{{4, TOVAN_HIT_HIGH, 4, B::Hurt}, {1, TOVAN_STAND, 6, B::Hurt}}}},
-    {143, 143, 0, kLocked, {{{4, TOVAN_GUARD_STAND, 4, B::Hurt}, {1, TOVAN_STAND, 6, B::Hurt}}}},
-    {144, 144, 0, kLocked, {{{4, TOVAN_GUARD_CROUCH, 4, B::HurtCrouch}, {1, TOVAN_CROUCH, 6, B::HurtCrouch}}}},
-    // Guards by level; they may be cut only by the guard-cancelling stock move.
-    {150, 150, 0, kGuardCut, {{{1, TOVAN_GUARD_STAND, 2, B::Guard}, {1, TOVAN_GUARD_STAND, 8, B::Guard}}}},
-    {151, 151, 0, kGuardCut, {{{1, TOVAN_GUARD_STAND, 2, B::Guard}, {1, TOVAN_GUARD_STAND, 11, B::Guard}}}},
-    {152, 153, 0, kGuardCut, {{{1, TOVAN_GUARD_STAND, 2, B::Guard}, {1, TOVAN_GUARD_STAND, 15, B::Guard}}}},
-    {154, 154, 0, kGuardCut,
-     {{{1, TOVAN_GUARD_CROUCH, 2, B::GuardCrouch}, {1, TOVAN_GUARD_CROUCH, 8, B::GuardCrouch}}}},
-    {155, 155, 0, kGuardCut,
-     {{{1, TOVAN_GUARD_CROUCH, 2, B::GuardCrouch}, {1, TOVAN_GUARD_CROUCH, 11, B::GuardCrouch}}}},
-    {156, 157, 0, kGuardCut,
-     {{{1, TOVAN_GUARD_CROUCH, 2, B::GuardCrouch}, {1, TOVAN_GUARD_CROUCH, 15, B::GuardCrouch}}}},
-    {158, 158, 0, kLocked, {{{1, TOVAN_GUARD_AIR, 3, B::GuardAir}, {2, TOVAN_GUARD_AIR, 8, B::GuardAir}}}},
-    {159, 159, 0, kGuardCut, {{{1, TOVAN_GUARD_STAND, 2, B::Guard}, {1, TOVAN_GUARD_STAND, 10, B::Guard}}}},
-    {160, 160, 0, kGuardCut, {{{1, TOVAN_GUARD_STAND, 2, B::Guard}, {1, TOVAN_GUARD_STAND, 13, B::Guard}}}},
-    {161, 162, 0, kGuardCut, {{{1, TOVAN_GUARD_STAND, 2, B::Guard}, {1, TOVAN_GUARD_STAND, 17, B::Guard}}}},
-    {163, 163, 0, kGuardCut,
-     {{{1, TOVAN_GUARD_CROUCH, 2, B::GuardCrouch}, {1, TOVAN_GUARD_CROUCH, 10, B::GuardCrouch}}}},
-    {164, 164, 0, kGuardCut,
-     {{{1, TOVAN_GUARD_CROUCH, 2, B::GuardCrouch}, {1, TOVAN_GUARD_CROUCH, 13, B::GuardCrouch}}}},
-    {165, 166, 0, kGuardCut,
-     {{{1, TOVAN_GUARD_CROUCH, 2, B::GuardCrouch}, {1, TOVAN_GUARD_CROUCH, 17, B::GuardCrouch}}}},
-    {167, 167, 0, kLocked, {{{4, TOVAN_GUARD_STAND, 4, B::Guard}}}},
-    {168, 168, 0, kLocked, {{{4, TOVAN_GUARD_CROUCH, 4, B::GuardCrouch}}}},
     // Air recoveries: the end loops at 7 (180) and 5 (181).
     {180, 180, 0, 0,
      {{{6, TOVAN_ROLL, 3, B::BusyAir}, {1, TOVAN_JUMP_FALL, 4, B::FreeAir}, {1, TOVAN_JUMP_FALL, 6, B::FreeAir}}}},
@@ -186,11 +122,7 @@ constexpr ActionRow kFighterActions[] = {
     {204, 206, kMovement, 0,
      {{{2, TOVAN_JUMP_CROUCH, 2, B::Busy}, {2, TOVAN_JUMP_RISE, 4, B::FreeAir}, {1, TOVAN_JUMP_RISE, 16, B::FreeAir},
        {3, TOVAN_JUMP_FALL, 6, B::FreeAir}}}},
-    {207, 207, kMovement, 0, {{{3, TOVAN_STAND, 3, B::Open}}}},
     {208, 208, kMovement, 0, {{{5, TOVAN_JUMP_FALL, 3, B::FreeAir}}}},
-    // Spirit drains: frame 2 on repeats while D is held.
-    {209, 209, kMovement, 0, {{{2, TOVAN_DECLARE, 3, B::Busy}, {2, TOVAN_DECLARE, 4, B::Busy}}}},
-    {210, 210, kMovement, 0, {{{2, TOVAN_DECLARE, 3, B::BusyAir}, {2, TOVAN_DECLARE, 4, B::BusyAir}}}},
     // Body attacks. 300, 303 and 305 chain into the other normals.
     {300, 300, kNormal, kNormal,
      {{{2, TOVAN_WINDUP, 2, B::Busy}, {1, TOVAN_JAB, 2, B::Busy}, {1, TOVAN_JAB, 3, B::Open, &kJab},
@@ -541,6 +473,7 @@ constexpr RowPictures kPictures{TOVAN_FIGURE_END, kTovanFeetX, kTovanFeetY, Shot
 
 std::vector<PatternFileAction> TovanPatternActions() {
   std::vector<PatternFileAction> actions;
+  AddCommonFighterRows(kPictures, &actions);
   AddRows(kFighterActions, kPictures, &actions);
   AddHudActions(TOVAN_NAME_PLATE, TOVAN_HUD_PORTRAIT, TOVAN_CARD_NAME_FIRST,
                 TOVAN_PICTURE_COUNT - TOVAN_CARD_NAME_FIRST, &actions);

@@ -148,14 +148,19 @@ void FighterPelka::UpdateAction() {
       {10, 10, &F::UpdateLanding},
       {200, 200, &F::UpdateDash},
       {201, 201, &F::UpdateBackDash},
-      {202, 202, &F::UpdateAirDash},
-      {203, 203, &F::UpdateAirBackDash},
+      {202, 203, &F::UpdateAirDash},
       {204, 206, &F::UpdateJump},
       {207, 207, &F::UpdateDashStop},
       {208, 208, &F::UpdateFall},
       {209, 210, &F::UpdateSpiritCharge},
       // Normal attacks and special moves (FighterPelkaAttacks.cpp,
       // FighterPelkaSpecials.cpp).
+      {300, 303, &F::UpdateJab},          {304, 305, &F::UpdateAirAttack},
+      {307, 307, &F::UpdateHop},          {308, 309, &F::UpdateJab},
+      {310, 310, &F::UpdateGroundRush},   {390, 392, &F::UpdateGroundRush},
+      {393, 393, &F::UpdateHop},          {400, 417, &F::UpdateSpiritShot},
+      {500, 501, &F::UpdateRisingAttack}, {522, 525, &F::UpdateForwardRush},
+      {526, 526, &F::UpdateRushFinisher}, {624, 625, &F::UpdateLobbedShot},
 
       // Skill cards (FighterPelkaCards.cpp).
 

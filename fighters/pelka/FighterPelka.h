@@ -86,14 +86,8 @@ class FighterPelka : public Fighter {
   void UpdateDash();
   void UpdateBackDash();
   void UpdateAirDash();
-  void UpdateAirBackDash();
   void UpdateDashStop();
   void UpdateSpiritCharge();
-  // A dash's kick-off: burst `burstDx` ahead (behind: turned round) and dust
-  // at the feet, both at height dy, and the dash sound.
-  void DashPuffs(float burstDx, float dy, bool behind);
-  // An air dash's fall from its kick-off on; true when it landed.
-  bool AirDashFall();
   // The ring overlay's band of ring r (1..8) in ringStrip.
   void BuildRing(int r);
 

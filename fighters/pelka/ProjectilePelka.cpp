@@ -54,19 +54,8 @@ const ActionCase<ProjectilePelka> ProjectilePelka::kBehaviours[] = {
     {998, 998, &ProjectilePelka::UpdateAura},
 };
 
-PelkaObjectFields PelkaObjectFields::Of(FighterPelka& owner) {
-  return {owner.optionCentreX, owner.optionCentreY, owner.optionAngle,     owner.optionMode,
-          owner.optionsAlive,  owner.optionLaunchIndex, owner.optionShots, owner.optionX,
-          owner.optionY,       owner.ringOn,        owner.ringX,           owner.ringY,
-          owner.ringScale,     owner.ringFacing};
-}
-
-// Only FighterPelka::CreateProjectile makes these with a single argument.
-ProjectilePelka::ProjectilePelka(Fighter* owner)
-    : ProjectilePelka(owner, PelkaObjectFields::Of(*static_cast<FighterPelka*>(owner))) {}
-
-ProjectilePelka::ProjectilePelka(Fighter* owner, const PelkaObjectFields& fields)
-    : Projectile(owner), shared_(fields) {}
+// Only FighterPelka::CreateProjectile makes these.
+ProjectilePelka::ProjectilePelka(Fighter* owner) : Projectile(owner), pelka_(static_cast<FighterPelka*>(owner)) {}
 
 void ProjectilePelka::Update() { DispatchProjectile<ProjectilePelka>(*this, kBehaviours); }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <cstdint>
 
 #include "battle/fighter/Projectile.h"
@@ -7,27 +6,6 @@
 
 class Fighter;
 class FighterPelka;
-
-// The owner's fields through which the options, their controller and the
-// charge rings talk to her and to each other.
-struct PelkaObjectFields {
-  int16_t& optionCentreX;
-  int16_t& optionCentreY;
-  int16_t& optionAngle;
-  int16_t& optionMode;
-  int16_t& optionsAlive;
-  int16_t& optionLaunchIndex;
-  int16_t& optionShots;
-  std::array<int16_t, 6>& optionX;
-  std::array<int16_t, 6>& optionY;
-  uint8_t& ringOn;
-  float& ringX;
-  float& ringY;
-  float& ringScale;
-  int8_t& ringFacing;
-
-  static PelkaObjectFields Of(FighterPelka& owner);
-};
 
 // Everything a pelka fighter puts on the stage besides herself: the beams and
 // shots of her moves, the orbiting options of two cards and the ring that
@@ -38,8 +16,6 @@ class ProjectilePelka : public Projectile {
  public:
   // The owner is the FighterPelka that creates it.
   explicit ProjectilePelka(Fighter* owner);
-  // For an owner of another class that keeps the same fields.
-  ProjectilePelka(Fighter* owner, const PelkaObjectFields& fields);
 
   void Update() override;
 
@@ -113,8 +89,12 @@ class ProjectilePelka : public Projectile {
   // A beam's outcomes: grazes and every other lost clash cost no hit.
   void KeepHits();
   void HoldOutcome();
+  void TurnAndFadeOut();  // the card shots' ending
   // The collection effect of 994 on the opponent.
   void CollectPointItem(Fighter& collector);
 
-  PelkaObjectFields shared_;
+  // The owner's own fields: the options' and the ring overlay's, her scratch
+  // values and her guard-effect latch.
+  FighterPelka& Pelka() { return *pelka_; }
+  FighterPelka* pelka_;
 };

@@ -6,6 +6,7 @@
 #include "battle/fighter/CommonObjects.h"
 #include "battle/fighter/Fighter.h"
 #include "engine/GameState.h"
+#include "fighters/pelka/FighterPelka.h"
 #include "fighters/pelka/ProjectilePelka.h"
 
 namespace {
@@ -44,6 +45,11 @@ void ProjectilePelka::UpdateColourShot() {
     SetFrame(2);
     return;
   }
+  TurnAndFadeOut();
+}
+
+// The card shots turn as they fly; from frame 2 they fade and shrink away.
+void ProjectilePelka::TurnAndFadeOut() {
   renderBlock.rotationZ += 5.0f;
   if (frameIndex >= 2) {
     if (Fade(10)) return;
@@ -75,12 +81,7 @@ void ProjectilePelka::UpdatePillarShard() {
     speedY = 0.0f;
     return;
   }
-  renderBlock.rotationZ += 5.0f;
-  if (frameIndex >= 2) {
-    if (Fade(10)) return;
-    Shrink(0.85f);
-  }
-  AdvanceOrEnd();
+  TurnAndFadeOut();
 }
 
 // 927..930: a pillar of card 761 that creeps toward the opponent, grows for
@@ -121,7 +122,7 @@ void ProjectilePelka::UpdatePillar() {
     }
   }
   // The card moves on once its pillar has raged.
-  if (age == row.end - 1) owner->Counter2() = static_cast<int16_t>(owner->Counter2() + 1);
+  if (age == row.end - 1) Pelka().work2 = static_cast<int16_t>(Pelka().work2 + 1);
   if (age >= row.end) {
     speedX = 0.0f;
     hitsLeft = 0;

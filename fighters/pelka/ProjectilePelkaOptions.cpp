@@ -3,6 +3,7 @@
 #include "battle/Saturate.h"
 #include "battle/fighter/Fighter.h"
 #include "engine/GameState.h"
+#include "fighters/pelka/FighterPelka.h"
 #include "fighters/pelka/ProjectilePelka.h"
 
 namespace {
@@ -65,7 +66,7 @@ void FadeToBlue(RenderBlock& block, int n) {
 void ProjectilePelka::UpdateOptionCentre() {
   const bool six = action == 835;
   const CentreFrames& f = six ? kSixOptions : kFourOptions;
-  PelkaObjectFields& s = shared_;
+  FighterPelka& s = Pelka();
   auto dismiss = [&] {
     s.optionMode = MODE_DISMISSED;
     SetFrame(f.closing);
@@ -176,7 +177,7 @@ void ProjectilePelka::UpdateOptionCentre() {
 // update), frame 2 fires on the ring, frame 7 closes.
 void ProjectilePelka::UpdateOption() {
   const int k = action - 828;
-  PelkaObjectFields& s = shared_;
+  FighterPelka& s = Pelka();
   if (AtFrameStart(0)) {
     for (int i = 0; i < 5; ++i) work[i] = 0;
     SetUp(1.0f, 1.0f);

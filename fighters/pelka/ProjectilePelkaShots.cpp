@@ -5,6 +5,7 @@
 #include "battle/Saturate.h"
 #include "battle/fighter/CommonObjects.h"
 #include "battle/fighter/Fighter.h"
+#include "fighters/pelka/FighterPelka.h"
 #include "fighters/pelka/ProjectilePelka.h"
 
 namespace {
@@ -316,7 +317,7 @@ void ProjectilePelka::UpdateGuardEffect() {
   }
   if ((a < 150 || a > 158) && frameIndex == 0) {
     SetFrame(1);
-    owner->GuardLatch() = 0;
+    Pelka().guardEffectShown = 0;
   }
   renderBlock.rotationZ += 2.0f;
   if (frameIndex >= 1) FadeDown(30);
@@ -392,10 +393,10 @@ void ProjectilePelka::UpdateChargeRing() {
       work[2] = row.work3;
     }
     if (row.overlay) {
-      shared_.ringOn = 1;
-      shared_.ringX = x;
-      shared_.ringY = y;
-      shared_.ringFacing = facing;
+      Pelka().ringOn = 1;
+      Pelka().ringX = x;
+      Pelka().ringY = y;
+      Pelka().ringFacing = facing;
     }
   }
   if (AtFrameStart(5)) ReArm();
@@ -404,12 +405,12 @@ void ProjectilePelka::UpdateChargeRing() {
     work[1] = static_cast<int16_t>(static_cast<float>(work[1]) * 0.98f);
     work[2] = static_cast<int16_t>(work[2] - 1);
     renderBlock.scaleY = static_cast<float>(work[2]) * 0.001f + static_cast<float>(work[1]) * row.work2Weight;
-    if (row.overlay) shared_.ringScale = renderBlock.scaleY;
+    if (row.overlay) Pelka().ringScale = renderBlock.scaleY;
   }
   if (frameIndex > 9) {
     renderBlock.scaleX += 0.15f;
     renderBlock.scaleY *= 0.85f;
-    if (row.overlay) shared_.ringScale = renderBlock.scaleY;
+    if (row.overlay) Pelka().ringScale = renderBlock.scaleY;
     Drop(5);
     if (renderBlock.alpha < 10) {
       Kill();
@@ -417,7 +418,7 @@ void ProjectilePelka::UpdateChargeRing() {
     }
   }
   if (AdvanceFrame() == frameCount) {
-    if (row.overlay) shared_.ringOn = 0;
+    if (row.overlay) Pelka().ringOn = 0;
     SetFrame(25);
   }
   if (AtFrameStart(10)) SetFrame(0);
@@ -464,7 +465,7 @@ void ProjectilePelka::UpdateRush() {
   y += speedY;
   if (x > 2000.0f || x < -720.0f || owner->frameIndex > 4) {
     Kill();
-    owner->Counter2() = 1;
+    Pelka().work2 = 1;
     return;
   }
   if (AdvanceFrame() == frameCount) {
