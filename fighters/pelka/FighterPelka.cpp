@@ -163,6 +163,21 @@ void FighterPelka::UpdateAction() {
       {526, 526, &F::UpdateRushFinisher}, {624, 625, &F::UpdateLobbedShot},
 
       // Skill cards (FighterPelkaCards.cpp).
+      {700, 700, &F::UpdateBeamCard},
+      {701, 701, &F::UpdateHeldBeam},
+      {703, 703, &F::UpdateRushCard},
+      {704, 704, &F::UpdateChargeFromBehind},
+      {705, 708, &F::UpdateOptionCard},
+      {712, 712, &F::UpdateBeamCard},
+      {713, 713, &F::UpdateHeldBeam},
+      {714, 715, &F::UpdateOptionCard},
+      {731, 731, &F::UpdateStoryRush},
+      {741, 743, &F::UpdateStoryBursts},
+      {751, 752, &F::UpdateStoryCannon},
+      {754, 754, &F::UpdateStoryLeap},
+      {760, 760, &F::UpdateStoryAscent},
+      {761, 761, &F::UpdateStoryRain},
+      {762, 762, &F::UpdateStoryDescent},
 
       // Shared with every class: the stock move, the card declarations, and
       // the hit reactions and guards.
