@@ -1,4 +1,4 @@
-#include "battle/fighter/MoveSelection.h"
+#include "battle/fighter/MoveRuleRows.h"
 #include "engine/GameState.h"
 #include "fighters/pelka/FighterPelka.h"
 
@@ -33,56 +33,24 @@ int16_t StoryCard211(const Fighter&) { return Difficulty() == DIFFICULTY_EASY ? 
 
 using enum MoveInput;
 using enum MovePlace;
+using namespace moverules;
 
-constexpr MoveRule Code(uint8_t code, MovePlace place, int16_t target, int16_t airTarget = 0) {
-  return {.input = Command, .code = code, .place = place, .target = target, .airTarget = airTarget};
-}
-// A special move: spirit above 0.
-constexpr MoveRule Special(uint8_t code, MovePlace place, int16_t target, int16_t airTarget = 0) {
-  MoveRule rule = Code(code, place, target, airTarget);
-  rule.spiritAbove = 0;
+// An order to the options of this round's entry and choice, when `when`
+// holds: it needs no running card.
+constexpr MoveRule Order(uint8_t code, MovePlace place, int8_t roundsLeft, int8_t choice1, int8_t choice2,
+                         int16_t target, bool (*when)(const Fighter&)) {
+  MoveRule rule = Special(code, place, target);
+  rule.roundsLeft = roundsLeft;
+  rule.choice1 = choice1;
+  rule.choice2 = choice2;
+  rule.when = when;
   return rule;
 }
 // The card move of this round's entry and choice, while a card runs.
 constexpr MoveRule Card(MovePlace place, int8_t roundsLeft, int8_t choice1, int8_t choice2, int16_t target,
                         bool (*when)(const Fighter&) = nullptr) {
-  MoveRule rule = Special(13, place, target);
+  MoveRule rule = Order(13, place, roundsLeft, choice1, choice2, target, when);
   rule.cardRunning = true;
-  rule.roundsLeft = roundsLeft;
-  rule.choice1 = choice1;
-  rule.choice2 = choice2;
-  rule.when = when;
-  return rule;
-}
-// An order to the options: needs no running card, only the set out.
-constexpr MoveRule Order(uint8_t code, int8_t roundsLeft, int8_t choice1, int8_t choice2, int16_t target,
-                         bool (*when)(const Fighter&)) {
-  MoveRule rule = Special(code, Ground, target);
-  rule.roundsLeft = roundsLeft;
-  rule.choice1 = choice1;
-  rule.choice2 = choice2;
-  rule.when = when;
-  return rule;
-}
-// A normal attack: pressed or buffered, started with the buffer cleared.
-constexpr MoveRule Normal(MoveInput button, MovePlace place, int16_t target) {
-  return {.input = button, .place = place, .target = target, .start = MoveStart::Clear};
-}
-// A shot paid in spirit, from afar when a distance is given.
-constexpr MoveRule Shot(MoveInput button, MovePlace place, int16_t distance, int16_t target,
-                        int16_t spiritAbove = 0) {
-  MoveRule rule = Normal(button, place, target);
-  rule.spiritAbove = spiritAbove;
-  rule.far = distance;
-  return rule;
-}
-// Out of the forward dash, which only needs a cancellable frame.
-constexpr MoveRule FromDash(MoveInput button, MovePlace place, int16_t target) {
-  MoveRule rule = Normal(button, place, target);
-  rule.forward = true;
-  rule.actionIs = ACTION_DASH_FORWARD;
-  rule.level = MoveLevel::None;
-  rule.connected = false;
   return rule;
 }
 // The light attacks follow each other once they touched, whatever the levels.
@@ -91,21 +59,6 @@ constexpr MoveRule Light(MovePlace place, int16_t target) {
   rule.levelFrom[0] = 300;
   rule.levelFrom[1] = 302;
   return rule;
-}
-constexpr MoveRule Forward(MoveRule rule) {
-  rule.forward = true;
-  return rule;
-}
-constexpr MoveRule Down(MoveRule rule) {
-  rule.down = true;
-  return rule;
-}
-constexpr MoveRule AirDash(MoveInput input, int16_t target, bool highEnough) {
-  return {.input = input, .place = Air, .heightRule = highEnough, .level = MoveLevel::Air, .target = target,
-          .start = MoveStart::AirDash};
-}
-constexpr MoveRule HighJump(MoveInput input, int16_t target) {
-  return {.input = input, .place = Ground, .level = MoveLevel::Air, .target = target};
 }
 // 214A and 214B wait for the rush's finisher to end.
 constexpr MoveRule Rush(uint8_t code, int16_t target, int16_t airTarget) {
@@ -133,13 +86,13 @@ constexpr MoveRule kRules[] = {
     Card(Ground, 1, -1, 0, 712),
     Card(Any, 1, -1, 1, 704),
     Card(Ground, 1, -1, 2, 706, NoOptions),
-    Order(13, 1, -1, 2, 715, SixOrbiting),
-    Order(23, 1, -1, 2, 714, SixOrbiting),
+    Order(13, Ground, 1, -1, 2, 715, SixOrbiting),
+    Order(23, Ground, 1, -1, 2, 714, SixOrbiting),
     Card(Ground, 2, 0, -1, 700),
     Card(Any, 2, 1, -1, 703),
     Card(Ground, 2, 2, -1, 705, NoOptions),
-    Order(13, 2, 2, -1, 708, FourOrbiting),
-    Order(23, 2, 2, -1, 707, FourOrbiting),
+    Order(13, Ground, 2, 2, -1, 708, FourOrbiting),
+    Order(23, Ground, 2, 2, -1, 707, FourOrbiting),
     Special(51, Ground, 625),
     Special(50, Ground, 624),
     Special(31, Ground, 501),
@@ -158,31 +111,31 @@ constexpr MoveRule kRules[] = {
     HighJump(HighJumpForward, ACTION_HIGH_JUMP_FORWARD),
     // Normal attacks: crouching, standing, in the air.
     FromDash(ButtonA, Crouching, 392),
-    Shot(ButtonA, Crouching, 320, 402),
+    Far(ButtonA, Crouching, 320, 402),
     Light(Crouching, 302),
     FromDash(ButtonB, Crouching, 393),
-    Shot(ButtonB, Crouching, 320, 415),
+    Far(ButtonB, Crouching, 320, 415),
     Normal(ButtonB, Crouching, 303),
-    Shot(ButtonC, Crouching, 0, 409),
+    Far(ButtonC, Crouching, 0, 409),
     FromDash(ButtonA, Standing, 390),
-    Forward(Shot(ButtonA, Standing, 360, 400)),
+    Forward(Far(ButtonA, Standing, 360, 400)),
     Forward(Normal(ButtonA, Standing, 307)),
-    Shot(ButtonA, Standing, 320, 400),
+    Far(ButtonA, Standing, 320, 400),
     Light(Standing, 300),
     FromDash(ButtonB, Standing, 391),
-    Forward(Shot(ButtonB, Standing, 320, 413)),
+    Forward(Far(ButtonB, Standing, 320, 413)),
     Forward(Normal(ButtonB, Standing, 308)),
-    Shot(ButtonB, Standing, 320, 412),
+    Far(ButtonB, Standing, 320, 412),
     Normal(ButtonB, Standing, 301),
-    Forward(Shot(ButtonC, Standing, 0, 407)),
-    Shot(ButtonC, Standing, 0, 406),
-    Shot(ButtonA, Air, 400, 404),
+    Forward(Far(ButtonC, Standing, 0, 407)),
+    Far(ButtonC, Standing, 0, 406),
+    Far(ButtonA, Air, 400, 404),
     Normal(ButtonA, Air, 304),
-    Down(Shot(ButtonB, Air, 360, 417)),
-    Shot(ButtonB, Air, 360, 416),
+    Down(Far(ButtonB, Air, 360, 417)),
+    Far(ButtonB, Air, 360, 416),
     Normal(ButtonB, Air, 305),
-    Down(Shot(ButtonC, Air, 0, 411, 100)),
-    Shot(ButtonC, Air, 0, 410, 100),
+    Down(Far(ButtonC, Air, 0, 411, 100)),
+    Far(ButtonC, Air, 0, 410, 100),
     // Air dashes by D; forward only once high enough or falling.
     AirDash(AirDashForward, 202, true),
     AirDash(AirDashBack, 203, false),
