@@ -89,7 +89,8 @@ class ProjectilePelka : public Projectile {
   // A beam's outcomes: grazes and every other lost clash cost no hit.
   void KeepHits();
   void HoldOutcome();
-  void TurnAndFadeOut();  // the card shots' ending
+  void SetUpCardShot(float scale);  // the card shots' start
+  void TurnAndFadeOut();            // and their ending
   // The collection effect of 994 on the opponent.
   void CollectPointItem(Fighter& collector);
 

@@ -31,10 +31,7 @@ constexpr PillarRow kPillars[] = {{241, 0.15f, 1.5f}, {321, 0.15f, 1.5f}, {321, 
 // owner's choice), flying on the heading its spawner composed.
 void ProjectilePelka::UpdateColourShot() {
   if (AtFrameStart(0)) {
-    SetUp(0.5f, 0.5f);
-    renderBlock.rotationZ = static_cast<float>(Fighter::RandomSynced(0, 359));
-    ReArm();
-    work[0] = 0;
+    SetUpCardShot(0.5f);
     SetVelocityFromAngle(SpawnF(0) + SpawnF(1), SpawnF(2));
   }
   x += Forward(*this) * speedX;
@@ -46,6 +43,14 @@ void ProjectilePelka::UpdateColourShot() {
     return;
   }
   TurnAndFadeOut();
+}
+
+// The card shots start at a random turn, armed, their age 0.
+void ProjectilePelka::SetUpCardShot(float scale) {
+  SetUp(scale, scale);
+  renderBlock.rotationZ = static_cast<float>(Fighter::RandomSynced(0, 359));
+  ReArm();
+  work[0] = 0;
 }
 
 // The card shots turn as they fly; from frame 2 they fade and shrink away.
@@ -62,10 +67,7 @@ void ProjectilePelka::TurnAndFadeOut() {
 // floor, it stops and fades.
 void ProjectilePelka::UpdatePillarShard() {
   if (AtFrameStart(0)) {
-    SetUp(1.0f, 1.0f);
-    renderBlock.rotationZ = static_cast<float>(Fighter::RandomSynced(0, 359));
-    ReArm();
-    work[0] = 0;
+    SetUpCardShot(1.0f);
     work[1] = SaturateInt16(SpawnF(0) - static_cast<float>(Fighter::RandomSynced(0, 40)) + 20.0f);
     work[2] = static_cast<int16_t>(Fighter::RandomSynced(0, 60) + 150);
   }

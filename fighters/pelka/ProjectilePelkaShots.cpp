@@ -333,7 +333,10 @@ void ProjectilePelka::UpdateArcShot() {
     BreakIntoSparks(5, SparkOrder::LargeFirst);
     return;
   }
-  if (AtFrameStart(0)) {
+  // Once: its animation loops back to frame 0 in flight, and a second
+  // throw from there would keep it climbing.
+  if (AtFrameStart(0) && work[0] == 0) {
+    work[0] = 1;
     ReArm();
     speedX = SpawnF(0) * 0.1f;
     speedY = SpawnF(1) * 0.1f;

@@ -14,17 +14,18 @@ namespace {
 using pelkatest::Duel;
 using pelkatest::Pelka;
 
-// Player 1 on pelka's own pattern table, with the card's gauges full enough
-// and its card timer running well past any card.
+// Player 1 with the card's gauges full enough and its card timer running
+// well past any card.
 struct CardDuel {
   explicit CardDuel(float apart = 320.0f) : duel(apart) {
-    UseActions(duel.p1, PelkaPatternActions());
     Pelka& f = duel.p1;
     f.spirit = 1000;
     f.spiritPrevious = 1000;
     f.skillGauge = 300.0f;
     f.cardTimer = 5000;
   }
+  // The fighter's table replaced by `actions`, as a data set without some
+  // of them (or with other frames) would give it.
   static void UseActions(Pelka& f, const std::vector<PatternFileAction>& actions) {
     f.UnbindPattern();
     const std::vector<uint8_t> file = testsupport::TestPatternFile(actions);

@@ -143,7 +143,9 @@ TEST_F(PelkaStoryTest, TheFirstTitleLeapsHerInThenTheOpponentFollows) {
   int leapAt = 0, firstBlockAt = 0, opponentLeapAt = 0, landedAt = 0;
   SetUpStage(1);
   const int frames = RunScene([&](int frame) {
-    if (frame == 51) EXPECT_EQ(g_screenFadeAlpha, 250);  // clearing from t = 50
+    if (frame == 51) {
+      EXPECT_EQ(g_screenFadeAlpha, 250);  // clearing from t = 50
+    }
     if (p1.action == 9 && leapAt == 0) leapAt = frame;
     if (leapAt != 0 && p1.action != 9 && landedAt == 0) landedAt = frame;
     if (services.started.size() == 2 && firstBlockAt == 0) firstBlockAt = frame;

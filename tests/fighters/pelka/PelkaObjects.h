@@ -65,13 +65,7 @@ struct PelkaObjects : ::testing::Test {
         if (live.get() == p) return true;
     return false;
   }
-  std::vector<Projectile*> Live(int16_t action) const {
-    std::vector<Projectile*> found;
-    for (int layer = 0; layer < 4; ++layer)
-      for (const auto& live : p1.projectiles->layers[layer])
-        if (live->action == action) found.push_back(live.get());
-    return found;
-  }
+  std::vector<const Projectile*> Live(int16_t action) const { return testsupport::SpawnedOf(p1, action); }
   std::vector<int16_t> LayerActions(int layer) const {
     std::vector<int16_t> numbers;
     for (const auto& live : p1.projectiles->layers[layer]) numbers.push_back(live->action);

@@ -107,7 +107,7 @@ TEST_F(ProjectilePelkaCardsTest, PillarCreepsGrowsRagesAndCollapsesByDifficulty)
     EXPECT_EQ(pillar->hitsLeft, 256);
     EXPECT_TRUE(Live(923).empty());
     Run();  // age 121: shards, armed again every fifth update
-    const std::vector<Projectile*> shards = Live(923);
+    const std::vector<const Projectile*> shards = Live(923);
     ASSERT_EQ(shards.size(), 1u);
     EXPECT_FLOAT_EQ(shards[0]->SpawnF(0), -90.0f);
     EXPECT_FLOAT_EQ(shards[0]->y, 0.0f);

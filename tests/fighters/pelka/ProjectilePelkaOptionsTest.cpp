@@ -21,10 +21,10 @@ struct ProjectilePelkaOptionsTest : pelkatest::PelkaObjects {
     Run(count + 4);
     return centre;
   }
-  std::vector<Projectile*> Options() const {
-    std::vector<Projectile*> all;
+  std::vector<const Projectile*> Options() const {
+    std::vector<const Projectile*> all;
     for (int16_t a = 828; a <= 833; ++a)
-      for (Projectile* p : Live(a)) all.push_back(p);
+      for (const Projectile* p : Live(a)) all.push_back(p);
     return all;
   }
 };
@@ -35,7 +35,7 @@ TEST_F(ProjectilePelkaOptionsTest, ControllerSpawnsOneOptionAFrameOnItsOffsetThe
     p1.projectiles->Clear();
     p1.optionAngle = 0;
     Projectile* centre = PutOutRing(six);
-    const std::vector<Projectile*> options = Options();
+    const std::vector<const Projectile*> options = Options();
     ASSERT_EQ(options.size(), six ? 6u : 4u);
     for (size_t k = 0; k < options.size(); ++k) {
       EXPECT_EQ(options[k]->action, 828 + static_cast<int16_t>(k));
@@ -217,8 +217,8 @@ TEST_F(ProjectilePelkaOptionsTest, BlastRepeatsItsBurstSixteenTimesOrSixOnceItMe
     const int32_t dx2 = Fighter::RandomSynced(0, 220);
     SeedRand(99);
     Run();
-    const std::vector<Projectile*> small = Live(852);
-    const std::vector<Projectile*> large = Live(853);
+    const std::vector<const Projectile*> small = Live(852);
+    const std::vector<const Projectile*> large = Live(853);
     ASSERT_EQ(small.size(), 1u);
     ASSERT_EQ(large.size(), 1u);
     EXPECT_FLOAT_EQ(small[0]->x, 600.0f + static_cast<float>(dx1 - 80));

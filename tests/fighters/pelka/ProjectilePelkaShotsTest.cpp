@@ -124,7 +124,7 @@ TEST_F(ProjectilePelkaShotsTest, BeamBrokenByAHitOnHerLeavesALineOfItemsAndALarg
     expected.insert(expected.end(), 23, 994);
     EXPECT_EQ(LayerActions(1), expected);
     EXPECT_EQ(p1.sparkCount, count > 25 ? 0 : count);
-    const std::vector<Projectile*> items = Live(994);
+    const std::vector<const Projectile*> items = Live(994);
     for (size_t k = 0; k < items.size(); ++k) {
       EXPECT_FLOAT_EQ(items[k]->x, 580.0f + 40.0f * static_cast<float>(k));
       EXPECT_FLOAT_EQ(items[k]->y, 100.0f);
@@ -160,7 +160,7 @@ TEST_F(ProjectilePelkaShotsTest, ShotBurstsWhenItConnectsIsGuardedOrLosesAClashA
       ASSERT_TRUE(Alive(shot));
       EXPECT_EQ(shot->action, c.becomes);
     }
-    const std::vector<Projectile*> children = Live(c.child);
+    const std::vector<const Projectile*> children = Live(c.child);
     ASSERT_EQ(children.size(), c.children);
     for (const Projectile* child : children) EXPECT_FLOAT_EQ(child->x, x);
     if (c.becomes == 813 || c.becomes == 814) {
@@ -375,7 +375,7 @@ TEST_F(ProjectilePelkaShotsTest, RushDragsHerAlongFromBehindAndHandsTheEndBack) 
   Run();
   EXPECT_FLOAT_EQ(p1.speedX, 80.0f);
   EXPECT_FLOAT_EQ(rush->x, 680.0f);
-  const std::vector<Projectile*> dust = Live(844);
+  const std::vector<const Projectile*> dust = Live(844);
   ASSERT_EQ(dust.size(), 2u);
   EXPECT_FLOAT_EQ(dust[0]->x, 525.0f);
   EXPECT_FLOAT_EQ(dust[0]->y, 220.0f);
