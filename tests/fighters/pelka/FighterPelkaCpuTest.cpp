@@ -8,9 +8,8 @@
 
 #include "PelkaDuel.h"
 #include "battle/fighter/CpuInput.h"
-#include "battle/replay/ReplayRecorder.h"
 #include "engine/Random.h"
-#include "support/FightFrame.h"
+#include "support/CpuRun.h"
 
 namespace {
 
@@ -472,6 +471,28 @@ TEST(FighterPelkaCpu, SpacingCloseRangeCardsAndSpecials) {
   });
 }
 
+// A running plan writes the frame and draws nothing.
+TEST(FighterPelkaCpu, Plans) {
+  RunCases({
+      {"the charge holds C", false, [](Pair& p) { p.self.cpuPlan = 1, p.self.cpuTimer = 3; }, "", {.c = 5, .plan = 1}},
+      {"the charge ends without input", false, [](Pair& p) { p.self.cpuPlan = 1, p.self.cpuTimer = 1; }, "", {}},
+      {"a dash-in taps toward her facing", false, [](Pair& p) { p.self.cpuPlan = 2, p.self.facing = -1; }, "",
+       {.command = CMD_DASH_LEFT, .plan = 2}},
+      {"plan 2 out of the dash: B", false, [](Pair& p) { p.self.cpuPlan = 2, p.self.action = 200; }, "",
+       {.stickX = 1, .b = 1, .plan = 2}},
+      {"plan 3: A", false, [](Pair& p) { p.self.cpuPlan = 3, p.self.action = 200; }, "",
+       {.stickX = 1, .a = 1, .plan = 3}},
+      {"plan 4: A low", false, [](Pair& p) { p.self.cpuPlan = 4, p.self.action = 200; }, "",
+       {.stickX = 1, .stickY = 1, .a = 1, .plan = 4}},
+      {"plan 5: B low", false, [](Pair& p) { p.self.cpuPlan = 5, p.self.action = 200; }, "",
+       {.stickX = 1, .stickY = 1, .b = 1, .plan = 5}},
+      {"plan 2 ends at 391", false, [](Pair& p) { p.self.cpuPlan = 2, p.self.action = 391; }, "", {}},
+      {"plan 3 ends at 390", false, [](Pair& p) { p.self.cpuPlan = 3, p.self.action = 390; }, "", {}},
+      {"plan 4 ends at 392", false, [](Pair& p) { p.self.cpuPlan = 4, p.self.action = 392; }, "", {}},
+      {"plan 5 ends at 393", false, [](Pair& p) { p.self.cpuPlan = 5, p.self.action = 393; }, "", {}},
+  });
+}
+
 TEST(FighterPelkaCpu, StoryComputer) {
   RunCases({
       {"hit: only the wiggle, no declaration",
@@ -587,18 +608,16 @@ const std::set<int> kCodes = {0, 1, 2, 3, 4, 5, 13, 20, 21, 23, 30, 31, 50, 51, 
 const std::set<int> kStoryCodes = {0,  1,   2,   3,   4,   5,   20,  21,  30,  31,  50,
                                    51, 100, 101, 200, 210, 211, 220, 221, 225, 230};
 
-struct LongRun {
-  const char* name;
-  uint8_t mode;
-  const std::set<int>* codes;
-  std::set<int> repertoire;
-};
-
-// Both generators against the moving dummy for 20,000 frames through the
-// input step, on her real moves; rounds, choices, gauges and cards vary as
-// in a match. The replay's random stream gains only the recorded card delay
-// of each input step: the generators never draw synced numbers.
+// Both generators against a moving dummy for 20,000 frames, on her real
+// moves; the versus run plays the declaration and the cards, the story run
+// the card's own moves of slots 0 to 3.
 TEST(FighterPelkaCpu, LongRunsAgainstAMovingDummy) {
+  struct LongRun {
+    const char* name;
+    uint8_t mode;
+    const std::set<int>* codes;
+    std::set<int> repertoire;  // the rarest moves need not come up
+  };
   const LongRun runs[] = {
       {"versus", MODE_VS_CPU, &kCodes, {1, 2, 3, 4, 5, 13, 20, 23, 31, 51, 100, 101, 103}},
       {"story", MODE_STORY, &kStoryCodes, {1, 2, 3, 4, 5, 20, 30, 31, 51, 100, 200, 210, 211, 221, 225, 230}},
@@ -608,31 +627,7 @@ TEST(FighterPelkaCpu, LongRunsAgainstAMovingDummy) {
     testsupport::FighterTestScope scope(run.mode, REPLAY_RECORD, DIFFICULTY_EXTREME, 77);
     pelkatest::Pelka cpu(0, false);
     pelkatest::Pelka dummy(1, false);
-    cpu.SetOpponent(&dummy);
-    dummy.SetOpponent(&cpu);
-    cpu.isCpu = 1;
-    std::set<int> seen;
-    for (int frame = 0; frame < 20000; ++frame) {
-      const int stretch = frame / 2500;
-      cpu.roundsLeft = static_cast<int8_t>(1 + stretch % 2);
-      cpu.selectChoice1 = static_cast<int16_t>(stretch % 3);
-      cpu.selectChoice2 = static_cast<int16_t>((stretch / 3) % 3);
-      if (frame % 1000 == 0) cpu.skillGauge = static_cast<float>(frame % 3000) / 5.0f;
-      if (frame % 1500 == 0) cpu.cardTimer = cpu.cardEnded = 0;
-      if (frame % 1500 == 750) cpu.cardTimer = run.mode == MODE_STORY ? 9999 : 400;
-      if (run.mode == MODE_STORY) cpu.cardBehaviour[cpu.roundsLeft] = static_cast<uint8_t>(frame / 1500 % 4);
-      if (frame % 900 == 450) cpu.SetAction(static_cast<int16_t>(50 + frame % 3));
-      cpu.health = static_cast<int16_t>(2500 + stretch % 4 * 2500);
-
-      const size_t randoms = g_replayRecorder.randoms.size();
-      cpu.ReadInput();
-      ASSERT_EQ(g_replayRecorder.randoms.size(), randoms + 1) << "at frame " << frame;
-      EXPECT_TRUE(run.codes->contains(cpu.command)) << int{cpu.command} << " at frame " << frame;
-      seen.insert(cpu.command);
-      testsupport::MoveDummy(dummy, frame);
-      testsupport::RunFightFrame(cpu, dummy, false);
-    }
-    // The opponent uses its repertoire (the rarest moves need not come up).
+    const std::set<int> seen = testsupport::PlayCpuLongRun(cpu, dummy, 20000, *run.codes, 4);
     for (int code : run.repertoire) EXPECT_TRUE(seen.contains(code)) << code;
   }
 }

@@ -2,10 +2,11 @@
 
 #include <functional>
 #include <set>
+#include <tuple>
 
 #include "TovanDuel.h"
 #include "engine/Random.h"
-#include "support/FightFrame.h"
+#include "support/CpuRun.h"
 
 namespace {
 
@@ -20,47 +21,20 @@ const std::set<int> kStoryCodes = {0,  1,  2,  3,   4,   5,   10,  11,  20,  21,
 // Seeds far apart: the generator's first values after small seeds are small.
 void SeedSpread(uint32_t i) { SeedRand(i * 2654435761u); }
 
-struct LongRun {
-  const char* name;
-  uint8_t mode;
-  const std::set<int>* codes;
-};
-
-// Both generators against the moving dummy for 20,000 frames, through the
-// input step; the computer is knocked about too, its gauges and cards vary.
+// Both generators against a moving dummy for 20,000 frames, on its real
+// moves, through the input step.
 TEST(FighterTovanCpu, LongRunsAgainstAMovingDummy) {
-  for (const LongRun& run : {LongRun{"versus", MODE_VS_CPU, &kCodes}, LongRun{"story", MODE_STORY, &kStoryCodes}}) {
-    SCOPED_TRACE(run.name);
-    testsupport::FighterTestScope scope(run.mode, REPLAY_RECORD, DIFFICULTY_EXTREME, 77);
+  for (const auto& [name, mode, codes] :
+       {std::tuple{"versus", MODE_VS_CPU, &kCodes}, std::tuple{"story", MODE_STORY, &kStoryCodes}}) {
+    SCOPED_TRACE(name);
+    testsupport::FighterTestScope scope(mode, REPLAY_RECORD, DIFFICULTY_EXTREME, 77);
     Tovan cpu(0, false);
     Tovan dummy(1, false);
-    cpu.SetOpponent(&dummy);
-    dummy.SetOpponent(&cpu);
-    cpu.isCpu = 1;
-    std::set<int> seen;
-    for (int frame = 0; frame < 20000; ++frame) {
-      // Rounds, choices, card state and gauges change as a match would.
-      const int stretch = frame / 2500;
-      cpu.roundsLeft = static_cast<int8_t>(1 + stretch % 2);
-      cpu.selectChoice1 = static_cast<int16_t>(stretch % 3);
-      cpu.selectChoice2 = static_cast<int16_t>((stretch / 3) % 3);
-      if (frame % 1000 == 0) cpu.skillGauge = static_cast<float>(frame % 3000) / 5.0f;
-      if (frame % 1500 == 0) cpu.cardTimer = cpu.cardEnded = 0;
-      if (frame % 1500 == 750) cpu.cardTimer = run.mode == MODE_STORY ? 9999 : 400;
-      if (run.mode == MODE_STORY) cpu.cardBehaviour[cpu.roundsLeft] = static_cast<uint8_t>(stretch % 5);
-      if (frame % 900 == 450) cpu.SetAction(static_cast<int16_t>(50 + frame % 3));
-      cpu.health = static_cast<int16_t>(2500 + stretch % 4 * 2500);
-
-      cpu.ReadInput();
-      EXPECT_TRUE(run.codes->contains(cpu.command)) << int{cpu.command} << " at frame " << frame;
-      seen.insert(cpu.command);
-      testsupport::MoveDummy(dummy, frame);
-      testsupport::RunFightFrame(cpu, dummy, false);
-    }
+    const std::set<int> seen = testsupport::PlayCpuLongRun(cpu, dummy, 20000, *codes, 5);
     // The opponent uses its repertoire.
     for (int code : {1, 2, 3, 4, 5, 10, 11, 20, 21, 30, 31, 40, 41, 100})
       EXPECT_TRUE(seen.contains(code)) << code;
-    if (run.mode == MODE_STORY) {
+    if (mode == MODE_STORY) {
       for (int code : {200, 205, 206, 207, 210, 220, 230}) EXPECT_TRUE(seen.contains(code)) << code;
     } else {
       for (int code : {13, 103}) EXPECT_TRUE(seen.contains(code)) << code;
