@@ -65,6 +65,7 @@ using pelkatest::Pelka;
 // Her after-move hook puts the guard effect out once; the effect frees the
 // latch as the guard ends, so the next guard shows one again.
 TEST(ProjectilePelkaDuel, EachGuardShowsOneEffectThatLeavesWithIt) {
+  InitTrigTable();
   Duel duel(320.0f, false);
   Pelka& f = duel.p1;
   f.SetAction(150);
@@ -87,6 +88,7 @@ TEST(ProjectilePelkaDuel, EachGuardShowsOneEffectThatLeavesWithIt) {
 // A beam broken by a hit on her: the line of items flies to the opponent,
 // and every one that arrives counts for her next large item.
 TEST(ProjectilePelkaDuel, ABrokenBeamsItemsAllReachTheOpponent) {
+  InitTrigTable();
   Duel duel(320.0f, false);
   Pelka& f = duel.p1;
   f.SetAction(400);
