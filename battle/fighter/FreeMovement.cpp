@@ -37,10 +37,10 @@ void UpdateFall(Fighter& f, int16_t turnLoop) {
   if (f.Step()) f.SetFrame(turn ? turnLoop : 0);
 }
 
-void UpdateLanding(Fighter& f) {
+void UpdateLanding(Fighter& f, int16_t standAction) {
   if (f.AtFrameStart(0)) f.PlaySystemSound(kSoundLanding);
   f.StopMotion();
-  if (f.Step()) f.SetAction(f.stickY != 0 ? ACTION_CROUCH : ACTION_STAND);
+  if (f.Step()) f.SetAction(f.stickY != 0 ? static_cast<int16_t>(ACTION_CROUCH) : standAction);
 }
 
 void UpdateDashStop(Fighter& f) {

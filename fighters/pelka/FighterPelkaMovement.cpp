@@ -41,7 +41,8 @@ void FighterPelka::UpdateJump() { UpdateJumpBy(*this, kJumps, kTakeOffFrame, kTa
 // 9 falling; 208 turned round in the air, its last frames from 5 on looping.
 void FighterPelka::UpdateFall() { ::UpdateFall(*this, 5); }
 
-void FighterPelka::UpdateLanding() { ::UpdateLanding(*this); }
+// She rises from a landing through the standing-up frames.
+void FighterPelka::UpdateLanding() { ::UpdateLanding(*this, ACTION_STAND_UP); }
 
 void FighterPelka::UpdateDash() { UpdateForwardDash(*this, kDash); }
 

@@ -37,7 +37,7 @@ void FighterTovan::UpdateWalk() { ::UpdateWalk(*this, 4.5f); }
 // 9 falling; 208 turned round in the air, keeping its course on screen.
 void FighterTovan::UpdateFall() { ::UpdateFall(*this, 4); }
 
-void FighterTovan::UpdateLanding() { ::UpdateLanding(*this); }
+void FighterTovan::UpdateLanding() { ::UpdateLanding(*this, ACTION_STAND); }
 
 // Jumps and high jumps; a jump out of a dash, or on the high-jump command,
 // becomes its high form before it leaves the ground.

@@ -101,6 +101,24 @@ TEST(FighterPelkaMovement, JumpApex) {
   }
 }
 
+// A landing ends crouching while the stick is held up or down, else in the
+// standing-up frames.
+TEST(FighterPelkaMovement, LandingEndsByTheStick) {
+  for (int32_t stickY : {0, 1, -1}) {
+    SCOPED_TRACE(stickY);
+    Duel duel;
+    Pelka& f = duel.p1;
+    f.SetAction(10);
+    f.speedX = 5.0f;
+    f.stickY = stickY;
+    for (int i = 0; i < 100 && f.action == 10; ++i) {
+      f.UpdateAction();
+      if (f.action == 10) { EXPECT_EQ(f.speedX, 0.0f); }
+    }
+    EXPECT_EQ(f.action, stickY == 0 ? 3 : 2);
+  }
+}
+
 // The forward dash kicks off at 15 in frame 2 and slows by 0.5 a frame while
 // above 10.5. Released after its first run it stops at once; held, it runs
 // at most three times; up turns it into a high jump.
