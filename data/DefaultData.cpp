@@ -16,6 +16,7 @@ constexpr AreaEntries kAreas[] = {
     AddEffectEntries,
     AddFrontEndEntries,
     AddTovanEntries,
+    AddPelkaEntries,
     AddBattleSystemEntries,
     AddStageEntries,
     AddStoryEndEntries,

@@ -28,6 +28,7 @@ void AddFighterScriptEntries(DefaultDataSet& set);
 void AddEffectEntries(DefaultDataSet& set);
 void AddFrontEndEntries(DefaultDataSet& set);
 void AddTovanEntries(DefaultDataSet& set);
+void AddPelkaEntries(DefaultDataSet& set);
 void AddBattleSystemEntries(DefaultDataSet& set);
 void AddStageEntries(DefaultDataSet& set);
 void AddStoryEndEntries(DefaultDataSet& set);

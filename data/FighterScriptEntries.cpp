@@ -19,6 +19,7 @@ struct OwnBlocks {
 };
 constexpr OwnBlocks kOwnBlocks[] = {
     {"tovan", TovanScriptBlocks},
+    {"pelka", PelkaScriptBlocks},
 };
 
 std::string ScriptPath(const char* key) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/DefaultData.h"
+#include "data/FighterCardNames.h"
 #include "data/GlyphSheet.h"
 #include "data/PlaceholderArt.h"
 #include "engine/GameState.h"
@@ -121,13 +122,30 @@ std::vector<uint8_t> TrackTable() {
   return ScrambleTrackTable(Bytes(table));
 }
 
+// The fighters whose own card lists are written so far.
+struct OwnCardNames {
+  int character;
+  std::vector<std::string> (*names)();
+};
+constexpr OwnCardNames kOwnCardNames[] = {
+    {1, PelkaCardNames},
+};
+
+std::vector<std::string> CardNamesOf(int character) {
+  for (const OwnCardNames& own : kOwnCardNames)
+    if (own.character == character) return own.names();
+  std::vector<std::string> names;
+  for (int card = 0; card < kCardsPerCharacter; ++card) {
+    char name[64];
+    std::snprintf(name, sizeof name, "%s 符 %02d「スペル %d」", kCharacterKeys[character], card + 1, card % 4 + 1);
+    names.push_back(name);
+  }
+  return names;
+}
+
 std::vector<uint8_t> CardListOf(int character) {
   std::string list;
-  for (int card = 0; card < kCardsPerCharacter; ++card) {
-    char line[64];
-    std::snprintf(line, sizeof line, "%s 符 %02d「スペル %d」\r\n", kCharacterKeys[character], card + 1, card % 4 + 1);
-    list += line;
-  }
+  for (const std::string& name : CardNamesOf(character)) list += name + "\r\n";
   return ScrambleCardList(Bytes(list));
 }
 

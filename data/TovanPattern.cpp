@@ -11,111 +11,15 @@
 #include <vector>
 
 #include "battle/objects/PatternData.h"
+#include "data/FighterPatternRows.h"
 #include "data/TovanPictures.h"
 
 namespace {
 
-// What the figure is doing in a frame: its state flags and its boxes.
-enum class Body : uint8_t {
-  Free,          // standing: may guard, may be cancelled
-  FreeCrouch,
-  FreeAir,
-  Open,          // standing: may be cancelled, cannot guard (recoveries, dashes)
-  OpenCrouch,
-  OpenAir,
-  Busy,          // committed
-  BusyCrouch,
-  BusyAir,
-  Invulnerable,  // a reversal's start: only bullets hit
-  Guard,
-  GuardCrouch,
-  GuardAir,
-  Hurt,
-  HurtCrouch,
-  HurtAir,
-  Tumble,        // spins and bounces in the air: no air recovery
-  Down,          // lying: only bullets hit, and they leave it lying
-  Rising,        // rolls and get-ups: only bullets hit
-  Vanished,      // the teleports between vanishing and appearing: no hurt box
-  Shot,          // a shot: a body box for clashes
-  Visual,        // an object that never hits
-};
-
-constexpr HitBox kNoBox{};
-constexpr HitBox kStandHurt{-22, -150, 22, 0};
-constexpr HitBox kStandBody{-18, -140, 18, 0};
-constexpr HitBox kCrouchHurt{-26, -90, 26, 0};
-constexpr HitBox kCrouchBody{-20, -85, 20, 0};
-constexpr HitBox kAirHurt{-22, -140, 22, -10};
-constexpr HitBox kAirBody{-18, -130, 18, -10};
-constexpr HitBox kDownHurt{-60, -30, 60, 0};
-constexpr HitBox kDownBody{-40, -25, 40, 0};
-constexpr HitBox kShotBody{-8, -8, 8, 8};
-
-struct BodyRow {
-  uint32_t state;
-  HitBox hurt;  // kNoBox: none
-  HitBox body;
-};
-
-constexpr uint32_t kStand = STATE_CROUCH_REACTIONS;  // standing hit reactions 50..
-constexpr uint32_t kCrouch = STATE_STAND_REACTIONS;  // crouching hit reactions 62..
-constexpr uint32_t kAir = STATE_AIRBORNE;
-constexpr uint32_t kGuard = STATE_CAN_GUARD;
-constexpr uint32_t kCancel = STATE_CANCELLABLE;
-
-constexpr BodyRow BodyOf(Body body) {
-  switch (body) {
-    case Body::Free: return {kStand | kGuard | kCancel, kStandHurt, kStandBody};
-    case Body::FreeCrouch: return {kCrouch | kGuard | kCancel, kCrouchHurt, kCrouchBody};
-    case Body::FreeAir: return {kAir | kGuard | kCancel, kAirHurt, kAirBody};
-    case Body::Open: return {kStand | kCancel, kStandHurt, kStandBody};
-    case Body::OpenCrouch: return {kCrouch | kCancel, kCrouchHurt, kCrouchBody};
-    case Body::OpenAir: return {kAir | kCancel, kAirHurt, kAirBody};
-    case Body::Busy: return {kStand, kStandHurt, kStandBody};
-    case Body::BusyCrouch: return {kCrouch, kCrouchHurt, kCrouchBody};
-    case Body::BusyAir: return {kAir, kAirHurt, kAirBody};
-    case Body::Invulnerable: return {kStand | STATE_INVULNERABLE, kStandHurt, kStandBody};
-    case Body::Guard: return {kStand | kGuard | kCancel, kStandHurt, kStandBody};
-    case Body::GuardCrouch: return {kCrouch | kGuard | kCancel, kCrouchHurt, kCrouchBody};
-    case Body::GuardAir: return {kAir | kGuard, kAirHurt, kAirBody};
-    case Body::Hurt: return {kStand, kStandHurt, kStandBody};
-    case Body::HurtCrouch: return {kCrouch, kCrouchHurt, kCrouchBody};
-    case Body::HurtAir: return {kAir, kAirHurt, kAirBody};
-    case Body::Tumble: return {kAir | STATE_NO_AIR_RECOVERY, kAirHurt, kAirBody};
-    case Body::Down: return {STATE_INVULNERABLE | STATE_NO_AIR_RECOVERY, kDownHurt, kDownBody};
-    case Body::Rising: return {STATE_INVULNERABLE | STATE_THROW_IMMUNE, kCrouchHurt, kCrouchBody};
-    case Body::Vanished: return {STATE_INVULNERABLE, kNoBox, kStandBody};
-    case Body::Shot: return {0, kNoBox, kShotBody};
-    case Body::Visual: return {0, kNoBox, kNoBox};
-  }
-  return {};
-}
-
-// Guards: mid attacks are guarded right standing and crouching, lows only
-// crouching, highs (air attacks and dives) only standing; all may be guarded
-// in the air. Shots are bullets: they can be grazed and reach through
-// invulnerability.
-constexpr uint32_t kMid = ATTACK_STAND_GUARD_RIGHT | ATTACK_CROUCH_GUARD_RIGHT | ATTACK_AIR_GUARDABLE;
-constexpr uint32_t kLow = ATTACK_CROUCH_GUARD_RIGHT | ATTACK_AIR_GUARDABLE;
-constexpr uint32_t kHigh = ATTACK_STAND_GUARD_RIGHT | ATTACK_AIR_GUARDABLE;
-constexpr uint32_t kBullet = ATTACK_PIERCING;
-
-// One attack: what a frame deals and where.
-struct Hit {
-  uint16_t damage;
-  uint16_t level;       // 0..3: the reaction's strength and the score
-  uint32_t flags;       // attackFlags
-  uint16_t airAction;   // 0: launched (70)
-  uint16_t groundAction;  // 0: by level
-  int16_t knockX;       // hundredths
-  int16_t knockY;
-  uint16_t recoveryLock;
-  uint16_t stopAttacker;
-  uint16_t stopDefender;
-  int16_t comboFactor;  // thousandths
-  HitBox box;
-};
+constexpr uint32_t kMid = kHitMid;
+constexpr uint32_t kLow = kHitLow;
+constexpr uint32_t kHigh = kHitHigh;
+constexpr uint32_t kBullet = kHitBullet;
 
 // The figure's blows, in front of its feet (y upward is negative).
 constexpr Hit kJab{300, 0, kMid, 0, 0, 400, 500, 30, 8, 10, 900, {15, -130, 80, -100}};
@@ -156,25 +60,6 @@ constexpr Hit kWideBurst{120, 0, kBullet | kMid, 0, 0, 200, 300, 20, 1, 6, 970, 
 constexpr Hit kBeam{150, 1, kBullet | kMid, 0, 0, 300, 300, 20, 1, 6, 970, {-190, -28, 190, 28}};
 constexpr Hit kLargeOrb{250, 1, kBullet | kMid, 0, 0, 400, 600, 30, 2, 8, 950, {-110, -110, 110, 110}};
 
-// A run of frames alike: how many, which picture, ticks each, the body, and
-// the attack they carry (none: null).
-struct Run {
-  uint8_t count = 0;
-  uint16_t picture = TOVAN_STAND;
-  uint8_t ticks = 1;
-  Body body = Body::Busy;
-  const Hit* hit = nullptr;
-};
-
-// Actions `first` to `last` share the row.
-struct ActionRow {
-  int16_t first;
-  int16_t last;
-  uint16_t moveLevel;
-  uint16_t cancelLevel;
-  std::array<Run, 14> runs;
-};
-
 using B = Body;
 enum : uint16_t {
   kMovement = TOVAN_LEVEL_MOVEMENT,
@@ -191,36 +76,9 @@ enum : uint16_t {
 // The fighter's own actions, 0..799. Frame numbers in the comments are the
 // ones the action code names.
 constexpr ActionRow kFighterActions[] = {
-    // Free movement.
-    {0, 0, 0, 0, {{{1, TOVAN_STAND, 20, B::Free}, {1, TOVAN_STAND_BREATH, 20, B::Free}}}},
-    {1, 1, 0, 0, {{{2, TOVAN_CROUCH, 2, B::FreeCrouch}}}},
-    {2, 2, 0, 0, {{{1, TOVAN_CROUCH, 30, B::FreeCrouch}}}},
-    {3, 3, 0, 0, {{{1, TOVAN_CROUCH, 2, B::FreeCrouch}, {1, TOVAN_STAND, 2, B::Free}}}},
-    {4, 5, 0, 0,
-     {{{1, TOVAN_WALK_1, 6, B::Free}, {1, TOVAN_STAND, 6, B::Free}, {1, TOVAN_WALK_2, 6, B::Free},
-       {1, TOVAN_STAND, 6, B::Free}}}},
     // Jumps: the take-off leaves frame 1; the last two frames repeat.
     {6, 8, 0, 0,
      {{{2, TOVAN_JUMP_CROUCH, 2, B::Busy}, {2, TOVAN_JUMP_RISE, 5, B::FreeAir}, {2, TOVAN_JUMP_FALL, 6, B::FreeAir}}}},
-    {9, 9, 0, 0, {{{2, TOVAN_JUMP_FALL, 6, B::FreeAir}}}},
-    {10, 10, 0, 0, {{{2, TOVAN_JUMP_CROUCH, 2, B::Free}}}},
-    // Reactions: push-backs; 53, 59 and 65 go back from frame 7 to 1 once.
-    {50, 50, 0, kLocked, {{{1, TOVAN_HIT_HIGH, 2, B::Hurt}, {2, TOVAN_HIT_HIGH, 6, B::Hurt}}}},
-    {51, 51, 0, kLocked, {{{1, TOVAN_HIT_HIGH, 2, B::Hurt}, {2, TOVAN_HIT_HIGH, 8, B::Hurt}}}},
-    {52, 52, 0, kLocked,
-     {{{1, TOVAN_HIT_HIGH, 2, B::Hurt}, {2, TOVAN_HIT_HIGH, 10, B::Hurt}, {1, TOVAN_STAND, 4, B::Hurt}}}},
-    {53, 53, 0, kLocked, {{{8, TOVAN_HIT_HIGH, 3, B::Hurt}}}},
-    {56, 56, 0, kLocked, {{{1, TOVAN_HIT_LOW, 2, B::Hurt}, {2, TOVAN_HIT_HIGH, 6, B::Hurt}}}},
-    {57, 57, 0, kLocked, {{{1, TOVAN_HIT_LOW, 2, B::Hurt}, {2, TOVAN_HIT_HIGH, 8, B::Hurt}}}},
-    {58, 58, 0, kLocked,
-     {{{1, TOVAN_HIT_LOW, 2, B::Hurt}, {2, TOVAN_HIT_HIGH, 10, B::Hurt}, {1, TOVAN_STAND, 4, B::Hurt}}}},
-    {59, 59, 0, kLocked, {{{8, TOVAN_HIT_LOW, 3, B::Hurt}}}},
-    {62, 62, 0, kLocked, {{{1, TOVAN_HIT_LOW, 2, B::HurtCrouch}, {2, TOVAN_HIT_LOW, 6, B::HurtCrouch}}}},
-    {63, 63, 0, kLocked, {{{1, TOVAN_HIT_LOW, 2, B::HurtCrouch}, {2, TOVAN_HIT_LOW, 8, B::HurtCrouch}}}},
-    {64, 64, 0, kLocked,
-     {{{1, TOVAN_HIT_LOW, 2, B::HurtCrouch}, {2, TOVAN_HIT_LOW, 10, B::HurtCrouch},
-       {1, TOVAN_CROUCH, 4, B::HurtCrouch}}}},
-    {65, 65, 0, kLocked, {{{8, TOVAN_HIT_LOW, 3, B::HurtCrouch}}}},
     // Launches: frame 3 (70) or 1 holds while rising, the end loops at 5.
     {70, 70, 0, kLocked,
      {{{1, TOVAN_HIT_HIGH, 2, B::HurtAir}, {2, TOVAN_LAUNCHED, 4, B::HurtAir}, {1, TOVAN_LAUNCHED, 60, B::HurtAir},
@@ -234,51 +92,14 @@ constexpr ActionRow kFighterActions[] = {
     {145, 145, 0, kLocked,
      {{{1, TOVAN_GUARD_AIR, 2, B::HurtAir}, {1, TOVAN_LAUNCHED, 60, B::HurtAir}, {2, TOVAN_LAUNCHED, 4, B::HurtAir},
        {2, TOVAN_FALLING, 6, B::HurtAir}}}},
-    // Driven and slammed down in a line: frame 2 flies sideways, 3 straight.
-    {73, 73, 0, kLocked,
-     {{{1, TOVAN_HIT_HIGH, 2, B::HurtAir}, {1, TOVAN_LAUNCHED, 3, B::HurtAir}, {2, TOVAN_FALLING, 60, B::HurtAir}}}},
-    {88, 88, 0, kLocked,
-     {{{1, TOVAN_HIT_HIGH, 2, B::Tumble}, {1, TOVAN_LAUNCHED, 3, B::Tumble}, {2, TOVAN_FALLING, 60, B::Tumble}}}},
-    {76, 76, 0, kLocked, {{{2, TOVAN_FALLING, 4, B::Tumble}}}},
-    {89, 89, 0, kLocked, {{{3, TOVAN_LYING, 2, B::Down}, {1, TOVAN_FALLING, 60, B::Tumble}}}},
     // The knock-down bounce: 3 and 4 in the air (4 back to 3), 5 landed.
     {97, 97, 0, kLocked,
      {{{3, TOVAN_LYING, 3, B::Down}, {2, TOVAN_FALLING, 4, B::Tumble}, {1, TOVAN_LYING, 6, B::Down},
        {1, TOVAN_LYING, 10, B::Down}}}},
-    {98, 98, 0, kLocked, {{{3, TOVAN_LYING, 8, B::Down}}}},
-    {99, 99, 0, kLocked, {{{2, TOVAN_LYING, 10, B::Down}, {1, TOVAN_LYING, 30, B::Down}}}},
     // Rolls: launch entering 3, frames 7..10 repeat until the landing sets 11.
     {93, 94, 0, kLocked,
      {{{1, TOVAN_KNEEL, 2, B::Rising}, {2, TOVAN_ROLL, 2, B::Rising}, {8, TOVAN_ROLL, 3, B::Rising},
        {2, TOVAN_KNEEL, 3, B::Rising}}}},
-    {95, 95, 0, kLocked,
-     {{{1, TOVAN_LYING, 4, B::Rising}, {2, TOVAN_KNEEL, 4, B::Rising}, {1, TOVAN_STAND, 3, B::Rising}}}},
-    // Long staggers: frame 3 goes back to 1.
-    {140, 140, 0, kLocked, {{{4, TOVAN_HIT_HIGH, 4, B::Hurt}, {1, TOVAN_STAND, 6, B::Hurt}}}},
-    {143, 143, 0, kLocked, {{{4, TOVAN_GUARD_STAND, 4, B::Hurt}, {1, TOVAN_STAND, 6, B::Hurt}}}},
-    {144, 144, 0, kLocked, {{{4, TOVAN_GUARD_CROUCH, 4, B::HurtCrouch}, {1, TOVAN_CROUCH, 6, B::HurtCrouch}}}},
-    // Guards by level; they may be cut only by the guard-cancelling stock move.
-    {150, 150, 0, kGuardCut, {{{1, TOVAN_GUARD_STAND, 2, B::Guard}, {1, TOVAN_GUARD_STAND, 8, B::Guard}}}},
-    {151, 151, 0, kGuardCut, {{{1, TOVAN_GUARD_STAND, 2, B::Guard}, {1, TOVAN_GUARD_STAND, 11, B::Guard}}}},
-    {152, 153, 0, kGuardCut, {{{1, TOVAN_GUARD_STAND, 2, B::Guard}, {1, TOVAN_GUARD_STAND, 15, B::Guard}}}},
-    {154, 154, 0, kGuardCut,
-     {{{1, TOVAN_GUARD_CROUCH, 2, B::GuardCrouch}, {1, TOVAN_GUARD_CROUCH, 8, B::GuardCrouch}}}},
-    {155, 155, 0, kGuardCut,
-     {{{1, TOVAN_GUARD_CROUCH, 2, B::GuardCrouch}, {1, TOVAN_GUARD_CROUCH, 11, B::GuardCrouch}}}},
-    {156, 157, 0, kGuardCut,
-     {{{1, TOVAN_GUARD_CROUCH, 2, B::GuardCrouch}, {1, TOVAN_GUARD_CROUCH, 15, B::GuardCrouch}}}},
-    {158, 158, 0, kLocked, {{{1, TOVAN_GUARD_AIR, 3, B::GuardAir}, {2, TOVAN_GUARD_AIR, 8, B::GuardAir}}}},
-    {159, 159, 0, kGuardCut, {{{1, TOVAN_GUARD_STAND, 2, B::Guard}, {1, TOVAN_GUARD_STAND, 10, B::Guard}}}},
-    {160, 160, 0, kGuardCut, {{{1, TOVAN_GUARD_STAND, 2, B::Guard}, {1, TOVAN_GUARD_STAND, 13, B::Guard}}}},
-    {161, 162, 0, kGuardCut, {{{1, TOVAN_GUARD_STAND, 2, B::Guard}, {1, TOVAN_GUARD_STAND, 17, B::Guard}}}},
-    {163, 163, 0, kGuardCut,
-     {{{1, TOVAN_GUARD_CROUCH, 2, B::GuardCrouch}, {1, TOVAN_GUARD_CROUCH, 10, B::GuardCrouch}}}},
-    {164, 164, 0, kGuardCut,
-     {{{1, TOVAN_GUARD_CROUCH, 2, B::GuardCrouch}, {1, TOVAN_GUARD_CROUCH, 13, B::GuardCrouch}}}},
-    {165, 166, 0, kGuardCut,
-     {{{1, TOVAN_GUARD_CROUCH, 2, B::GuardCrouch}, {1, TOVAN_GUARD_CROUCH, 17, B::GuardCrouch}}}},
-    {167, 167, 0, kLocked, {{{4, TOVAN_GUARD_STAND, 4, B::Guard}}}},
-    {168, 168, 0, kLocked, {{{4, TOVAN_GUARD_CROUCH, 4, B::GuardCrouch}}}},
     // Air recoveries: the end loops at 7 (180) and 5 (181).
     {180, 180, 0, 0,
      {{{6, TOVAN_ROLL, 3, B::BusyAir}, {1, TOVAN_JUMP_FALL, 4, B::FreeAir}, {1, TOVAN_JUMP_FALL, 6, B::FreeAir}}}},
@@ -301,11 +122,7 @@ constexpr ActionRow kFighterActions[] = {
     {204, 206, kMovement, 0,
      {{{2, TOVAN_JUMP_CROUCH, 2, B::Busy}, {2, TOVAN_JUMP_RISE, 4, B::FreeAir}, {1, TOVAN_JUMP_RISE, 16, B::FreeAir},
        {3, TOVAN_JUMP_FALL, 6, B::FreeAir}}}},
-    {207, 207, kMovement, 0, {{{3, TOVAN_STAND, 3, B::Open}}}},
     {208, 208, kMovement, 0, {{{5, TOVAN_JUMP_FALL, 3, B::FreeAir}}}},
-    // Spirit drains: frame 2 on repeats while D is held.
-    {209, 209, kMovement, 0, {{{2, TOVAN_DECLARE, 3, B::Busy}, {2, TOVAN_DECLARE, 4, B::Busy}}}},
-    {210, 210, kMovement, 0, {{{2, TOVAN_DECLARE, 3, B::BusyAir}, {2, TOVAN_DECLARE, 4, B::BusyAir}}}},
     // Body attacks. 300, 303 and 305 chain into the other normals.
     {300, 300, kNormal, kNormal,
      {{{2, TOVAN_WINDUP, 2, B::Busy}, {1, TOVAN_JAB, 2, B::Busy}, {1, TOVAN_JAB, 3, B::Open, &kJab},
@@ -644,107 +461,23 @@ constexpr ActionRow kStoryCardObjects[] = {
     {934, 934, 0, 0, {{{1, TOVAN_RING_SMALL, 4, B::Visual}, {1, TOVAN_RING_SMALL, 20, B::Visual}}}},
 };
 
-constexpr uint16_t HitSound(uint16_t level) { return static_cast<uint16_t>(10 + (level < 2 ? level : 2)); }
-constexpr uint16_t HitSpark(uint16_t level) { return static_cast<uint16_t>(1 + (level < 2 ? level : 2)); }
-
-void PutHit(const Hit& hit, bool shot, PatternFileFrame* frame) {
-  frame->damage = hit.damage;
-  frame->comboScaleFactor = hit.comboFactor;
-  // Shots chip through a guard; blows do not.
-  frame->guardDamage = shot ? static_cast<uint16_t>(hit.damage / 10) : 0;
-  frame->hitRecoveryLock = hit.recoveryLock;
-  frame->hitStopAttacker = hit.stopAttacker;
-  frame->hitStopDefender = hit.stopDefender;
-  frame->guardStopAttacker = hit.stopAttacker;
-  frame->guardStopDefender = static_cast<uint16_t>(hit.stopDefender - 2);
-  frame->gaugeGainHit = static_cast<uint16_t>(hit.damage / 10);
-  frame->gaugeGainGuard = static_cast<uint16_t>(hit.damage / 20);
-  frame->airHitAction = hit.airAction;
-  frame->groundHitAction = hit.groundAction;
-  frame->knockbackX = hit.knockX;
-  frame->knockbackY = hit.knockY;
-  frame->hitSound = HitSound(hit.level);
-  frame->hitSpark = HitSpark(hit.level);
-  frame->hitLevel = hit.level;
-  frame->attackFlags = hit.flags;
-  frame->attackBoxes = {hit.box};
+// Shots are anchored at their middle, or where they stand on the caster's feet.
+FrameAnchor ShotAnchor(uint16_t picture) {
+  const TovanPictureSize size = TovanShotSize(static_cast<TovanPicture>(picture));
+  return {static_cast<int16_t>(size.width / 2), static_cast<int16_t>(size.atFeet ? size.height : size.height / 2)};
 }
 
-PatternFileFrame MakeFrame(const Run& run) {
-  PatternFileFrame frame;
-  frame.head.image = run.picture;
-  frame.head.duration = run.ticks;
-  const bool shot = run.picture >= TOVAN_FIGURE_END;
-  if (shot) {
-    // Shots glow: added to what lies behind, at their picture's size,
-    // about its middle.
-    const TovanPictureSize size = TovanShotSize(static_cast<TovanPicture>(run.picture));
-    frame.head.x = static_cast<int16_t>(size.width / 2);
-    frame.head.y = static_cast<int16_t>(size.atFeet ? size.height : size.height / 2);
-    frame.head.renderMode = RENDER_MODE_BLOCK;
-    frame.head.block.blend = 1;
-  } else {
-    // The figure is drawn doubled, and a doubled frame's anchor counts
-    // doubled pixels.
-    frame.head.x = 2 * kTovanFeetX;
-    frame.head.y = 2 * kTovanFeetY;
-    frame.head.renderMode = RENDER_MODE_DOUBLE;
-  }
-  const BodyRow body = BodyOf(run.body);
-  frame.stateFlags = body.state;
-  frame.bodyBox = body.body;
-  if (body.hurt != kNoBox) frame.hurtBoxes = {body.hurt};
-  if (run.hit) PutHit(*run.hit, shot, &frame);
-  return frame;
-}
-
-void AddRows(std::span<const ActionRow> rows, std::vector<PatternFileAction>* actions) {
-  for (const ActionRow& row : rows) {
-    for (int number = row.first; number <= row.last; ++number) {
-      PatternFileAction action;
-      action.number = static_cast<uint32_t>(number);
-      action.moveLevel = row.moveLevel;
-      action.cancelLevel = row.cancelLevel;
-      for (const Run& run : row.runs)
-        for (int i = 0; i < run.count; ++i) action.frames.push_back(MakeFrame(run));
-      actions->push_back(std::move(action));
-    }
-  }
-}
-
-// The HUD's actions: it takes a picture and an anchor x from their frames
-// and places each by the anchor alone. 40 the name, frame 0 in player 1's
-// slot under the life bar, frame 1 in player 2's; 41 the portrait; 42 to 47
-// the names of the cards, frame 0 on player 1's panel, frame 1 on player
-// 2's, frames 5 to 8 (one per difficulty) on the story opponent's.
-void AddHudActions(std::vector<PatternFileAction>* actions) {
-  auto add = [&](uint32_t number, uint16_t picture, std::initializer_list<int16_t> anchors) {
-    PatternFileAction action;
-    action.number = number;
-    for (int16_t anchor : anchors) {
-      PatternFileFrame frame;
-      frame.head.image = picture;
-      frame.head.x = anchor;
-      frame.head.duration = 1;
-      frame.head.renderMode = RENDER_MODE_PLAIN;
-      action.frames.push_back(frame);
-    }
-    actions->push_back(std::move(action));
-  };
-  add(40, TOVAN_NAME_PLATE, {-129, -383});
-  add(41, TOVAN_HUD_PORTRAIT, {0});
-  for (uint16_t card = 0; card < TOVAN_PICTURE_COUNT - TOVAN_CARD_NAME_FIRST; ++card)
-    add(42 + card, static_cast<uint16_t>(TOVAN_CARD_NAME_FIRST + card),
-        {-4, -444, -444, -444, -444, -444, -444, -444, -444});
-}
+constexpr RowPictures kPictures{TOVAN_FIGURE_END, kTovanFeetX, kTovanFeetY, ShotAnchor};
 
 }  // namespace
 
 std::vector<PatternFileAction> TovanPatternActions() {
   std::vector<PatternFileAction> actions;
-  AddRows(kFighterActions, &actions);
-  AddHudActions(&actions);
-  AddRows(kObjectActions, &actions);
-  AddRows(kStoryCardObjects, &actions);
+  AddCommonFighterRows(kPictures, &actions);
+  AddRows(kFighterActions, kPictures, &actions);
+  AddHudActions(TOVAN_NAME_PLATE, TOVAN_HUD_PORTRAIT, TOVAN_CARD_NAME_FIRST,
+                TOVAN_PICTURE_COUNT - TOVAN_CARD_NAME_FIRST, &actions);
+  AddRows(kObjectActions, kPictures, &actions);
+  AddRows(kStoryCardObjects, kPictures, &actions);
   return actions;
 }

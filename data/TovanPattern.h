@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/objects/PatternFile.h"
+#include "data/FighterPatternRows.h"
 
 // Tovan's animations ("data\character\tovan\tovan.pat"): every action of the
 // fighter and of its shots and objects, with the frames, durations, boxes,
@@ -13,16 +14,15 @@ std::vector<PatternFileAction> TovanPatternActions();
 // The size of the table the file declares.
 constexpr uint32_t kTovanPatternTableSize = 1000;
 
-// The cancel levels of the families of actions: a move may interrupt an
-// action whose cancel level is at most its own move level.
+// Tovan's cancel levels are the shared ladder of every fighter's table.
 enum : uint16_t {
-  TOVAN_LEVEL_MOVEMENT = 5,   // dashes, high jumps and air dashes
-  TOVAN_LEVEL_NORMAL = 10,    // body attacks; the light ones chain into them
-  TOVAN_LEVEL_SHOT = 12,      // shots of the normal attacks
-  TOVAN_LEVEL_SPECIAL = 20,   // cancel the normals that connected
-  TOVAN_LEVEL_STOCK = 25,     // the stock move, also out of a special's recovery
-  TOVAN_LEVEL_CARD = 30,      // declarations and card attacks cancel specials
-  TOVAN_LEVEL_GUARD_CUT = 40, // only the guard-cancelling stock move 596 cuts a guard
-  TOVAN_LEVEL_CARD_END = 60,  // what a card attack's own frames demand
-  TOVAN_LEVEL_LOCKED = 90,    // reactions: nothing cuts them
+  TOVAN_LEVEL_MOVEMENT = PATTERN_LEVEL_MOVEMENT,
+  TOVAN_LEVEL_NORMAL = PATTERN_LEVEL_NORMAL,
+  TOVAN_LEVEL_SHOT = PATTERN_LEVEL_SHOT,
+  TOVAN_LEVEL_SPECIAL = PATTERN_LEVEL_SPECIAL,
+  TOVAN_LEVEL_STOCK = PATTERN_LEVEL_STOCK,
+  TOVAN_LEVEL_CARD = PATTERN_LEVEL_CARD,
+  TOVAN_LEVEL_GUARD_CUT = PATTERN_LEVEL_GUARD_CUT,
+  TOVAN_LEVEL_CARD_END = PATTERN_LEVEL_CARD_END,
+  TOVAN_LEVEL_LOCKED = PATTERN_LEVEL_LOCKED,
 };

@@ -2,46 +2,48 @@
 #include <array>
 #include <cstdint>
 
+#include "data/PlaceholderPoses.h"
+
 // Tovan's main pictures ("data\character\00.dat"), by number: the poses of
 // the figure first, then the pictures of its shots and objects. The pattern
 // table and the picture writer both read this list.
 enum TovanPicture : uint16_t {
   // The figure, drawn with the two palettes of the set.
-  TOVAN_STAND,
-  TOVAN_STAND_BREATH,
-  TOVAN_CROUCH,
-  TOVAN_WALK_1,
-  TOVAN_WALK_2,
-  TOVAN_JUMP_CROUCH,  // before a take-off and after a landing
-  TOVAN_JUMP_RISE,
-  TOVAN_JUMP_FALL,
-  TOVAN_DASH,
-  TOVAN_HOP_BACK,
-  TOVAN_HIT_HIGH,
-  TOVAN_HIT_LOW,
-  TOVAN_LAUNCHED,
-  TOVAN_FALLING,
-  TOVAN_LYING,
-  TOVAN_KNEEL,
-  TOVAN_ROLL,
-  TOVAN_GUARD_STAND,
-  TOVAN_GUARD_CROUCH,
-  TOVAN_GUARD_AIR,
-  TOVAN_WINDUP,
-  TOVAN_JAB,
-  TOVAN_KICK_HIGH,
-  TOVAN_CROUCH_JAB,
-  TOVAN_SLIDE,
-  TOVAN_AIR_KICK,
-  TOVAN_AIR_PUNCH,
-  TOVAN_LEAP,
-  TOVAN_CAST_FRONT,
-  TOVAN_CAST_HIGH,
-  TOVAN_CAST_LOW,
-  TOVAN_UPPERCUT,
-  TOVAN_DECLARE,
-  TOVAN_BLANK,  // nothing: the teleports between vanishing and appearing
-  TOVAN_FIGURE_END,
+  TOVAN_STAND = POSE_STAND,
+  TOVAN_STAND_BREATH = POSE_STAND_BREATH,
+  TOVAN_CROUCH = POSE_CROUCH,
+  TOVAN_WALK_1 = POSE_WALK_1,
+  TOVAN_WALK_2 = POSE_WALK_2,
+  TOVAN_JUMP_CROUCH = POSE_JUMP_CROUCH,  // before a take-off and after a landing
+  TOVAN_JUMP_RISE = POSE_JUMP_RISE,
+  TOVAN_JUMP_FALL = POSE_JUMP_FALL,
+  TOVAN_DASH = POSE_DASH,
+  TOVAN_HOP_BACK = POSE_HOP_BACK,
+  TOVAN_HIT_HIGH = POSE_HIT_HIGH,
+  TOVAN_HIT_LOW = POSE_HIT_LOW,
+  TOVAN_LAUNCHED = POSE_LAUNCHED,
+  TOVAN_FALLING = POSE_FALLING,
+  TOVAN_LYING = POSE_LYING,
+  TOVAN_KNEEL = POSE_KNEEL,
+  TOVAN_ROLL = POSE_ROLL,
+  TOVAN_GUARD_STAND = POSE_GUARD_STAND,
+  TOVAN_GUARD_CROUCH = POSE_GUARD_CROUCH,
+  TOVAN_GUARD_AIR = POSE_GUARD_AIR,
+  TOVAN_WINDUP = POSE_WINDUP,
+  TOVAN_JAB = POSE_JAB,
+  TOVAN_KICK_HIGH = POSE_KICK_HIGH,
+  TOVAN_CROUCH_JAB = POSE_CROUCH_JAB,
+  TOVAN_SLIDE = POSE_SLIDE,
+  TOVAN_AIR_KICK = POSE_AIR_KICK,
+  TOVAN_AIR_PUNCH = POSE_AIR_PUNCH,
+  TOVAN_LEAP = POSE_LEAP,
+  TOVAN_CAST_FRONT = POSE_CAST_FRONT,
+  TOVAN_CAST_HIGH = POSE_CAST_HIGH,
+  TOVAN_CAST_LOW = POSE_CAST_LOW,
+  TOVAN_UPPERCUT = POSE_UPPERCUT,
+  TOVAN_DECLARE = POSE_DECLARE,
+  TOVAN_BLANK = POSE_BLANK,  // nothing: the teleports between vanishing and appearing
+  TOVAN_FIGURE_END = POSE_END,
   // Shots and objects, soft shapes drawn in full colour.
   TOVAN_ORB = TOVAN_FIGURE_END,
   TOVAN_ORB_BURST,

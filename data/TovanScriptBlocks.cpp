@@ -1,117 +1,18 @@
-// Tovan's story dialogue and win quotes: the blocks his story scenes play
-// (the pre-fight and closing dialogues of stages 1 to 7, the stage intros and
-// the three endings) and one quote block for each opponent. Every line is a
-// placeholder that says where it stands.
-#include <string>
-
+// Tovan's story dialogue and win quotes: the dialogues around its seven
+// fights (for stages 4 and 6 also after the change of place), the stage
+// intros, the three endings and a quote against each opponent.
 #include "data/FighterScripts.h"
-#include "engine/GameState.h"
+#include "data/StoryScriptBlocks.h"
 
 namespace {
 
-using Entries = std::vector<ScenarioSourceEntry>;
-
-ScenarioSourceEntry Self(int16_t face, std::string text) { return {SCE_LINE_SELF, face, std::move(text)}; }
-ScenarioSourceEntry Other(int16_t face, std::string text) { return {SCE_LINE_OTHER, face, std::move(text)}; }
-ScenarioSourceEntry Narration(std::string text) { return {SCE_NARRATION, -1, std::move(text)}; }
-ScenarioSourceEntry Command(uint8_t kind, int16_t value) { return {kind, value, std::nullopt}; }
-
-// The opponents of stages 1 to 7, by character id.
-constexpr int kStageOpponents[7] = {1, 3, 5, 2, 6, 8, 9};
-
-// The dialogue blocks of each battle stage: before the opponent leaps in,
-// after it (for stages 4 and 6 also after the change of place) and after the
-// fight. The last stage has one dialogue before its fight.
-struct StageBlocks {
-  int16_t first;
-  int16_t second;  // -1 none
-  int16_t third;   // -1 none
-  int16_t closing;
+constexpr StoryScriptPlan kTovanStory = {
+    "Tovan",
+    {1, 3, 5, 2, 6, 8, 9},
+    {{{0, 1, -1, 2}, {3, 4, -1, 5}, {6, 7, -1, 8}, {9, 10, 11, 12}, {13, 14, -1, 15}, {16, 17, -1, 18},
+      {19, -1, -1, -1}}},
 };
-constexpr StageBlocks kStageBlocks[7] = {
-    {0, 1, -1, 2}, {3, 4, -1, 5}, {6, 7, -1, 8}, {9, 10, 11, 12}, {13, 14, -1, 15}, {16, 17, -1, 18},
-    {19, -1, -1, -1},
-};
-
-constexpr int16_t kFirstIntro = 100;
-constexpr int16_t kFirstEndingIntro = 107;
-constexpr int16_t kEndingMusic = 41;
-constexpr int16_t kQuotesByOpponent = 200;
-
-std::string Tag(const char* who, int stage, const char* part) {
-  return std::string(who) + " (stage " + std::to_string(stage) + ", " + part + ")";
-}
-
-std::string Name(int character) {
-  std::string name = kCharacterKeys[character];
-  name[0] = static_cast<char>(name[0] - 'a' + 'A');
-  return name;
-}
-
-void AddStage(std::vector<ScenarioSourceBlock>& blocks, int stage) {
-  const StageBlocks& b = kStageBlocks[stage - 1];
-  const std::string them = Name(kStageOpponents[stage - 1]);
-  // The intro's two commands run unseen under the title: the stage's music,
-  // and the title card.
-  blocks.push_back({static_cast<int16_t>(kFirstIntro + stage - 1),
-                    {Command(SCE_PLAY_BGM, static_cast<int16_t>(stage)), Command(SCE_SET_F, 1)}});
-  // The first line of each stage comes in three steps.
-  blocks.push_back({b.first,
-                    {Command(SCE_SET_R, 5),
-                     Self(FACE_NORMAL, Tag("Tovan", stage, "arrival") + "\\nA second line.\\nA third line."),
-                     Other(FACE_COMPOSED, Tag(them.c_str(), stage, "greeting")),
-                     Self(FACE_DETERMINED, Tag("Tovan", stage, "challenge"))}});
-  if (b.second >= 0)
-    blocks.push_back({b.second,
-                      {Other(FACE_ANGRY, Tag(them.c_str(), stage, "after the leap")),
-                       Self(FACE_DETERMINED, Tag("Tovan", stage, "ready"))}});
-  if (b.third >= 0)
-    blocks.push_back({b.third,
-                      {Narration(Tag("Narration", stage, "another place")),
-                       Other(FACE_SURPRISED, Tag(them.c_str(), stage, "in the new place"))}});
-  if (b.closing >= 0)
-    blocks.push_back({b.closing,
-                      {Self(FACE_HAPPY, Tag("Tovan", stage, "after the win")),
-                       Other(FACE_BEATEN, Tag(them.c_str(), stage, "beaten")),
-                       Self(-1, Tag("Tovan", stage, "leaving"))}});
-}
-
-void AddEndings(std::vector<ScenarioSourceBlock>& blocks) {
-  for (int16_t ending = 0; ending < 3; ++ending)
-    blocks.push_back({static_cast<int16_t>(kFirstEndingIntro + ending),
-                      {Command(SCE_SET_F, 0), Command(SCE_PLAY_BGM, kEndingMusic)}});
-  const struct {
-    int16_t block;
-    const char* text;
-  } kPages[] = {
-      {20, "Ending 8: the road ends early."},
-      {21, "Ending 9: the road ends one stage later."},
-      {22, "Final ending, first picture."},
-      {23, "Final ending, second picture."},
-      {24, "Final ending, last picture."},
-  };
-  for (const auto& page : kPages)
-    blocks.push_back({page.block, {Narration(page.text), Self(FACE_HAPPY, "Tovan (ending)")}});
-}
-
-// Against each opponent: a two-line quote and a one-line quote, weighted to
-// fill the whole chance.
-void AddQuotes(std::vector<ScenarioSourceBlock>& blocks) {
-  for (int character = 0; character < kCharacterCount; ++character) {
-    const std::string them = Name(character);
-    blocks.push_back({static_cast<int16_t>(kQuotesByOpponent + character),
-                      {Command(SCE_SET_V, 160), Self(FACE_HAPPY, "Tovan wins over " + them + ", first line."),
-                       Self(FACE_COMPOSED, "Tovan wins over " + them + ", second line."),
-                       Command(SCE_SET_V, 96), Self(FACE_DETERMINED, "Tovan wins over " + them + ".")}});
-  }
-}
 
 }  // namespace
 
-std::vector<ScenarioSourceBlock> TovanScriptBlocks() {
-  std::vector<ScenarioSourceBlock> blocks;
-  for (int stage = 1; stage <= 7; ++stage) AddStage(blocks, stage);
-  AddEndings(blocks);
-  AddQuotes(blocks);
-  return blocks;
-}
+std::vector<ScenarioSourceBlock> TovanScriptBlocks() { return StoryScriptBlocks(kTovanStory); }

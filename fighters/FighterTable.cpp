@@ -1,6 +1,7 @@
 #include "battle/fighter/Fighter.h"
 #include "battle/fighter/FighterFactory.h"
 #include "engine/GameState.h"
+#include "fighters/pelka/FighterPelka.h"
 #include "fighters/tovan/FighterTovan.h"
 
 namespace {
@@ -15,6 +16,7 @@ std::unique_ptr<Fighter> Make() {
 // One row per character id; a class joins the game with its row.
 constexpr MakeFighter kFighterClasses[kCharacterCount] = {
     Make<FighterTovan>,
+    Make<FighterPelka>,
 };
 
 MakeFighter g_standIns[kCharacterCount] = {};

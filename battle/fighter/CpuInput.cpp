@@ -110,6 +110,8 @@ bool CpuContext::Test(const CpuTerm& term) {
       return f.roundsLeft == term.a;
     case CpuTest::HitResult:
       return f.hitResult == term.a;
+    case CpuTest::Landed:
+      return f.hitResult == HIT_LANDED || f.hitResult == HIT_ARMOURED;
     case CpuTest::CardBehaviour:
       return f.roundsLeft >= 0 && f.roundsLeft < Fighter::kStoryCardEntries &&
              f.cardBehaviour[f.roundsLeft] == term.a;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 
+#include "battle/fighter/FighterValues.h"
+
 class Fighter;
 class CpuContext;
 
@@ -46,6 +48,7 @@ enum class CpuTest : uint8_t {
   Choice2,
   RoundsLeft,
   HitResult,         // hitResult == a
+  Landed,            // the attack hit: hitResult 1, or 7 through armour
   CardBehaviour,     // the running story card's behaviour == a
   DelayAtMost,       // cpuCardDelay <= a
   Difficulty,        // Difficulty() == a
@@ -236,6 +239,7 @@ constexpr CpuTerm Choice1(int v) { return detail::Value(CpuTest::Choice1, v); }
 constexpr CpuTerm Choice2(int v) { return detail::Value(CpuTest::Choice2, v); }
 constexpr CpuTerm RoundsLeft(int v) { return detail::Value(CpuTest::RoundsLeft, v); }
 constexpr CpuTerm HitResultIs(int v) { return detail::Value(CpuTest::HitResult, v); }
+constexpr CpuTerm Landed() { return {.test = CpuTest::Landed}; }
 constexpr CpuTerm CardBehaviour(int v) { return detail::Value(CpuTest::CardBehaviour, v); }
 constexpr CpuTerm DelayAtMost(int v) { return detail::Value(CpuTest::DelayAtMost, v); }
 constexpr CpuTerm DifficultyIs(int v) { return detail::Value(CpuTest::Difficulty, v); }
@@ -250,9 +254,24 @@ constexpr CpuAct DashForward() { return {.command = CpuCommand::DashForward}; }
 constexpr CpuAct DashBack() { return {.command = CpuCommand::DashBack}; }
 constexpr CpuAct Press(uint8_t buttons) { return {.press = buttons}; }
 
+// A group of rules behind an entry test.
+constexpr CpuGroup GroupOf(std::span<const CpuRule> rules, std::array<CpuTerm, 2> when = {}) {
+  return {.when = when, .rules = rules};
+}
+
 // The rule that answers a hit reaction with the story computer's wiggle and
 // ends the frame, and the one that only drops the running plan and goes on.
 constexpr CpuRule kStoryHitWiggle = {.when = {Own(Span(50, 149))}, .then = {.hitWiggle = true}};
 constexpr CpuRule kDropPlanWhenHit = {.when = {Own(Span(50, 149))}, .then = {.resetPlan = true}, .goOn = true};
+
+// Out of a shot or a special, most classes leave by a high jump on the
+// ground and a dash either way in the air.
+constexpr CpuRule kJumpOrDashOff[] = {
+    {.when = {DxAbove(0), Grounded(), Chance(4000)}, .then = Command(CMD_HIGH_JUMP_UP)},
+    {.when = {DxAbove(0), Grounded(), Chance(4000)}, .then = Command(CMD_HIGH_JUMP_BACK)},
+    {.when = {DxAbove(0), Grounded(), Chance(4000)}, .then = Command(CMD_HIGH_JUMP_FORWARD)},
+    {.when = {DxAbove(0), Airborne(), Chance(4000)}, .then = DashForward()},
+    {.when = {DxAbove(0), Airborne(), Chance(4000)}, .then = DashBack()},
+};
 
 }  // namespace cpu

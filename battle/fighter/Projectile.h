@@ -82,7 +82,9 @@ class Projectile : public AnimatedObject {
   uint8_t ViewEdgesCrossed() const;
   // One frame of a spark's flight: out in a random direction, slowing, then
   // at the target's middle. True when it has arrived; nothing more moved.
-  bool HomeOnto(const Fighter& target);
+  // Without `setUp` the item has drawn its own heading and speed (work[0],
+  // work[1]) at its first tick.
+  bool HomeOnto(const Fighter& target, bool setUp = true);
   // The common objects: a spark or large spark flying to the opponent, and
   // the ring under a declared card.
   void UpdateSpark(bool large);

@@ -111,9 +111,9 @@ uint8_t Projectile::ViewEdgesCrossed() const {
   return edges;
 }
 
-bool Projectile::HomeOnto(const Fighter& target) {
+bool Projectile::HomeOnto(const Fighter& target, bool setUp) {
   facing = 1;
-  if (AtFrameStart(0)) {
+  if (setUp && AtFrameStart(0)) {
     SetUpRender(1.0f);
     work[0] = static_cast<int16_t>(Fighter::RandomSynced(0, 360) - 180);
     work[1] = 15;

@@ -84,9 +84,6 @@ class FighterTovan : public Fighter, public TovanSharedFields {
   // attack never hits.
   void StartCard();
 
-  // The burst and dust of a dash's kick-off (behind: turned round, for the
-  // backward ones), and its sound.
-  void DashPuffs(float burstDx, float dy, bool behind);
   // A dash's speed braking by d; at a standstill the dash is over.
   void Brake(float d);
   // Brake(d) while a dash's speed runs.

@@ -1,4 +1,4 @@
-#include "battle/fighter/MoveSelection.h"
+#include "battle/fighter/MoveRuleRows.h"
 #include "fighters/tovan/FighterTovan.h"
 
 namespace {
@@ -18,16 +18,8 @@ bool NoLargeOrb(const Fighter& fighter) { return static_cast<const FighterTovan&
 
 using enum MoveInput;
 using enum MovePlace;
+using namespace moverules;
 
-constexpr MoveRule Code(uint8_t code, MovePlace place, int16_t target, int16_t airTarget = 0) {
-  return {.input = Command, .code = code, .place = place, .target = target, .airTarget = airTarget};
-}
-// A special move: spirit above 0.
-constexpr MoveRule Special(uint8_t code, MovePlace place, int16_t target, int16_t airTarget = 0) {
-  MoveRule rule = Code(code, place, target, airTarget);
-  rule.spiritAbove = 0;
-  return rule;
-}
 // A card attack: a card running on this round's entry and choice.
 constexpr MoveRule Card(MovePlace place, int8_t roundsLeft, int8_t choice1, int8_t choice2, int16_t target,
                         int16_t airTarget = 0) {
@@ -37,41 +29,6 @@ constexpr MoveRule Card(MovePlace place, int8_t roundsLeft, int8_t choice1, int8
   rule.choice1 = choice1;
   rule.choice2 = choice2;
   return rule;
-}
-// A normal attack: pressed or buffered, started with the buffer cleared.
-constexpr MoveRule Normal(MoveInput button, MovePlace place, int16_t target) {
-  return {.input = button, .place = place, .target = target, .start = MoveStart::Clear};
-}
-// The same from afar, paid in spirit.
-constexpr MoveRule Far(MoveInput button, MovePlace place, int16_t distance, int16_t target) {
-  MoveRule rule = Normal(button, place, target);
-  rule.spiritAbove = 0;
-  rule.far = distance;
-  return rule;
-}
-// Out of the forward dash, which only needs a cancellable frame.
-constexpr MoveRule FromDash(MoveInput button, MovePlace place, int16_t target) {
-  MoveRule rule = Normal(button, place, target);
-  rule.forward = true;
-  rule.actionIs = ACTION_DASH_FORWARD;
-  rule.level = MoveLevel::None;
-  rule.connected = false;
-  return rule;
-}
-constexpr MoveRule Forward(MoveRule rule) {
-  rule.forward = true;
-  return rule;
-}
-constexpr MoveRule Down(MoveRule rule) {
-  rule.down = true;
-  return rule;
-}
-constexpr MoveRule AirDash(MoveInput input, int16_t target, bool highEnough) {
-  return {.input = input, .place = Air, .heightRule = highEnough, .level = MoveLevel::Air, .target = target,
-          .start = MoveStart::AirDash};
-}
-constexpr MoveRule HighJump(MoveInput input, int16_t target) {
-  return {.input = input, .place = Ground, .level = MoveLevel::Air, .target = target};
 }
 
 constexpr MoveRule kRules[] = {

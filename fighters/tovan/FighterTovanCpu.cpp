@@ -37,20 +37,14 @@ constexpr CpuRule kDeclarations[] = {
     {.when = {GaugeAbove(100), Opponent(Span(50, 149)), HealthBelow(3000), MayDeclare()}, .then = Command(103)},
 };
 
-// After a shot or a special: jump or dash away, or follow with another.
-constexpr CpuTerm kOwnShot = Own(Span(400, 499));
-constexpr CpuRule kAfterSpecial[] = {
-    {.when = {DxAbove(0), Grounded(), Chance(4000)}, .then = Command(CMD_HIGH_JUMP_UP)},
-    {.when = {DxAbove(0), Grounded(), Chance(4000)}, .then = Command(CMD_HIGH_JUMP_BACK)},
-    {.when = {DxAbove(0), Grounded(), Chance(4000)}, .then = Command(CMD_HIGH_JUMP_FORWARD)},
-    {.when = {DxAbove(0), Airborne(), Chance(4000)}, .then = DashForward()},
-    {.when = {DxAbove(0), Airborne(), Chance(4000)}, .then = DashBack()},
-    {.when = {kOwnShot, DxBelow(300), SpiritAbove(500), Chance(100)}, .then = Command(20)},
-    {.when = {kOwnShot, DxAbove(600), SpiritAbove(500), Chance(100)}, .then = Command(21)},
-    {.when = {kOwnShot, DxBelow(300), SpiritAbove(500), Chance(100)}, .then = Command(10)},
-    {.when = {kOwnShot, DxAbove(600), SpiritAbove(500), Chance(100)}, .then = Command(11)},
-    {.when = {kOwnShot, DxBelow(450), Chance(200)}, .then = Command(20)},
-    {.when = {kOwnShot, DxAbove(300), DxBelow(700), Chance(100)}, .then = Command(21)},
+// After a shot, when it did not jump or dash off: another move.
+constexpr CpuRule kAfterShot[] = {
+    {.when = {DxBelow(300), SpiritAbove(500), Chance(100)}, .then = Command(20)},
+    {.when = {DxAbove(600), SpiritAbove(500), Chance(100)}, .then = Command(21)},
+    {.when = {DxBelow(300), SpiritAbove(500), Chance(100)}, .then = Command(10)},
+    {.when = {DxAbove(600), SpiritAbove(500), Chance(100)}, .then = Command(11)},
+    {.when = {DxBelow(450), Chance(200)}, .then = Command(20)},
+    {.when = {DxAbove(300), DxBelow(700), Chance(100)}, .then = Command(21)},
 };
 
 // Follow-ups against a helpless opponent; the first six play the card.
@@ -180,20 +174,17 @@ constexpr CpuRule kSpecials[] = {
 
 constexpr CpuGroup kHitResets[] = {{.rules = std::span(&kDropPlanWhenHit, 1)}};
 
-constexpr CpuGroup GroupOf(std::span<const CpuRule> rules, std::array<CpuTerm, 2> when = {}) {
-  return {.when = when, .rules = rules};
-}
-
 // Groups both generators play, in the order they are tried.
-constexpr CpuGroup kAfterSpecialGroup = GroupOf(kAfterSpecial, {Own(Span(400, 499), Span(600, 699))});
+constexpr CpuGroup kJumpOffGroup = GroupOf(kJumpOrDashOff, {Own(Span(400, 499), Span(600, 699))});
+constexpr CpuGroup kAfterShotGroup = GroupOf(kAfterShot, {Own(Span(400, 499))});
 constexpr CpuGroup kNeutralGroup = GroupOf(kNeutral);
 constexpr CpuGroup kGroundGroup = GroupOf(kGroundAttacks, {Grounded(), kOpponentStanding});
 constexpr CpuGroup kAirGroup = GroupOf(kAirAttacks, {Airborne(), kOpponentStanding});
 constexpr CpuGroup kSpecialsGroup = GroupOf(kSpecials);
 
 constexpr CpuGroup kRules[] = {
-    GroupOf(kDeclarations), kAfterSpecialGroup, GroupOf(kFollowUps, {kHelpless}), kNeutralGroup,
-    kGroundGroup,           kAirGroup,          GroupOf(kCards),                  kSpecialsGroup,
+    GroupOf(kDeclarations), kJumpOffGroup, kAfterShotGroup, GroupOf(kFollowUps, {kHelpless}), kNeutralGroup,
+    kGroundGroup,           kAirGroup,     GroupOf(kCards), kSpecialsGroup,
 };
 
 constexpr CpuProgram kProgram = {
@@ -233,7 +224,8 @@ constexpr CpuGroup kStoryBeforePlans[] = {
 };
 
 constexpr CpuGroup kStoryRules[] = {
-    kAfterSpecialGroup, GroupOf(kStoryFollowUps, {kHelpless}), kNeutralGroup, kGroundGroup, kAirGroup, kSpecialsGroup,
+    kJumpOffGroup, kAfterShotGroup, GroupOf(kStoryFollowUps, {kHelpless}), kNeutralGroup, kGroundGroup, kAirGroup,
+    kSpecialsGroup,
 };
 
 constexpr CpuProgram kStoryProgram = {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@
 #include "battle/objects/EffectManager.h"
 #include "battle/story/ScenarioScript.h"
 #include "data/DefaultData.h"
+#include "data/PelkaPattern.h"
+#include "data/PelkaPictures.h"
 #include "data/PlaceholderFigure.h"
 #include "data/TovanPattern.h"
 #include "data/TovanPictures.h"
@@ -117,8 +120,10 @@ TEST_F(DefaultDataTest, TheGameFindsEveryEntryThroughItsReader) {
     EXPECT_NE(std::find(tracks.begin(), tracks.end(), row.number), tracks.end()) << int(row.number);
     EXPECT_FALSE(row.title.empty() || row.subtitle.empty() || row.comment.empty()) << int(row.number);
   }
+  // Pelka's list names the 100 cards of her story's opponents; the others
+  // hold placeholders.
   for (int c = 0; c < kCharacterCount; ++c)
-    EXPECT_EQ(ReadCardList(kCharacterKeys[c], CardListMount(c)).size(), 16u) << kCharacterKeys[c];
+    EXPECT_EQ(ReadCardList(kCharacterKeys[c], CardListMount(c)).size(), c == 1 ? 100u : 16u) << kCharacterKeys[c];
 
   for (const char* key : kCharacterKeys) {
     SCOPED_TRACE(key);
@@ -130,10 +135,13 @@ TEST_F(DefaultDataTest, TheGameFindsEveryEntryThroughItsReader) {
     EXPECT_EQ(script.GetValue(300, 0), 256);
     EXPECT_EQ(script.GetKind(300, 1), SCE_LINE_SELF);
     EXPECT_NE(script.GetText(300, 1), nullptr);
-    if (std::string_view(key) != "tovan") continue;
-    // Every dialogue tovan's story plays and a quote against each opponent,
-    // the quote weights filling the whole chance.
-    for (int16_t block = 0; block <= 24; ++block) EXPECT_GT(script.CountLines(block), 0) << block;
+    const std::string_view fighter = key;
+    if (fighter != "tovan" && fighter != "pelka") continue;
+    // Every dialogue the story plays and a quote against each opponent, the
+    // quote weights filling the whole chance. Pelka's story has dialogues 0
+    // to 17, tovan's 0 to 19; both end with 20 to 24.
+    for (int16_t block = 0; block <= 24; ++block)
+      if (fighter == "tovan" || block <= 17 || block >= 20) EXPECT_GT(script.CountLines(block), 0) << block;
     for (int16_t block = 100; block <= 109; ++block) EXPECT_GT(script.CountLines(block), 0) << block;
     for (int16_t block = 200; block < 200 + kCharacterCount; ++block) {
       int weights = 0;
@@ -319,34 +327,148 @@ TEST_F(DefaultDataTest, TovansFilesLoadThroughTheFightersReaders) {
   EXPECT_TRUE(platform::ShownMessages().empty());
 }
 
-// A person looks at this one: tovan standing, striking, casting, guarding,
-// launched and lying, with a few of its shots, in the first palette; saved
-// when VELMORA_SCREENSHOTS names a folder. Each figure shows at its place.
-TEST_F(DefaultDataTest, TovanScreenshot) {
+// Pelka's files, read as the fighter reads them: the pictures in both
+// palettes with the ring band the overlay draws, the portraits, the sound
+// bank, the story stages' pictures in the sizes her overlay draws, and the
+// animations, whose every frame shows a loaded picture.
+TEST_F(DefaultDataTest, PelkasFilesLoadThroughTheFightersReaders) {
+  ASSERT_EQ(BuildDefaultData(folder_.Path()), DefaultDataResult::Built);
+  ArchiveRegistry holder;
+  MountGameArchives();
+
+  uint16_t bodies[2] = {};
+  for (int palette = 1; palette <= 2; ++palette) {
+    SCOPED_TRACE(palette);
+    ImageSet pictures;
+    pictures.Create(kPelkaImageCount);
+    pictures.LoadWithPalette("data\\character\\01.dat", palette, "data");
+    for (int i = 0; i < PELKA_PICTURE_COUNT; ++i) EXPECT_NE(pictures.GetTexture(i), nullptr) << "picture " << i;
+    EXPECT_EQ(pictures.images[PELKA_STAND].width, kPelkaFigureWidth);
+    EXPECT_EQ(pictures.images[PELKA_STAND].height, kPelkaFigureHeight);
+    ASSERT_NE(pictures.GetTexture(PELKA_RING_BAND), nullptr);
+    EXPECT_EQ(pictures.images[PELKA_RING_BAND].width, kPelkaRingBandWidth);
+    ASSERT_NE(pictures.palette, nullptr);
+    bodies[palette - 1] = pictures.palette[FIGURE_BODY];
+  }
+  EXPECT_NE(bodies[0], bodies[1]) << "the two palettes tell a mirror match apart";
+  {
+    ImageSet tovan;
+    tovan.Create(kTovanImageCount);
+    tovan.LoadWithPalette("data\\character\\00.dat", 1, "data");
+    ASSERT_NE(tovan.palette, nullptr);
+    EXPECT_NE(tovan.palette[FIGURE_BODY], bodies[0]) << "pelka stands apart from tovan";
+  }
+
+  PatternTable table;
+  ASSERT_TRUE(LoadPatternFile("data\\character\\pelka\\pelka.pat", "datab", &table));
+  for (size_t number = 0; number < table.size(); ++number) {
+    if (!table[number]) continue;
+    for (const PatternFrame& frame : table[number]->frames) ASSERT_LT(frame.image, PELKA_PICTURE_COUNT) << number;
+  }
+  for (int number : {0, 40, 41, 42, 47, 300, 500, 700, 795, 800, 828, 834, 997, 998})
+    EXPECT_NE(FindAction(table, number), nullptr) << number;
+
+  ImageSet portraits;
+  portraits.Create(10);
+  portraits.Load("data\\character\\012.dat", "data");
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_NE(portraits.GetTexture(i), nullptr) << "portrait " << i;
+    EXPECT_EQ(portraits.images[i].width, 512u);
+    EXPECT_EQ(portraits.images[i].height, 512u);
+  }
+
+  // The highest sound her moves play is 20.
+  SoundEffectBank bank;
+  bank.Load("wave\\se01.dat", "data");
+  ASSERT_GE(bank.slots.size(), 21u);
+  for (size_t number = 0; number < bank.slots.size(); ++number)
+    EXPECT_NE(bank.slots[number], nullptr) << "sound " << number;
+
+  // Stages 1 to 7: two bands, the banner and the caption; 8 and 9 one
+  // full-screen picture; 10 three.
+  const std::array<uint8_t, 10> counts = {4, 4, 4, 4, 4, 4, 4, 1, 1, 3};
+  for (int stage = 1; stage <= 10; ++stage) {
+    SCOPED_TRACE(stage);
+    ImageSet pictures;
+    pictures.Create(counts[stage - 1]);
+    pictures.Load(("data\\character\\pelka\\stage" + std::to_string(stage) + ".dat").c_str(), "data");
+    for (int i = 0; i < counts[stage - 1]; ++i) ASSERT_NE(pictures.GetTexture(i), nullptr) << i;
+    if (stage <= 7) {
+      const std::pair<uint32_t, uint32_t> sizes[] = {{1024, 32}, {1024, 32}, {640, 128}, {304, 80}};
+      for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(pictures.images[i].width, sizes[i].first) << i;
+        EXPECT_EQ(pictures.images[i].height, sizes[i].second) << i;
+      }
+    } else {
+      for (int i = 0; i < counts[stage - 1]; ++i) {
+        EXPECT_EQ(pictures.images[i].width, 640u) << i;
+        EXPECT_EQ(pictures.images[i].height, 480u) << i;
+      }
+    }
+  }
+
+  // Every card number her story's phases name has a line of the list.
+  const std::vector<std::string> cards = ReadCardList("pelka", CardListMount(1));
+  ASSERT_EQ(cards.size(), 100u);
+  for (const std::string& name : cards) {
+    EXPECT_FALSE(name.empty());
+    EXPECT_LE(name.size(), 59u) << name;
+  }
+  EXPECT_TRUE(platform::ShownMessages().empty());
+}
+
+// A person looks at these: each fighter standing, striking, casting,
+// guarding, launched and lying, with a few of its shots, in the first
+// palette; saved when VELMORA_SCREENSHOTS names a folder. Each figure shows
+// at its place.
+struct Shown {
+  int16_t action, frame;
+  float x, y;
+};
+
+struct FighterSheet {
+  const char* pictures;
+  int16_t imageCount;
+  std::vector<PatternFileAction> (*actions)();
+  std::vector<Shown> shown;
+  const char* screenshot;
+};
+
+class FighterSheetTest : public DefaultDataTest, public ::testing::WithParamInterface<int> {};
+
+const FighterSheet& SheetOf(int index) {
+  static const FighterSheet kSheets[] = {
+      {"data\\character\\00.dat", kTovanImageCount, TovanPatternActions,
+       {{0, 0, 70, 260}, {300, 3, 210, 260}, {301, 2, 350, 260}, {400, 9, 490, 260}, {303, 3, 70, 60},
+        {150, 1, 210, 60}, {70, 3, 350, 100}, {99, 2, 490, 60}, {800, 2, 600, 330}, {811, 1, 600, 280},
+        {824, 1, 600, 90}, {996, 0, 600, 180}},
+       "tovan.png"},
+      {"data\\character\\01.dat", kPelkaImageCount, PelkaPatternActions,
+       {{0, 0, 70, 260}, {300, 3, 210, 260}, {301, 4, 350, 260}, {400, 6, 490, 260}, {303, 3, 70, 60},
+        {150, 1, 210, 60}, {70, 3, 350, 100}, {99, 2, 490, 60}, {812, 1, 600, 330}, {811, 1, 600, 280},
+        {828, 1, 600, 90}, {996, 0, 600, 180}},
+       "pelka.png"},
+  };
+  return kSheets[index];
+}
+
+TEST_P(FighterSheetTest, Screenshot) {
+  const FighterSheet& sheet = SheetOf(GetParam());
   ASSERT_EQ(BuildDefaultData(folder_.Path()), DefaultDataResult::Built);
   ArchiveRegistry holder;
   MountGameArchives();
   testsupport::FighterTestScope scope;
   ImageSet pictures;
-  pictures.Create(kTovanImageCount);
-  pictures.LoadWithPalette("data\\character\\00.dat", 1, "data");
+  pictures.Create(sheet.imageCount);
+  pictures.LoadWithPalette(sheet.pictures, 1, "data");
   testsupport::TestFighter figure;
-  figure.UsePattern(TovanPatternActions());
+  figure.UsePattern(sheet.actions());
   figure.imageSet = &pictures;
   g_cameraX = 160.0f;
   g_cameraY = 0.0f;
   SetClearColour(0x20, 0x24, 0x30);
-  struct Shown {
-    int16_t action, frame;
-    float x, y;
-  };
-  const Shown shown[] = {
-      {0, 0, 70, 260},    {300, 3, 210, 260}, {301, 2, 350, 260}, {400, 9, 490, 260},  {303, 3, 70, 60},
-      {150, 1, 210, 60},  {70, 3, 350, 100},  {99, 2, 490, 60},   {800, 2, 600, 330},  {811, 1, 600, 280},
-      {824, 1, 600, 90},  {996, 0, 600, 180},
-  };
   Frame([&] {
-    for (const Shown& s : shown) {
+    for (const Shown& s : sheet.shown) {
       figure.SetAction(s.action);
       figure.SetFrame(s.frame);
       figure.x = s.x;
@@ -355,7 +477,7 @@ TEST_F(DefaultDataTest, TovanScreenshot) {
       figure.Draw();
     }
   });
-  for (const Shown& s : shown) {
+  for (const Shown& s : sheet.shown) {
     const int cx = static_cast<int>(s.x), feet = 420 - static_cast<int>(s.y);
     int lit = 0;
     for (int y = feet - 150; y < feet + 20; ++y)
@@ -364,8 +486,10 @@ TEST_F(DefaultDataTest, TovanScreenshot) {
     EXPECT_GT(lit, 100) << "action " << s.action;
   }
   if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {
-    EXPECT_TRUE(testsupport::SaveFramePng(std::string(folder) + "/tovan.png"));
+    EXPECT_TRUE(testsupport::SaveFramePng(std::string(folder) + "/" + sheet.screenshot));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(TovanAndPelka, FighterSheetTest, ::testing::Values(0, 1));
 
 }  // namespace

@@ -256,6 +256,20 @@ TEST(CpuInput, FollowUpsWriteEitherWayInTheirOrder) {
   }
 }
 
+// A hit through armour counts as a landed hit; a guard or a clash does not.
+TEST(CpuInput, LandedMeansTheAttackHit) {
+  const std::vector<CpuRule> rules = {{.when = {Landed()}, .then = Command(31)}};
+  for (int32_t result : {HIT_NONE, HIT_LANDED, HIT_GUARDED, HIT_CLASH, HIT_GRAZED, HIT_ARMOURED}) {
+    SCOPED_TRACE(result);
+    FighterTestScope scope;
+    TestFighterPair pair;
+    pair.p1.hitResult = result;
+    std::vector<CpuGroup> groups;
+    RunCpuProgram(pair.p1, OneGroup(rules, groups));
+    EXPECT_EQ(pair.p1.command, result == HIT_LANDED || result == HIT_ARMOURED ? 31 : CMD_NONE);
+  }
+}
+
 TEST(CpuInput, WalkCountersAreProgramWideSharedByGeneratorAndReset) {
   FighterTestScope scope(MODE_VS_CPU, REPLAY_RECORD);
   TestFighterPair pair;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/fighter/FighterFactory.h"
 #include "battle/objects/Camera.h"
 #include "battle/story/StoryScene.h"
 #include "engine/GameState.h"
@@ -80,8 +81,17 @@ StoryPlan AnotherPlan() {
   return plan;
 }
 
+// The tests below choose which of the plan's opponents have a class, so the
+// one the program has among them (character 1) is hidden while they run.
+struct BuiltClassesHidden {
+  BuiltClassesHidden() { Hide(); }
+  ~BuiltClassesHidden() { SetFighterStandIn(1, nullptr); }
+  static void Hide() { SetFighterStandIn(1, NoFighter); }
+};
+
 TEST(StorySetUp, EachStageGetsItsOpponentStepBackgroundFadeCameraAndPositions) {
   FighterTestScope scope(MODE_STORY);
+  BuiltClassesHidden hidden;
   TestFighterPair pair;
   TestFighter& self = pair.p1;
   StoryScene scene;
@@ -177,8 +187,10 @@ TEST(StoryOpponents, AStageWhoseOpponentIsMissingMeetsTheNextOneThere) {
       {"two of them", {5, 2}, {5, 5, 5, 2, 2, 2, 2}},
       {"none: each stage keeps its own", {}, {1, 3, 5, 2, 6, 8, 9}},
   };
+  BuiltClassesHidden hidden;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    BuiltClassesHidden::Hide();
     // Of the opponents, only these have a class.
     std::vector<std::unique_ptr<testsupport::FighterStandInScope>> classes;
     for (int id : c.built)

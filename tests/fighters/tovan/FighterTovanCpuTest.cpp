@@ -2,10 +2,11 @@
 
 #include <functional>
 #include <set>
+#include <tuple>
 
 #include "TovanDuel.h"
 #include "engine/Random.h"
-#include "support/FightFrame.h"
+#include "support/CpuRun.h"
 
 namespace {
 
@@ -20,70 +21,20 @@ const std::set<int> kStoryCodes = {0,  1,  2,  3,   4,   5,   10,  11,  20,  21,
 // Seeds far apart: the generator's first values after small seeds are small.
 void SeedSpread(uint32_t i) { SeedRand(i * 2654435761u); }
 
-// One frame of a generator as the input step calls it.
-void Generate(Tovan& f, bool story) {
-  f.stickX = f.stickY = 0;
-  f.buttonA = f.buttonB = f.buttonC = f.buttonD = 0;
-  f.command = CMD_NONE;
-  if (story) f.GenerateStoryCpuInput();
-  else f.GenerateCpuInput();
-}
-
-// The opponent the computer plays against: it walks to and fro, jumps now
-// and then, and is knocked about from time to time, so that the distance,
-// height and follow-up rules all come into play.
-void MoveDummy(Tovan& dummy, int frame) {
-  const int phase = frame % 400;
-  dummy.stickX = phase < 180 ? 1 : phase < 360 ? -1 : 0;
-  dummy.stickY = frame % 97 < 3 ? -1 : 0;
-  if (frame % 250 == 100) dummy.SetAction(static_cast<int16_t>(50 + frame % 4));
-  if (frame % 1100 == 700) {
-    dummy.hitSpeedY = 8.0f;
-    dummy.SetAction(70);
-  }
-}
-
-struct LongRun {
-  const char* name;
-  uint8_t mode;
-  const std::set<int>* codes;
-};
-
-// Both generators against the moving dummy for 20,000 frames, through the
-// input step; the computer is knocked about too, its gauges and cards vary.
+// Both generators against a moving dummy for 20,000 frames, on its real
+// moves, through the input step.
 TEST(FighterTovanCpu, LongRunsAgainstAMovingDummy) {
-  for (const LongRun& run : {LongRun{"versus", MODE_VS_CPU, &kCodes}, LongRun{"story", MODE_STORY, &kStoryCodes}}) {
-    SCOPED_TRACE(run.name);
-    testsupport::FighterTestScope scope(run.mode, REPLAY_RECORD, DIFFICULTY_EXTREME, 77);
+  for (const auto& [name, mode, codes] :
+       {std::tuple{"versus", MODE_VS_CPU, &kCodes}, std::tuple{"story", MODE_STORY, &kStoryCodes}}) {
+    SCOPED_TRACE(name);
+    testsupport::FighterTestScope scope(mode, REPLAY_RECORD, DIFFICULTY_EXTREME, 77);
     Tovan cpu(0, false);
     Tovan dummy(1, false);
-    cpu.SetOpponent(&dummy);
-    dummy.SetOpponent(&cpu);
-    cpu.isCpu = 1;
-    std::set<int> seen;
-    for (int frame = 0; frame < 20000; ++frame) {
-      // Rounds, choices, card state and gauges change as a match would.
-      const int stretch = frame / 2500;
-      cpu.roundsLeft = static_cast<int8_t>(1 + stretch % 2);
-      cpu.selectChoice1 = static_cast<int16_t>(stretch % 3);
-      cpu.selectChoice2 = static_cast<int16_t>((stretch / 3) % 3);
-      if (frame % 1000 == 0) cpu.skillGauge = static_cast<float>(frame % 3000) / 5.0f;
-      if (frame % 1500 == 0) cpu.cardTimer = cpu.cardEnded = 0;
-      if (frame % 1500 == 750) cpu.cardTimer = run.mode == MODE_STORY ? 9999 : 400;
-      if (run.mode == MODE_STORY) cpu.cardBehaviour[cpu.roundsLeft] = static_cast<uint8_t>(stretch % 5);
-      if (frame % 900 == 450) cpu.SetAction(static_cast<int16_t>(50 + frame % 3));
-      cpu.health = static_cast<int16_t>(2500 + stretch % 4 * 2500);
-
-      cpu.ReadInput();
-      EXPECT_TRUE(run.codes->contains(cpu.command)) << int{cpu.command} << " at frame " << frame;
-      seen.insert(cpu.command);
-      MoveDummy(dummy, frame);
-      testsupport::RunFightFrame(cpu, dummy, false);
-    }
+    const std::set<int> seen = testsupport::PlayCpuLongRun(cpu, dummy, 20000, *codes, 5);
     // The opponent uses its repertoire.
     for (int code : {1, 2, 3, 4, 5, 10, 11, 20, 21, 30, 31, 40, 41, 100})
       EXPECT_TRUE(seen.contains(code)) << code;
-    if (run.mode == MODE_STORY) {
+    if (mode == MODE_STORY) {
       for (int code : {200, 205, 206, 207, 210, 220, 230}) EXPECT_TRUE(seen.contains(code)) << code;
     } else {
       for (int code : {13, 103}) EXPECT_TRUE(seen.contains(code)) << code;
@@ -115,7 +66,7 @@ TEST(FighterTovanCpu, NeverInTheseSituations) {
       self.x = 300.0f + static_cast<float>(frame % 600);
       self.y = frame % 7 == 0 ? 80.0f : 0.0f;
       c.hold(self, duel.p2);
-      Generate(self, c.story);
+      testsupport::GenerateCpuFrame(self, c.story);
       EXPECT_FALSE(c.never.contains(self.command)) << int{self.command};
       if (c.noC) {
         EXPECT_EQ(self.buttonC, 0);
@@ -131,11 +82,11 @@ TEST(FighterTovanCpu, Plans) {
   // Charging C until the timer runs out; the last frame has no input.
   f.cpuPlan = 1;
   f.cpuTimer = 3;
-  Generate(f, false);
+  testsupport::GenerateCpuFrame(f, false);
   EXPECT_EQ(f.buttonC, 5);
-  Generate(f, false);
+  testsupport::GenerateCpuFrame(f, false);
   EXPECT_EQ(f.buttonC, 5);
-  Generate(f, false);
+  testsupport::GenerateCpuFrame(f, false);
   EXPECT_EQ(f.cpuPlan, 0);
   EXPECT_EQ(f.buttonC, 0);
   EXPECT_EQ(f.command, CMD_NONE);
@@ -144,16 +95,16 @@ TEST(FighterTovanCpu, Plans) {
   f.SetAction(9);
   f.y = 100.0f;
   for (int i = 0; i < 3; ++i) {
-    Generate(f, false);
+    testsupport::GenerateCpuFrame(f, false);
     EXPECT_EQ(f.command, CMD_DASH_RIGHT);
   }
   // Out of the dash it attacks, and the plan ends with its dash attack.
   f.SetAction(ACTION_DASH_FORWARD);
-  Generate(f, false);
+  testsupport::GenerateCpuFrame(f, false);
   EXPECT_EQ(f.buttonB, 1);
   EXPECT_EQ(f.stickX, 1);
   f.SetAction(391);
-  Generate(f, false);
+  testsupport::GenerateCpuFrame(f, false);
   EXPECT_EQ(f.cpuPlan, 0);
   // A hit ends the plan, and the declaration rules are still read.
   f.cpuPlan = 3;
@@ -161,7 +112,7 @@ TEST(FighterTovanCpu, Plans) {
   duel.p2.SetAction(52);
   f.health = 2000;
   f.skillGauge = 200.0f;
-  Generate(f, false);
+  testsupport::GenerateCpuFrame(f, false);
   EXPECT_EQ(f.cpuPlan, 0);
   EXPECT_EQ(f.command, 103);
 }
@@ -199,7 +150,7 @@ TEST(FighterTovanCpu, StoryCardPacing) {
       f.cpuPlan = 1;
       f.cpuTimer = 20;
       if (c.air) f.y = 90.0f;
-      Generate(f, true);
+      testsupport::GenerateCpuFrame(f, true);
       EXPECT_TRUE(c.commands.contains(f.command)) << int{f.command};
       EXPECT_EQ(f.cpuCardDelay, c.delayAfter);
       // A hop ends the frame: the plan does not run.
@@ -233,7 +184,7 @@ TEST(FighterTovanCpu, StoryHopsLeaveTheWall) {
       f.cardTimer = 9999;
       f.cardBehaviour[1] = 2;
       f.cpuCardDelay = 50;
-      Generate(f, true);
+      testsupport::GenerateCpuFrame(f, true);
       seen.insert(f.command);
     }
     EXPECT_TRUE(seen.contains(c.away));
@@ -251,7 +202,7 @@ TEST(FighterTovanCpu, StoryHitWiggle) {
     f.cpuCardDelay = -3;
     f.cpuPlan = 4;
     f.cardTimer = 9999;
-    Generate(f, true);
+    testsupport::GenerateCpuFrame(f, true);
     EXPECT_GE(f.cpuCardDelay, 30);
     EXPECT_LT(f.cpuCardDelay, 90);
     EXPECT_EQ(f.cpuPlan, 0);

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "PelkaDuel.h"
+
+namespace {
+
+using namespace pelkatest;
+
+// 70 adds the blow to her own rising speed and keeps the sum within 6..25.
+TEST(FighterPelkaReactions, LaunchSpeedIsClamped) {
+  struct Case {
+    float rising;
+    float knockback;
+    float start;
+  };
+  for (const Case& c : {Case{20.0f, 10.0f, 25.0f}, Case{0.0f, 2.0f, 6.0f}, Case{4.0f, 6.0f, 10.0f}}) {
+    SCOPED_TRACE(c.knockback);
+    Duel duel;
+    Pelka& f = duel.p1;
+    f.y = 150.0f;
+    f.speedY = c.rising;
+    f.hitSpeedX = 3.0f;
+    f.hitSpeedY = c.knockback;
+    f.SetAction(70);
+    f.UpdateAction();
+    EXPECT_FLOAT_EQ(f.speedY + f.gravity, c.start);
+    EXPECT_EQ(f.gravity, 0.8f);
+    EXPECT_EQ(f.speedX, -3.0f);
+  }
+}
+
+// From a launch to her feet: the landing spills ten small items (and a large
+// one past 25 sparks), bounces, lies, and rises as she asked: forward or back
+// with a button rolls, nothing gets up in place; once the round is over she
+// stays down.
+TEST(FighterPelkaReactions, KnockDownChain) {
+  struct Case {
+    uint8_t input;
+    uint8_t upright;
+    std::vector<int16_t> path;
+  };
+  const Case cases[] = {
+      {N, 1, {70, 97, 98, 95, 0}},
+      {static_cast<uint8_t>(F | A), 1, {70, 97, 98, 93, 0}},
+      {static_cast<uint8_t>(B | Bt), 1, {70, 97, 98, 94, 0}},
+      {N, 0, {70, 97, 99}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "input " << int{c.input} << " upright " << int{c.upright});
+    Duel duel(300.0f);
+    Pelka& f = duel.p1;
+    f.upright = c.upright;
+    f.roundsLeft = 0;
+    f.sparkCount = 30;
+    f.y = 120.0f;
+    f.hitSpeedX = 4.0f;
+    f.hitSpeedY = 8.0f;
+    f.SetAction(70);
+    std::vector<int16_t> path = {70};
+    bool spilled = false;
+    for (int frame = 0; frame < 600 && path.size() < c.path.size(); ++frame) {
+      // The roll is asked for once she is down.
+      duel.Frame(f.action >= 96 ? c.input : N);
+      if (f.action != path.back()) path.push_back(f.action);
+      // The items come out in the first update of 97.
+      if (f.action == 97 && !(f.frameIndex == 0 && f.tick == 0) && !spilled) {
+        spilled = true;
+        EXPECT_EQ(f.Spawned(996), 10);
+        EXPECT_EQ(f.Spawned(995), 1);
+        EXPECT_EQ(f.sparkCount, 0);
+      }
+    }
+    EXPECT_EQ(path, c.path);
+    if (c.upright == 0) {
+      duel.Play({}, 300);
+      EXPECT_EQ(f.action, 99);
+    } else {
+      EXPECT_EQ(f.y, 0.0f);
+      EXPECT_EQ(f.facing, 1);  // she rose facing the opponent
+    }
+  }
+}
+
+// The bounce of 97 gives back half of the landing speed; asking for a roll
+// before frame 3 overwrites the stored x speed, leaving almost none.
+TEST(FighterPelkaReactions, KnockDownBounce) {
+  for (uint8_t input : {N, static_cast<uint8_t>(F | A)}) {
+    SCOPED_TRACE(int{input});
+    Duel duel;
+    Pelka& f = duel.p1;
+    f.SetAction(97);
+    f.work1 = 800;
+    f.work2 = -1000;
+    for (int frame = 0; frame < 100 && !(f.frameIndex == 3 && f.tick == 0); ++frame) {
+      duel.Frame(input);
+      ASSERT_EQ(f.action, 97);
+    }
+    EXPECT_EQ(f.speedX, input == N ? 4.0f : 0.005f);
+    EXPECT_EQ(f.gravity, 2.0f);
+  }
+}
+
+// The ground guards slide back by level, feed the card gauge a point a
+// frame, and end standing or crouching; the guard that costs no spirit
+// keeps the first work value.
+TEST(FighterPelkaReactions, GroundGuards) {
+  struct Case {
+    int16_t action;
+    float speed;
+    int16_t end;
+    bool keepsWork1;
+  };
+  const Case cases[] = {{150, -9.0f, 0, false},  {151, -10.0f, 0, false}, {152, -13.0f, 0, false},
+                        {154, -9.0f, 2, false},  {156, -13.0f, 2, false}, {160, -10.0f, 0, false},
+                        {163, -9.0f, 2, true},   {165, -13.0f, 2, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    Duel duel;
+    Pelka& f = duel.p1;
+    f.work1 = 5;
+    f.pendingGauge = 999.5f;
+    f.SetAction(c.action);
+    f.UpdateAction();
+    EXPECT_FLOAT_EQ(f.speedX, c.speed + 0.6f);
+    EXPECT_EQ(f.work1, c.keepsWork1 ? 5 : 0);
+    EXPECT_EQ(f.pendingGauge, 1000.0f);
+    duel.PlayWhile(c.action);
+    EXPECT_EQ(f.action, c.end);
+  }
+}
+
+// The air guard rises a little and falls: high up its animation ends in 9;
+// reaching the ground it stands on 10.
+TEST(FighterPelkaReactions, AirGuard) {
+  Duel duel;
+  Pelka& f = duel.p1;
+  f.y = 600.0f;
+  f.SetAction(158);
+  f.UpdateAction();
+  EXPECT_FLOAT_EQ(f.speedY, 8.0f - 0.75f);
+  EXPECT_EQ(f.speedX, -6.0f);
+  EXPECT_EQ(f.gravity, 0.75f);
+  duel.PlayWhile(158);
+  EXPECT_EQ(f.action, 9);
+
+  f.SetAction(158);
+  f.UpdateAction();
+  f.y = 2.0f;
+  f.speedY = -3.0f;
+  f.UpdateAction();
+  EXPECT_EQ(f.action, 10);
+  EXPECT_EQ(f.y, 0.0f);
+}
+
+// The guard push pays 250 spirit and drives the attacker off at 18, 17 ...
+TEST(FighterPelkaReactions, GuardPush) {
+  Duel duel;
+  Pelka& f = duel.p1;
+  f.spirit = 1000;
+  f.SetAction(167);
+  std::vector<float> pushes;
+  for (int i = 0; i < 3; ++i) {
+    f.UpdateAction();
+    pushes.push_back(f.pushOpponent);
+  }
+  EXPECT_EQ(pushes, (std::vector<float>{-18.0f, -17.0f, -16.0f}));
+  EXPECT_EQ(f.spirit, 750);
+}
+
+// Down after the round: the story computer rises into its next card's
+// declaration, or gets up for a phase without a card; a fighter with rounds
+// left gets up once the opponent is free; with none it stays down.
+TEST(FighterPelkaReactions, DownAfterTheRound) {
+  struct Case {
+    uint8_t mode;
+    int8_t isCpu;
+    int8_t roundsLeft;
+    uint8_t kind;
+    int16_t expected;
+  };
+  const Case cases[] = {{MODE_STORY, 1, 1, 2, 796}, {MODE_STORY, 1, 1, 1, 796}, {MODE_STORY, 1, 1, 0, 95},
+                        {MODE_VS_PLAYER, 0, 1, 2, 95}, {MODE_VS_PLAYER, 0, 0, 0, 99}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int{c.mode} << " kind " << int{c.kind} << " rounds " << int{c.roundsLeft});
+    Duel duel;
+    g_gameMode = c.mode;
+    Pelka& f = duel.p1;
+    f.isCpu = c.isCpu;
+    f.roundsLeft = c.roundsLeft;
+    f.cardKind[1] = c.kind;
+    f.upright = 0;
+    f.SetAction(99);
+    for (int i = 0; i < 200 && f.action == 99; ++i) f.UpdateAction();
+    EXPECT_EQ(f.action, c.expected);
+    EXPECT_EQ(f.upright, c.expected == 95 ? 1 : 0);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Recovering in the air stops the tumble and leaps forward or back; high up
+// the animation's end loops on the falling frames (8 forward, 10 back) until
+// she lands on 10.
+TEST(FighterPelkaReactions, AirRecovery) {
+  struct Case {
+    int16_t action;
+    float speedX;
+    int16_t loop;
+  };
+  for (const Case& c : {Case{180, 8.0f, 8}, Case{181, -8.0f, 10}}) {
+    SCOPED_TRACE(c.action);
+    Duel duel;
+    Pelka& f = duel.p1;
+    f.y = 2000.0f;
+    f.EnableRenderBlock(0.0f, 95.0f, 0.0f);
+    f.renderBlock.rotationZ = 120.0f;
+    f.SetAction(c.action);
+    f.UpdateAction();
+    EXPECT_EQ(f.speedX, c.speedX);
+    EXPECT_FLOAT_EQ(f.speedY, 12.5f - 0.75f);
+    EXPECT_EQ(f.renderBlockOn, 0);
+    EXPECT_EQ(f.renderBlock.rotationZ, 0.0f);
+    for (int i = 0; i < 100; ++i) f.UpdateAction();
+    EXPECT_EQ(f.action, c.action);
+    EXPECT_EQ(f.frameIndex, c.loop);
+    f.y = 1.0f;
+    f.speedY = -2.0f;
+    f.UpdateAction();
+    EXPECT_EQ(f.action, 10);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PelkaDuel.h"
+#include "battle/objects/Camera.h"
+#include "engine/GameState.h"
+#include "support/StorySceneFixture.h"
+
+namespace {
+
+TEST(PelkaStoryOrder, TheOpponentsComeInTheRunsOrder) {
+  EXPECT_EQ(testsupport::StoryOpponentsByStage<pelkatest::Pelka>(),
+            (std::vector<int>{-1, 3, 2, 4, 6, 0, 8, 9, 9, 9, 9, -1}));
+}
+
+using PelkaStoryTest = testsupport::StorySceneTest<pelkatest::Pelka>;
+
+TEST_F(PelkaStoryTest, EachBattleStageIsSetUpWithItsGroundCameraPlacesAndRounds) {
+  struct Case {
+    int stage;
+    uint8_t step, ground;
+    int32_t clearBonus;
+    float cameraY, ownX, opponentX;
+    int8_t rounds;
+    uint8_t fade;  // the screen's fade after the set-up, from 77
+  };
+  const Case cases[] = {
+      {1, 0, 3, 50000, 120, 0, 1280, 3, 255},      {2, 10, 10, 100000, 120, 0, 1280, 3, 255},
+      {3, 20, 4, 200000, 120, 0, 1280, 5, 255},    {4, 30, 6, 400000, 120, 0, 1280, 5, 255},
+      {5, 40, 0, 600000, 120, 0, 1280, 6, 255},    {6, 50, 20, 800000, 120, 0, 1280, 7, 255},
+      {7, 60, 9, 1000000, 320, 480, 800, 8, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stage);
+    g_screenFadeAlpha = 77;
+    p1.storyScene.overlayAlpha[2] = 99;
+    p2.SetAction(9);
+    SetUpStage(c.stage);
+    EXPECT_EQ(p1.talkPhase, c.step);
+    EXPECT_EQ(g_stageId, c.ground);
+    EXPECT_EQ(p2.stageClearBonus, c.clearBonus);
+    EXPECT_EQ(g_cameraFixed, 1);
+    EXPECT_EQ(g_cameraFixedY, c.cameraY);
+    EXPECT_EQ(p1.x, c.ownX);
+    EXPECT_EQ(p1.y, 0.0f);
+    EXPECT_EQ(p2.x, c.opponentX);
+    EXPECT_EQ(p2.action, 0);
+    EXPECT_EQ(p2.roundsLeft, c.rounds);
+    EXPECT_EQ(g_screenFadeAlpha, c.fade);
+    EXPECT_EQ(g_screenFadeColour, 0u);
+    EXPECT_EQ(p1.storyScene.overlayAlpha[2], 0);
+  }
+  // The endings: their first step and their first picture shown.
+  for (int stage : {8, 9, 10}) {
+    SetUpStage(stage);
+    EXPECT_EQ(p1.talkPhase, 10 * (stage - 1));
+    EXPECT_EQ(p1.storyScene.overlayAlpha[0], 255);
+    EXPECT_EQ(p1.storyScene.overlayAlpha[1], 0);
+  }
+}
+
+TEST_F(PelkaStoryTest, TheCardListsFollowTheDifficulty) {
+  struct Entry {
+    int stage, difficulty, index;
+    testsupport::StoryCard card;
+  };
+  const Entry entries[] = {
+      {1, 2, 3, {4000, 0, 0, 0, 0, 0, 0}},
+      {1, 2, 2, {5000, 1, 2, 0, 100000, 2400, 41}},  // bonus 100000 lost by 41 a frame
+      {1, 2, 1, {5000, 2, 6, 1, 100000, 2400, 41}},
+      {3, 0, 3, {6000, 0, 0, 0, 0, 0, 0}},
+      {5, 3, 4, {5000, 2, 47, 1, 750000, 2400, 312}},
+      {7, 1, 6, {2500, 2, 81, 1, 750000, 2400, 312}},
+      {7, 0, 1, {10000, 2, 96, 5, 500000, 4800, 104}},  // the last card runs twice as long
+  };
+  for (const Entry& e : entries) {
+    SCOPED_TRACE(testing::Message() << "stage " << e.stage << " entry " << e.index);
+    g_difficulty = static_cast<uint8_t>(e.difficulty);
+    SetUpStage(e.stage);
+    EXPECT_EQ(testsupport::StoryCardOf(p2, e.index), e.card);
+  }
+}
+
+TEST_F(PelkaStoryTest, TheFirstTitleLeapsHerInThenTheOpponentFollows) {
+  int leapAt = 0, firstBlockAt = 0, opponentLeapAt = 0, landedAt = 0;
+  SetUpStage(1);
+  const int frames = RunScene([&](int frame) {
+    if (frame == 51) {
+      EXPECT_EQ(g_screenFadeAlpha, 250);  // clearing from t = 50
+    }
+    if (p1.action == 9 && leapAt == 0) leapAt = frame;
+    if (leapAt != 0 && p1.action != 9 && landedAt == 0) landedAt = frame;
+    if (services.started.size() == 2 && firstBlockAt == 0) firstBlockAt = frame;
+    if (p2.action == 9 && opponentLeapAt == 0) {
+      opponentLeapAt = frame;
+      EXPECT_EQ(p2.speedX, 7.75f);
+    }
+  });
+  EXPECT_EQ(leapAt, 231);        // t = 230
+  EXPECT_LT(landedAt, 362);      // down before the title ends
+  EXPECT_EQ(firstBlockAt, 363);  // the title took t = 0 to 361
+  EXPECT_GT(opponentLeapAt, firstBlockAt);
+  EXPECT_EQ(services.started, (std::vector<int16_t>{100, 0, 1}));
+  EXPECT_EQ(p1.x, 480.0f);
+  EXPECT_EQ(p2.x, 800.0f);
+  EXPECT_EQ(g_screenFadeAlpha, 0);
+  EXPECT_EQ(g_cameraFixed, 0);  // the fight has the camera back
+  EXPECT_EQ(p1.talkPhase, 6);
+  EXPECT_GT(frames, firstBlockAt);
+}
+
+TEST_F(PelkaStoryTest, AFullRunPlaysEveryStagesBlocksAndReachesTheLastEnding) {
+  struct StageRun {
+    int stage;
+    std::vector<int16_t> before, after;  // blocks started before and after the fight
+    std::vector<std::string> slidesBefore, slidesAfter;
+    std::vector<int> grounds;  // backgrounds loaded during the scene
+    int8_t nextStage;
+    uint8_t nextStep;
+  };
+  const std::vector<std::string> bothOut = {"self out", "opponent out"};
+  const std::vector<StageRun> run = {
+      {1, {100, 0, 1}, {2}, bothOut, {"self in 5 speaking", "opponent in 8"}, {}, 2, 10},
+      {2, {101, 3, 4}, {5}, bothOut, {"self in 3 speaking", "opponent in 8"}, {}, 3, 20},
+      {3, {102, 6, 7}, {8}, bothOut, {"self in 0", "opponent in 8 speaking"}, {}, 4, 30},
+      {4, {103, 9, 10}, {11}, bothOut, {"self in 0 speaking", "opponent in 8"}, {}, 5, 40},
+      {5, {104, 12}, {13}, bothOut, {"self in 6", "opponent in 8 speaking"}, {}, 6, 50},
+      {6, {105, 14, 15}, {16}, {"self out", "self out", "opponent out"}, {"self in 1", "opponent in 8 speaking"},
+       {8}, 7, 60},
+      {7, {106, 17}, {}, bothOut, {}, {}, 10, 64},
+  };
+  g_storyContinues = 3;
+  g_storyLives = 2;
+  for (const StageRun& s : run) {
+    SCOPED_TRACE(s.stage);
+    ASSERT_EQ(p1.storyStage, s.stage);
+    SetUpStage(s.stage);
+    services.started.clear();
+    services.slides.clear();
+    services.loadedStages.clear();
+    ASSERT_GT(RunScene(), 0);
+    EXPECT_EQ(services.started, s.before);
+    EXPECT_EQ(services.slides, s.slidesBefore);
+    EXPECT_EQ(services.loadedStages, s.grounds);
+    EXPECT_EQ(p1.x, 480.0f);
+    EXPECT_EQ(p2.x, 800.0f);
+    EXPECT_EQ(g_cameraFixed, 0);
+    EXPECT_EQ(g_screenFadeAlpha, 0);
+    // The fight, won; the battle comes back to the scene.
+    services.started.clear();
+    services.slides.clear();
+    ASSERT_GT(RunScene(), 0);
+    EXPECT_EQ(services.started, s.after);
+    EXPECT_EQ(services.slides, s.slidesAfter);
+    EXPECT_EQ(p1.storyStage, s.nextStage);
+    EXPECT_EQ(p1.talkPhase, s.nextStep);
+  }
+  EXPECT_EQ(g_storyLives, 3);  // the third stage's closing gave one
+  EXPECT_EQ(g_screenFadeColour, 0xFFFFFFu);
+  EXPECT_EQ(g_screenFadeAlpha, 255);
+
+  // The ending scene: three pictures under black, the last one out to white.
+  SetUpStage(10);
+  services.started.clear();
+  ASSERT_GT(RunScene(), 0);
+  EXPECT_EQ(services.started, (std::vector<int16_t>{109, 22, 23, 24}));
+  EXPECT_EQ(p1.storyScene.overlayAlpha[0], 0);
+  EXPECT_EQ(p1.storyScene.overlayAlpha[1], 0);
+  EXPECT_EQ(p1.storyScene.overlayAlpha[2], 255);
+  EXPECT_EQ(g_screenFadeAlpha, 255);
+  EXPECT_FALSE(services.windowOn);
+}
+
+// The sixth stage's white flash: the ground changes and both are placed
+// while the screen is white, then it clears.
+TEST_F(PelkaStoryTest, TheSixthStageChangesGroundUnderAWhiteFlash) {
+  SetUpStage(6);
+  int loadedAt = 0, clearAt = 0;
+  RunScene([&](int frame) {
+    if (p1.talkPhase == 53 && loadedAt == 0 && !services.loadedStages.empty()) {
+      loadedAt = frame;
+      EXPECT_EQ(services.fadeAtLoad, 255);
+      EXPECT_EQ(g_screenFadeColour, 0xFFFFFFu);
+      EXPECT_EQ(g_stageId, 8);
+      EXPECT_EQ(p2.x, 800.0f);
+      EXPECT_EQ(p1.x, 480.0f);
+      EXPECT_FALSE(services.windowOn);
+    }
+    if (loadedAt != 0 && clearAt == 0 && p1.talkPhase == 54) clearAt = frame;
+  });
+  EXPECT_GT(loadedAt, 0);
+  // t from 60 to 90, and in that frame the first of the 51 steps of 5 that
+  // clear the screen.
+  EXPECT_EQ(clearAt - loadedAt, 29 + 50);
+}
+
+TEST_F(PelkaStoryTest, ASpentContinueEndsTheRunEarly) {
+  struct Case {
+    int stage;
+    int8_t continues;
+    int frames;  // after the fight
+    int8_t nextStage;
+    uint8_t nextStep;
+    std::vector<int16_t> closing;
+    std::vector<int16_t> ending;  // the ending's blocks
+  };
+  const std::vector<Case> cases = {
+      {5, 2, 121, 8, 70, {}, {107, 20}},
+      {6, 0, 121, 9, 80, {}, {108, 21}},
+      {5, 3, 33, 6, 50, {13}, {}},
+      {6, 3, 33, 7, 60, {16}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "stage " << c.stage << " continues " << int{c.continues});
+    SetUpStage(c.stage);
+    ASSERT_GT(RunScene(), 0);
+    g_storyContinues = c.continues;
+    services.started.clear();
+    EXPECT_EQ(RunScene(), c.frames);
+    EXPECT_EQ(p1.storyStage, c.nextStage);
+    EXPECT_EQ(p1.talkPhase, c.nextStep);
+    EXPECT_EQ(services.started, c.closing);
+    if (c.ending.empty()) continue;
+
+    // Its ending: one picture, faded out after the block.
+    SetUpStage(c.nextStage);
+    EXPECT_EQ(p1.storyScene.overlayAlpha[0], 255);
+    services.started.clear();
+    const int frames = RunScene();
+    EXPECT_EQ(services.started, c.ending);
+    EXPECT_EQ(frames, 3 + 1 + 51);  // opening, picture and block start, the block, the fade
+    EXPECT_EQ(p1.storyScene.overlayAlpha[0], 0);
+    EXPECT_FALSE(services.windowOn);
+  }
+}
+
+}  // namespace
