@@ -1,6 +1,4 @@
-#include <array>
-#include <cstddef>
-
+#include "battle/story/StoryCourse.h"
 #include "battle/story/StoryScene.h"
 #include "fighters/tovan/FighterTovan.h"
 
@@ -26,31 +24,12 @@ constexpr StoryPlan kTovanPlan = {
     .cards = WithRoundLife(kStoryCardLayout, 3, 3, 5000),
 };
 
-// The first three stages run one course: the title, a block, the opponent
-// leaps in, a block, the fight; then a closing block and the next stage.
-struct OpeningStage {
-  int16_t before;     // the block before the opponent comes
-  float leap;         // the opponent's leap speed
-  int16_t challenge;  // the block before the fight
-  int8_t face;        // own face after the fight
-  int16_t closing;    // the block after it
-  bool extraLife;     // the closing block gives a story life
+// The first three stages run the opening course.
+constexpr StoryOpeningStage kOpeningStages[] = {
+    {.before = 0, .challenge = 1, .face = 2, .closing = 2},
+    {.before = 3, .challenge = 4, .face = 4, .closing = 5, .leap = 7.8f},
+    {.before = 6, .challenge = 7, .face = 2, .closing = 8, .leap = 7.8f, .extraLife = true},
 };
-
-constexpr OpeningStage kOpeningStages[3] = {
-    {0, 7.75f, 1, 2, 2, false},
-    {3, 7.8f, 4, 4, 5, false},
-    {6, 7.8f, 7, 2, 8, true},
-};
-
-constexpr StoryStep Row(int step, StoryStepKind kind, int next = 0, int block = 0) {
-  StoryStep row;
-  row.step = static_cast<uint8_t>(step);
-  row.kind = kind;
-  row.next = static_cast<uint8_t>(next);
-  row.block = static_cast<int16_t>(block);
-  return row;
-}
 
 constexpr StoryStep kLaterSteps[] = {
     // Stage 4: the opponent comes, then the fight moves to another ground.
@@ -91,58 +70,9 @@ constexpr StoryStep kLaterSteps[] = {
     {.step = 62, .kind = K::FinalTalkStart, .next = 63, .block = 19, .opponentStickY = 1},
     {.step = 63, .kind = K::BattleClose, .next = 64, .wait = 120},
     {.step = 64, .kind = K::WhiteOut},
-    // The two short endings: one picture, one block.
-    {.step = 70, .kind = K::EndingStart, .next = 71, .block = 107},
-    {.step = 71, .kind = K::PictureIn, .next = 72},
-    {.step = 72, .kind = K::TalkStart, .next = 73, .block = 20},
-    {.step = 73, .kind = K::EndingClose},
-    {.step = 80, .kind = K::EndingStart, .next = 81, .block = 108},
-    {.step = 81, .kind = K::PictureIn, .next = 82},
-    {.step = 82, .kind = K::TalkStart, .next = 83, .block = 21},
-    {.step = 83, .kind = K::EndingClose},
-    // The full ending: three pictures, a block each.
-    {.step = 90, .kind = K::EndingStart, .next = 91, .block = 109},
-    {.step = 91, .kind = K::PassOn, .next = 92},
-    {.step = 92, .kind = K::TalkStart, .next = 93, .block = 22, .zeroTimer = true},
-    {.step = 93, .kind = K::PageTurn, .next = 94, .from = 0, .to = 1},
-    {.step = 94, .kind = K::TalkStart, .next = 95, .block = 23, .zeroTimer = true},
-    {.step = 95, .kind = K::PageTurn, .next = 96, .from = 1, .to = 2},
-    {.step = 96, .kind = K::TalkStart, .next = 97, .block = 24},
-    {.step = 97, .kind = K::FinalEndingClose},
 };
 
-constexpr size_t kOpeningRows = 8;
-constexpr size_t kStepCount = 3 * kOpeningRows + std::size(kLaterSteps);
-
-constexpr std::array<StoryStep, kStepCount> BuildSteps() {
-  std::array<StoryStep, kStepCount> rows{};
-  size_t n = 0;
-  for (int k = 0; k < 3; ++k) {
-    const OpeningStage& stage = kOpeningStages[k];
-    const int first = 10 * k;
-    StoryStep title = Row(first, K::Title, first + 1, 100 + k);
-    title.entrance = StoryEntrance::OwnJump;
-    StoryStep entry = Row(first + 3, K::OpponentEntry, first + 4);
-    entry.speed = stage.leap;
-    StoryStep opening = Row(first + 6, K::AfterBattleOpening, first + 7, stage.closing);
-    opening.face = stage.face;
-    StoryStep close = Row(first + 7, K::AfterBattleClose, first + 10);
-    close.stage = static_cast<uint8_t>(k + 2);
-    close.extraLife = stage.extraLife;
-    rows[n++] = title;
-    rows[n++] = Row(first + 1, K::TalkStart, first + 2, stage.before);
-    rows[n++] = Row(first + 2, K::TalkRun, first + 3);
-    rows[n++] = entry;
-    rows[n++] = Row(first + 4, K::TalkStart, first + 5, stage.challenge);
-    rows[n++] = Row(first + 5, K::BattleClose, first + 6);
-    rows[n++] = opening;
-    rows[n++] = close;
-  }
-  for (const StoryStep& row : kLaterSteps) rows[n++] = row;
-  return rows;
-}
-
-constexpr std::array<StoryStep, kStepCount> kTovanSteps = BuildSteps();
+constexpr auto kTovanSteps = StoryCourseSteps(kOpeningStages, kLaterSteps);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/fighter/Fighter.h"
+#include "battle/fighter/FighterValues.h"
 #include "battle/objects/PatternFile.h"
 #include "support/TestFighter.h"
 
@@ -15,6 +16,20 @@
 // player 2 stands idle. The replay's random stream is filled up front, so the
 // synced draws of a run are what it lost.
 namespace testsupport {
+
+// The raw input bytes of player 1, who faces right, as the duels' scripts
+// write them.
+namespace duelinput {
+constexpr uint8_t N = 0;
+constexpr uint8_t F = INPUT_RIGHT;
+constexpr uint8_t B = INPUT_LEFT;
+constexpr uint8_t U = INPUT_UP;
+constexpr uint8_t D = INPUT_DOWN;
+constexpr uint8_t A = INPUT_A;
+constexpr uint8_t Bt = INPUT_B;
+constexpr uint8_t C = INPUT_C;
+constexpr uint8_t Dt = INPUT_D;
+}  // namespace duelinput
 
 // What a fighter puts on the stage stays where it was made, so a test reads
 // every spawn of a run.

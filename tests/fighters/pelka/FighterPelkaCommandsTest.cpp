@@ -18,6 +18,10 @@ struct Start {
   float apart = 320.0f;
   int16_t spirit = 1000;
   float skillGauge = 0.0f;
+  int16_t cardTimer = 0;
+  int8_t roundsLeft = 2;
+  int16_t choice1 = 0;
+  int16_t optionsAlive = 0;  // orbiting the fighter
 };
 
 constexpr int kSparkDraws = -1;
@@ -45,6 +49,11 @@ void Prepare(Duel& duel, const Start& start) {
   f.spirit = start.spirit;
   duel.lowestSpirit = start.spirit;
   f.skillGauge = start.skillGauge;
+  f.cardTimer = start.cardTimer;
+  f.roundsLeft = start.roundsLeft;
+  f.selectChoice1 = start.choice1;
+  f.optionsAlive = start.optionsAlive;
+  f.optionMode = start.optionsAlive != 0 ? 1 : 0;
   if (start.air) StartFalling(f);
 }
 
@@ -59,6 +68,11 @@ const std::vector<Scripted>& ScriptedRuns() {
       {"236C", {}, {D, D | F, F, F | C}, 12, {407, 0}, {{811, 1}}, 100, 0},
       {"236D without a card", {}, {D, D | F, F, F | Dt}, 13, {200, 207, 0}, {}, 0, 0},
       {"236236D", {.skillGauge = 200.0f}, {D, D | F, F, D, D | F, F, F | Dt}, 113, {200, 207, 0}, {}, 0, 0},
+      {"236D with the card of choice 2", {.skillGauge = 200.0f, .cardTimer = 500, .choice1 = 2},
+       {D, D | F, F, F | Dt}, 13, {705, 0}, {{834, 1}}, 500, 0},
+      {"236D to four options", {.choice1 = 2, .optionsAlive = 4}, {D, D | F, F, F | Dt}, 13, {708, 0}, {}, 500, 0},
+      // D with the stick still back would be the back dash's first.
+      {"214D to four options", {.choice1 = 2, .optionsAlive = 4}, {D, D | B, B, Dt}, 23, {707, 0}, {}, 500, 0},
       {"214A", {}, {D, D | B, B, B | A}, 20, {524, 526, 0}, {}, 0, 0},
       {"214B", {}, {D, D | B, B, B | Bt}, 21, {525, 526, 0}, {}, 0, 0},
       {"214C", {}, {D, D | B, B, B | C}, 22, {406, 0}, {{811, 1}}, 100, 0},

@@ -245,6 +245,39 @@ TEST_F(ProjectilePelkaShotsTest, LobbedShotBecomesItsBlastWhereItLandsOrLosesACl
   }
 }
 
+TEST_F(ProjectilePelkaShotsTest, HandGlowRepeatsItsFirstFrameAtHerHandWhileSheHoldsTheCardThenShrinksWhereItIs) {
+  struct Case {
+    int16_t action;
+    int16_t hold, holdFrame;
+    int16_t release, releaseFrame;
+    bool follows;  // still in the charge, it rides her hand through its frame 5
+  };
+  const Case cases[] = {{809, 701, 0, 0, 0, false},   {809, 700, 5, 700, 6, true}, {809, 752, 11, 752, 12, false},
+                        {838, 713, 0, 0, 0, false},   {838, 712, 5, 712, 6, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.action << " held in " << c.hold);
+    p1.projectiles->Clear();
+    p1.x = 480.0f;
+    Pose(c.hold, c.holdFrame);
+    Projectile* glow = Spawn(c.action, 0.0f, 0.0f);
+    for (int i = 0; i < 5; ++i) {
+      p1.x += 4.0f;
+      Run();
+      EXPECT_EQ(glow->frameIndex, 0);
+      EXPECT_FLOAT_EQ(glow->x, p1.x + 64.0f);
+      EXPECT_FLOAT_EQ(glow->y, 90.0f);
+    }
+    Pose(c.release, c.releaseFrame);
+    Run();
+    EXPECT_GE(glow->frameIndex, 1);
+    EXPECT_EQ(glow->renderBlock.alpha, 245);
+    p1.x += 50.0f;
+    Run();
+    EXPECT_FLOAT_EQ(glow->x, (c.follows ? 550.0f : 500.0f) + 64.0f);
+  }
+  p1.x = 480.0f;
+}
+
 TEST_F(ProjectilePelkaShotsTest, GlitterDrawsScaleRedGreenAndBlueInThatOrder) {
   SeedRand(1234);
   const int32_t scale = Fighter::RandomSynced(25, 75);

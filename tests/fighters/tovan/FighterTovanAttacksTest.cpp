@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "TovanDuel.h"
+#include "support/StockMoveChecks.h"
 
 namespace {
 
@@ -123,28 +124,6 @@ TEST(FighterTovanAttacks, AirShotSpecialsDrift) {
 
 // The stock move refills spirit when its blow lands, unless the gauge is
 // broken; 596 never does. Each takes one stock as it starts.
-TEST(FighterTovanAttacks, StockMoveRefill) {
-  struct Case {
-    int16_t action;
-    int16_t breakTime;
-    int16_t spirit;
-  };
-  for (const Case& c : {Case{594, 0, 1000}, Case{595, 0, 1000}, Case{594, 300, 100}, Case{596, 0, 100}}) {
-    SCOPED_TRACE(testing::Message() << c.action << " break " << c.breakTime);
-    Duel duel;
-    Tovan& f = duel.p1;
-    duel.p2.sparkCount = 20;
-    f.SetAction(c.action);
-    f.UpdateAction();
-    EXPECT_EQ(f.stock, 1);
-    f.spirit = 100;
-    f.spiritBreakTime = c.breakTime;
-    f.hitResult = HIT_LANDED;
-    f.UpdateAction();
-    EXPECT_EQ(f.spirit, c.spirit);
-    for (int i = 0; i < 100 && f.action == c.action; ++i) f.UpdateAction();
-    EXPECT_EQ(duel.p2.sparkCount, 0);
-  }
-}
+TEST(FighterTovanAttacks, StockMoveRefill) { testsupport::ExpectStockMoveRefill<Duel>(); }
 
 }  // namespace

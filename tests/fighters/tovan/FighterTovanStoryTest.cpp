@@ -1,77 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "TovanDuel.h"
 #include "battle/objects/Camera.h"
 #include "engine/GameState.h"
-#include "support/FakeStoryServices.h"
-#include "support/FighterStandIns.h"
+#include "support/StorySceneFixture.h"
 
 namespace {
 
-using testsupport::FakeStoryServices;
-
 TEST(TovanStoryOrder, TheOpponentsComeInTheRunsOrder) {
-  testsupport::FighterTestScope scope(MODE_STORY);
-  testsupport::FighterStandInScope everyClass;
-  tovantest::Tovan self(0);
-  std::vector<int> opponents;
-  for (uint8_t stage = 0; stage <= 11; ++stage) {
-    g_storyStage = stage;
-    self.storyOpponent = -1;
-    self.ChooseStoryOpponent();
-    opponents.push_back(self.storyOpponent);
-  }
-  EXPECT_EQ(opponents, (std::vector<int>{-1, 1, 3, 5, 2, 6, 8, 9, 9, 9, 9, -1}));
+  EXPECT_EQ(testsupport::StoryOpponentsByStage<tovantest::Tovan>(),
+            (std::vector<int>{-1, 1, 3, 5, 2, 6, 8, 9, 9, 9, 9, -1}));
 }
 
-// Player 1's story scenes as the dialogue phase runs them: the scene step,
-// then both fighters' actions and motion, so that the leaps play out.
-class TovanStoryTest : public ::testing::Test {
- protected:
-  TovanStoryTest() {
-    p1.SetOpponent(&p2);
-    p2.SetOpponent(&p1);
-    services.talkLength = 1;
-  }
-
-  // The stage as the match set-up prepares it.
-  void SetUpStage(int stage) {
-    g_storyStage = static_cast<uint8_t>(stage);
-    p1.storyStage = static_cast<int8_t>(stage);
-    for (tovantest::Tovan* f : {&p1, &p2}) f->ResetForRound();
-    p1.facing = 1;
-    p2.facing = -1;
-    p1.SetUpStoryStage();
-  }
-
-  // Frames until the scene hands over (-1 past the limit); `each` sees every
-  // frame by its number.
-  int RunScene(const std::function<void(int)>& each = {}, int limit = 3000) {
-    for (int frame = 1; frame <= limit; ++frame) {
-      p1.RunStoryScene();
-      p1.UpdateAction();
-      p2.UpdateAction();
-      p1.IntegrateMotion();
-      p2.IntegrateMotion();
-      if (each) each(frame);
-      if (p1.storySceneDone != 0) {
-        p1.storySceneDone = 0;
-        return frame;
-      }
-    }
-    return -1;
-  }
-
-  testsupport::FighterTestScope scope{MODE_STORY};
-  tovantest::Tovan p1{0};
-  tovantest::Tovan p2{1};
-  FakeStoryServices services;
-  testsupport::StoryServicesScope installed{services};
-};
+using TovanStoryTest = testsupport::StorySceneTest<tovantest::Tovan>;
 
 TEST_F(TovanStoryTest, EachBattleStageIsSetUpWithItsGroundCameraPlacesAndRounds) {
   struct Case {

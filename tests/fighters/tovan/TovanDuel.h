@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/fighter/FighterValues.h"
 #include "data/TovanPattern.h"
 #include "fighters/tovan/FighterTovan.h"
 #include "support/FighterDuel.h"
@@ -11,17 +10,7 @@
 // in the battle's order (testsupport::FighterDuel).
 namespace tovantest {
 
-// Raw input bytes of player 1, who faces right.
-constexpr uint8_t N = 0;
-constexpr uint8_t F = INPUT_RIGHT;
-constexpr uint8_t B = INPUT_LEFT;
-constexpr uint8_t U = INPUT_UP;
-constexpr uint8_t D = INPUT_DOWN;
-constexpr uint8_t A = INPUT_A;
-constexpr uint8_t Bt = INPUT_B;
-constexpr uint8_t C = INPUT_C;
-constexpr uint8_t Dt = INPUT_D;
-
+using namespace testsupport::duelinput;
 using testsupport::StillObject;
 
 class Tovan : public testsupport::DuelFighter<FighterTovan, TovanPatternActions> {

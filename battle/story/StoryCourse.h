@@ -1,0 +1,91 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <iterator>
+
+#include "battle/story/StoryScene.h"
+
+// What most story runs share: the course of their first battle stages and
+// their three endings.
+
+// The course of a first battle stage: the title (block 100 + stage - 1) with
+// the fighter leaping in, a block, the opponent leaps in, a block, the fight;
+// then both portraits, a closing block and the next stage. Stage k (from 0)
+// has the steps 10k to 10k + 7.
+struct StoryOpeningStage {
+  int16_t before;     // the block before the opponent comes
+  int16_t challenge;  // the block before the fight
+  int8_t face;        // own face after the fight
+  int16_t closing;    // the block after it
+  uint8_t speaks = STORY_SELF;  // who speaks in the closing block
+  float leap = 7.75f;           // the opponent's leap speed
+  bool extraLife = false;       // the closing block gives a story life
+  int16_t lifeSound = 0;        // and this system sound with it (0 none)
+};
+
+inline constexpr std::size_t kStoryOpeningRows = 8;
+
+// The endings, steps 70 to 97: the two short ones (one picture, one block
+// each) and the full one (three pictures, a block each).
+inline constexpr StoryStep kStoryEndingSteps[] = {
+    {.step = 70, .kind = StoryStepKind::EndingStart, .next = 71, .block = 107},
+    {.step = 71, .kind = StoryStepKind::PictureIn, .next = 72},
+    {.step = 72, .kind = StoryStepKind::TalkStart, .next = 73, .block = 20},
+    {.step = 73, .kind = StoryStepKind::EndingClose},
+    {.step = 80, .kind = StoryStepKind::EndingStart, .next = 81, .block = 108},
+    {.step = 81, .kind = StoryStepKind::PictureIn, .next = 82},
+    {.step = 82, .kind = StoryStepKind::TalkStart, .next = 83, .block = 21},
+    {.step = 83, .kind = StoryStepKind::EndingClose},
+    {.step = 90, .kind = StoryStepKind::EndingStart, .next = 91, .block = 109},
+    {.step = 91, .kind = StoryStepKind::PassOn, .next = 92},
+    {.step = 92, .kind = StoryStepKind::TalkStart, .next = 93, .block = 22, .zeroTimer = true},
+    {.step = 93, .kind = StoryStepKind::PageTurn, .next = 94, .from = 0, .to = 1},
+    {.step = 94, .kind = StoryStepKind::TalkStart, .next = 95, .block = 23, .zeroTimer = true},
+    {.step = 95, .kind = StoryStepKind::PageTurn, .next = 96, .from = 1, .to = 2},
+    {.step = 96, .kind = StoryStepKind::TalkStart, .next = 97, .block = 24},
+    {.step = 97, .kind = StoryStepKind::FinalEndingClose},
+};
+inline constexpr std::size_t kStoryEndingRows = std::size(kStoryEndingSteps);
+
+// The steps of the opening stages, the rows of `later`, then the endings.
+template <std::size_t N, std::size_t M>
+constexpr std::array<StoryStep, N * kStoryOpeningRows + M + kStoryEndingRows> StoryCourseSteps(
+    const StoryOpeningStage (&openings)[N], const StoryStep (&later)[M]) {
+  auto row = [](int step, StoryStepKind kind, int next = 0, int block = 0) {
+    StoryStep r;
+    r.step = static_cast<uint8_t>(step);
+    r.kind = kind;
+    r.next = static_cast<uint8_t>(next);
+    r.block = static_cast<int16_t>(block);
+    return r;
+  };
+  using K = StoryStepKind;
+  std::array<StoryStep, N * kStoryOpeningRows + M + kStoryEndingRows> rows{};
+  std::size_t n = 0;
+  for (std::size_t k = 0; k < N; ++k) {
+    const StoryOpeningStage& stage = openings[k];
+    const int first = 10 * static_cast<int>(k);
+    StoryStep title = row(first, K::Title, first + 1, 100 + static_cast<int>(k));
+    title.entrance = StoryEntrance::OwnJump;
+    StoryStep entry = row(first + 3, K::OpponentEntry, first + 4);
+    entry.speed = stage.leap;
+    StoryStep opening = row(first + 6, K::AfterBattleOpening, first + 7, stage.closing);
+    opening.face = stage.face;
+    opening.speaks = stage.speaks;
+    StoryStep close = row(first + 7, K::AfterBattleClose, first + 10);
+    close.stage = static_cast<uint8_t>(k + 2);
+    close.extraLife = stage.extraLife;
+    close.lifeSound = stage.lifeSound;
+    rows[n++] = title;
+    rows[n++] = row(first + 1, K::TalkStart, first + 2, stage.before);
+    rows[n++] = row(first + 2, K::TalkRun, first + 3);
+    rows[n++] = entry;
+    rows[n++] = row(first + 4, K::TalkStart, first + 5, stage.challenge);
+    rows[n++] = row(first + 5, K::BattleClose, first + 6);
+    rows[n++] = opening;
+    rows[n++] = close;
+  }
+  for (const StoryStep& step : later) rows[n++] = step;
+  for (const StoryStep& step : kStoryEndingSteps) rows[n++] = step;
+  return rows;
+}
