@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
+#include "battle/objects/Camera.h"
 #include "engine/GameState.h"
 #include "support/FakeStoryServices.h"
 #include "support/FighterStandIns.h"
@@ -28,6 +30,22 @@ std::vector<int> StoryOpponentsByStage() {
   }
   return opponents;
 }
+
+// What the set-up of a battle stage leaves.
+struct StoryStageSetUp {
+  int stage;
+  uint8_t step, ground;
+  int32_t clearBonus;
+  float cameraY, ownX, opponentX;
+  int8_t rounds;
+  uint8_t fade;  // the screen's fade after the set-up, from 77
+};
+
+// An entry of the opponent's card list after the set-up of a stage.
+struct StoryCardEntry {
+  int stage, difficulty, index;
+  StoryCard card;
+};
 
 // Player 1's story scenes as the dialogue phase runs them: the scene step,
 // then both fighters' actions and motion, so that the leaps play out. The
@@ -67,6 +85,35 @@ class StorySceneTest : public ::testing::Test {
       }
     }
     return -1;
+  }
+
+  // Each stage set up in turn, from a screen faded to 77, leaves what its
+  // case says, with the opponent standing.
+  void ExpectStageSetUps(std::span<const StoryStageSetUp> cases) {
+    for (const StoryStageSetUp& c : cases) {
+      SCOPED_TRACE(c.stage);
+      g_screenFadeAlpha = 77;
+      SetUpStage(c.stage);
+      EXPECT_EQ(p1.talkPhase, c.step);
+      EXPECT_EQ(g_stageId, c.ground);
+      EXPECT_EQ(p2.stageClearBonus, c.clearBonus);
+      EXPECT_EQ(g_cameraFixed, 1);
+      EXPECT_EQ(g_cameraFixedY, c.cameraY);
+      EXPECT_EQ(p1.x, c.ownX);
+      EXPECT_EQ(p2.x, c.opponentX);
+      EXPECT_EQ(p2.action, 0);
+      EXPECT_EQ(p2.roundsLeft, c.rounds);
+      EXPECT_EQ(g_screenFadeAlpha, c.fade);
+    }
+  }
+
+  void ExpectCardLists(std::span<const StoryCardEntry> entries) {
+    for (const StoryCardEntry& e : entries) {
+      SCOPED_TRACE(testing::Message() << "stage " << e.stage << " entry " << e.index);
+      g_difficulty = static_cast<uint8_t>(e.difficulty);
+      SetUpStage(e.stage);
+      EXPECT_EQ(StoryCardOf(p2, e.index), e.card);
+    }
   }
 
   FighterTestScope scope{MODE_STORY};

@@ -18,40 +18,17 @@ TEST(PelkaStoryOrder, TheOpponentsComeInTheRunsOrder) {
 using PelkaStoryTest = testsupport::StorySceneTest<pelkatest::Pelka>;
 
 TEST_F(PelkaStoryTest, EachBattleStageIsSetUpWithItsGroundCameraPlacesAndRounds) {
-  struct Case {
-    int stage;
-    uint8_t step, ground;
-    int32_t clearBonus;
-    float cameraY, ownX, opponentX;
-    int8_t rounds;
-    uint8_t fade;  // the screen's fade after the set-up, from 77
-  };
-  const Case cases[] = {
+  // The last stage opens on a clear screen.
+  const testsupport::StoryStageSetUp cases[] = {
       {1, 0, 3, 50000, 120, 0, 1280, 3, 255},      {2, 10, 10, 100000, 120, 0, 1280, 3, 255},
       {3, 20, 4, 200000, 120, 0, 1280, 5, 255},    {4, 30, 6, 400000, 120, 0, 1280, 5, 255},
       {5, 40, 0, 600000, 120, 0, 1280, 6, 255},    {6, 50, 20, 800000, 120, 0, 1280, 7, 255},
       {7, 60, 9, 1000000, 320, 480, 800, 8, 0},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.stage);
-    g_screenFadeAlpha = 77;
-    p1.storyScene.overlayAlpha[2] = 99;
-    p2.SetAction(9);
-    SetUpStage(c.stage);
-    EXPECT_EQ(p1.talkPhase, c.step);
-    EXPECT_EQ(g_stageId, c.ground);
-    EXPECT_EQ(p2.stageClearBonus, c.clearBonus);
-    EXPECT_EQ(g_cameraFixed, 1);
-    EXPECT_EQ(g_cameraFixedY, c.cameraY);
-    EXPECT_EQ(p1.x, c.ownX);
-    EXPECT_EQ(p1.y, 0.0f);
-    EXPECT_EQ(p2.x, c.opponentX);
-    EXPECT_EQ(p2.action, 0);
-    EXPECT_EQ(p2.roundsLeft, c.rounds);
-    EXPECT_EQ(g_screenFadeAlpha, c.fade);
-    EXPECT_EQ(g_screenFadeColour, 0u);
-    EXPECT_EQ(p1.storyScene.overlayAlpha[2], 0);
-  }
+  p1.storyScene.overlayAlpha[2] = 99;
+  ExpectStageSetUps(cases);
+  EXPECT_EQ(g_screenFadeColour, 0u);
+  EXPECT_EQ(p1.storyScene.overlayAlpha[2], 0);
   // The endings: their first step and their first picture shown.
   for (int stage : {8, 9, 10}) {
     SetUpStage(stage);
@@ -62,11 +39,7 @@ TEST_F(PelkaStoryTest, EachBattleStageIsSetUpWithItsGroundCameraPlacesAndRounds)
 }
 
 TEST_F(PelkaStoryTest, TheCardListsFollowTheDifficulty) {
-  struct Entry {
-    int stage, difficulty, index;
-    testsupport::StoryCard card;
-  };
-  const Entry entries[] = {
+  const testsupport::StoryCardEntry entries[] = {
       {1, 2, 3, {4000, 0, 0, 0, 0, 0, 0}},
       {1, 2, 2, {5000, 1, 2, 0, 100000, 2400, 41}},  // bonus 100000 lost by 41 a frame
       {1, 2, 1, {5000, 2, 6, 1, 100000, 2400, 41}},
@@ -75,12 +48,7 @@ TEST_F(PelkaStoryTest, TheCardListsFollowTheDifficulty) {
       {7, 1, 6, {2500, 2, 81, 1, 750000, 2400, 312}},
       {7, 0, 1, {10000, 2, 96, 5, 500000, 4800, 104}},  // the last card runs twice as long
   };
-  for (const Entry& e : entries) {
-    SCOPED_TRACE(testing::Message() << "stage " << e.stage << " entry " << e.index);
-    g_difficulty = static_cast<uint8_t>(e.difficulty);
-    SetUpStage(e.stage);
-    EXPECT_EQ(testsupport::StoryCardOf(p2, e.index), e.card);
-  }
+  ExpectCardLists(entries);
 }
 
 TEST_F(PelkaStoryTest, TheFirstTitleLeapsHerInThenTheOpponentFollows) {

@@ -18,55 +18,24 @@ TEST(TovanStoryOrder, TheOpponentsComeInTheRunsOrder) {
 using TovanStoryTest = testsupport::StorySceneTest<tovantest::Tovan>;
 
 TEST_F(TovanStoryTest, EachBattleStageIsSetUpWithItsGroundCameraPlacesAndRounds) {
-  struct Case {
-    int stage;
-    uint8_t step, ground;
-    int32_t clearBonus;
-    float cameraY, ownX, opponentX;
-    int8_t rounds;
-    uint8_t fade;  // the screen's fade after the set-up, from 77
-  };
-  const Case cases[] = {
+  const testsupport::StoryStageSetUp cases[] = {
       {1, 0, 1, 50000, 120, 0, 1280, 3, 255},      {2, 10, 13, 100000, 120, 0, 1280, 3, 255},
       {3, 20, 0, 200000, 120, 0, 1280, 5, 255},    {4, 30, 6, 400000, 120, 0, 1280, 5, 255},
       {5, 40, 6, 600000, 120, 0, 1280, 6, 255},    {6, 50, 20, 800000, 120, 0, 1280, 7, 255},
       {7, 60, 9, 1000000, 320, 480, 800, 8, 77},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.stage);
-    g_screenFadeAlpha = 77;
-    SetUpStage(c.stage);
-    EXPECT_EQ(p1.talkPhase, c.step);
-    EXPECT_EQ(g_stageId, c.ground);
-    EXPECT_EQ(p2.stageClearBonus, c.clearBonus);
-    EXPECT_EQ(g_cameraFixed, 1);
-    EXPECT_EQ(g_cameraFixedY, c.cameraY);
-    EXPECT_EQ(p1.x, c.ownX);
-    EXPECT_EQ(p2.x, c.opponentX);
-    EXPECT_EQ(p2.action, 0);
-    EXPECT_EQ(p2.roundsLeft, c.rounds);
-    EXPECT_EQ(g_screenFadeAlpha, c.fade);
-  }
+  ExpectStageSetUps(cases);
 }
 
 TEST_F(TovanStoryTest, TheCardListsFollowTheDifficulty) {
-  struct Entry {
-    int stage, difficulty, index;
-    testsupport::StoryCard card;
-  };
-  const Entry entries[] = {
+  const testsupport::StoryCardEntry entries[] = {
       {1, 3, 2, {5000, 1, 3, 0, 125000, 2400, 52}},  // bonus 125000 lost by 52 a frame
       {1, 3, 1, {5000, 2, 7, 1, 125000, 2400, 52}},
       {3, 0, 3, {5000, 0, 0, 0, 0, 0, 0}},  // the third stage's middle plain round
       {3, 2, 2, {5000, 1, 22, 1, 300000, 2400, 125}},
       {7, 1, 1, {10000, 2, 97, 5, 750000, 4800, 156}},  // the last card runs twice as long
   };
-  for (const Entry& e : entries) {
-    SCOPED_TRACE(testing::Message() << "stage " << e.stage << " entry " << e.index);
-    g_difficulty = static_cast<uint8_t>(e.difficulty);
-    SetUpStage(e.stage);
-    EXPECT_EQ(testsupport::StoryCardOf(p2, e.index), e.card);
-  }
+  ExpectCardLists(entries);
 }
 
 TEST_F(TovanStoryTest, TheFirstTitleLeapsTheFighterInThenTheOpponentFollows) {
