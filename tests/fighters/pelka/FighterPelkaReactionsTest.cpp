@@ -199,3 +199,39 @@ TEST(FighterPelkaReactions, DownAfterTheRound) {
 }
 
 }  // namespace
+
+namespace {
+
+// Recovering in the air stops the tumble and leaps forward or back; high up
+// the animation's end loops on the falling frames (8 forward, 10 back) until
+// she lands on 10.
+TEST(FighterPelkaReactions, AirRecovery) {
+  struct Case {
+    int16_t action;
+    float speedX;
+    int16_t loop;
+  };
+  for (const Case& c : {Case{180, 8.0f, 8}, Case{181, -8.0f, 10}}) {
+    SCOPED_TRACE(c.action);
+    Duel duel;
+    Pelka& f = duel.p1;
+    f.y = 2000.0f;
+    f.EnableRenderBlock(0.0f, 95.0f, 0.0f);
+    f.renderBlock.rotationZ = 120.0f;
+    f.SetAction(c.action);
+    f.UpdateAction();
+    EXPECT_EQ(f.speedX, c.speedX);
+    EXPECT_FLOAT_EQ(f.speedY, 12.5f - 0.75f);
+    EXPECT_EQ(f.renderBlockOn, 0);
+    EXPECT_EQ(f.renderBlock.rotationZ, 0.0f);
+    for (int i = 0; i < 100; ++i) f.UpdateAction();
+    EXPECT_EQ(f.action, c.action);
+    EXPECT_EQ(f.frameIndex, c.loop);
+    f.y = 1.0f;
+    f.speedY = -2.0f;
+    f.UpdateAction();
+    EXPECT_EQ(f.action, 10);
+  }
+}
+
+}  // namespace
