@@ -110,10 +110,7 @@ PatternFileFrame MakeFrame(const Run& run, const RowPictures& pictures) {
   return frame;
 }
 
-using B = Body;
-constexpr uint16_t kLocked = PATTERN_LEVEL_LOCKED;
-constexpr uint16_t kGuardCut = PATTERN_LEVEL_GUARD_CUT;
-constexpr uint16_t kMovement = PATTERN_LEVEL_MOVEMENT;
+using namespace pattern_rows;
 
 // The actions every fighter plays alike. Frame numbers in the comments are
 // the ones the action code names.

@@ -98,6 +98,22 @@ struct ActionRow {
   std::array<Run, 14> runs;
 };
 
+// Short names for the fighters' tables.
+namespace pattern_rows {
+using B = Body;
+enum : uint16_t {
+  kMovement = PATTERN_LEVEL_MOVEMENT,
+  kNormal = PATTERN_LEVEL_NORMAL,
+  kShotLevel = PATTERN_LEVEL_SHOT,
+  kSpecial = PATTERN_LEVEL_SPECIAL,
+  kStockLevel = PATTERN_LEVEL_STOCK,
+  kCard = PATTERN_LEVEL_CARD,
+  kGuardCut = PATTERN_LEVEL_GUARD_CUT,
+  kCardEnd = PATTERN_LEVEL_CARD_END,
+  kLocked = PATTERN_LEVEL_LOCKED,
+};
+}  // namespace pattern_rows
+
 // Where a fighter's pictures are anchored: the figure's poses come first and
 // are drawn doubled with the feet at one point; the pictures from
 // `figureEnd` on are shots, drawn as they are and added to what lies behind.

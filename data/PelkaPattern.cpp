@@ -56,18 +56,7 @@ constexpr Hit kCardBullet{150, 0, kBullet | kMid, 0, 0, 200, 300, 20, 1, 6, 970,
 constexpr Hit kPillarSpark{100, 0, kBullet | kMid, 0, 0, 100, 400, 10, 1, 4, 980, {-10, -10, 10, 10}};
 constexpr Hit kPillar{120, 1, kBullet | kMid, 0, 0, 200, 600, 20, 1, 6, 970, {-50, -900, 50, 0}};
 
-using B = Body;
-enum : uint16_t {
-  kMovement = PATTERN_LEVEL_MOVEMENT,
-  kNormal = PATTERN_LEVEL_NORMAL,
-  kShotLevel = PATTERN_LEVEL_SHOT,
-  kSpecial = PATTERN_LEVEL_SPECIAL,
-  kStockLevel = PATTERN_LEVEL_STOCK,
-  kCard = PATTERN_LEVEL_CARD,
-  kGuardCut = PATTERN_LEVEL_GUARD_CUT,
-  kCardEnd = PATTERN_LEVEL_CARD_END,
-  kLocked = PATTERN_LEVEL_LOCKED,
-};
+using namespace pattern_rows;
 
 // The fighter's own actions, 0..799. Frame numbers in the comments are the
 // ones the action code names.

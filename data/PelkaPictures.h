@@ -91,11 +91,11 @@ enum PelkaPicture : uint16_t {
 // all); the numbers between the HUD's pictures and the ring band are empty.
 constexpr int16_t kPelkaImageCount = 665;
 
-// Every figure picture has one size, the figure's feet at the same point.
-constexpr uint16_t kPelkaFigureWidth = 96;
-constexpr uint16_t kPelkaFigureHeight = 88;
-constexpr int16_t kPelkaFeetX = 48;
-constexpr int16_t kPelkaFeetY = 86;
+// The figure's pictures have the shared poses' size and feet.
+constexpr uint16_t kPelkaFigureWidth = kPoseWidth;
+constexpr uint16_t kPelkaFigureHeight = kPoseHeight;
+constexpr int16_t kPelkaFeetX = kPoseFeetX;
+constexpr int16_t kPelkaFeetY = kPoseFeetY;
 
 struct PelkaPictureSize {
   uint16_t width;

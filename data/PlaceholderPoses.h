@@ -41,3 +41,9 @@ enum PlaceholderPose : uint16_t {
   POSE_BLANK,  // nothing
   POSE_END,
 };
+
+// Every pose picture has one size, the figure's feet at the same point.
+constexpr uint16_t kPoseWidth = 96;
+constexpr uint16_t kPoseHeight = 88;
+constexpr int16_t kPoseFeetX = 48;
+constexpr int16_t kPoseFeetY = 86;

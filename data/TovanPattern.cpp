@@ -60,18 +60,7 @@ constexpr Hit kWideBurst{120, 0, kBullet | kMid, 0, 0, 200, 300, 20, 1, 6, 970, 
 constexpr Hit kBeam{150, 1, kBullet | kMid, 0, 0, 300, 300, 20, 1, 6, 970, {-190, -28, 190, 28}};
 constexpr Hit kLargeOrb{250, 1, kBullet | kMid, 0, 0, 400, 600, 30, 2, 8, 950, {-110, -110, 110, 110}};
 
-using B = Body;
-enum : uint16_t {
-  kMovement = TOVAN_LEVEL_MOVEMENT,
-  kNormal = TOVAN_LEVEL_NORMAL,
-  kShotLevel = TOVAN_LEVEL_SHOT,
-  kSpecial = TOVAN_LEVEL_SPECIAL,
-  kStockLevel = TOVAN_LEVEL_STOCK,
-  kCard = TOVAN_LEVEL_CARD,
-  kGuardCut = TOVAN_LEVEL_GUARD_CUT,
-  kCardEnd = TOVAN_LEVEL_CARD_END,
-  kLocked = TOVAN_LEVEL_LOCKED,
-};
+using namespace pattern_rows;
 
 // The fighter's own actions, 0..799. Frame numbers in the comments are the
 // ones the action code names.

@@ -82,11 +82,11 @@ enum TovanPicture : uint16_t {
 // all; only the first TOVAN_PICTURE_COUNT have pictures).
 constexpr int16_t kTovanImageCount = 647;
 
-// Every figure picture has one size, the figure's feet at the same point.
-constexpr uint16_t kTovanFigureWidth = 96;
-constexpr uint16_t kTovanFigureHeight = 88;
-constexpr int16_t kTovanFeetX = 48;
-constexpr int16_t kTovanFeetY = 86;
+// The figure's pictures have the shared poses' size and feet.
+constexpr uint16_t kTovanFigureWidth = kPoseWidth;
+constexpr uint16_t kTovanFigureHeight = kPoseHeight;
+constexpr int16_t kTovanFeetX = kPoseFeetX;
+constexpr int16_t kTovanFeetY = kPoseFeetY;
 
 struct TovanPictureSize {
   uint16_t width;

@@ -140,8 +140,10 @@ TEST_F(DefaultDataTest, TheGameFindsEveryEntryThroughItsReader) {
     // Every dialogue the story plays and a quote against each opponent, the
     // quote weights filling the whole chance. Pelka's story has dialogues 0
     // to 17, tovan's 0 to 19; both end with 20 to 24.
-    for (int16_t block = 0; block <= 24; ++block)
-      if (fighter == "tovan" || block <= 17 || block >= 20) EXPECT_GT(script.CountLines(block), 0) << block;
+    for (int16_t block = 0; block <= 24; ++block) {
+      if (fighter == "pelka" && block > 17 && block < 20) continue;
+      EXPECT_GT(script.CountLines(block), 0) << block;
+    }
     for (int16_t block = 100; block <= 109; ++block) EXPECT_GT(script.CountLines(block), 0) << block;
     for (int16_t block = 200; block < 200 + kCharacterCount; ++block) {
       int weights = 0;
@@ -265,6 +267,57 @@ TEST_F(DefaultEffectsTest, TypicalEffectsScreenshot) {
   }
 }
 
+// The frames the battle HUD reads: the name's two, the portrait's, and
+// each card name's up to the story opponent's hardest difficulty, all
+// showing the HUD's pictures after the shots'.
+void ExpectHudActions(const PatternTable& table, uint16_t firstHudPicture) {
+  const std::pair<int, int> hudActions[] = {{40, 2}, {41, 1}, {42, 9}, {47, 9}};
+  for (const auto& [number, frames] : hudActions) {
+    const PatternAction* action = FindAction(table, number);
+    ASSERT_NE(action, nullptr) << "action " << number;
+    EXPECT_GE(action->frames.size(), static_cast<size_t>(frames)) << "action " << number;
+    EXPECT_GE(action->frames[0].image, firstHudPicture) << "action " << number;
+  }
+}
+
+// A fighter's main pictures in both palettes: the first `count` and the
+// picture `last` loaded, the figure at the shared poses' size; the body
+// colour of each palette.
+std::array<uint16_t, 2> ExpectFigurePictures(const char* file, int16_t imageCount, int count, int last) {
+  std::array<uint16_t, 2> bodies = {};
+  for (int palette = 1; palette <= 2; ++palette) {
+    SCOPED_TRACE(palette);
+    ImageSet pictures;
+    pictures.Create(imageCount);
+    pictures.LoadWithPalette(file, palette, "data");
+    for (int i = 0; i < count; ++i) EXPECT_NE(pictures.GetTexture(i), nullptr) << "picture " << i;
+    EXPECT_NE(pictures.GetTexture(last), nullptr) << "picture " << last;
+    EXPECT_EQ(pictures.images[POSE_STAND].width, kPoseWidth);
+    EXPECT_EQ(pictures.images[POSE_STAND].height, kPoseHeight);
+    if (pictures.palette != nullptr) bodies[static_cast<size_t>(palette - 1)] = pictures.palette[FIGURE_BODY];
+    EXPECT_NE(pictures.palette, nullptr);
+  }
+  return bodies;
+}
+
+// A fighter's ten portraits, each drawn whole at 512 by 512 by every
+// screen, and its sound bank with at least `sounds` sounds, all present.
+void ExpectPortraitsAndSounds(const char* portraitFile, const char* soundFile, size_t sounds) {
+  ImageSet portraits;
+  portraits.Create(10);
+  portraits.Load(portraitFile, "data");
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_NE(portraits.GetTexture(i), nullptr) << "portrait " << i;
+    EXPECT_EQ(portraits.images[i].width, 512u);
+    EXPECT_EQ(portraits.images[i].height, 512u);
+  }
+  SoundEffectBank bank;
+  bank.Load(soundFile, "data");
+  ASSERT_GE(bank.slots.size(), sounds);
+  for (size_t number = 0; number < bank.slots.size(); ++number)
+    EXPECT_NE(bank.slots[number], nullptr) << "sound " << number;
+}
+
 // Tovan's files, read as the fighter reads them: the pictures in both
 // palettes from "data", the portraits, the sound bank, and the animations
 // from "datab", whose every frame shows a loaded picture.
@@ -273,57 +326,23 @@ TEST_F(DefaultDataTest, TovansFilesLoadThroughTheFightersReaders) {
   ArchiveRegistry holder;
   MountGameArchives();
 
-  uint16_t bodies[2] = {};
-  for (int palette = 1; palette <= 2; ++palette) {
-    SCOPED_TRACE(palette);
-    ImageSet pictures;
-    pictures.Create(kTovanImageCount);
-    pictures.LoadWithPalette("data\\character\\00.dat", palette, "data");
-    for (int i = 0; i < TOVAN_PICTURE_COUNT; ++i) EXPECT_NE(pictures.GetTexture(i), nullptr) << "picture " << i;
-    EXPECT_EQ(pictures.images[TOVAN_STAND].width, kTovanFigureWidth);
-    EXPECT_EQ(pictures.images[TOVAN_STAND].height, kTovanFigureHeight);
-    ASSERT_NE(pictures.palette, nullptr);
-    bodies[palette - 1] = pictures.palette[FIGURE_BODY];
-
-    if (palette != 1) continue;
-    PatternTable table;
-    ASSERT_TRUE(LoadPatternFile("data\\character\\tovan\\tovan.pat", "datab", &table));
-    for (size_t number = 0; number < table.size(); ++number) {
-      if (!table[number]) continue;
-      for (const PatternFrame& frame : table[number]->frames) {
-        ASSERT_LT(frame.image, TOVAN_PICTURE_COUNT) << "action " << number;
-        EXPECT_GT(frame.duration, 0) << "action " << number;
-      }
-    }
-    EXPECT_NE(FindAction(table, 0), nullptr);
-    EXPECT_NE(FindAction(table, 997), nullptr);
-    // The frames the battle HUD reads: the name's two, the portrait's, and
-    // each card name's up to the story opponent's hardest difficulty.
-    const std::pair<int, int> hudActions[] = {{40, 2}, {41, 1}, {42, 9}, {47, 9}};
-    for (const auto& [number, frames] : hudActions) {
-      const PatternAction* action = FindAction(table, number);
-      ASSERT_NE(action, nullptr) << "action " << number;
-      EXPECT_GE(action->frames.size(), static_cast<size_t>(frames)) << "action " << number;
-      EXPECT_GE(action->frames[0].image, TOVAN_SHOT_END) << "action " << number;
-    }
-  }
+  const std::array<uint16_t, 2> bodies = ExpectFigurePictures("data\\character\\00.dat", kTovanImageCount,
+                                                              TOVAN_PICTURE_COUNT, TOVAN_PICTURE_COUNT - 1);
   EXPECT_NE(bodies[0], bodies[1]) << "the two palettes tell a mirror match apart";
-
-  ImageSet portraits;
-  portraits.Create(10);
-  portraits.Load("data\\character\\002.dat", "data");
-  // Every screen draws a portrait whole at 512 by 512.
-  for (int i = 0; i < 10; ++i) {
-    EXPECT_NE(portraits.GetTexture(i), nullptr) << "portrait " << i;
-    EXPECT_EQ(portraits.images[i].width, 512u);
-    EXPECT_EQ(portraits.images[i].height, 512u);
+  PatternTable table;
+  ASSERT_TRUE(LoadPatternFile("data\\character\\tovan\\tovan.pat", "datab", &table));
+  for (size_t number = 0; number < table.size(); ++number) {
+    if (!table[number]) continue;
+    for (const PatternFrame& frame : table[number]->frames) {
+      ASSERT_LT(frame.image, TOVAN_PICTURE_COUNT) << "action " << number;
+      EXPECT_GT(frame.duration, 0) << "action " << number;
+    }
   }
+  EXPECT_NE(FindAction(table, 0), nullptr);
+  EXPECT_NE(FindAction(table, 997), nullptr);
+  ExpectHudActions(table, TOVAN_SHOT_END);
 
-  SoundEffectBank bank;
-  bank.Load("wave\\se00.dat", "data");
-  ASSERT_GE(bank.slots.size(), 13u);
-  for (size_t number = 0; number < bank.slots.size(); ++number)
-    EXPECT_NE(bank.slots[number], nullptr) << "sound " << number;
+  ExpectPortraitsAndSounds("data\\character\\002.dat", "wave\\se00.dat", 13);
   EXPECT_TRUE(platform::ShownMessages().empty());
 }
 
@@ -336,28 +355,12 @@ TEST_F(DefaultDataTest, PelkasFilesLoadThroughTheFightersReaders) {
   ArchiveRegistry holder;
   MountGameArchives();
 
-  uint16_t bodies[2] = {};
-  for (int palette = 1; palette <= 2; ++palette) {
-    SCOPED_TRACE(palette);
-    ImageSet pictures;
-    pictures.Create(kPelkaImageCount);
-    pictures.LoadWithPalette("data\\character\\01.dat", palette, "data");
-    for (int i = 0; i < PELKA_PICTURE_COUNT; ++i) EXPECT_NE(pictures.GetTexture(i), nullptr) << "picture " << i;
-    EXPECT_EQ(pictures.images[PELKA_STAND].width, kPelkaFigureWidth);
-    EXPECT_EQ(pictures.images[PELKA_STAND].height, kPelkaFigureHeight);
-    ASSERT_NE(pictures.GetTexture(PELKA_RING_BAND), nullptr);
-    EXPECT_EQ(pictures.images[PELKA_RING_BAND].width, kPelkaRingBandWidth);
-    ASSERT_NE(pictures.palette, nullptr);
-    bodies[palette - 1] = pictures.palette[FIGURE_BODY];
-  }
+  const std::array<uint16_t, 2> bodies = ExpectFigurePictures("data\\character\\01.dat", kPelkaImageCount,
+                                                              PELKA_PICTURE_COUNT, PELKA_RING_BAND);
   EXPECT_NE(bodies[0], bodies[1]) << "the two palettes tell a mirror match apart";
-  {
-    ImageSet tovan;
-    tovan.Create(kTovanImageCount);
-    tovan.LoadWithPalette("data\\character\\00.dat", 1, "data");
-    ASSERT_NE(tovan.palette, nullptr);
-    EXPECT_NE(tovan.palette[FIGURE_BODY], bodies[0]) << "pelka stands apart from tovan";
-  }
+  const std::array<uint16_t, 2> tovan = ExpectFigurePictures("data\\character\\00.dat", kTovanImageCount,
+                                                             TOVAN_PICTURE_COUNT, TOVAN_PICTURE_COUNT - 1);
+  EXPECT_NE(tovan[0], bodies[0]) << "pelka stands apart from tovan";
 
   PatternTable table;
   ASSERT_TRUE(LoadPatternFile("data\\character\\pelka\\pelka.pat", "datab", &table));
@@ -365,24 +368,12 @@ TEST_F(DefaultDataTest, PelkasFilesLoadThroughTheFightersReaders) {
     if (!table[number]) continue;
     for (const PatternFrame& frame : table[number]->frames) ASSERT_LT(frame.image, PELKA_PICTURE_COUNT) << number;
   }
-  for (int number : {0, 40, 41, 42, 47, 300, 500, 700, 795, 800, 828, 834, 997, 998})
+  ExpectHudActions(table, PELKA_SHOT_END);
+  for (int number : {0, 300, 500, 700, 795, 800, 828, 834, 997, 998})
     EXPECT_NE(FindAction(table, number), nullptr) << number;
 
-  ImageSet portraits;
-  portraits.Create(10);
-  portraits.Load("data\\character\\012.dat", "data");
-  for (int i = 0; i < 10; ++i) {
-    EXPECT_NE(portraits.GetTexture(i), nullptr) << "portrait " << i;
-    EXPECT_EQ(portraits.images[i].width, 512u);
-    EXPECT_EQ(portraits.images[i].height, 512u);
-  }
-
   // The highest sound her moves play is 20.
-  SoundEffectBank bank;
-  bank.Load("wave\\se01.dat", "data");
-  ASSERT_GE(bank.slots.size(), 21u);
-  for (size_t number = 0; number < bank.slots.size(); ++number)
-    EXPECT_NE(bank.slots[number], nullptr) << "sound " << number;
+  ExpectPortraitsAndSounds("data\\character\\012.dat", "wave\\se01.dat", 21);
 
   // Stages 1 to 7: two bands, the banner and the caption; 8 and 9 one
   // full-screen picture; 10 three.

@@ -7,20 +7,14 @@
 #include "battle/objects/PatternFile.h"
 #include "data/PelkaPattern.h"
 #include "data/PelkaPictures.h"
+#include "support/PatternNeeds.h"
 #include "support/TestFighter.h"
 
 namespace {
 
-// Frames pelka's action code names for each action: `frames` is how many the
-// action needs at least, or exactly when `exact` (its code loops back from
-// the end to a frame it names, so the last frame must be that loop's last).
-struct Needs {
-  int16_t action;
-  int16_t frames;
-  bool exact = false;
-};
+using testsupport::FramesNeeded;
 
-constexpr Needs kNeeds[] = {
+constexpr FramesNeeded kNeeds[] = {
     // Movement: jumps take off entering 4, the last two frames repeat.
     {0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 6}, {7, 6}, {8, 6}, {9, 1}, {10, 1},
     {204, 6}, {205, 6}, {206, 6},
@@ -58,15 +52,7 @@ constexpr Needs kNeeds[] = {
 
 TEST(PelkaPattern, EveryActionHasTheFramesItsCodeNames) {
   const PatternTable table = testsupport::TestPatternTable(PelkaPatternActions());
-  for (const Needs& need : kNeeds) {
-    const PatternAction* action = FindAction(table, need.action);
-    ASSERT_NE(action, nullptr) << need.action;
-    if (need.exact)
-      EXPECT_EQ(action->FrameCount(), need.frames) << need.action;
-    else
-      EXPECT_GE(action->FrameCount(), need.frames) << need.action;
-    for (const PatternFrame& frame : action->frames) EXPECT_GT(frame.duration, 0) << need.action;
-  }
+  testsupport::ExpectFramesNeeded(table, kNeeds);
 }
 
 // The table written to a ".pat" and read back through the game's reader
@@ -193,20 +179,13 @@ TEST(PelkaPattern, ShotsHitAndClashVisualsDoNot) {
 // burst; standing A chains into itself.
 TEST(PelkaPattern, CancelLevelsFormTheLadder) {
   const PatternTable table = testsupport::TestPatternTable(PelkaPatternActions());
-  auto cuts = [&](int16_t target, int16_t current) {
-    return FindAction(table, target)->moveLevel >= FindAction(table, current)->cancelLevel;
-  };
-  struct Case {
-    int16_t target, current;
-    bool cuts;
-  };
-  const Case cases[] = {
+  const testsupport::CancelCase cases[] = {
       {301, 300, true},  {400, 300, true},  {300, 301, false}, {500, 301, true},  {524, 406, true},
       {795, 500, true},  {700, 524, true},  {301, 500, false}, {595, 308, true},  {594, 150, false},
       {596, 150, true},  {200, 150, false}, {200, 300, false}, {202, 7, true},    {304, 7, true},
       {500, 0, true},    {707, 0, true},    {500, 70, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(cuts(c.target, c.current), c.cuts) << c.target << " from " << c.current;
+  testsupport::ExpectCancels(table, cases);
   EXPECT_NE(FindAction(table, 0)->Frame(0)->stateFlags & STATE_CANCELLABLE, 0u);
   EXPECT_NE(FindAction(table, 0)->Frame(0)->stateFlags & STATE_CAN_GUARD, 0u);
   EXPECT_NE(FindAction(table, 150)->Frame(0)->stateFlags & STATE_CANCELLABLE, 0u) << "the guard cut needs it";

@@ -3,20 +3,14 @@
 #include <vector>
 
 #include "data/TovanPattern.h"
+#include "support/PatternNeeds.h"
 #include "support/TestFighter.h"
 
 namespace {
 
-// Frames the action code of each action names: `frames` is how many the
-// action needs at least, or exactly when `exact` (its code loops back from
-// the end to a frame it names, so the last frame must be that one's last).
-struct Needs {
-  int16_t action;
-  int16_t frames;
-  bool exact = false;
-};
+using testsupport::FramesNeeded;
 
-constexpr Needs kNeeds[] = {
+constexpr FramesNeeded kNeeds[] = {
     // Jumps: the last two frames repeat until the landing.
     {6, 6}, {7, 6}, {8, 6}, {204, 8}, {205, 8}, {206, 8},
     {53, 8}, {59, 8}, {65, 8}, {140, 4}, {143, 4}, {144, 4},
@@ -51,14 +45,7 @@ constexpr Needs kNeeds[] = {
 
 TEST(TovanPattern, EveryActionHasTheFramesItsCodeNames) {
   const PatternTable table = testsupport::TestPatternTable(TovanPatternActions());
-  for (const Needs& need : kNeeds) {
-    const PatternAction* action = FindAction(table, need.action);
-    ASSERT_NE(action, nullptr) << need.action;
-    if (need.exact)
-      EXPECT_EQ(action->FrameCount(), need.frames) << need.action;
-    else
-      EXPECT_GE(action->FrameCount(), need.frames) << need.action;
-  }
+  testsupport::ExpectFramesNeeded(table, kNeeds);
 }
 
 // Where the landing sets a frame that the animation could also reach by
@@ -108,19 +95,12 @@ TEST(TovanPattern, ShotsHitAndClashVisualsDoNot) {
 // special, a special to a card, a guard only to the guard-cutting stock move.
 TEST(TovanPattern, CancelLevelsFormTheLadder) {
   const PatternTable table = testsupport::TestPatternTable(TovanPatternActions());
-  auto cuts = [&](int16_t target, int16_t current) {
-    return FindAction(table, target)->moveLevel >= FindAction(table, current)->cancelLevel;
-  };
-  struct Case {
-    int16_t target, current;
-    bool cuts;
-  };
-  const Case cases[] = {
+  const testsupport::CancelCase cases[] = {
       {301, 300, true},  {300, 301, false}, {604, 301, true},  {604, 406, true}, {795, 604, true},
       {301, 604, false}, {594, 308, true},  {594, 150, false}, {596, 150, true}, {200, 150, false},
       {200, 300, false}, {202, 7, true},    {305, 7, true},    {500, 0, true},
   };
-  for (const Case& c : cases) EXPECT_EQ(cuts(c.target, c.current), c.cuts) << c.target << " from " << c.current;
+  testsupport::ExpectCancels(table, cases);
   // Free movement may be cancelled and guarded from; attacks' starts may not.
   EXPECT_NE(FindAction(table, 0)->Frame(0)->stateFlags & STATE_CANCELLABLE, 0u);
   EXPECT_NE(FindAction(table, 0)->Frame(0)->stateFlags & STATE_CAN_GUARD, 0u);
