@@ -116,6 +116,41 @@ class StorySceneTest : public ::testing::Test {
     }
   }
 
+  // The first stage's title (t = 0 to 361) leaps the fighter in at t = 230
+  // and lands it at 480 before it ends; after the first block the opponent
+  // leaps in to 800, and after the second the fight starts on a clear
+  // screen with the camera free.
+  void ExpectFirstTitleAndEntrances() {
+    int leapAt = 0, firstBlockAt = 0, opponentLeapAt = 0, landedAt = 0;
+    SetUpStage(1);
+    const int frames = RunScene([&](int frame) {
+      if (frame == 51) {
+        EXPECT_EQ(g_screenFadeAlpha, 250);  // clearing from t = 50
+      }
+      if (p1.action == 9 && leapAt == 0) leapAt = frame;
+      if (leapAt != 0 && p1.action != 9 && landedAt == 0) landedAt = frame;
+      if (landedAt != 0 && frame == landedAt + 1) {
+        EXPECT_EQ(p1.x, 480.0f);
+      }
+      if (services.started.size() == 2 && firstBlockAt == 0) firstBlockAt = frame;
+      if (p2.action == 9 && opponentLeapAt == 0) {
+        opponentLeapAt = frame;
+        EXPECT_EQ(p2.speedX, 7.75f);
+      }
+    });
+    EXPECT_EQ(leapAt, 231);
+    EXPECT_LT(landedAt, 362);
+    EXPECT_EQ(firstBlockAt, 363);
+    EXPECT_GT(opponentLeapAt, firstBlockAt);
+    EXPECT_EQ(services.started, (std::vector<int16_t>{100, 0, 1}));
+    EXPECT_EQ(p1.x, 480.0f);
+    EXPECT_EQ(p2.x, 800.0f);
+    EXPECT_EQ(g_screenFadeAlpha, 0);
+    EXPECT_EQ(g_cameraFixed, 0);
+    EXPECT_EQ(p1.talkPhase, 6);
+    EXPECT_GT(frames, firstBlockAt);
+  }
+
   FighterTestScope scope{MODE_STORY};
   P p1{0};
   P p2{1};

@@ -38,31 +38,7 @@ TEST_F(TovanStoryTest, TheCardListsFollowTheDifficulty) {
   ExpectCardLists(entries);
 }
 
-TEST_F(TovanStoryTest, TheFirstTitleLeapsTheFighterInThenTheOpponentFollows) {
-  int leapAt = 0, firstBlockAt = 0, opponentLeapAt = 0, landedAt = 0;
-  SetUpStage(1);
-  const int frames = RunScene([&](int frame) {
-    if (p1.action == 9 && leapAt == 0) leapAt = frame;
-    if (leapAt != 0 && p1.action != 9 && landedAt == 0) landedAt = frame;
-    if (landedAt != 0 && frame == landedAt + 1) { EXPECT_EQ(p1.x, 480.0f); }
-    if (services.started.size() == 2 && firstBlockAt == 0) firstBlockAt = frame;
-    if (p2.action == 9 && opponentLeapAt == 0) {
-      opponentLeapAt = frame;
-      EXPECT_EQ(p2.speedX, 7.75f);
-    }
-  });
-  EXPECT_EQ(leapAt, 231);        // t = 230
-  EXPECT_LT(landedAt, 362);      // down before the title ends
-  EXPECT_EQ(firstBlockAt, 363);  // the title took t = 0 to 361
-  EXPECT_GT(opponentLeapAt, firstBlockAt);
-  EXPECT_EQ(services.started, (std::vector<int16_t>{100, 0, 1}));
-  EXPECT_EQ(p1.x, 480.0f);
-  EXPECT_EQ(p2.x, 800.0f);
-  EXPECT_EQ(g_screenFadeAlpha, 0);
-  EXPECT_EQ(g_cameraFixed, 0);  // the fight has the camera back
-  EXPECT_EQ(p1.talkPhase, 6);
-  EXPECT_GT(frames, firstBlockAt);
-}
+TEST_F(TovanStoryTest, TheFirstTitleLeapsTheFighterInThenTheOpponentFollows) { ExpectFirstTitleAndEntrances(); }
 
 TEST_F(TovanStoryTest, AFullRunPlaysEveryStagesBlocksAndReachesTheLastEnding) {
   struct StageRun {
