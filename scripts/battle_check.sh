@@ -5,6 +5,7 @@
 # build/battle_check_stage<id>_<n>.png for a person to look at: the stage's
 # layers around two fighters, their shadows, effects and the HUD. Player 1
 # walks in and attacks; the computer answers.
+# OPPONENT=n picks the computer's fighter n places right of tovan (default 0).
 # Uses the display in DISPLAY, or starts Xvfb when there is none; needs
 # xdotool and ImageMagick's import.
 set -euo pipefail
@@ -34,7 +35,8 @@ for row in "${stages[@]}"; do
   sleep 2
   press q q q                  # player 1: tovan and both choices
   sleep 0.5
-  press q q q                  # the computer's side: tovan too
+  for _ in $(seq "${OPPONENT:-0}"); do press j; sleep 0.4; done
+  press q q q                  # the computer's side: tovan, or OPPONENT places on
   sleep 2
   for _ in $(seq "$columns"); do press j; sleep 0.4; done
   if [ "$flip" = yes ]; then press n; sleep 0.4; fi
