@@ -123,6 +123,9 @@ void AddTovanEntries(DefaultDataSet& set) {
   set.data.push_back({"data\\character\\00.dat", MainPictures()});
   set.data.push_back({"data\\character\\002.dat", PlaceholderPortraits("TOVAN", PlaceholderColour(0))});
   set.data.push_back({"wave\\se00.dat", PlaceholderFighterSounds(kFighterSounds)});
+  for (int stage = 1; stage <= 10; ++stage)
+    set.data.push_back({"data\\character\\tovan\\stage" + std::to_string(stage) + ".dat",
+                        PlaceholderStoryStagePictures("TOVAN", PlaceholderColour(0), stage)});
   // The fighter reads its animations from the second data archive.
   set.datab.push_back(
       {"data\\character\\tovan\\tovan.pat", WritePatternFile(kTovanPatternTableSize, TovanPatternActions())});
