@@ -32,11 +32,16 @@ int DrawsTaken(const std::function<void()>& run) {
 
 // A program of one group of rules, after which the walk would draw unless
 // its counter is already running.
-CpuProgram OneGroup(const std::vector<CpuRule>& rules, std::vector<CpuGroup>& storage) {
+struct OneGroup {
   // `rules` must outlive the program.
-  storage = {CpuGroup{.rules = rules}};
-  return {.rules = storage, .walkSlot = kWalkSlot};
-}
+  explicit OneGroup(std::span<const CpuRule> rules) : group{.rules = rules} {}
+  OneGroup(const OneGroup&) = delete;
+  operator const CpuProgram&() const { return program; }
+
+  CpuGroup group;
+  const CpuGroup* list[1] = {&group};
+  CpuProgram program{.rules = list, .walkSlot = kWalkSlot};
+};
 
 struct DrawCase {
   std::string name;
@@ -72,8 +77,7 @@ TEST(CpuInput, ARuleDrawsOnlyWhenTheTermsBeforeTheDrawHeld) {
     TestFighter& fighter = pair.p1;
     if (c.name == "no spirit, no chance, one draw") fighter.spirit = 0;
     const std::vector<CpuRule> rules = {c.rule};
-    std::vector<CpuGroup> groups;
-    const CpuProgram program = OneGroup(rules, groups);
+    const OneGroup program(rules);
     CpuWalkCounter(kWalkSlot) = 5;  // walking: the walk draws nothing
     EXPECT_EQ(DrawsTaken([&] { RunCpuProgram(fighter, program); }), c.draws);
     EXPECT_EQ(fighter.stickX, c.fires ? 0 : 1);  // a rule that ends the frame keeps the walk away
@@ -91,9 +95,8 @@ constexpr CpuPlan kSixPlans[] = {
     {CpuPlanKind::Hold, CPU_A},
 };
 constexpr CpuRule kAlwaysB[] = {{.then = {.press = CPU_B}}};
-constexpr CpuRule kDropPlan[] = {kDropPlanWhenHit};
-constexpr CpuGroup kHitGroup[] = {{.rules = kDropPlan}};
-constexpr CpuGroup kRuleGroup[] = {{.rules = kAlwaysB}};
+constexpr CpuGroup kAlwaysBGroup = {.rules = kAlwaysB};
+constexpr const CpuGroup* kRuleGroup[] = {&kAlwaysBGroup};
 
 struct PlanCase {
   std::string name;
@@ -126,7 +129,7 @@ TEST(CpuInput, PlansRunBeforeTheRulesAndEndThemselves) {
     fighter.facing = c.facing;
     fighter.cpuPlan = c.plan;
     fighter.cpuTimer = c.timer;
-    const CpuProgram program = {.beforePlans = kHitGroup,
+    const CpuProgram program = {.hit = kHitDropsPlan,
                                 .plans = c.withPlans ? std::span<const CpuPlan>(kSixPlans) : std::span<const CpuPlan>(),
                                 .rules = kRuleGroup,
                                 .walkSlot = kWalkSlot};
@@ -141,9 +144,6 @@ TEST(CpuInput, PlansRunBeforeTheRulesAndEndThemselves) {
   }
 }
 
-constexpr CpuRule kWiggle[] = {kStoryHitWiggle};
-constexpr CpuGroup kStoryHit[] = {{.rules = kWiggle}};
-
 TEST(CpuInput, TheStoryComputerOnlyWigglesWhileHit) {
   for (int16_t delay : {int16_t{-1}, int16_t{12}}) {
     for (uint32_t seed = 1; seed <= 12; ++seed) {
@@ -155,7 +155,7 @@ TEST(CpuInput, TheStoryComputerOnlyWigglesWhileHit) {
       fighter.cpuCardDelay = delay;
       fighter.cpuPlan = 3;
       fighter.cpuTimer = 9;
-      const CpuProgram program = {.beforePlans = kStoryHit, .plans = kSixPlans, .rules = kRuleGroup,
+      const CpuProgram program = {.hit = kStoryHitWiggle, .plans = kSixPlans, .rules = kRuleGroup,
                                   .walkSlot = kWalkSlot};
       SeedRand(seed);
       const int first = Rand(), second = Rand(), third = Rand();
@@ -183,13 +183,16 @@ constexpr CpuRule kCardMove[] = {{.when = {Roll(100)}, .then = {.command = CpuCo
 // group ends the frame.
 constexpr CpuRule kPaceAndLeave[] = {{.when = {DelayAtMost(0)}, .then = Command(232), .nextGroup = true},
                                      {.then = Command(99)}};
-constexpr CpuGroup kPacing[] = {
-    {.when = {CardBehaviour(1), CardRunning()}, .enter = {.delayStep = -1}, .rules = kPaceAndGoOn},
-    {.when = {CardBehaviour(4), CardRunning()}, .enter = {.delayStep = -1}, .rules = kCardMove, .end = true},
-    {.when = {CardBehaviour(3), CardRunning()}, .enter = {.delayStep = -1}, .rules = kPaceAndLeave},
-};
+constexpr CpuGroup kPaceDiver = {
+    .when = {CardBehaviour(1), CardRunning()}, .enter = {.delayStep = -1}, .rules = kPaceAndGoOn};
+constexpr CpuGroup kPaceHopper = {
+    .when = {CardBehaviour(4), CardRunning()}, .enter = {.delayStep = -1}, .rules = kCardMove, .end = true};
+constexpr CpuGroup kPaceFinisher = {
+    .when = {CardBehaviour(3), CardRunning()}, .enter = {.delayStep = -1}, .rules = kPaceAndLeave};
+constexpr const CpuGroup* kPacing[] = {&kPaceDiver, &kPaceHopper, &kPaceFinisher};
 constexpr CpuRule kStickRight[] = {{.then = {.stickX = CpuStickX::Right}}};
-constexpr CpuGroup kLaterRules[] = {{.rules = kStickRight}};
+constexpr CpuGroup kStickRightGroup = {.rules = kStickRight};
+constexpr const CpuGroup* kLaterRules[] = {&kStickRightGroup};
 
 struct PacingCase {
   std::string name;
@@ -244,8 +247,7 @@ TEST(CpuInput, FollowUpsWriteEitherWayInTheirOrder) {
       FighterTestScope scope(MODE_VS_CPU, REPLAY_RECORD, DIFFICULTY_NORMAL, seed);
       TestFighterPair pair;
       pair.p2.y = opponentY;
-      std::vector<CpuGroup> groups;
-      const CpuProgram program = OneGroup(rules, groups);
+      const OneGroup program(rules);
       SeedRand(seed);
       const int draw = Rand();
       SeedRand(seed);
@@ -264,8 +266,7 @@ TEST(CpuInput, LandedMeansTheAttackHit) {
     FighterTestScope scope;
     TestFighterPair pair;
     pair.p1.hitResult = result;
-    std::vector<CpuGroup> groups;
-    RunCpuProgram(pair.p1, OneGroup(rules, groups));
+    RunCpuProgram(pair.p1, OneGroup(rules));
     EXPECT_EQ(pair.p1.command, result == HIT_LANDED || result == HIT_ARMOURED ? 31 : CMD_NONE);
   }
 }
@@ -273,9 +274,8 @@ TEST(CpuInput, LandedMeansTheAttackHit) {
 TEST(CpuInput, WalkCountersAreProgramWideSharedByGeneratorAndReset) {
   FighterTestScope scope(MODE_VS_CPU, REPLAY_RECORD);
   TestFighterPair pair;
-  std::vector<CpuGroup> none;
-  const CpuProgram versus = {.rules = none, .walkSlot = CpuWalkSlot(3, false)};
-  const CpuProgram story = {.rules = none, .walkSlot = CpuWalkSlot(3, true)};
+  const CpuProgram versus = {.walkSlot = CpuWalkSlot(3, false)};
+  const CpuProgram story = {.walkSlot = CpuWalkSlot(3, true)};
 
   // A new leg: two draws, no stick in that frame.
   SeedRand(kSeed);
