@@ -174,6 +174,81 @@ TEST(CpuInput, TheStoryComputerOnlyWigglesWhileHit) {
   }
 }
 
+// The answer to being hit as the classes give it: the versus computer that
+// drops its plan and goes on; the story computer's wiggle; one that refills
+// its delay from 0 and goes on without a wiggle; one that drops the plan but
+// keeps the timer; one that gives no answer while its running story card has
+// behaviour 4. Every fighter holds C (plan 1, timer 9) when the frame starts;
+// the rules press B.
+struct HitCase {
+  std::string name;
+  CpuHitReaction reaction;
+  bool delayEveryFrame;
+  int16_t action;
+  int roundsLeft;
+  int16_t delay;
+  int16_t planAfter, timerAfter;
+  int16_t delayFrom, delayTo;  // where the delay ends: [from, to)
+  bool wiggled;
+  int32_t buttonB, buttonC;
+  int draws;
+};
+
+TEST(CpuInput, TheAnswerToBeingHitTakesEachClassesParts) {
+  constexpr CpuHitReaction kRefillGoOn = {.dropPlan = true, .stopTimer = true, .delayFrom = 0, .delayTo = 60};
+  constexpr CpuHitReaction kKeepsTimer = {.dropPlan = true, .delayFrom = 30, .delayTo = 90, .wiggle = true, .ends = true};
+  constexpr CpuHitReaction kNotOnHopper = {.delayFrom = 30, .delayTo = 90, .wiggle = true, .ends = true, .exceptCard = 4};
+  constexpr CpuHitReaction kEmptyRange = {.delayFrom = 90, .delayTo = 30, .ends = true};
+  constexpr CpuHitReaction kOffTheList = {.delayFrom = 30, .delayTo = 90, .ends = true, .exceptCard = 100};
+  // roundsLeft 2 points at behaviour 4, 1 at behaviour 3, 20 off the list.
+  const std::vector<HitCase> cases = {
+      {"versus: the plan dropped, the rules go on", kHitDropsPlan, false, 60, 2, -1, 0, 0, -1, 0, false, 1, 0, 0},
+      {"story: refilled, wiggles, ends", kStoryHitWiggle, false, 60, 2, -1, 0, 0, 30, 90, true, 0, 0, 3},
+      {"story: a delay not run out stays", kStoryHitWiggle, false, 149, 2, 12, 0, 0, 12, 13, true, 0, 0, 2},
+      {"story: counted down first, then refilled", kStoryHitWiggle, true, 60, 2, 0, 0, 0, 30, 90, true, 0, 0, 3},
+      {"story: counted down, not yet run out", kStoryHitWiggle, true, 60, 2, 5, 0, 0, 4, 5, true, 0, 0, 2},
+      {"refilled from 0, no wiggle, the rules go on", kRefillGoOn, false, 50, 2, -3, 0, 0, 0, 60, false, 1, 0, 1},
+      {"the plan dropped, the timer kept", kKeepsTimer, false, 60, 2, -1, 0, 8, 30, 90, true, 0, 0, 3},
+      {"no answer on the excluded card: the plan runs", kNotOnHopper, false, 60, 2, -1, 1, 8, -1, 0, false, 0, 5, 0},
+      {"another card: answered, the plan kept", kNotOnHopper, false, 60, 1, -1, 1, 8, 30, 90, true, 0, 0, 3},
+      {"a round off the card list is answered", kNotOnHopper, false, 60, 20, -1, 1, 8, 30, 90, true, 0, 0, 3},
+      {"a card never on the list excludes nothing", kOffTheList, false, 60, 2, -1, 1, 8, 30, 90, false, 0, 0, 1},
+      {"an empty range refills nothing", kEmptyRange, false, 60, 2, -1, 1, 8, -1, 0, false, 0, 0, 0},
+      {"not hit: the plan runs", kStoryHitWiggle, false, 150, 2, -1, 1, 8, -1, 0, false, 0, 5, 0},
+      {"not hit: no answer at all", kStoryHitWiggle, false, 49, 2, -1, 1, 8, -1, 0, false, 0, 5, 0},
+  };
+  for (const HitCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FighterTestScope scope(MODE_STORY, REPLAY_RECORD);
+    TestFighterPair pair;
+    TestFighter& fighter = pair.p1;
+    fighter.SetAction(c.action);
+    fighter.roundsLeft = c.roundsLeft;
+    fighter.cardBehaviour[2] = 4;
+    fighter.cardBehaviour[1] = 3;
+    fighter.cpuCardDelay = c.delay;
+    fighter.cpuPlan = 1;
+    fighter.cpuTimer = 9;
+    const CpuProgram program = {.hit = c.reaction,
+                                .delayEveryFrame = c.delayEveryFrame,
+                                .plans = kSixPlans,
+                                .rules = kRuleGroup,
+                                .walkSlot = kWalkSlot};
+    EXPECT_EQ(DrawsTaken([&] { RunCpuProgram(fighter, program); }), c.draws);
+    EXPECT_EQ(fighter.cpuPlan, c.planAfter);
+    EXPECT_EQ(fighter.cpuTimer, c.timerAfter);
+    EXPECT_GE(fighter.cpuCardDelay, c.delayFrom);
+    EXPECT_LT(fighter.cpuCardDelay, c.delayTo);
+    if (c.wiggled) {
+      EXPECT_TRUE(fighter.stickX == 1 || fighter.stickX == -1) << fighter.stickX;
+    } else {
+      EXPECT_EQ(fighter.stickX, 0);
+    }
+    EXPECT_EQ(fighter.buttonB, c.buttonB);
+    EXPECT_EQ(fighter.buttonC, c.buttonC);
+  }
+}
+
 // Card pacing as two classes write it: one counts down and goes on to its
 // rules, the other counts down and ends the frame, with a card move turned
 // away from a wall.
