@@ -86,7 +86,9 @@ constexpr auto kFollowUps = Rows(kComboBeforeJab, AfterJab(20000, 1000), kComboA
 
 // From afar: charge C, or press A or B, on the spirit she has.
 constexpr CpuRule kFromAfar[] = {
-    {.when = {SpiritChance(0.8f), DxAbove(320), SpiritAbove(350)}, .then = ChargeC(45), .follow = ForwardAndDown(16000)},
+    {.when = {SpiritChance(0.8f), DxAbove(320), SpiritAbove(350)},
+     .then = ChargeC(45),
+     .follow = ForwardAndDown(16000)},
     {.when = {SpiritChance(0.5f), DxAbove(560), SpiritAbove(250), DyBelow(100)}, .then = Press(CPU_A)},
     {.when = {SpiritChance(0.1f), DxAbove(560), SpiritAbove(250)},
      .then = Press(CPU_B),

@@ -137,7 +137,8 @@ constexpr CpuGroups kTovanCpuGroups({kAfterShot, kCardFollowUps, kFollowUps, kFr
 namespace {
 
 constexpr CpuProgram kProgram = {
-    .hit = kHitDropsPlan, .plans = kHoldAndDashPlans, .rules = kTovanCpuGroups.versus, .walkSlot = CpuWalkSlot(0, false)};
+    .hit = kHitDropsPlan, .plans = kHoldAndDashPlans, .rules = kTovanCpuGroups.versus,
+    .walkSlot = CpuWalkSlot(0, false)};
 
 // The story computer plays its running card's behaviour before anything
 // else: card moves paced by cpuCardDelay, hops away from the walls.

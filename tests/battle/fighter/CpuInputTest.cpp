@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/BattleStatics.h"
+#include "tests/battle/fighter/CpuDuel.h"
 #include "battle/fighter/CpuInput.h"
 #include "engine/Random.h"
 #include "support/TestFighter.h"
@@ -20,15 +21,7 @@ constexpr uint32_t kSeed = 7;
 constexpr int kWalkSlot = CpuWalkSlot(3, false);
 
 // How many values of the game's generator `run` drew.
-int DrawsTaken(const std::function<void()>& run) {
-  SeedRand(kSeed);
-  run();
-  const int next = Rand();
-  SeedRand(kSeed);
-  for (int n = 0; n < 64; ++n)
-    if (Rand() == next) return n;
-  return -1;
-}
+int DrawsTaken(const std::function<void()>& run) { return cpuduel::DrawsTaken(run, kSeed); }
 
 // A program of one group of rules, after which the walk would draw unless
 // its counter is already running.
@@ -196,8 +189,10 @@ struct HitCase {
 
 TEST(CpuInput, TheAnswerToBeingHitTakesEachClassesParts) {
   constexpr CpuHitReaction kRefillGoOn = {.dropPlan = true, .stopTimer = true, .delayFrom = 0, .delayTo = 60};
-  constexpr CpuHitReaction kKeepsTimer = {.dropPlan = true, .delayFrom = 30, .delayTo = 90, .wiggle = true, .ends = true};
-  constexpr CpuHitReaction kNotOnHopper = {.delayFrom = 30, .delayTo = 90, .wiggle = true, .ends = true, .exceptCard = 4};
+  constexpr CpuHitReaction kKeepsTimer = {
+      .dropPlan = true, .delayFrom = 30, .delayTo = 90, .wiggle = true, .ends = true};
+  constexpr CpuHitReaction kNotOnHopper = {
+      .delayFrom = 30, .delayTo = 90, .wiggle = true, .ends = true, .exceptCard = 4};
   constexpr CpuHitReaction kEmptyRange = {.delayFrom = 90, .delayTo = 30, .ends = true};
   constexpr CpuHitReaction kOffTheList = {.delayFrom = 30, .delayTo = 90, .ends = true, .exceptCard = 100};
   // roundsLeft 2 points at behaviour 4, 1 at behaviour 3, 20 off the list.
@@ -219,9 +214,8 @@ TEST(CpuInput, TheAnswerToBeingHitTakesEachClassesParts) {
   };
   for (const HitCase& c : cases) {
     SCOPED_TRACE(c.name);
-    FighterTestScope scope(MODE_STORY, REPLAY_RECORD);
-    TestFighterPair pair;
-    TestFighter& fighter = pair.p1;
+    cpuduel::CpuDuel duel(MODE_STORY);
+    TestFighter& fighter = duel.fighter;
     fighter.SetAction(c.action);
     fighter.roundsLeft = c.roundsLeft;
     fighter.cardBehaviour[2] = 4;

@@ -6,30 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "tests/battle/fighter/CpuDuel.h"
 #include "battle/fighter/CpuRuleRows.h"
 #include "engine/Random.h"
-#include "support/TestFighter.h"
 
 namespace {
 
 using namespace cpu;
-using testsupport::FighterTestScope;
-using testsupport::TestFighter;
-using testsupport::TestFighterPair;
+using cpuduel::CpuDuel;
+using cpuduel::DrawsTaken;
 
 constexpr uint32_t kSeed = 11;
 constexpr int kWalkSlot = CpuWalkSlot(5, false);
-
-// How many values of the game's generator `run` drew.
-int DrawsTaken(const std::function<void()>& run) {
-  SeedRand(kSeed);
-  run();
-  const int next = Rand();
-  SeedRand(kSeed);
-  for (int n = 0; n < 64; ++n)
-    if (Rand() == next) return n;
-  return -1;
-}
 
 // The moving about with two classes' distances, its chances forced: 32768
 // always holds, 0 never does (both still draw).
@@ -77,27 +65,24 @@ TEST(CpuRuleRows, MovingAboutTakesEachClassesDistances) {
   };
   for (const MovingCase& c : cases) {
     SCOPED_TRACE(c.name);
-    FighterTestScope scope(MODE_VS_CPU, REPLAY_RECORD);
-    TestFighterPair pair;
-    TestFighter& fighter = pair.p1;
-    fighter.y = c.y;
-    pair.p2.x = fighter.x + c.dx;
+    CpuDuel duel;
+    duel.fighter.y = c.y;
+    duel.opponent.x = duel.fighter.x + c.dx;
     const std::array<CpuRule, 10> rules = MovingAbout(c.moving);
     const CpuGroup group = GroupOf(rules);
     const CpuGroup* list[] = {&group};
     const CpuProgram program = {.rules = list, .walkSlot = kWalkSlot};
     CpuWalkCounter(kWalkSlot) = 5;  // walking: the walk draws nothing
-    EXPECT_EQ(DrawsTaken([&] { RunCpuProgram(fighter, program); }), c.draws);
-    EXPECT_EQ(fighter.command, c.command);
-    EXPECT_EQ(fighter.stickX, c.walked ? 1 : 0);
+    EXPECT_EQ(DrawsTaken([&] { RunCpuProgram(duel.fighter, program); }, kSeed), c.draws);
+    EXPECT_EQ(duel.fighter.command, c.command);
+    EXPECT_EQ(duel.fighter.stickX, c.walked ? 1 : 0);
   }
 }
 
 TEST(CpuRuleRows, TheStepForwardJumps) {
   const CpuMoving moving = Forced(kNear, kWide, 0, 0, 32768, 0, 0);
   for (uint32_t seed = 1; seed <= 8; ++seed) {
-    FighterTestScope scope(MODE_VS_CPU, REPLAY_RECORD, DIFFICULTY_NORMAL, seed);
-    TestFighterPair pair;
+    CpuDuel duel(MODE_VS_CPU, seed);
     const std::array<CpuRule, 10> rules = MovingAbout(moving);
     const CpuGroup group = GroupOf(rules);
     const CpuGroup* list[] = {&group};
@@ -106,9 +91,9 @@ TEST(CpuRuleRows, TheStepForwardJumps) {
     for (int n = 0; n < 4; ++n) Rand();
     const bool takenBack = Rand() < 18000;
     SeedRand(seed);
-    RunCpuProgram(pair.p1, {.rules = list, .walkSlot = kWalkSlot});
-    EXPECT_EQ(pair.p1.stickY, -1);
-    EXPECT_EQ(pair.p1.stickX, takenBack ? 0 : 1) << seed;
+    RunCpuProgram(duel.fighter, {.rules = list, .walkSlot = kWalkSlot});
+    EXPECT_EQ(duel.fighter.stickY, -1);
+    EXPECT_EQ(duel.fighter.stickX, takenBack ? 0 : 1) << seed;
   }
 }
 
@@ -164,28 +149,25 @@ TEST(CpuRuleRows, GroupsAreTriedInTheOrderOfEveryClassAndMayBeTakenIn) {
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(c.name);
-    FighterTestScope scope(MODE_VS_CPU, REPLAY_RECORD);
-    TestFighterPair pair;
-    TestFighter& fighter = pair.p1;
-    fighter.SetAction(c.action);
-    fighter.y = c.y;
-    pair.p2.SetAction(c.opponentAction);
-    pair.p2.x = fighter.x;  // no distance: the leave after a shot draws nothing
+    CpuDuel duel;
+    duel.fighter.SetAction(c.action);
+    duel.fighter.y = c.y;
+    duel.opponent.SetAction(c.opponentAction);
+    duel.opponent.x = duel.fighter.x;  // no distance: the leave after a shot draws nothing
     CpuWalkCounter(kWalkSlot) = 5;
     g_entered.clear();
-    RunCpuProgram(fighter, {.rules = c.list, .walkSlot = kWalkSlot});
+    RunCpuProgram(duel.fighter, {.rules = c.list, .walkSlot = kWalkSlot});
     EXPECT_EQ(g_entered, c.entered);
-    EXPECT_EQ(fighter.stickX, 1);  // every group went on to the walk
+    EXPECT_EQ(duel.fighter.stickX, 1);  // every group went on to the walk
   }
 }
 
 TEST(CpuRuleRows, AnEmptyPlaceInAListIsPassedOver) {
-  FighterTestScope scope(MODE_VS_CPU, REPLAY_RECORD);
-  TestFighterPair pair;
+  CpuDuel duel;
   const CpuGroup* list[] = {&kHost.fromAfar, nullptr, &kHost.specials};
   CpuWalkCounter(kWalkSlot) = 5;
   g_entered.clear();
-  RunCpuProgram(pair.p1, {.rules = list, .walkSlot = kWalkSlot});
+  RunCpuProgram(duel.fighter, {.rules = list, .walkSlot = kWalkSlot});
   EXPECT_EQ(g_entered, (std::vector<int>{4, 9}));
 }
 
