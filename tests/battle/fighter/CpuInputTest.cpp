@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "battle/BattleStatics.h"
-#include "tests/battle/fighter/CpuDuel.h"
 #include "battle/fighter/CpuInput.h"
 #include "engine/Random.h"
 #include "support/TestFighter.h"
+#include "tests/battle/fighter/CpuDuel.h"
 
 namespace {
 

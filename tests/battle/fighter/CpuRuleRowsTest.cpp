@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "tests/battle/fighter/CpuDuel.h"
 #include "battle/fighter/CpuRuleRows.h"
 #include "engine/Random.h"
+#include "tests/battle/fighter/CpuDuel.h"
 
 namespace {
 
