@@ -168,6 +168,7 @@ class ClassDuel : public testsupport::DuelDriver {
     fighter->ResetForRound();
     return fighter;
   }
+  // The table's bytes: made first, kept while the fighters live.
   std::vector<uint8_t> file_;
 
  public:
@@ -201,8 +202,9 @@ TEST_P(FighterPatternTest, FramesOutlastTheFlightsOfTheClass) {
     EXPECT_GT(airborne, 0) << "never left the ground";
     EXPECT_EQ(groundFrame, -1) << "a frame on the ground shown in the air";
     EXPECT_NE(fighter.action, flight.action) << "never ended";
+    // Handed on in the air (a climb into the next action), it goes on flying.
     if (fighter.y > 0.0f) {
-      EXPECT_NE(fighter.action, ACTION_STAND) << "the animation ran out in the air";
+      EXPECT_NE(fighter.patternFrame->stateFlags & STATE_AIRBORNE, 0u) << "ran out into " << fighter.action;
     }
   }
 }
