@@ -108,8 +108,7 @@ void UpdateAirDash(Fighter& f, const AirDashStyle& dash) {
     return;
   }
   if (!d.kickBeforeStep && f.AtEvent(d.kickFrame)) kick();
-  const bool inReplayFrame = d.replayOnEvent ? f.AtEvent(d.replayAt) : f.frameIndex == d.replayAt;
-  if (inReplayFrame && f.Counter() < d.replays) {
+  if (f.frameIndex == d.replayAt && f.Counter() < d.replays) {
     ++f.Counter();
     f.SetFrame(d.replayTo);
   }

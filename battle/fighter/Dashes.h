@@ -70,13 +70,12 @@ struct AirDashDirection {
   int16_t gravityFrom = 0;  // the air step runs from this frame on
   int16_t endLoop = -1;     // at its end the frame it loops to while still in the air; -1 falls (9)
   // The first update clears the first counter; replays count in it: in
-  // frame replayAt (at its event only, with replayOnEvent) the dash goes
-  // back to replayTo, `replays` times, without a second kick.
+  // frame replayAt after the step the dash goes back to replayTo, `replays`
+  // times, without a second kick.
   bool clearsCounter = false;
   int16_t replayAt = -1;
   int16_t replayTo = 0;
   int8_t replays = 0;
-  bool replayOnEvent = false;
 };
 
 struct AirDashStyle {

@@ -133,9 +133,11 @@ void UpdateJump(Fighter& f, const JumpStyle& jumps) {
     return;
   }
   if (!jump.apexBeforeAirStep) PassApex(f, jump);
-  // A step that keeps its frame enters none, whatever frame the row names.
+  // A step that keeps its frame enters none, and the step past the last
+  // frame enters none either (it repeats the last two), whatever the row
+  // names.
   const int16_t entered = StepHoldingLastTwo(f);
-  if (entered == 0 || entered != jump.takeOffFrame) return;
+  if (entered == 0 || entered >= f.frameCount || entered != jump.takeOffFrame) return;
   f.speedX = jump.speedX;
   f.speedY = jump.speedY;
   f.gravity = jump.gravity;
