@@ -9,11 +9,15 @@ class Fighter;
 
 // The row of a class's table that describes `action` (rows carry an `action`
 // field), or null when the table has none.
-template <class Row, std::size_t N>
-const Row* FindActionRow(const Row (&rows)[N], int16_t action) {
+template <class Row>
+const Row* FindActionRow(std::span<const Row> rows, int16_t action) {
   for (const Row& row : rows)
     if (row.action == action) return &row;
   return nullptr;
+}
+template <class Row, std::size_t N>
+const Row* FindActionRow(const Row (&rows)[N], int16_t action) {
+  return FindActionRow(std::span<const Row>(rows), action);
 }
 
 // A close attack, whose own frames carry the hit boxes: stopped unless

@@ -137,13 +137,7 @@ void Fighter::BrakeDashSlide(float d) {
 }
 
 void RunCloseAttack(Fighter& f, std::span<const CloseAttackRow> rows) {
-  const CloseAttackRow* row = nullptr;
-  for (const CloseAttackRow& candidate : rows) {
-    if (candidate.action == f.action) {
-      row = &candidate;
-      break;
-    }
-  }
+  const CloseAttackRow* row = FindActionRow(rows, f.action);
   if (!row) return f.RunDefaultAction();
   if (f.AtFrameStart(0)) f.StartBodyAttack(row->hits);
   f.BrakeDashSlide();

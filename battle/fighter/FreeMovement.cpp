@@ -1,5 +1,6 @@
 #include "battle/fighter/FreeMovement.h"
 
+#include "battle/fighter/ActionRows.h"
 #include "battle/fighter/Fighter.h"
 #include "battle/fighter/FighterStyle.h"
 #include "battle/fighter/HeldJumpFrames.h"
@@ -106,13 +107,7 @@ void UpdateSpiritCharge(Fighter& f, int16_t chargeObject) {
 }
 
 void UpdateJump(Fighter& f, const JumpStyle& jumps) {
-  const JumpKind* kind = nullptr;
-  for (const JumpKind& candidate : kJumpKinds) {
-    if (candidate.action == f.action) {
-      kind = &candidate;
-      break;
-    }
-  }
+  const JumpKind* kind = FindActionRow(kJumpKinds, f.action);
   if (!kind) return f.RunDefaultAction();
   const JumpRow& jump = jumps.*kind->row;
   const bool high = kind->highJumpCode == CMD_NONE;

@@ -11,6 +11,7 @@ namespace {
 using styled::StyledFighter;
 using styled::StyledPair;
 using testsupport::FighterTestScope;
+using testsupport::TestFighter;
 
 // How a move begins, from a fighter sliding out of a dash at 6 (and rising
 // at 4) with the last attack's result still set, or from one standing still.
@@ -157,6 +158,14 @@ TEST(FighterCloseAttack, RunsTheClassesRowsFromTheirFirstUpdateToTheirExit) {
     EXPECT_EQ(soundUpdates, c.soundUpdates);
     EXPECT_TRUE(rearmed);
   }
+  // A class with no rows: its attacks play once and stand, arming nothing.
+  CloseAttacker f(0);
+  f.onUpdateAction = [](TestFighter& t) { RunCloseAttack(t, {}); };
+  f.SetAction(301);
+  f.hitsLeft = 0;
+  EXPECT_EQ(f.RunWhile(301), 14);
+  EXPECT_EQ(f.action, ACTION_STAND);
+  EXPECT_EQ(f.hitsLeft, 0);
 }
 
 }  // namespace

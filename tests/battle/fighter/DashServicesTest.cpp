@@ -26,12 +26,6 @@ constexpr ForwardDashStyle kRunB{.brakeAbove = 11.0f, .floor = 11.0f, .brakeStep
 constexpr ForwardDashStyle kRunC{.brakeAbove = 5.0f, .floor = 6.0f, .kickFrame = 1, .kickSpeed = 15.0f,
                                  .puffs = kNoPuffs, .loopFrame = 2, .repeats = 5, .releaseStops = false};
 
-MovementStyle WithDash(const ForwardDashStyle& dash) {
-  MovementStyle m;
-  m.dash = dash;
-  return m;
-}
-
 TEST(FighterForwardDash, KicksOffAndBrakesByTheClassesStepToItsFloor) {
   FighterTestScope scope;
   moving::LoadMovementEffects();
@@ -50,7 +44,7 @@ TEST(FighterForwardDash, KicksOffAndBrakesByTheClassesStepToItsFloor) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     g_effectManager.Clear();
-    const MovementStyle m = WithDash(c.dash);
+    const MovementStyle m = moving::With(&MovementStyle::dash, c.dash);
     Mover mover(m);
     styled::StyledFighter& f = *mover;
     f.SetAction(ACTION_DASH_FORWARD);
@@ -90,7 +84,7 @@ TEST(FighterForwardDash, RepeatsWhileForwardIsHeldAndStopsAsTheClassSays) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const MovementStyle m = WithDash(c.dash);
+    const MovementStyle m = moving::With(&MovementStyle::dash, c.dash);
     Mover mover(m);
     styled::StyledFighter& f = *mover;
     f.SetAction(ACTION_DASH_FORWARD);
@@ -105,7 +99,7 @@ TEST(FighterForwardDash, RepeatsWhileForwardIsHeldAndStopsAsTheClassSays) {
   }
   // Up turns the dash into a high jump, forward or straight up.
   for (const int32_t stickX : {1, 0}) {
-    const MovementStyle m = WithDash(kRunA);
+    const MovementStyle m = moving::With(&MovementStyle::dash, kRunA);
     Mover mover(m);
     styled::StyledFighter& f = *mover;
     f.SetAction(ACTION_DASH_FORWARD);
@@ -126,12 +120,6 @@ constexpr BackHopStyle kHopB{.kickFrame = 1, .speedX = -10.0f, .speedY = 4.0f, .
                              .puffs = {.burstDx = -80.0f}, .airFirst = 1, .airLast = 8, .landFrame = 9,
                              .loopAt = 9, .loopTo = 8};
 
-MovementStyle WithHop(const BackHopStyle& hop) {
-  MovementStyle m;
-  m.backHop = hop;
-  return m;
-}
-
 TEST(FighterBackHop, KicksFallsAndLandsByTheClassesValues) {
   FighterTestScope scope;
   moving::LoadMovementEffects();
@@ -148,7 +136,7 @@ TEST(FighterBackHop, KicksFallsAndLandsByTheClassesValues) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     g_effectManager.Clear();
-    const MovementStyle m = WithHop(c.hop);
+    const MovementStyle m = moving::With(&MovementStyle::backHop, c.hop);
     Mover mover(m);
     styled::StyledFighter& f = *mover;
     f.SetAction(ACTION_DASH_BACK);
@@ -187,7 +175,7 @@ TEST(FighterBackHop, TheFirstUpdateStopsTheRunOrAllMotion) {
   for (const bool stopsAll : {false, true}) {
     BackHopStyle hop = kHopA;
     hop.stopsAtStart = stopsAll;
-    const MovementStyle m = WithHop(hop);
+    const MovementStyle m = moving::With(&MovementStyle::backHop, hop);
     Mover mover(m);
     styled::StyledFighter& f = *mover;
     f.SetAction(ACTION_DASH_BACK);
@@ -209,7 +197,7 @@ TEST(FighterBackHop, FramesPastTheActionsEndDoNoHarm) {
   hop.airLast = 30;
   hop.landFrame = 20;
   hop.loopAt = 20;
-  const MovementStyle m = WithHop(hop);
+  const MovementStyle m = moving::With(&MovementStyle::backHop, hop);
   Mover mover(m);
   styled::StyledFighter& f = *mover;
   f.SetAction(ACTION_DASH_BACK);
@@ -262,8 +250,7 @@ TEST(FighterAirDash, KicksOnceByDirectionAndReplaysItsRange) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     g_effectManager.Clear();
-    MovementStyle m;
-    m.airDash = AirDashStyle{.forward = c.dash, .back = c.dash};
+    const MovementStyle m = moving::With(&MovementStyle::airDash, AirDashStyle{.forward = c.dash, .back = c.dash});
     Mover mover(m);
     styled::StyledFighter& f = *mover;
     f.SetAction(c.action);
@@ -300,8 +287,7 @@ TEST(FighterAirDash, TheAirStepStartsAtTheDirectionsFrame) {
     SCOPED_TRACE(c.gravityFrom);
     AirDashDirection back = kBackB;
     back.gravityFrom = c.gravityFrom;
-    MovementStyle m;
-    m.airDash = AirDashStyle{.forward = kForwardA, .back = back};
+    const MovementStyle m = moving::With(&MovementStyle::airDash, AirDashStyle{.forward = kForwardA, .back = back});
     Mover mover(m);
     styled::StyledFighter& f = *mover;
     f.SetAction(203);
@@ -318,8 +304,7 @@ TEST(FighterAirDash, ALandingStopsItDeadAndFramesPastTheEndDoNoHarm) {
   AirDashDirection wild = kBackB;
   wild.replayAt = 20;
   wild.endLoop = 30;
-  MovementStyle m;
-  m.airDash = AirDashStyle{.forward = kForwardA, .back = wild};
+  const MovementStyle m = moving::With(&MovementStyle::airDash, AirDashStyle{.forward = kForwardA, .back = wild});
   Mover mover(m);
   styled::StyledFighter& f = *mover;
   f.SetAction(203);

@@ -14,10 +14,8 @@ using testsupport::FighterTestScope;
 // A class whose jumps all take off as they enter frame 2, as the first
 // class's do.
 constexpr JumpRow kAtTwo{2, 4.0f, 12.5f, 0.55f};
-constexpr MovementStyle JumpsOf(JumpRow row) {
-  MovementStyle m;
-  m.jumps = {row, row, row, row, row, row};
-  return m;
+MovementStyle JumpsOf(JumpRow row) {
+  return moving::With(&MovementStyle::jumps, movement::JumpStyle{row, row, row, row, row, row});
 }
 
 TEST(FighterJumps, TakeOffAsTheRowsFrameIsEntered) {
@@ -186,8 +184,7 @@ TEST(FighterMovement, LandingEndsInTheClassesCrouchOrStandWithOrWithoutItsSound)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    MovementStyle m;
-    m.landing = c.landing;
+    const MovementStyle m = moving::With(&MovementStyle::landing, c.landing);
     Mover mover(m);
     styled::StyledFighter& f = *mover;
     f.SetAction(10);

@@ -35,6 +35,14 @@ inline std::vector<PatternFileAction> MovementPattern() {
   return actions;
 }
 
+// Movement values of none but `value` in one member.
+template <class V>
+MovementStyle With(V MovementStyle::*member, const V& value) {
+  MovementStyle m;
+  m.*member = value;
+  return m;
+}
+
 // Player 1 of a pair of the first test class, but moving by `movement` with
 // the frame word given.
 class Mover {

@@ -78,6 +78,25 @@ TEST(FighterSharedRows, AClassListsOnlyItsOwnRowsAndTheSharedOnesDoTheRest) {
   }
 }
 
+TEST(FighterSharedRows, AClassWithNoRowsOfItsOwnRunsTheSharedOnes) {
+  FighterTestScope scope;
+  FighterStyle withMovement = styled::kFirstClass;
+  withMovement.movement = &kWalking;
+  styled::StyledPair pair(withMovement);
+  StyledFighter& f = pair.p1;
+  f.UsePattern(moving::MovementPattern());
+  f.onUpdateAction = [](TestFighter& t) {
+    DispatchAction<StyledFighter>(static_cast<StyledFighter&>(t), std::span<const ActionCase<StyledFighter>>{});
+  };
+  f.SetAction(ACTION_WALK_BACK);
+  f.UpdateAction();
+  EXPECT_EQ(f.speedX, -3.0f);
+  f.SetAction(ACTION_DASH_BACK);
+  f.UpdateAction();
+  EXPECT_EQ(f.frameIndex, 1);  // a hop without values: it never kicks
+  EXPECT_EQ(f.speedX, 0.0f);
+}
+
 using namespace moverules;
 
 std::vector<int16_t> Targets(std::span<const MoveRule> rules) {
