@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(EveryCharacter, FirstStoryStage, testing::ValuesIn(test
 // default data set, one difficulty a case (so that the cases run side by
 // side): every action either of them and every object they put out reaches
 // has the frames its code asks for, and the match plays to its end without a
-// message.
+// message. Every other frame is drawn, as the half-rate option does: the
+// frames of the actions are bound by the logic, which runs on each.
 class ComputerMatch : public testing::TestWithParam<std::tuple<BuiltCharacter, uint8_t>> {};
 
 TEST_P(ComputerMatch, TwoComputersFightAMatchOnTheDefaultData) {
@@ -85,6 +86,7 @@ TEST_P(ComputerMatch, TwoComputersFightAMatchOnTheDefaultData) {
   // The computer sides act only while recording; the demo records without a file.
   g_replayState = REPLAY_RECORD;
   ASSERT_TRUE(DefaultDataGame::SetUpMatch());
+  const testsupport::HalfFrameRate halfRate;
   testsupport::MatchDriver driver;
   driver.Start();
   std::set<int> actions;

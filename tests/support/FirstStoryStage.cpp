@@ -75,6 +75,9 @@ void FirstStoryStageTest::Unload() {
 }
 
 FirstStoryStageTest::Played FirstStoryStageTest::Play(bool keys) {
+  // The scenes and the fight are compared by their logic, which runs on
+  // every frame; drawing every other one is enough.
+  const HalfFrameRate halfRate;
   MatchDriver driver;
   BattleScene& scene = driver.Start();
   Played run;
