@@ -1,4 +1,5 @@
 #pragma once
+
 #include "data/PelkaPattern.h"
 #include "fighters/pelka/FighterPelka.h"
 #include "support/FighterDuel.h"

@@ -1,4 +1,5 @@
 #pragma once
+
 #include "data/TovanPattern.h"
 #include "fighters/tovan/FighterTovan.h"
 #include "support/FighterDuel.h"

@@ -3,6 +3,7 @@
 
 #include "battle/fighter/Projectile.h"
 #include "data/TovanPattern.h"
+#include "engine/Trig.h"
 #include "fighters/tovan/ProjectileTovan.h"
 #include "fighters/tovan/TovanSharedFields.h"
 #include "support/ObjectsFixture.h"
