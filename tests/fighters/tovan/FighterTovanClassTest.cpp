@@ -5,6 +5,7 @@
 
 #include "TovanDuel.h"
 #include "battle/fighter/FighterFactory.h"
+#include "fighters/tovan/ProjectileTovan.h"
 #include "support/FightFrame.h"
 
 namespace {
@@ -27,7 +28,8 @@ TEST(FighterTovanClass, FactoryRowAndConstants) {
   const uint8_t stages[] = {4, 4, 4, 4, 4, 4, 4, 1, 1, 3};
   EXPECT_EQ(std::memcmp(tovan->stageImageCounts, stages, sizeof stages), 0);
   // The objects it makes are its own class's, which knows its fields.
-  EXPECT_EQ(SharedFieldsOf(tovan), static_cast<TovanSharedFields*>(tovan));
+  EXPECT_EQ(tovan->characterId, FighterTovan::kCharacterId);
+  EXPECT_EQ(ProjectileTovan(tovan).OwnerAs<FighterTovan>(), tovan);
 }
 
 // After play the round reset leaves the class as a fresh one, but for the
