@@ -41,10 +41,20 @@ struct StoryStageSetUp {
   uint8_t fade;  // the screen's fade after the set-up, from 77
 };
 
-// An entry of the opponent's card list after the set-up of a stage.
-struct StoryCardEntry {
-  int stage, difficulty, index;
-  StoryCard card;
+// A battle stage's card list as the story tables write it: the rounds from
+// the highest index down, each with its life and kind and, for a card, the
+// offset of its number (number = offset + difficulty), its behaviour and
+// its time; every card of the stage is worth B = bonusBase + bonusStep x
+// difficulty, lost by B / time a frame.
+struct StoryCardRow {
+  int16_t life;
+  int kind, cardOffset, behaviour;
+  int32_t time;
+};
+struct StoryCardStageRows {
+  int stage;
+  int32_t bonusBase, bonusStep;
+  std::vector<StoryCardRow> rows;
 };
 
 // Player 1's story scenes as the dialogue phase runs them: the scene step,
@@ -107,12 +117,24 @@ class StorySceneTest : public ::testing::Test {
     }
   }
 
-  void ExpectCardLists(std::span<const StoryCardEntry> entries) {
-    for (const StoryCardEntry& e : entries) {
-      SCOPED_TRACE(testing::Message() << "stage " << e.stage << " entry " << e.index);
-      g_difficulty = static_cast<uint8_t>(e.difficulty);
-      SetUpStage(e.stage);
-      EXPECT_EQ(StoryCardOf(p2, e.index), e.card);
+  // Every row of every stage's list, at each difficulty.
+  void ExpectCardLists(std::span<const StoryCardStageRows> stages) {
+    for (int difficulty = 0; difficulty <= 3; ++difficulty) {
+      for (const StoryCardStageRows& s : stages) {
+        g_difficulty = static_cast<uint8_t>(difficulty);
+        SetUpStage(s.stage);
+        EXPECT_EQ(p2.roundsLeft, static_cast<int>(s.rows.size())) << "stage " << s.stage;
+        const int32_t bonus = s.bonusBase + s.bonusStep * difficulty;
+        for (size_t i = 0; i < s.rows.size(); ++i) {
+          const StoryCardRow& r = s.rows[i];
+          const int index = static_cast<int>(s.rows.size() - i);
+          SCOPED_TRACE(testing::Message() << "stage " << s.stage << " entry " << index << " difficulty " << difficulty);
+          const StoryCard card = r.kind == 0 ? StoryCard{r.life, 0, 0, 0, 0, 0, 0}
+                                             : StoryCard{r.life, r.kind, r.cardOffset + difficulty, r.behaviour,
+                                                         bonus, r.time, bonus / r.time};
+          EXPECT_EQ(StoryCardOf(p2, index), card);
+        }
+      }
     }
   }
 
