@@ -196,6 +196,17 @@ TEST_F(TitleSceneTest, AIsIgnoredFromTheFiftySeventhSecondWhileTheRestStillWorks
   EXPECT_EQ(title.cursor, 8);
 }
 
+// Exactly sixty seconds is not yet past them; the frame after the one that
+// measured more leaves.
+TEST_F(TitleSceneTest, TheTitleLeavesOnlyOnceMoreThanSixtySecondsHavePassed) {
+  TitleScene title;
+  SetClock(kClockStart + 60000);
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Step(title), kStay) << frame;
+  SetClock(kClockStart + 60001);
+  EXPECT_EQ(Step(title), kStay);
+  EXPECT_EQ(Step(title), 0x2201);
+}
+
 TEST_F(TitleSceneTest, IdleTimeoutsAlternateBetweenTheDemoAndTheLogo) {
   const SceneCode expected[] = {0x2201, 0x3304, 0x2201, 0x3304};
   for (SceneCode code : expected) {
@@ -314,6 +325,30 @@ TEST_F(TitleSceneTest, TheDemoDrawsOnlyCharactersWhoseClassIsBuilt) {
       }
     }
   }
+}
+
+// The item the cursor reaches takes the menu's alpha at once; the one it
+// left loses 10 a frame, and the last 10 or less at once.
+TEST_F(TitleSceneTest, TheHighlightFollowsTheCursorAndFadesBehindIt) {
+  g_titleCursor = 0;
+  TitleScene title;
+  for (int frame = 0; frame < 60; ++frame) Step(title);
+  ASSERT_EQ(title.menuAlpha, 255);
+  ASSERT_EQ(title.itemAlpha[0], 255);
+  Step(title, {P1_DOWN});
+  EXPECT_EQ(title.itemAlpha[1], 255);
+  std::vector<int> fade = {title.itemAlpha[0]};
+  while (fade.size() < 30) {
+    Step(title);
+    fade.push_back(title.itemAlpha[0]);
+  }
+  // 245, 235, ..., 15, 5, then 0 and no lower.
+  std::vector<int> expected;
+  for (int alpha = 245; alpha > 0; alpha -= 10) expected.push_back(alpha);
+  expected.resize(fade.size(), 0);
+  EXPECT_EQ(fade, expected);
+  EXPECT_EQ(title.itemAlpha[1], 255);
+  for (int item : {2, 5, 9}) EXPECT_EQ(title.itemAlpha[item], 0) << item;
 }
 
 TEST_F(TitleSceneTest, MenuFadesInWithTheItemUnderTheCursorBright) {
