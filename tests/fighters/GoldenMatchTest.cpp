@@ -132,12 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Matches, GoldenMatchTest, testing::ValuesIn(kMatches),
 // pace, so the playback's digests are kept too, and its fight must be the
 // recording's). VELMORA_REWRITE_GOLDEN=1 rewrites them with the others.
 
-// One side's keys, "forward" toward the opponent's start.
-struct SideKeys {
-  uint8_t forward, back, up, down, a, b, c;
-};
-constexpr SideKeys kSideKeys[2] = {{P1_RIGHT, P1_LEFT, P1_UP, P1_DOWN, P1_A, P1_B, P1_C},
-                                   {P2_LEFT, P2_RIGHT, P2_UP, P2_DOWN, P2_A, P2_B, P2_C}};
+using testsupport::FightKeys;
+using testsupport::kFightKeys;
 
 // A key held while the scene's frame counter lies in [from, to).
 struct HeldKey {
@@ -168,27 +164,12 @@ struct RecordedMatch {
 
 void PrintTo(const RecordedMatch& match, std::ostream* out) { *out << match.name; }
 
-// Walks in and back, crouches, strikes and now and then throws a 236A.
-MatchDriver::Keys Fighting(int side, int frame) {
-  const SideKeys& k = kSideKeys[side];
-  MatchDriver::Keys keys;
-  const int beat = (frame + 41 * side) % 150;
-  if (beat < 40) keys.push_back(k.forward);
-  else if (beat < 60) keys.push_back(k.back);
-  else if (beat < 80) keys.push_back(k.down);
-  else if (beat == 100 || beat == 101) keys.push_back(k.down);
-  else if (beat == 102 || beat == 103) keys = {k.down, k.forward};
-  else if (beat == 104) keys = {k.forward, k.a};
-  if (frame % 13 == 0) keys.push_back(frame % 39 == 0 ? k.c : frame % 26 == 0 ? k.b : k.a);
-  return keys;
-}
-
 // The human side(s) of a plan, frame by frame, from the scene as the last
 // frame left it.
 class Human {
  public:
   explicit Human(const Plan& plan)
-      : plan_(plan), menuSide_(plan.humans & 1 ? 0 : 1), menu_(kSideKeys[menuSide_]) {}
+      : plan_(plan), menuSide_(plan.humans & 1 ? 0 : 1), menu_(kFightKeys[menuSide_]) {}
 
   MatchDriver::Keys operator()(const BattleScene& battle, int frame) {
     MatchDriver::Keys keys;
@@ -207,7 +188,8 @@ class Human {
     if (battle.phase == BATTLE_PHASE_FIGHT)
       for (int side = 0; side < 2; ++side)
         if (plan_.humans >> side & 1) {
-          const MatchDriver::Keys own = Fighting(side, frame);
+          // Two players keep out of step.
+          const MatchDriver::Keys own = testsupport::ClumsyFighting(side, frame + 41 * side);
           keys.insert(keys.end(), own.begin(), own.end());
         }
     return keys;
@@ -281,7 +263,7 @@ class Human {
   enum class Stage { Before, Open, Closed, Leaving };
   const Plan& plan_;
   const int menuSide_;
-  const SideKeys& menu_;
+  const FightKeys& menu_;
   Stage stage_ = Stage::Before;
   int heldBefore_ = 0;
   int updates_ = 0;

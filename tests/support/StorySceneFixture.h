@@ -57,6 +57,35 @@ struct StoryCardStageRows {
   std::vector<StoryCardRow> rows;
 };
 
+// The card lists of stages 1 to 7 as the story tables of most classes give
+// them, written out row by row; a class whose table differs changes its own
+// rows with WithRowLife.
+inline std::vector<StoryCardStageRows> StoryCardRows() {
+  return {
+      {1, 50000, 25000, {{4000, 0, 0, 0, 0}, {5000, 1, 0, 0, 2400}, {5000, 2, 4, 1, 2400}}},
+      {2, 100000, 50000, {{4000, 0, 0, 0, 0}, {5000, 1, 8, 0, 2400}, {5000, 2, 12, 1, 2400}}},
+      {3, 150000, 75000, {{4000, 0, 0, 0, 0}, {5000, 1, 16, 0, 2400}, {6000, 0, 0, 0, 0}, {5000, 1, 20, 1, 2400},
+                          {5000, 2, 24, 2, 2400}}},
+      {4, 200000, 100000, {{4000, 0, 0, 0, 0}, {5000, 1, 28, 0, 2400}, {6000, 0, 0, 0, 0}, {5000, 1, 32, 1, 2400},
+                           {5000, 2, 36, 2, 2400}}},
+      {5, 300000, 150000, {{4000, 0, 0, 0, 0}, {5000, 1, 40, 0, 2400}, {5000, 2, 44, 1, 2400}, {6000, 0, 0, 0, 0},
+                           {5000, 1, 48, 2, 2400}, {5000, 2, 52, 3, 2400}}},
+      {6, 400000, 200000, {{4000, 0, 0, 0, 0}, {5000, 1, 56, 0, 2400}, {5000, 2, 60, 1, 2400}, {6000, 0, 0, 0, 0},
+                           {5000, 1, 64, 2, 2400}, {5000, 2, 68, 3, 2400}, {5000, 2, 72, 4, 2400}}},
+      {7, 500000, 250000, {{4000, 0, 0, 0, 0}, {5000, 1, 76, 0, 2400}, {2500, 2, 80, 1, 2400}, {6000, 0, 0, 0, 0},
+                           {5000, 1, 84, 2, 2400}, {5000, 2, 88, 3, 2400}, {5000, 2, 92, 4, 2400},
+                           {10000, 2, 96, 5, 4800}}},
+  };
+}
+
+// `stages` with the round `index` of battle stage `stage` at `life`.
+inline std::vector<StoryCardStageRows> WithRowLife(std::vector<StoryCardStageRows> stages, int stage, int index,
+                                                   int16_t life) {
+  std::vector<StoryCardRow>& rows = stages[static_cast<size_t>(stage - 1)].rows;
+  rows[rows.size() - static_cast<size_t>(index)].life = life;
+  return stages;
+}
+
 // Player 1's story scenes as the dialogue phase runs them: the scene step,
 // then both fighters' actions and motion, so that the leaps play out. The
 // dialogue player is the fake one, each block two steps long.
@@ -118,7 +147,7 @@ class StorySceneTest : public ::testing::Test {
   }
 
   // Every row of every stage's list, at each difficulty.
-  void ExpectCardLists(std::span<const StoryCardStageRows> stages) {
+  void ExpectCardLists(const std::vector<StoryCardStageRows>& stages) {
     for (int difficulty = 0; difficulty <= 3; ++difficulty) {
       for (const StoryCardStageRows& s : stages) {
         g_difficulty = static_cast<uint8_t>(difficulty);

@@ -27,27 +27,10 @@ TEST_F(TovanStoryTest, EachBattleStageIsSetUpWithItsGroundCameraPlacesAndRounds)
   ExpectStageSetUps(cases);
 }
 
+// The story table's card lists, but the third stage's middle plain round is
+// as long as its others.
 TEST_F(TovanStoryTest, TheCardListsFollowTheDifficulty) {
-  // Every stage's rows as the story table lists them, highest index first:
-  // life, kind, card number less the difficulty, behaviour, time.
-  // The third stage's middle plain round is as long as its others; the last
-  // card runs twice as long.
-  const testsupport::StoryCardStageRows stages[] = {
-      {1, 50000, 25000, {{4000, 0, 0, 0, 0}, {5000, 1, 0, 0, 2400}, {5000, 2, 4, 1, 2400}}},
-      {2, 100000, 50000, {{4000, 0, 0, 0, 0}, {5000, 1, 8, 0, 2400}, {5000, 2, 12, 1, 2400}}},
-      {3, 150000, 75000, {{4000, 0, 0, 0, 0}, {5000, 1, 16, 0, 2400}, {5000, 0, 0, 0, 0}, {5000, 1, 20, 1, 2400},
-                          {5000, 2, 24, 2, 2400}}},
-      {4, 200000, 100000, {{4000, 0, 0, 0, 0}, {5000, 1, 28, 0, 2400}, {6000, 0, 0, 0, 0}, {5000, 1, 32, 1, 2400},
-                           {5000, 2, 36, 2, 2400}}},
-      {5, 300000, 150000, {{4000, 0, 0, 0, 0}, {5000, 1, 40, 0, 2400}, {5000, 2, 44, 1, 2400}, {6000, 0, 0, 0, 0},
-                           {5000, 1, 48, 2, 2400}, {5000, 2, 52, 3, 2400}}},
-      {6, 400000, 200000, {{4000, 0, 0, 0, 0}, {5000, 1, 56, 0, 2400}, {5000, 2, 60, 1, 2400}, {6000, 0, 0, 0, 0},
-                           {5000, 1, 64, 2, 2400}, {5000, 2, 68, 3, 2400}, {5000, 2, 72, 4, 2400}}},
-      {7, 500000, 250000, {{4000, 0, 0, 0, 0}, {5000, 1, 76, 0, 2400}, {2500, 2, 80, 1, 2400}, {6000, 0, 0, 0, 0},
-                           {5000, 1, 84, 2, 2400}, {5000, 2, 88, 3, 2400}, {5000, 2, 92, 4, 2400},
-                           {10000, 2, 96, 5, 4800}}},
-  };
-  ExpectCardLists(stages);
+  ExpectCardLists(testsupport::WithRowLife(testsupport::StoryCardRows(), 3, 3, 5000));
 }
 
 TEST_F(TovanStoryTest, TheFirstTitleLeapsTheFighterInThenTheOpponentFollows) { ExpectFirstTitleAndEntrances(); }
