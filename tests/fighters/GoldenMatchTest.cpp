@@ -443,7 +443,7 @@ const RecordedMatch kRecordedMatches[] = {
       {{DIK_F3, 190, 196}, {DIK_F6, 300, 315}, {DIK_F7, 400, 403}, {DIK_F5, 450, 451}, {DIK_F4, 700, 701}},
       600, 40, P1_B}},
     // The computer's tovan against pelka played from side 2, at the hardest.
-    {"tovan_vs_pelka_human", MODE_VS_CPU, 0, 1, 1, DIFFICULTY_EXTREME, 2, 4, 711,
+    {"tovan_vs_pelka_human", MODE_VS_CPU, 0, 1, 1, DIFFICULTY_EXTREME, 4, 4, 711,
      {0b10, {{DIK_F3, 190, 196}, {DIK_F6, 260, 280}}, 520, 30, P2_B}},
     // Two players, pelka and tovan: F3 takes a round, F2 gives both back, F3
     // takes one again; C held across a pause.
