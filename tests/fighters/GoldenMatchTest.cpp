@@ -305,7 +305,7 @@ Recording Record(const RecordedMatch& match, const testsupport::TempFolder& fold
   g_palette[1] = match.player1 == match.player2 ? 1 : 0;
   g_damageScaleIndex[0] = g_damageScaleIndex[1] = match.damageIndex;
   g_stageId = match.stage;
-  g_storyStage = 1;
+  g_storyStage = 1;  // a story run from its first stage
   g_replayState = REPLAY_RECORD;
   Recording recording;
   if (!g_replayRecorder.Begin() || !DefaultDataGame::SetUpMatch()) return recording;
