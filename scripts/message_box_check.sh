@@ -55,6 +55,7 @@ end_while_boxed() {
   if [ -n "${DISPLAY:-}" ] && [[ " $* " != *" -u DISPLAY "* ]]; then
     window="$(box_window)"
     [ -n "$window" ] || { echo "$label: no box showed"; kill -KILL "$game"; return 1; }
+    sleep 0.5
     [ "$signal" = TERM ] && import -window root build/message_box_check.png
   else
     for _ in $(seq 100); do grep -q 'パッドが見つかりません' "$folder/stderr.txt" && break; sleep 0.1; done
