@@ -37,8 +37,6 @@ box_window() {
   echo "$found"
 }
 
-now_ms() { date +%s%3N; }
-
 # end_while_boxed SIGNAL LABEL [ENV...]: starts the game, waits until the box
 # is up (with a display) or its line is on standard error (headless), sends
 # the signal and checks how and how fast the game ended.
@@ -61,24 +59,11 @@ end_while_boxed() {
     for _ in $(seq 100); do grep -q 'パッドが見つかりません' "$folder/stderr.txt" && break; sleep 0.1; done
   fi
   sleep 0.3
-  local sent status=0
-  sent="$(now_ms)"
-  kill -"$signal" "$game"
-  local waited=0
-  while kill -0 "$game" 2>/dev/null && [ "$waited" -lt 5000 ]; do
-    sleep 0.02
-    waited=$(( $(now_ms) - sent ))
-  done
-  if kill -0 "$game" 2>/dev/null; then
-    echo "$label: SIG$signal, still running after 5 s"
-    kill -KILL "$game"; wait "$game" 2>/dev/null || true
-    return 1
-  fi
-  wait "$game" || status=$?
+  end_by_signal "$signal" "$game"
   local failed=0
-  echo "$label: SIG$signal while the box showed, exit status $status after $waited ms"
-  [ "$status" -eq 0 ] || { echo "$label: exit status $status, not 0"; failed=1; }
-  [ "$waited" -lt 1000 ] || { echo "$label: took $waited ms, not under a second"; failed=1; }
+  echo "$label: SIG$signal while the box showed, exit status $ended_status after $ended_ms ms"
+  [ "$ended_status" = 0 ] || { echo "$label: exit status $ended_status, not 0"; failed=1; }
+  [ "$ended_ms" -lt 1000 ] || { echo "$label: took $ended_ms ms, not under a second"; failed=1; }
   [ -s "$folder/score.dat" ] || { echo "$label: score.dat not written"; failed=1; }
   grep -q "DInput-Error: " "$folder/log.txt" ||
     { echo "$label: the box's line is not in log.txt"; failed=1; }

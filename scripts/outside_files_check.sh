@@ -20,25 +20,11 @@ build_checks Velmora make_default_data
 game_in_folder
 status=0
 
-now_ms() { date +%s%3N; }
-
 # end_in_order LABEL PID: SIGTERM, then the exit status and the time it took.
 end_in_order() {
-  local label="$1" pid="$2" sent waited=0 result=0
-  sent="$(now_ms)"
-  kill -TERM "$pid"
-  while kill -0 "$pid" 2>/dev/null && [ "$waited" -lt 5000 ]; do
-    sleep 0.02
-    waited=$(( $(now_ms) - sent ))
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    echo "$label: still running 5 s after SIGTERM"
-    kill -KILL "$pid"; wait "$pid" 2>/dev/null || true
-    return 1
-  fi
-  wait "$pid" || result=$?
-  echo "$label: exit status $result, $waited ms after SIGTERM"
-  [ "$result" -eq 0 ] && [ "$waited" -lt 1000 ]
+  end_by_signal TERM "$2"
+  echo "$1: exit status $ended_status, $ended_ms ms after SIGTERM"
+  [ "$ended_status" = 0 ] && [ "$ended_ms" -lt 1000 ]
 }
 
 # A pipe under each name the game opens while it starts.
@@ -64,15 +50,7 @@ for kind in pipe 3G 12G; do
   rm -f "$script" "$game_folder/log.txt"
   if [ "$kind" = pipe ]; then mkfifo "$script"; else truncate -s "$kind" "$script"; fi
   start_game outside_files_check
-  sleep 5
-  press q                      # the opening
-  sleep 7                      # the title takes no keys while it comes in
-  press n n n
-  sleep 0.5
-  press q                      # versus the computer
-  sleep 2
-  press q q q                  # player 1: tovan and both choices
-  sleep 0.5
+  to_versus_select
   press q q q                  # the computer: tovan
   sleep 2
   press q                      # the stage: on to the match

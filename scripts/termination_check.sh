@@ -16,13 +16,6 @@ folder="$(mktemp -d)"
 at_exit 'rm -rf "$folder"'
 cp build/Velmora "$folder/Velmora"
 
-# started: the start-up has run its last logged step (its "...OK" may follow
-# lines of the step's own).
-started() {
-  [ -f "$folder/log.txt" ] &&
-    tr -d '\r' < "$folder/log.txt" | sed -n '/^SystemDataInit\.\.\.$/,$p' | grep -aqx '\.\.\.OK'
-}
-
 # end_with SIGNAL LABEL [ENV...]: runs the game until it has started and run a
 # few frames, sends the signal and checks how it ended.
 end_with() {
@@ -37,10 +30,10 @@ end_with() {
   set +m
   local _
   for _ in $(seq 100); do
-    started && break
+    game_started "$folder" && break
     sleep 0.1
   done
-  started || { echo "$label: the game did not start"; tail -n 3 "$folder/log.txt" "$folder/stderr.txt" 2>&1; kill -KILL "$game"; return 1; }
+  game_started "$folder" || { echo "$label: the game did not start"; tail -n 3 "$folder/log.txt" "$folder/stderr.txt" 2>&1; kill -KILL "$game"; return 1; }
   sleep 0.5
   kill -"$signal" "$game"
   local status=0
@@ -110,7 +103,7 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$folder/Velmora" 2>"$folder/pipe" &
 game=$!
 exec 3<"$folder/pipe"  # the game's open goes through once a reader is there
 exec 3<&-              # and the reader is gone before the game writes
-for _ in $(seq 100); do started && break; sleep 0.1; done
+for _ in $(seq 100); do game_started "$folder" && break; sleep 0.1; done
 sleep 0.5
 result=0
 if kill -TERM "$game" 2>/dev/null; then

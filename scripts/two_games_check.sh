@@ -13,17 +13,12 @@ at_exit 'rm -rf "$folder"'
 cp build/Velmora "$folder/Velmora"
 unset DISPLAY WAYLAND_DISPLAY
 
-started() {
-  [ -f "$folder/log.txt" ] &&
-    tr -d '\r' < "$folder/log.txt" | sed -n '/^SystemDataInit\.\.\.$/,$p' | grep -aqx '\.\.\.OK'
-}
-
 status=0
 "$folder/Velmora" 2>/dev/null &
 first=$!
 at_exit "kill $first 2>/dev/null || true"
-for _ in $(seq 100); do started && break; sleep 0.1; done
-started || { echo "two_games_check: the first game did not start"; exit 1; }
+for _ in $(seq 100); do game_started "$folder" && break; sleep 0.1; done
+game_started "$folder" || { echo "two_games_check: the first game did not start"; exit 1; }
 before="$(cd "$folder" && ls -l --time-style=+%s.%N && md5sum log.txt)"
 
 start="$(date +%s%3N)"
