@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <signal.h>
 
-#include <csignal>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -267,7 +265,10 @@ void PostMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr
 }
 
 void InstallTerminationHandlers() {
-  std::signal(SIGPIPE, SIG_IGN);
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGPIPE, &ignore, nullptr);
   for (size_t i = 0; i < std::size(kTerminationSignals); ++i) {
     if (g_terminationRouted[i]) continue;
     struct sigaction action {};
