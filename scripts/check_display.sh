@@ -48,6 +48,13 @@ use_display() {
 #                           key held past fifteen frames repeats on the
 #                           select screen.
 game=""
+# game_alone: a fresh folder (removed at exit) with the game and no data,
+# in $folder.
+game_alone() {
+  folder="$(mktemp -d)"
+  at_exit 'rm -rf "$folder"'
+  cp build/Velmora "$folder/Velmora"
+}
 game_in_folder() {
   game_folder="$(mktemp -d)"
   at_exit 'if [ -n "$game" ]; then kill "$game" 2>/dev/null || true; fi'

@@ -13,9 +13,7 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh xvfb xdotool imagemagick
 . scripts/check_display.sh
 build_checks Velmora
-folder="$(mktemp -d)"
-at_exit 'rm -rf "$folder"'
-cp build/Velmora "$folder/Velmora"
+game_alone
 
 # config.ini: player 1 on pad 97, player 2 on the keyboard, default options.
 write_config() {

@@ -12,9 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/check_display.sh
 build_checks Velmora
-folder="$(mktemp -d)"
-at_exit 'rm -rf "$folder"'
-cp build/Velmora "$folder/Velmora"
+game_alone
 
 # end_with SIGNAL LABEL [ENV...]: runs the game until it has started and run a
 # few frames, sends the signal and checks how it ended.

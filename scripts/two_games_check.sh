@@ -8,9 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/check_display.sh
 build_checks Velmora
-folder="$(mktemp -d)"
-at_exit 'rm -rf "$folder"'
-cp build/Velmora "$folder/Velmora"
+game_alone
 unset DISPLAY WAYLAND_DISPLAY
 
 status=0
