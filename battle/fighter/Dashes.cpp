@@ -23,10 +23,10 @@ void StopOnGround(Fighter& f) {
 
 }  // namespace
 
-void SpawnDashPuffs(Fighter& f, float burstDx, float dy, bool behind) {
+void SpawnDashPuffs(Fighter& f, float burstDx, float dy, bool behind, float dustDx) {
   const int8_t puffFacing = behind ? static_cast<int8_t>(-f.facing) : f.facing;
   f.SpawnEffectAt(kEffectDashBurst, burstDx, dy, 1, puffFacing);
-  f.SpawnEffectAt(kEffectDashDust, 0.0f, dy, 1, puffFacing);
+  f.SpawnEffectAt(kEffectDashDust, dustDx, dy, 1, puffFacing);
   f.PlaySystemSound(kSoundDash);
 }
 
@@ -38,7 +38,7 @@ void UpdateForwardDash(Fighter& f, const ForwardDashStyle& dash) {
     f.Counter() = 0;
   }
   if (f.speedX > dash.brakeAbove) {
-    f.speedX -= 0.5f;
+    f.speedX -= dash.brake;
     if (f.speedX < dash.floor) f.speedX = dash.floor;
   }
   const bool forwardHeld = f.facing * f.stickX > 0;
@@ -86,7 +86,7 @@ void UpdateAirDash(Fighter& f, const AirDashStyle& dash) {
   const bool forward = f.action == 202;
   f.DashTrail();
   if (f.AtFrameStart(0)) {
-    if (!forward && dash.backReplays > 0) f.Counter() = 0;
+    if (forward ? dash.forwardClearsCounter : dash.backReplays > 0) f.Counter() = 0;
     f.speedX = f.speedY = f.gravity = 0.0f;
   }
   if (forward && f.AtFrameStart(dash.forwardKickFrame)) {
@@ -105,9 +105,9 @@ void UpdateAirDash(Fighter& f, const AirDashStyle& dash) {
     return;
   }
   if (forward) return;
-  if (f.AtEvent(1)) {
+  if (f.AtEvent(dash.backKickFrame)) {
     KickOff(f, -dash.speedX, dash.speedY, dash.gravity);
-    SpawnDashPuffs(f, dash.backBurstDx, dash.backDy, true);
+    SpawnDashPuffs(f, dash.backBurstDx, dash.backDy, true, dash.backDustAtBurst ? dash.backBurstDx : 0.0f);
   }
   if (f.frameIndex == 3 && f.Counter() < dash.backReplays) {
     ++f.Counter();

@@ -8,9 +8,9 @@ class Fighter;
 // Each puts out the dash burst (effect 125) and dust (126) as it kicks off,
 // with the dash sound, and trails afterimages throughout.
 
-// The burst `burstDx` in front (behind: turned round) and the dust at the
-// feet, both at height dy, and the dash sound.
-void SpawnDashPuffs(Fighter& f, float burstDx, float dy, bool behind);
+// The burst `burstDx` in front (behind: turned round) and the dust `dustDx`
+// in front, both at height dy, and the dash sound.
+void SpawnDashPuffs(Fighter& f, float burstDx, float dy, bool behind, float dustDx = 0.0f);
 
 struct ForwardDashStyle {
   float brakeAbove;   // while faster, the dash slows by 0.5 a frame,
@@ -19,6 +19,7 @@ struct ForwardDashStyle {
   float kickSpeed;
   int16_t loopFrame;  // held forward at its end, the run goes on from here,
   int8_t repeats;     // this many times at most (the first counter counts)
+  float brake = 0.5f;  // per frame while above brakeAbove
 };
 
 // 200: the run plays once whatever the stick does, then repeats while
@@ -50,6 +51,9 @@ struct AirDashStyle {
   // 203 goes back from frame 3 to frame 1 this many times, without a second
   // kick (the first counter counts).
   int8_t backReplays;
+  int16_t backKickFrame = 1;     // 203 kicks off entering this frame
+  bool backDustAtBurst = false;  // 203's dust beside its burst, not at the feet
+  bool forwardClearsCounter = false;  // 202 clears the first counter as it starts
 };
 
 // 202 forward, 203 back: the fighter hangs in the air, then kicks off; a

@@ -37,10 +37,10 @@ void UpdateFall(Fighter& f, int16_t turnLoop) {
   if (f.Step()) f.SetFrame(turn ? turnLoop : 0);
 }
 
-void UpdateLanding(Fighter& f, int16_t standAction) {
+void UpdateLanding(Fighter& f, int16_t standAction, int16_t crouchAction) {
   if (f.AtFrameStart(0)) f.PlaySystemSound(kSoundLanding);
   f.StopMotion();
-  if (f.Step()) f.SetAction(f.stickY != 0 ? static_cast<int16_t>(ACTION_CROUCH) : standAction);
+  if (f.Step()) f.SetAction(f.stickY != 0 ? crouchAction : standAction);
 }
 
 void UpdateDashStop(Fighter& f) {

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <span>
 
+#include "battle/fighter/FighterValues.h"
+
 class Fighter;
 
 // The free movement every class plays the same way, with its own speeds and
@@ -17,9 +19,9 @@ void UpdateWalk(Fighter& f, float speed);
 // 9 falling, and 208 turned round in the air keeping its course on the
 // screen; at its end the fall loops to frame 0, the turn to `turnLoop`.
 void UpdateFall(Fighter& f, int16_t turnLoop);
-// 10: landed; crouching with the stick held up or down, else `standAction`
-// (stand, or the standing-up frames).
-void UpdateLanding(Fighter& f, int16_t standAction);
+// 10: landed; `crouchAction` (the crouch, or going into it) with the stick
+// held up or down, else `standAction` (stand, or the standing-up frames).
+void UpdateLanding(Fighter& f, int16_t standAction, int16_t crouchAction = ACTION_CROUCH);
 // 207: a dash's speed braked by 0.5 a frame to a standstill.
 void UpdateDashStop(Fighter& f);
 // 209 on the ground, 210 in the air: spirit poured out while D is held,
