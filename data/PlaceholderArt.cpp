@@ -8,14 +8,6 @@
 
 namespace {
 
-// Hues far enough apart to be told at a glance.
-constexpr uint32_t kColours[] = {
-    Argb(255, 220, 60, 60),   Argb(255, 60, 120, 220), Argb(255, 60, 180, 80),
-    Argb(255, 230, 180, 40),  Argb(255, 160, 80, 200), Argb(255, 40, 190, 190),
-    Argb(255, 240, 120, 30),  Argb(255, 200, 90, 150), Argb(255, 130, 170, 40),
-    Argb(255, 110, 110, 110), Argb(255, 150, 100, 60), Argb(255, 240, 240, 240),
-};
-
 // The dots of each character, one row of five a byte, top row first.
 struct Glyph {
   char character;
@@ -64,11 +56,6 @@ uint32_t InDepth(uint32_t colour, uint8_t depth) {
 }
 
 }  // namespace
-
-uint32_t PlaceholderColour(int number) {
-  constexpr int count = static_cast<int>(std::size(kColours));
-  return kColours[((number % count) + count) % count];
-}
 
 uint32_t ScaledColour(uint32_t colour, int percent) {
   auto channel = [&](int shift) {

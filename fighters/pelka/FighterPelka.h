@@ -19,6 +19,10 @@ class FighterPelka : public Fighter {
   static constexpr int kRingColumns = 37;
   static constexpr int kRingVertices = kRingColumns * 2;
 
+  // The story's opponents by stage (1 to 10); the default data names them in
+  // its dialogue and her records' card list.
+  static constexpr std::array<uint8_t, 10> kStoryOpponents = {3, 2, 4, 6, 0, 8, 9, 9, 9, 9};
+
   FighterPelka();
 
   // Virtual operations, in the order of the family's slots; MoveNeutral and

@@ -9,7 +9,7 @@ namespace {
 using K = StoryStepKind;
 
 constexpr StoryPlan kPelkaPlan = {
-    .opponents = {3, 2, 4, 6, 0, 8, 9, 9, 9, 9},
+    .opponents = FighterPelka::kStoryOpponents,
     .stages = {{
         {.stageId = 3, .clearBonus = 50000},
         {.stageId = 10, .clearBonus = 100000},

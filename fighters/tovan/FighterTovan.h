@@ -27,6 +27,10 @@ class FighterTovan : public Fighter, public TovanSharedFields {
     int8_t systemSound = -1;  // -1 none
   };
 
+  // The story's opponents by stage (1 to 10); the default data names them in
+  // its dialogue.
+  static constexpr std::array<uint8_t, 10> kStoryOpponents = {1, 3, 5, 2, 6, 8, 9, 9, 9, 9};
+
   FighterTovan();
 
   void UpdateAction() override;

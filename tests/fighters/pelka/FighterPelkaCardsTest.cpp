@@ -5,7 +5,7 @@
 
 #include "PelkaDuel.h"
 #include "battle/objects/PatternFile.h"
-#include "data/PelkaPattern.h"
+#include "data/fighters/pelka/PelkaPattern.h"
 #include "engine/GameState.h"
 #include "engine/Trig.h"
 

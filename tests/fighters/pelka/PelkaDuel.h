@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "data/PelkaPattern.h"
+#include "data/fighters/pelka/PelkaPattern.h"
 #include "fighters/pelka/FighterPelka.h"
 #include "support/FighterDuel.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/DefaultData.h"
+#include "data/fighters/PlaceholderFighter.h"
 #include "support/FirstStoryStage.h"
 
 namespace {
@@ -10,7 +10,7 @@ class PelkaStoryStageTest : public testsupport::FirstStoryStageTest {
  protected:
   void SetUp() override {
     FirstStoryStageTest::SetUp();
-    SetUpRun(1, AddPelkaEntries, 3);
+    SetUpRun(1, [](DefaultDataSet& set) { AddPlaceholderFighterEntries(set, *FindPlaceholderFighter(1)); }, 3);
   }
 };
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/fighter/CommonObjects.h"
-#include "data/TovanPattern.h"
+#include "data/fighters/tovan/TovanPattern.h"
 #include "engine/Trig.h"
 #include "fighters/tovan/ProjectileTovan.h"
 #include "fighters/tovan/TovanSharedFields.h"

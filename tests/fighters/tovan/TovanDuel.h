@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/TovanPattern.h"
+#include "data/fighters/tovan/TovanPattern.h"
 #include "fighters/tovan/FighterTovan.h"
 #include "support/FighterDuel.h"
 

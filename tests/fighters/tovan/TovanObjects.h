@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/fighter/Projectile.h"
-#include "data/TovanPattern.h"
+#include "data/fighters/tovan/TovanPattern.h"
 #include "engine/Trig.h"
 #include "fighters/tovan/ProjectileTovan.h"
 #include "fighters/tovan/TovanSharedFields.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/DefaultData.h"
+#include "data/fighters/PlaceholderFighter.h"
 #include "support/FirstStoryStage.h"
 
 namespace {
@@ -10,7 +10,7 @@ class TovanStoryStageTest : public testsupport::FirstStoryStageTest {
  protected:
   void SetUp() override {
     FirstStoryStageTest::SetUp();
-    SetUpRun(0, AddTovanEntries, 1);
+    SetUpRun(0, [](DefaultDataSet& set) { AddPlaceholderFighterEntries(set, *FindPlaceholderFighter(0)); }, 1);
   }
 };
 

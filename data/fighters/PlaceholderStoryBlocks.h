@@ -1,9 +1,5 @@
 #pragma once
-#include <array>
 #include <cstdint>
-#include <vector>
-
-#include "battle/story/ScenarioScript.h"
 
 // A fighter's story dialogue and win quotes in the default data set: the
 // blocks its story scenes play (the dialogues around the fights of stages 1
@@ -15,16 +11,8 @@
 // talk before the opponent leaps in, the one after it, the one after a change
 // of place, and the talk after the fight.
 struct StoryStageBlocks {
-  int16_t first;
-  int16_t second;
-  int16_t third;
-  int16_t closing;
+  int16_t first = -1;
+  int16_t second = -1;
+  int16_t third = -1;
+  int16_t closing = -1;
 };
-
-struct StoryScriptPlan {
-  const char* name;                         // as the lines show it
-  std::array<int, 7> opponents;             // character ids of stages 1 to 7
-  std::array<StoryStageBlocks, 7> stages;
-};
-
-std::vector<ScenarioSourceBlock> StoryScriptBlocks(const StoryScriptPlan& plan);

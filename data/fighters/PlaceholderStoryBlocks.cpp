@@ -1,7 +1,10 @@
-#include "data/StoryScriptBlocks.h"
-
+// A fighter's story blocks and its story opponents' card names, written from
+// its story's opponents as its class meets them.
+#include <cstdio>
 #include <string>
 
+#include "battle/story/StoryCards.h"
+#include "data/fighters/PlaceholderFighter.h"
 #include "engine/GameState.h"
 
 namespace {
@@ -26,10 +29,11 @@ std::string Name(int character) {
   return name;
 }
 
-void AddStage(std::vector<ScenarioSourceBlock>& blocks, const StoryScriptPlan& plan, int stage) {
-  const StoryStageBlocks& b = plan.stages[stage - 1];
-  const std::string them = Name(plan.opponents[stage - 1]);
-  const char* self = plan.name;
+void AddStage(std::vector<ScenarioSourceBlock>& blocks, const PlaceholderFighter& fighter, int stage) {
+  const StoryStageBlocks& b = fighter.storyBlocks[stage - 1];
+  const std::string them = Name((*fighter.storyOpponents)[stage - 1]);
+  const std::string name = Name(fighter.character);
+  const char* self = name.c_str();
   // The intro's two commands run unseen under the title: the stage's music,
   // and the title card.
   blocks.push_back({static_cast<int16_t>(kFirstIntro + stage - 1),
@@ -88,10 +92,37 @@ void AddQuotes(std::vector<ScenarioSourceBlock>& blocks, const std::string& self
 
 }  // namespace
 
-std::vector<ScenarioSourceBlock> StoryScriptBlocks(const StoryScriptPlan& plan) {
+std::vector<ScenarioSourceBlock> PlaceholderStoryBlocks(const PlaceholderFighter& fighter) {
   std::vector<ScenarioSourceBlock> blocks;
-  for (int stage = 1; stage <= 7; ++stage) AddStage(blocks, plan, stage);
-  AddEndings(blocks, plan.name);
-  AddQuotes(blocks, plan.name);
+  if (!fighter.storyOpponents) return blocks;
+  for (int stage = 1; stage <= 7; ++stage) AddStage(blocks, fighter, stage);
+  const std::string name = Name(fighter.character);
+  AddEndings(blocks, name.c_str());
+  AddQuotes(blocks, name);
   return blocks;
+}
+
+// Card rounds are numbered through the run, stage by stage, as the records
+// count them.
+std::vector<std::string> PlaceholderStoryCardNames(const PlaceholderFighter& fighter) {
+  constexpr const char* kDifficulties[4] = {"Easy", "Normal", "Hard", "Extreme"};
+  std::vector<std::string> names;
+  if (!fighter.storyOpponents) return names;
+  int card = 0;
+  for (int stage = 0; stage < 7; ++stage) {
+    const StoryCardStage& rounds = kStoryCardLayout.stages[static_cast<size_t>(stage)];
+    const char* opponent = kCharacterKeys[(*fighter.storyOpponents)[static_cast<size_t>(stage)]];
+    int k = 0;
+    for (int round = 0; round < rounds.count; ++round) {
+      if (rounds.rounds[static_cast<size_t>(round)].kind == 0) continue;
+      ++k;
+      ++card;
+      for (const char* difficulty : kDifficulties) {
+        char name[64];
+        std::snprintf(name, sizeof name, "%s 符%02d「札 %d」%s", opponent, card, k, difficulty);
+        names.push_back(name);
+      }
+    }
+  }
+  return names;
 }

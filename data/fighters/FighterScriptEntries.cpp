@@ -2,7 +2,7 @@
 // opponent falls back to. A fighter's own story blocks join here with it.
 #include "battle/story/ScenarioScript.h"
 #include "data/DefaultData.h"
-#include "data/FighterScripts.h"
+#include "data/fighters/PlaceholderFighter.h"
 #include "engine/GameState.h"
 
 namespace {
@@ -12,16 +12,6 @@ namespace {
 constexpr int16_t kFallbackQuotes = 300;
 constexpr int16_t kCertain = 256;
 
-// The fighters whose own blocks are written so far.
-struct OwnBlocks {
-  const char* key;
-  std::vector<ScenarioSourceBlock> (*blocks)();
-};
-constexpr OwnBlocks kOwnBlocks[] = {
-    {"tovan", TovanScriptBlocks},
-    {"pelka", PelkaScriptBlocks},
-};
-
 std::string ScriptPath(const char* key) {
   return std::string("data\\character\\") + key + "\\" + key + ".sce";
 }
@@ -29,16 +19,16 @@ std::string ScriptPath(const char* key) {
 }  // namespace
 
 void AddFighterScriptEntries(DefaultDataSet& set) {
-  for (const char* key : kCharacterKeys) {
+  for (int character = 0; character < kCharacterCount; ++character) {
+    const char* key = kCharacterKeys[character];
     std::vector<ScenarioSourceBlock> blocks = {
         {kFallbackQuotes,
          {{SCE_SET_V, kCertain, std::nullopt},
           {SCE_LINE_SELF, FACE_NORMAL, std::string(key) + ": placeholder win quote."}}}};
-    for (const OwnBlocks& own : kOwnBlocks)
-      if (std::string_view(own.key) == key) {
-        std::vector<ScenarioSourceBlock> more = own.blocks();
-        blocks.insert(blocks.end(), more.begin(), more.end());
-      }
+    if (const PlaceholderFighter* fighter = FindPlaceholderFighter(character)) {
+      std::vector<ScenarioSourceBlock> own = PlaceholderStoryBlocks(*fighter);
+      blocks.insert(blocks.end(), own.begin(), own.end());
+    }
     const std::optional<std::string> text = ComposeScenarioText(blocks);
     set.datab.push_back({ScriptPath(key), text ? StoreScenarioText(*text) : std::vector<uint8_t>{}});
   }

@@ -1,4 +1,4 @@
-#include "data/PlaceholderFigure.h"
+#include "data/fighters/PlaceholderFigure.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <cstdint>
 
 // The poses of every placeholder fighter's figure, by picture number: each
-// fighter's picture list starts with them in this order (its own names equal
-// to these), then holds its shots from POSE_END on.
+// fighter's picture list starts with them in this order, and its animations
+// name them so; its shots follow from POSE_END on.
 enum PlaceholderPose : uint16_t {
   POSE_STAND,
   POSE_STAND_BREATH,

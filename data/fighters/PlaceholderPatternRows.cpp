@@ -1,6 +1,6 @@
-#include "data/FighterPatternRows.h"
+#include "data/fighters/PlaceholderPatternRows.h"
 
-#include "data/PlaceholderPoses.h"
+#include "data/fighters/PlaceholderPoses.h"
 
 #include <utility>
 
@@ -83,23 +83,26 @@ void PutHit(const Hit& hit, bool shot, PatternFileFrame* frame) {
   frame->attackBoxes = {hit.box};
 }
 
-PatternFileFrame MakeFrame(const Run& run, const RowPictures& pictures) {
+PatternFileFrame MakeFrame(const Run& run, std::span<const ShotPicture> shots) {
   PatternFileFrame frame;
   frame.head.image = run.picture;
   frame.head.duration = run.ticks;
-  const bool shot = run.picture >= pictures.figureEnd;
+  const bool shot = run.picture >= POSE_END;
   if (shot) {
-    // Shots glow: added to what lies behind, at their picture's size.
-    const FrameAnchor anchor = pictures.shotAnchor(run.picture);
-    frame.head.x = anchor.x;
-    frame.head.y = anchor.y;
+    // Shots glow: added to what lies behind, at their picture's size. A
+    // picture past the fighter's shots has no anchor of its own.
+    const size_t index = run.picture - POSE_END;
+    if (index < shots.size()) {
+      frame.head.x = shots[index].anchorX;
+      frame.head.y = shots[index].anchorY;
+    }
     frame.head.renderMode = RENDER_MODE_BLOCK;
     frame.head.block.blend = 1;
   } else {
     // The figure is drawn doubled, and a doubled frame's anchor counts
     // doubled pixels.
-    frame.head.x = static_cast<int16_t>(2 * pictures.feetX);
-    frame.head.y = static_cast<int16_t>(2 * pictures.feetY);
+    frame.head.x = static_cast<int16_t>(2 * kPoseFeetX);
+    frame.head.y = static_cast<int16_t>(2 * kPoseFeetY);
     frame.head.renderMode = RENDER_MODE_DOUBLE;
   }
   const BodyRow body = BodyOf(run.body);
@@ -190,7 +193,8 @@ constexpr ActionRow kCommonActions[] = {
 
 }  // namespace
 
-void AddRows(std::span<const ActionRow> rows, const RowPictures& pictures, std::vector<PatternFileAction>* actions) {
+void AddRows(std::span<const ActionRow> rows, std::span<const ShotPicture> shots,
+             std::vector<PatternFileAction>* actions) {
   for (const ActionRow& row : rows) {
     for (int number = row.first; number <= row.last; ++number) {
       PatternFileAction action;
@@ -198,7 +202,7 @@ void AddRows(std::span<const ActionRow> rows, const RowPictures& pictures, std::
       action.moveLevel = row.moveLevel;
       action.cancelLevel = row.cancelLevel;
       for (const Run& run : row.runs)
-        for (int i = 0; i < run.count; ++i) action.frames.push_back(MakeFrame(run, pictures));
+        for (int i = 0; i < run.count; ++i) action.frames.push_back(MakeFrame(run, shots));
       actions->push_back(std::move(action));
     }
   }
@@ -225,6 +229,6 @@ void AddHudActions(uint16_t namePlate, uint16_t portrait, uint16_t firstCardName
     add(42 + card, static_cast<uint16_t>(firstCardName + card), {-4, -444, -444, -444, -444, -444, -444, -444, -444});
 }
 
-void AddCommonFighterRows(const RowPictures& pictures, std::vector<PatternFileAction>* actions) {
-  AddRows(kCommonActions, pictures, actions);
+void AddCommonFighterRows(std::vector<PatternFileAction>* actions) {
+  AddRows(kCommonActions, {}, actions);
 }

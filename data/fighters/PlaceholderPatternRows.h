@@ -7,6 +7,7 @@
 
 #include "battle/objects/PatternData.h"
 #include "battle/objects/PatternFile.h"
+#include "data/fighters/PlaceholderShots.h"
 
 // The building blocks of a fighter's animations in the default data set:
 // every fighter's table is written as runs of alike frames, each run naming
@@ -101,6 +102,10 @@ struct ActionRow {
 // Short names for the fighters' tables.
 namespace pattern_rows {
 using B = Body;
+inline constexpr uint32_t kMid = kHitMid;
+inline constexpr uint32_t kLow = kHitLow;
+inline constexpr uint32_t kHigh = kHitHigh;
+inline constexpr uint32_t kBullet = kHitBullet;
 enum : uint16_t {
   kMovement = PATTERN_LEVEL_MOVEMENT,
   kNormal = PATTERN_LEVEL_NORMAL,
@@ -114,28 +119,18 @@ enum : uint16_t {
 };
 }  // namespace pattern_rows
 
-// Where a fighter's pictures are anchored: the figure's poses come first and
-// are drawn doubled with the feet at one point; the pictures from
-// `figureEnd` on are shots, drawn as they are and added to what lies behind.
-struct FrameAnchor {
-  int16_t x;
-  int16_t y;
-};
-struct RowPictures {
-  uint16_t figureEnd;
-  int16_t feetX;
-  int16_t feetY;
-  FrameAnchor (*shotAnchor)(uint16_t picture);
-};
-
-// Appends one action per number of each row.
-void AddRows(std::span<const ActionRow> rows, const RowPictures& pictures, std::vector<PatternFileAction>* actions);
+// Appends one action per number of each row. The figure's poses (pictures
+// below POSE_END) are drawn doubled with the feet at the shared poses' point;
+// the pictures from POSE_END on are the fighter's shots, drawn as they are at
+// their anchors and added to what lies behind.
+void AddRows(std::span<const ActionRow> rows, std::span<const ShotPicture> shots,
+             std::vector<PatternFileAction>* actions);
 
 // The actions every fighter plays alike, drawn with the shared poses:
 // standing, crouching, walking, falling and landing, the ground reactions and
 // staggers, the slams and bounces, lying and getting up, the guards, the dash
 // stop and the spirit charges.
-void AddCommonFighterRows(const RowPictures& pictures, std::vector<PatternFileAction>* actions);
+void AddCommonFighterRows(std::vector<PatternFileAction>* actions);
 
 // The HUD's actions: it takes a picture and an anchor x from their frames
 // and places each by the anchor alone. 40 the name, frame 0 in player 1's

@@ -1,10 +1,14 @@
-#include "data/PlaceholderFighter.h"
+#include "data/fighters/PlaceholderFighter.h"
 
+#include <cctype>
+#include <cstdio>
 #include <iterator>
 #include <optional>
 #include <string>
 
 #include "data/PlaceholderSound.h"
+#include "data/fighters/PlaceholderFigure.h"
+#include "engine/GameState.h"
 #include "engine/sound/SoundEffectBank.h"
 #include "engine/sound/WavFile.h"
 
@@ -68,20 +72,16 @@ constexpr FigurePose kPoses[] = {
     {{0, 68}, {0, 60}, {0, 36}, {10, 70}, {14, 82}, {-10, 70}, {-14, 82}, {5, 18}, {7, 0}, {-5, 18}, {-8, 0},
      S::BothHands},
 };
-static_assert(std::size(kPoses) == kPlaceholderPoseCount);
+static_assert(std::size(kPoses) == POSE_BLANK);
 
 constexpr uint32_t kSkin = Argb(255, 240, 200, 170);
 constexpr uint32_t kFeatures = Argb(255, 40, 16, 16);
 
-}  // namespace
-
-std::span<const FigurePose> PlaceholderPoses() { return kPoses; }
-
-std::vector<ImagePicture> PlaceholderFigurePictures(uint32_t width, uint32_t height, int feetX, int feetY) {
+std::vector<ImagePicture> PlaceholderFigurePictures() {
   std::vector<ImagePicture> pictures;
   for (const FigurePose& pose : kPoses) {
-    Canvas canvas(width, height, 8, 0);
-    DrawFigure(canvas, feetX, feetY, pose);
+    Canvas canvas(kPoseWidth, kPoseHeight, 8, 0);
+    DrawFigure(canvas, kPoseFeetX, kPoseFeetY, pose);
     pictures.push_back(canvas.Picture());
   }
   pictures.push_back(Canvas(4, 4, 8, 0).Picture());  // blank
@@ -171,4 +171,54 @@ std::vector<uint8_t> PlaceholderStoryStagePictures(const char* name, uint32_t co
     }
   }
   return PlaceholderImageSet(pictures);
+}
+
+ImagePalette PaletteOf(const FigureColours& colours) {
+  return FigurePalette(colours.edge, colours.body, colours.shade, colours.skin, colours.strike);
+}
+
+std::vector<uint8_t> MainPictures(const FighterRows& rows, const std::string& name, uint32_t colour) {
+  std::vector<ImagePicture> pictures = PlaceholderFigurePictures();
+  for (const ShotPicture& shot : rows.shots) pictures.push_back(DrawShot(shot).Picture());
+  for (ImagePicture& picture : PlaceholderHudPictures(name.c_str(), colour, kPlaceholderCardNames))
+    pictures.push_back(std::move(picture));
+  // Nothing is drawn from the numbers between the HUD's pictures and the far ones.
+  const ImagePicture empty = Canvas(4, 4, 8, 0).Picture();
+  for (const FarPicture& far : rows.farPictures) {
+    while (pictures.size() < far.number) pictures.push_back(empty);
+    pictures.push_back(far.draw().Picture());
+  }
+  const ImagePalette palettes[] = {PaletteOf(rows.palettes[0]), PaletteOf(rows.palettes[1])};
+  return MakeImageSetFile(palettes, pictures);
+}
+
+}  // namespace
+
+std::vector<PatternFileAction> PlaceholderPatternActions(const FighterRows& rows) {
+  const FighterPictureNumbers numbers = PictureNumbersOf(rows);
+  std::vector<PatternFileAction> actions;
+  AddCommonFighterRows(&actions);
+  AddRows(rows.actions, rows.shots, &actions);
+  AddHudActions(numbers.namePlate, numbers.portrait, numbers.firstCardName, kPlaceholderCardNames, &actions);
+  AddRows(rows.objects, rows.shots, &actions);
+  return actions;
+}
+
+void AddPlaceholderFighterEntries(DefaultDataSet& set, const PlaceholderFighter& fighter) {
+  const std::string key = kCharacterKeys[fighter.character];
+  std::string name = key;
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  char number[8];
+  std::snprintf(number, sizeof number, "%02d", fighter.character);
+  const uint32_t colour = PlaceholderColour(fighter.character);
+  const std::string folder = "data\\character\\" + key + "\\";
+  set.data.push_back({std::string("data\\character\\") + number + ".dat", MainPictures(*fighter.rows, name, colour)});
+  set.data.push_back({std::string("data\\character\\") + number + "2.dat", PlaceholderPortraits(name.c_str(), colour)});
+  set.data.push_back({std::string("wave\\se") + number + ".dat", PlaceholderFighterSounds(fighter.sounds)});
+  for (int stage = 1; stage <= 10; ++stage)
+    set.data.push_back(
+        {folder + "stage" + std::to_string(stage) + ".dat", PlaceholderStoryStagePictures(name.c_str(), colour, stage)});
+  // The fighter reads its animations from the second data archive.
+  set.datab.push_back(
+      {folder + key + ".pat", WritePatternFile(kPlaceholderPatternTableSize, PlaceholderPatternActions(*fighter.rows))});
 }
