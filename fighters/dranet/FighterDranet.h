@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -12,6 +13,10 @@
 // spirit) and the fields her objects read and write.
 class FighterDranet : public Fighter {
  public:
+  // The story's opponents by stage (1 to 10); the default data names them in
+  // its dialogue and her records' card list.
+  static constexpr std::array<uint8_t, 10> kStoryOpponents = {0, 3, 1, 5, 7, 8, 9, 9, 9, 9};
+
   FighterDranet();
 
   // Virtual operations, in the order of the family's slots; MoveNeutral,

@@ -9,7 +9,7 @@ namespace {
 using K = StoryStepKind;
 
 constexpr StoryPlan kDranetPlan = {
-    .opponents = {0, 3, 1, 5, 7, 8, 9, 9, 9, 9},
+    .opponents = FighterDranet::kStoryOpponents,
     .stages = {{
         {.stageId = 0, .clearBonus = 50000},
         {.stageId = 13, .clearBonus = 100000},
