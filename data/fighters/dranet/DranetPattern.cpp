@@ -328,7 +328,7 @@ constexpr ActionRow kFighterActions[] = {
     // (13 back to 11) until the landing sets 13.
     {763, 763, kCard, kCardEnd,
      {{{2, POSE_WINDUP, 2, B::Busy}, {4, POSE_CROUCH, 2, B::Busy}, {2, POSE_DECLARE, 4, B::Busy},
-       {1, POSE_BLANK, 1, B::VanishedAir}, {4, POSE_JUMP_FALL, 3, B::BusyAir}, {2, POSE_JUMP_CROUCH, 4, B::Busy}}}},
+       {1, POSE_BLANK, 3, B::VanishedAir}, {4, POSE_JUMP_FALL, 3, B::BusyAir}, {2, POSE_JUMP_CROUCH, 4, B::Busy}}}},
     // 761: 3 and 4 again before the halt entering 5; shots at the start of 9
     // and 10, 11 back to 9, then 13 back to 11.
     {761, 761, kCard, kCardEnd,
