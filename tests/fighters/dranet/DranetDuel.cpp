@@ -8,6 +8,7 @@ void StartFalling(Fighter& f, float height) {
   f.SetAction(9);
   f.y = height;
   f.speedY = 0.0f;
+  f.gravity = 0.7f;
 }
 
 int PlayThrough(Duel& duel, std::initializer_list<int16_t> through, int limit) {

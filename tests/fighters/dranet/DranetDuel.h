@@ -14,7 +14,7 @@ using testsupport::StillObject;
 using Dranet = testsupport::DuelFighter<FighterDranet, DranetPatternActions>;
 using Duel = testsupport::FighterDuel<Dranet>;
 
-// Falling from a jump at `height`, not yet moving.
+// Falling from a jump at `height` under her jumps' gravity, not yet moving.
 void StartFalling(Fighter& f, float height = 200.0f);
 
 // Frames of `duel` until player 1 is in none of `through` (at most `limit`);
