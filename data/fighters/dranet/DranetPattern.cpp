@@ -334,6 +334,9 @@ constexpr ActionRow kFighterActions[] = {
     {761, 761, kCard, kCardEnd,
      {{{3, POSE_DECLARE, 3, B::Busy}, {2, POSE_DECLARE, 3, B::Busy}, {4, POSE_CAST_HIGH, 3, B::Busy},
        {2, POSE_CAST_HIGH, 4, B::Busy}, {2, POSE_CAST_HIGH, 4, B::Busy}, {1, POSE_STAND, 6, B::Busy}}}},
+    // The levels that judge the story computer's rising ring and sweep;
+    // nothing starts these two.
+    {751, 752, kCard, kCardEnd, {{{2, POSE_DECLARE, 3, B::Busy}, {1, POSE_STAND, 6, B::Busy}}}},
     // 770: jumps entering 2, the ring entering 5, rising to 12, falling in 13
     // and 14 until the landing sets 15.
     {770, 770, kCard, kCardEnd,
