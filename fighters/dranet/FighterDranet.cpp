@@ -2,6 +2,7 @@
 
 #include "battle/fighter/ActionDispatch.h"
 #include "battle/fighter/FighterStyle.h"
+#include "battle/fighter/FreeMovement.h"
 #include "fighters/dranet/ProjectileDranet.h"
 
 namespace {
@@ -13,6 +14,7 @@ constexpr uint8_t kGreyBlend = 130;
 constexpr FighterStyle DranetStyle() {
   FighterStyle s;
   s.frameWord = FrameWord::Entered;
+  s.movement = &kDranetMovement;
   ReactionStyle& r = s.reactions;
   // Launches rise 6..25; 70 shows its apex in frame 4, the others already in
   // frame 2; all fall on frames 5.. until they land.
@@ -144,23 +146,13 @@ void FighterDranet::UpdateAfterMove() {
 void FighterDranet::UpdateAction() {
   using F = FighterDranet;
   static constexpr ActionCase<F> kCases[] = {
-      // Movement and dashes (FighterDranetMovement.cpp).
-      {0, 3, &F::UpdateStandOrCrouch},
-      {4, 5, &F::UpdateWalk},
-      {6, 8, &F::UpdateJump},
-      {9, 9, &F::UpdateFall},
-      {10, 10, &F::UpdateLanding},
-      {200, 200, &F::UpdateDash},
+      // Her back dash (FighterDranetMovement.cpp); the rest of her movement
+      // is the shared rows on her style.
       {201, 201, &F::UpdateBackDash},
-      {202, 203, &F::UpdateAirDash},
-      {204, 206, &F::UpdateJump},
-      {207, 207, &F::UpdateDashStop},
-      {208, 208, &F::UpdateFall},
-      {209, 210, &F::UpdateSpiritCharge},
       // Normal attacks (FighterDranetAttacks.cpp).
-      {300, 303, &F::UpdateStrike},
+      {300, 303, &F::UpdateCloseAttack},
       {304, 305, &F::UpdateAirStrike},
-      {307, 307, &F::UpdateStrike},
+      {307, 307, &F::UpdateCloseAttack},
       {308, 308, &F::UpdateLeapingKick},
       {309, 310, &F::UpdateStrike},
       {390, 393, &F::UpdateStrike},
@@ -184,12 +176,6 @@ void FighterDranet::UpdateAction() {
       {763, 763, &F::UpdateStoryDash},
       {770, 770, &F::UpdateStoryRing},
       {771, 771, &F::UpdateStorySweep},
-
-      // Shared with every class: the stock move, the card declarations, and
-      // the hit reactions and guards.
-      {594, 596, &Fighter::UpdateStockMove},
-      {795, 796, &Fighter::UpdateCardDeclaration},
-      {50, 199, &Fighter::UpdateCommonReaction},
   };
   DispatchAction<F>(*this, kCases);
 }

@@ -6,6 +6,11 @@
 #include "battle/fighter/Fighter.h"
 #include "battle/story/StoryScene.h"
 
+// Character 2's jumps, landing and dashes (FighterDranetMovement.cpp); her
+// hit reactions and guards are the base's common ones, in her style.
+struct MovementStyle;
+extern const MovementStyle kDranetMovement;
+
 // Character 2. Her action state machine, move selection and computer
 // opponents run on the shared services of the base; what lives here are her
 // own tables, the moves no other class has, her two time effects (the
@@ -61,18 +66,9 @@ class FighterDranet : public Fighter {
   int16_t distanceTimer = 0;
 
  private:
-  // Movement and dashes (FighterDranetMovement.cpp); the hit reactions and
-  // guards are the base's common ones, in her style.
-  void UpdateStandOrCrouch();
-  void UpdateWalk();
-  void UpdateJump();
-  void UpdateFall();
-  void UpdateLanding();
-  void UpdateDash();
+  // The back dash, the shared hop with a step of its own
+  // (FighterDranetMovement.cpp).
   void UpdateBackDash();
-  void UpdateAirDash();
-  void UpdateDashStop();
-  void UpdateSpiritCharge();
 
   // The time effects of UpdateAfterMove.
   void UpdateSlowDown();
@@ -82,14 +78,13 @@ class FighterDranet : public Fighter {
   void ColourOpponent();
 
   // Normal attacks (FighterDranetAttacks.cpp).
-  void UpdateStrike();      // 300..303, 307, 309, 310, 390..393
+  void UpdateCloseAttack(); // 300..303, 307
+  void UpdateStrike();      // 309, 310, 390..393
   void UpdateAirStrike();   // 304, 305
   void UpdateLeapingKick(); // 308
   void UpdateVolley();      // 400..402, 404, 405, 411..415
   void UpdateFan();         // 406..410
   void UpdateHaltBurst();   // 416..420
-  // A dash's slide braking by 0.6 to a standstill.
-  void BrakeSlide();
   // The landing of a flight: landed (and nothing more to do this update)
   // once the fall would reach the ground, on `frame`.
   bool LandOnFrame(int16_t frame);

@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr int kSoundLight = 27;
-constexpr int kSoundHeavy = 28;
-constexpr int kSoundSweep = 29;
+constexpr int kSoundLight = SYSTEM_SOUND_LIGHT_HIT;
+constexpr int kSoundHeavy = SYSTEM_SOUND_HEAVY_HIT;
+constexpr int kSoundSweep = SYSTEM_SOUND_RUSH;
 constexpr int kSoundShot = 0;  // her own bank
 constexpr int16_t kEffectDust = 128;
 constexpr int16_t kVolleyShot = 800;
@@ -34,12 +34,31 @@ enum class Flight : uint8_t {
   Hop,         // frames 3 and 4 pull down by 1 a frame; it lands on 5
 };
 
+// The close attacks: stopped unless sliding out of a dash, one hit, their
+// sound at its frame; two leave an object at her for the attack's length.
+constexpr CloseAttackRow kCloseAttacks[] = {
+    {.action = 300, .sounds = {{3, kSoundLight}}},
+    {.action = 301, .sounds = {{4, kSoundHeavy}}, .clearsCounter = true},
+    {.action = 302, .sounds = {{4, kSoundSweep}}, .exit = ACTION_CROUCH},
+    {.action = 303, .sounds = {{4, kSoundHeavy}}, .exit = ACTION_CROUCH},
+    {.action = 307, .sounds = {{4, kSoundHeavy}}, .clearsCounter = true},
+};
+struct AttachedAt {
+  int16_t action;
+  int16_t frame;
+  int16_t object;
+};
+constexpr AttachedAt kAttached[] = {{302, 4, 819}, {307, 3, 804}};
+
+// The strikes that leave the ground or come out of the dash at 10: how
+// their slide brakes, how they fly and land, their launch, second hit and
+// air loop.
 struct StrikeRow {
   int16_t action;
   int16_t hits;
   bool fromDash;  // out of the dash at 10
   Brake brake;
-  int8_t soundFrame;  // a system sound entering it
+  int8_t soundFrame;  // a system sound entering it; -1 none
   int8_t sound;
   int8_t attachFrame;  // -1: nothing stays with her
   int16_t attached;
@@ -51,24 +70,15 @@ struct StrikeRow {
   int8_t loopFrame;   // -1: none; reached in the air, back to loopTo
   int8_t loopTo;
   int16_t exit;
-  bool clearsWork1;
 };
 
 constexpr StrikeRow kStrikes[] = {
-    {300, 1, false, Brake::Sliding, 3, kSoundLight, -1, 0, Flight::None, -1, 0, 0, 0, -1, -1, -1, -1, 0, false},
-    {301, 1, false, Brake::Sliding, 4, kSoundHeavy, -1, 0, Flight::None, -1, 0, 0, 0, -1, -1, -1, -1, 0, true},
-    {302, 1, false, Brake::Sliding, 4, kSoundSweep, 4, 819, Flight::None, -1, 0, 0, 0, -1, -1, -1, -1, 2, false},
-    {303, 1, false, Brake::Sliding, 4, kSoundHeavy, -1, 0, Flight::None, -1, 0, 0, 0, -1, -1, -1, -1, 2, false},
-    {307, 1, false, Brake::Sliding, 4, kSoundHeavy, 3, 804, Flight::None, -1, 0, 0, 0, -1, -1, -1, -1, 0, true},
-    {309, 1, false, Brake::Sliding, -1, 0, -1, 0, Flight::Hop, 3, 15.0f, 4.5f, 0, 5, -1, -1, -1, 0, false},
-    {310, 2, false, Brake::Sliding, -1, 0, 8, 823, Flight::FallsEarly, 6, 4.0f, 9.5f, 1.0f, 12, 9, -1, -1, 0,
-     false},
-    {390, 1, true, Brake::FromFrame1, 4, kSoundHeavy, 3, 804, Flight::None, -1, 0, 0, 0, -1, -1, -1, -1, 0, false},
-    {391, 2, true, Brake::BeforeFrame2, 7, kSoundHeavy, -1, 0, Flight::Falls, 2, 15.0f, 8.5f, 0.6f, 14, 8, 14, 12,
-     0, false},
-    {392, 1, true, Brake::Grounded, 4, kSoundHeavy, -1, 0, Flight::Falls, 6, 10.0f, 12.5f, 1.0f, 12, -1, -1, -1, 0,
-     false},
-    {393, 1, true, Brake::FromFrame1, 4, kSoundHeavy, -1, 0, Flight::None, -1, 0, 0, 0, -1, -1, -1, -1, 2, false},
+    {309, 1, false, Brake::Sliding, -1, 0, -1, 0, Flight::Hop, 3, 15.0f, 4.5f, 0, 5, -1, -1, -1, 0},
+    {310, 2, false, Brake::Sliding, -1, 0, 8, 823, Flight::FallsEarly, 6, 4.0f, 9.5f, 1.0f, 12, 9, -1, -1, 0},
+    {390, 1, true, Brake::FromFrame1, 4, kSoundHeavy, 3, 804, Flight::None, -1, 0, 0, 0, -1, -1, -1, -1, 0},
+    {391, 2, true, Brake::BeforeFrame2, 7, kSoundHeavy, -1, 0, Flight::Falls, 2, 15.0f, 8.5f, 0.6f, 14, 8, 14, 12, 0},
+    {392, 1, true, Brake::Grounded, 4, kSoundHeavy, -1, 0, Flight::Falls, 6, 10.0f, 12.5f, 1.0f, 12, -1, -1, -1, 0},
+    {393, 1, true, Brake::FromFrame1, 4, kSoundHeavy, -1, 0, Flight::None, -1, 0, 0, 0, -1, -1, -1, -1, 2},
 };
 
 // The volleys: from the frame after `after`, every second update one volley
@@ -160,14 +170,6 @@ void FighterDranet::Shot(int16_t projectile, float dx, float dy, float heading, 
 
 void FighterDranet::Attached(int16_t projectile) { SpawnProjectileUnfrozen(projectile, x, y, facing, 1, false, true); }
 
-void FighterDranet::BrakeSlide() {
-  speedX -= 0.6f;
-  if (speedX < 0.0f) {
-    speedX = 0.0f;
-    dashMomentum = 0;
-  }
-}
-
 bool FighterDranet::LandOnFrame(int16_t frame) {
   if (!GravityStep()) return false;
   y = 0.0f;
@@ -176,27 +178,31 @@ bool FighterDranet::LandOnFrame(int16_t frame) {
   return true;
 }
 
+void FighterDranet::UpdateCloseAttack() {
+  RunCloseAttack(*this, kCloseAttacks);
+  for (const AttachedAt& at : kAttached)
+    if (action == at.action && AtEvent(at.frame)) Attached(at.object);
+}
+
 void FighterDranet::UpdateStrike() {
   const StrikeRow* row = FindActionRow(kStrikes, action);
   if (!row) return RunDefaultAction();
   if (AtFrameStart(0)) {
-    if (dashMomentum == 0) StopMotion();
-    hitsLeft = row->hits;
-    hitResult = HIT_NONE;
+    StartBodyAttack(row->hits);
     if (row->fromDash) speedX = 10.0f;
   }
   switch (row->brake) {
     case Brake::Sliding:
-      if (dashMomentum != 0 && y == 0.0f) BrakeSlide();
+      if (y == 0.0f) BrakeDashSlide();
       break;
     case Brake::FromFrame1:
-      if (frameIndex >= 1) BrakeSlide();
+      if (frameIndex >= 1) BrakeMomentum(0.6f);
       break;
     case Brake::BeforeFrame2:
-      if (frameIndex < 2) BrakeSlide();
+      if (frameIndex < 2) BrakeMomentum(0.6f);
       break;
     case Brake::Grounded:
-      if (y == 0.0f) BrakeSlide();
+      if (y == 0.0f) BrakeMomentum(0.6f);
       break;
   }
   switch (row->flight) {
@@ -233,7 +239,6 @@ void FighterDranet::UpdateStrike() {
   }
   if (Step()) {
     SetAction(row->exit);
-    if (row->clearsWork1) work1 = 0;
     return;
   }
   if (row->soundFrame >= 0 && AtEvent(row->soundFrame)) PlaySystemSound(row->sound);
@@ -260,10 +265,7 @@ void FighterDranet::UpdateAirStrike() {
     y = gravity = speedY = 0.0f;
     return;
   }
-  if (AtFrameStart(0)) {
-    hitsLeft = 1;
-    hitResult = HIT_NONE;
-  }
+  if (AtFrameStart(0)) ArmHits();
   if (Step()) {
     SetAction(9);
     return;
@@ -281,9 +283,9 @@ void FighterDranet::UpdateAirStrike() {
 // 308: a leaping kick whose frames 12 and 13 repeat until she lands on 14.
 void FighterDranet::UpdateLeapingKick() {
   if (AtFrameStart(0)) {
+    // Not stopped: its acceleration stays.
     speedX = speedY = gravity = 0.0f;
-    hitsLeft = 1;
-    hitResult = HIT_NONE;
+    ArmHits();
   }
   if (speedX > 0.0f) speedX -= 0.5f;
   // In the air she never drifts slower than 2.
@@ -313,15 +315,9 @@ void FighterDranet::UpdateVolley() {
   const VolleyRow* row = FindActionRow(kVolleys, action);
   if (!row) return RunDefaultAction();
   if (AtFrameStart(0)) {
-    // The body never hits: the move counts as connected at once and may be
-    // cancelled from its first cancellable frame.
-    hitResult = HIT_LANDED;
-    if (row->air == Air::Lands) {
-      speedX *= 0.25f;
-      speedY *= 0.25f;
-    } else if (y == 0.0f) {
-      StopMotion();
-    }
+    // Stopped on the ground; the far air B keeps a quarter of its speeds,
+    // the air C all of them.
+    StartConnected(row->air == Air::Lands ? 0.25f : y == 0.0f ? 0.0f : 1.0f);
     work1 = 0;
     work2 = 0;
   }
@@ -361,15 +357,7 @@ void FighterDranet::UpdateVolley() {
 void FighterDranet::UpdateFan() {
   const FanRow* row = FindActionRow(kFans, action);
   if (!row) return RunDefaultAction();
-  if (AtFrameStart(0)) {
-    hitResult = HIT_LANDED;
-    if (y > 0.0f) {
-      speedX *= 0.25f;
-      speedY *= 0.25f;
-    } else {
-      StopMotion();
-    }
-  }
+  if (AtFrameStart(0)) StartConnected(y > 0.0f ? 0.25f : 0.0f);
   if (row->air && y + speedY <= 0.0f) {
     y = 0.0f;
     StopMotion();
@@ -391,10 +379,7 @@ void FighterDranet::UpdateFan() {
 void FighterDranet::UpdateHaltBurst() {
   const BurstRow* row = FindActionRow(kBursts, action);
   if (!row) return RunDefaultAction();
-  if (AtFrameStart(0)) {
-    hitResult = HIT_LANDED;
-    if (y == 0.0f) StopMotion();
-  }
+  if (AtFrameStart(0)) StartConnected(y == 0.0f ? 0.0f : 1.0f);
   if (row->air) speedY -= gravity;
   if (Step()) {
     SetAction(row->exit);

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int16_t kEffectFirstFlash = 115;   // the cards of the first round
 constexpr int16_t kEffectSecondFlash = 116;  // and of the second
-constexpr int kSoundCard = 23;
+constexpr int kSoundCard = SYSTEM_SOUND_CARD;
 
 // The circling shots: a pair a frame in opposite directions from her hand,
 // turning 5 degrees a pair, while frames 5 to 10 play.
@@ -70,9 +70,7 @@ void FighterDranet::UpdateCirclingCard() {
   const CirclingCard* card = FindActionRow(kCirclingCards, action);
   if (!card) return RunDefaultAction();
   if (AtFrameStart(0)) {
-    // The body never hits: the card counts as connected and may be cancelled.
-    hitResult = HIT_LANDED;
-    StopMotion();
+    StartConnected();
     work2 = work3 = work4 = 0;
   }
   if (work3 > 0) --work3;
@@ -104,9 +102,8 @@ void FighterDranet::UpdateStormCard() {
   if (!card) return RunDefaultAction();
   if (AtFrameStart(0)) {
     work1 = 0;
-    hitResult = HIT_NONE;
     StopMotion();
-    hitsLeft = 99;
+    ArmHits(99);
   }
   if (y > 0.0f && frameIndex > 23) {
     speedY -= gravity;
@@ -158,9 +155,8 @@ void FighterDranet::UpdateTimeCard() {
   if (!card) return RunDefaultAction();
   if (AtFrameStart(0)) {
     work1 = work2 = 0;
-    hitResult = HIT_NONE;
     StopMotion();
-    hitsLeft = 99;
+    ArmHits(99);
   }
   // The card keeps the slow-down switched on while it plays; the after-move
   // hook sets the level from her spirit each frame.

@@ -1,89 +1,52 @@
-#include "battle/fighter/Dashes.h"
 #include "battle/fighter/FreeMovement.h"
 #include "fighters/dranet/FighterDranet.h"
 
 namespace {
 
-constexpr int16_t kSpiritChargeAura = 998;
-constexpr float kWalkSpeed = 6.0f;
-constexpr int16_t kApexFrame = 4;
+using namespace movement;
 
-// She leaves the ground as the jump enters frame 2, lower and heavier than
-// most; the forward high jump too, while the others crouch one frame more.
-// The rising jumps show their apex frame 5 early once they slow down.
-constexpr JumpRow kQuickJumps[] = {
-    {ACTION_JUMP_UP, CMD_HIGH_JUMP_UP, ACTION_HIGH_JUMP_UP, 0.0f, 15.0f, 0.7f, true},
-    {ACTION_JUMP_FORWARD, CMD_HIGH_JUMP_FORWARD, ACTION_HIGH_JUMP_FORWARD, 5.0f, 15.0f, 0.7f, true},
-    {ACTION_JUMP_BACK, CMD_HIGH_JUMP_BACK, ACTION_HIGH_JUMP_BACK, -4.0f, 15.0f, 0.7f, false},
-    {ACTION_HIGH_JUMP_FORWARD, 0, 0, 10.0f, 15.0f, 0.7f, true},
-};
-constexpr JumpRow kCrouchedJumps[] = {
-    {ACTION_HIGH_JUMP_UP, 0, 0, 0.0f, 20.0f, 0.7f, true},
-    {ACTION_HIGH_JUMP_BACK, 0, 0, -10.0f, 15.0f, 0.7f, false},
-};
+// She leaves the ground as a jump enters frame 2, lower and heavier than
+// most; the high jumps up and back crouch one frame more. The rising jumps
+// (all but the two back jumps) show their apex frame 5 early once they slow
+// down.
+constexpr JumpStyle kJumps{.up = {2, 0.0f, 15.0f, 0.7f, 4},          .forward = {2, 5.0f, 15.0f, 0.7f, 4},
+                           .back = {2, -4.0f, 15.0f, 0.7f},          .highUp = {3, 0.0f, 20.0f, 0.7f, 4},
+                           .highForward = {2, 10.0f, 15.0f, 0.7f, 4}, .highBack = {3, -10.0f, 15.0f, 0.7f}};
 
 // The run kicks off at 14.5 entering frame 3 and brakes by 0.75 to 11,
-// repeating from frame 4 twice at most; the air dashes hang until they kick
-// off (forward entering frame 2, back entering frame 3, its puffs together
-// behind her) and fall out of their last frame.
-constexpr ForwardDashStyle kDash{.brakeAbove = 11.0f, .floor = 11.0f, .kickFrame = 3, .kickSpeed = 14.5f,
-                                 .loopFrame = 4, .repeats = 2, .brake = 0.75f};
-constexpr AirDashStyle kAirDash{.forwardKickFrame = 2, .speedX = 11.0f, .speedY = 5.0f, .gravity = 0.6f,
-                                .forwardBurstDx = 80.0f, .backBurstDx = 68.0f, .forwardDy = 70.0f, .backDy = 70.0f,
-                                .forwardLoop = -1, .backLoop = -1, .backReplays = 0, .backKickFrame = 3,
-                                .backDustAtBurst = true, .forwardClearsCounter = true};
+// repeating from frame 4 twice at most.
+constexpr ForwardDashStyle kDash{.brakeAbove = 11.0f, .floor = 11.0f, .brakeStep = 0.75f, .kickFrame = 3,
+                                 .kickSpeed = 14.5f, .puffs = {}, .loopFrame = 4, .repeats = 2};
+// The back dash: entering frame 2 a step of 50 (BackDashStep), entering 4 a
+// hop at 30 with the puffs turned round at her feet; frame 5 repeats in the
+// air until she lands on 6.
+constexpr BackHopStyle kBackDash{.kickFrame = 4, .speedX = -30.0f, .speedY = 4.0f, .gravity = 0.6f,
+                                 .puffs = {.burstDx = 0.0f, .dustDx = 0.0f, .dy = 100.0f}, .stopsAtStart = true,
+                                 .airFirst = 4, .airLast = 5, .landFrame = 6, .loopAt = 6, .loopTo = 5};
+// The air dashes hang until they kick off (forward as frame 2 begins, back
+// entering frame 3, its puffs together in front of her) and fall out of
+// their last frame.
+constexpr AirDashStyle kAirDash{
+    .forward = {.kickFrame = 2, .kickBeforeStep = true, .speedX = 11.0f, .speedY = 5.0f, .gravity = 0.6f,
+                .puffs = {.dy = 70.0f}, .gravityFrom = 2, .clearsCounter = true},
+    .back = {.kickFrame = 3, .speedX = -11.0f, .speedY = 5.0f, .gravity = 0.6f,
+             .puffs = {.burstDx = 68.0f, .dustDx = 68.0f, .dy = 70.0f}, .gravityFrom = 1}};
+
+// She walks at 6, turns in the air looping from frame 5, lands straight into
+// standing (or going into the crouch with the stick held), and her spirit
+// charge puts out the aura 998.
+constexpr LandingStyle kLanding{.stand = ACTION_STAND, .crouch = ACTION_CROUCH_DOWN, .sound = true};
 
 }  // namespace
 
-void FighterDranet::UpdateStandOrCrouch() { ::UpdateStandOrCrouch(*this); }
+constexpr MovementStyle kDranetMovement{6.0f, -6.0f, kJumps, 0, 5, kLanding, kDash, kBackDash, kAirDash, 998};
 
-void FighterDranet::UpdateWalk() { ::UpdateWalk(*this, kWalkSpeed); }
-
-void FighterDranet::UpdateJump() {
-  if (action == ACTION_HIGH_JUMP_UP || action == ACTION_HIGH_JUMP_BACK) {
-    UpdateJumpBy(*this, kCrouchedJumps, 3, kApexFrame);
-  } else {
-    UpdateJumpBy(*this, kQuickJumps, 2, kApexFrame);
-  }
-}
-
-// 9 falling; 208 turned round in the air, its last frames from 5 on looping.
-void FighterDranet::UpdateFall() { ::UpdateFall(*this, 5); }
-
-// She lands straight into standing, or into the crouch with the stick held.
-void FighterDranet::UpdateLanding() { ::UpdateLanding(*this, ACTION_STAND, ACTION_CROUCH_DOWN); }
-
-void FighterDranet::UpdateDash() { UpdateForwardDash(*this, kDash); }
-
-// 201: a step of 50 back in one frame as frame 2 begins, a stand, then a hop
-// back at 30 for one frame and 10 after it; frame 5 repeats until she lands
-// on 6.
+// 201 on the shared back hop, with its step: 50 back as frame 2 begins,
+// standing again as the frame after it begins, and from frame 4 on 10 a
+// frame after the hop's first 30.
 void FighterDranet::UpdateBackDash() {
-  DashTrail();
-  if (AtFrameStart(0)) StopMotion();
   if (AtFrameStart(2)) speedX = 0.0f;
   if (AtFrameStart(4)) speedX = -10.0f;
-  if (y > 0.0f && (frameIndex == 4 || frameIndex == 5) && GravityStep()) {
-    speedX = speedY = gravity = y = 0.0f;
-    SetFrame(6);
-    return;
-  }
-  if (Step()) {
-    SetAction(ACTION_STAND);
-    return;
-  }
+  UpdateBackHop(*this, kBackDash);
   if (AtEvent(2)) speedX = -50.0f;
-  if (AtEvent(4)) {
-    speedY = 4.0f;
-    gravity = 0.6f;
-    speedX = -30.0f;
-    SpawnDashPuffs(*this, 0.0f, 100.0f, true);
-  }
-  if (AtEvent(6)) SetFrame(5);
 }
-
-void FighterDranet::UpdateAirDash() { ::UpdateAirDash(*this, kAirDash); }
-
-void FighterDranet::UpdateDashStop() { ::UpdateDashStop(*this); }
-
-void FighterDranet::UpdateSpiritCharge() { ::UpdateSpiritCharge(*this, kSpiritChargeAura); }

@@ -97,25 +97,20 @@ void FighterDranet::UpdateSpinner() {
   const SpinnerRow* row = FindActionRow(kSpinners, action);
   if (!row) return RunDefaultAction();
   if (AtFrameStart(0)) {
+    // It keeps hitting as long as it touches.
     if (row->airFactor == 0.0f) {
-      StopMotion();
+      StartFromStandstill(99);
     } else {
       speedX *= row->airFactor;
       speedY *= row->airFactor;
+      ArmHits(99);
+      dashMomentum = 0;
     }
-    hitsLeft = 99;
-    hitResult = HIT_NONE;
-    dashMomentum = 0;
     work1 = 0;
     work2 = 0;
   }
   const bool falling = row->flightFirst < 0 ? y > 0.0f : frameIndex >= row->flightFirst && frameIndex <= row->flightLast;
-  if (falling && GravityStep()) {
-    StopMotion();
-    SetFrame(row->landFrame);
-    y = 0.0f;
-    return;
-  }
+  if (falling && LandOnFrame(row->landFrame)) return;
   // A contact holds for six updates, then the spin may connect again.
   if (hitResult != HIT_NONE && ++work2 > 6) {
     work2 = 0;
@@ -177,13 +172,9 @@ void FighterDranet::UpdateVanishingDash() {
     }
   }
   if (frameIndex == 9 || frameIndex == 10) {
-    speedY -= gravity;
     Alpha() = Alpha() < 235 ? static_cast<uint8_t>(Alpha() + 20) : uint8_t{255};
-    if (y + speedY <= 0.0f) {
+    if (LandOnFrame(11)) {
       Alpha() = 255;
-      StopMotion();
-      SetFrame(11);
-      y = 0.0f;
       return;
     }
   }
@@ -217,8 +208,7 @@ void FighterDranet::UpdateReboundVolley() {
   const ReboundRow* row = FindActionRow(kRebounds, action);
   if (!row) return RunDefaultAction();
   if (AtFrameStart(0)) {
-    hitResult = HIT_LANDED;
-    StopMotion();
+    StartConnected();
     work1 = 0;
     work2 = 0;
   }
@@ -241,13 +231,7 @@ void FighterDranet::UpdateSpread() {
   const SpreadRow* row = FindActionRow(kSpreads, action);
   if (!row) return RunDefaultAction();
   if (AtFrameStart(0)) {
-    hitResult = HIT_LANDED;
-    if (row->air) {
-      speedX *= 0.25f;
-      speedY *= 0.25f;
-    } else {
-      StopMotion();
-    }
+    StartConnected(row->air ? 0.25f : 0.0f);
     work1 = 0;
     work2 = 0;
   }

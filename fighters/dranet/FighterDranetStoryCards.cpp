@@ -12,7 +12,7 @@ constexpr int kSoundShot = 0;
 constexpr int kSoundVanish = 2;
 constexpr int kSoundRing = 5;
 constexpr int kSoundHalt = 9;
-constexpr int kSoundCard = 23;
+constexpr int kSoundCard = SYSTEM_SOUND_CARD;
 constexpr int16_t kHoverShot = 903;
 constexpr int16_t kSweepShot = 904;
 constexpr int16_t kRingShot = 905;
@@ -109,15 +109,9 @@ void FighterDranet::UpdateStoryVanish() {
     TurnToOpponent();
   }
   if (frameIndex == 9) Alpha() = Alpha() < 225 ? static_cast<uint8_t>(Alpha() + 30) : uint8_t{255};
-  if (frameIndex > 13 && frameIndex < 19 && y > 0.0f) {
-    speedY -= gravity;
-    if (y + speedY <= 0.0f) {
-      Alpha() = 255;
-      StopMotion();
-      SetFrame(19);
-      y = 0.0f;
-      return;
-    }
+  if (frameIndex > 13 && frameIndex < 19 && y > 0.0f && LandOnFrame(19)) {
+    Alpha() = 255;
+    return;
   }
   if (frameIndex > 1 && frameIndex < 8) RaiseDust();
   if (frameIndex > 10 && frameIndex < 17 && work2 == 0) {
@@ -155,20 +149,15 @@ void FighterDranet::UpdateStoryVanish() {
 // then the halt of 761.
 void FighterDranet::UpdateStoryDash() {
   if (AtFrameStart(0)) {
-    StopMotion();
-    hitResult = HIT_LANDED;
+    StartConnected();
     dashMomentum = 0;
     work1 = work2 = 0;
   }
   if (frameIndex == 6 || frameIndex == 7) Alpha() = Alpha() > 20 ? static_cast<uint8_t>(Alpha() - 20) : uint8_t{0};
   if (frameIndex > 8 && frameIndex < 13) {
-    speedY -= gravity;
     Alpha() = Alpha() < 235 ? static_cast<uint8_t>(Alpha() + 20) : uint8_t{255};
-    if (y + speedY <= 0.0f) {
+    if (LandOnFrame(13)) {
       Alpha() = 255;
-      StopMotion();
-      SetFrame(13);
-      y = 0.0f;
       return;
     }
   }
@@ -215,9 +204,8 @@ void FighterDranet::UpdateStoryHalt() {
     // The first draw is made and never used.
     work3 = static_cast<int16_t>(RandomSynced(0, 3));
     work4 = static_cast<int16_t>(RandomSynced(0, 100));
-    hitResult = HIT_NONE;
     StopMotion();
-    hitsLeft = 99;
+    ArmHits(99);
   }
   // The shots' heights are heights on the stage, in one of two bands.
   const float band = work4 > 50 ? 1.0f : 0.0f;
@@ -286,14 +274,8 @@ void FighterDranet::UpdateStoryRing() {
     speedY -= gravity;
     if (speedY < 1.0f) speedY = 1.0f;
   }
-  if (frameIndex > 12 && y > 0.0f) {
-    speedY -= gravity;
-    if (y + speedY <= 0.0f) {
-      y = 0.0f;
-      StopMotion();
-      SetFrame(15);
-    }
-  }
+  // Landed, the update goes on.
+  if (frameIndex > 12 && y > 0.0f) LandOnFrame(15);
   if (Step()) {
     SetAction(ACTION_STAND);
     cpuCardDelay = static_cast<int16_t>(RandomSynced(0, 60) + 180 - 20 * d);
@@ -323,14 +305,7 @@ void FighterDranet::UpdateStorySweep() {
     speedY -= gravity;
     if (speedY < 1.0f) speedY = 1.0f;
   }
-  if (frameIndex > 8 && y > 0.0f) {
-    speedY -= gravity;
-    if (y + speedY <= 0.0f) {
-      y = 0.0f;
-      StopMotion();
-      SetFrame(11);
-    }
-  }
+  if (frameIndex > 8 && y > 0.0f) LandOnFrame(11);
   if ((frameIndex == 7 || frameIndex == 8) && tick == 0) {
     ++work1;
     if (work1 < 5 * d + 10) {

@@ -7,6 +7,10 @@
 #include "battle/story/StoryScene.h"
 #include "fighters/tovan/TovanSharedFields.h"
 
+// Character 0's jumps, landing and dashes (FighterTovanMovement.cpp).
+struct MovementStyle;
+extern const MovementStyle kTovanMovement;
+
 // Character 0. Its action state machine, move selection and computer
 // opponents run on the shared services of the base; what lives here are its
 // own tables and the moves no other class has.
@@ -55,20 +59,10 @@ class FighterTovan : public Fighter, public TovanSharedFields {
   StoryScene storyScene;
 
  private:
-  // Action cases: movement (FighterTovanMovement.cpp), normal attacks
-  // (FighterTovanAttacks.cpp), special moves (FighterTovanSpecials.cpp).
-  void UpdateStandOrCrouch();
-  void UpdateWalk();
-  void UpdateJump();
-  void UpdateFall();
-  void UpdateLanding();
-  void UpdateDash();
-  void UpdateBackHop();
-  void UpdateAirDash();
-  void UpdateDashStop();
-  void UpdateSpiritDrain();
-  void UpdateJab();
-  void UpdateFlurry();
+  // Action cases: normal attacks (FighterTovanAttacks.cpp), special moves
+  // (FighterTovanSpecials.cpp); movement runs on kTovanMovement.
+  void UpdateCloseAttack();
+  void UpdateDashFlurry();
   void UpdateRush();
   void UpdateAirAttack();
   void UpdateLowHop();
@@ -88,17 +82,6 @@ class FighterTovan : public Fighter, public TovanSharedFields {
   // attack never hits.
   void StartCard();
 
-  // A dash's speed braking by d; at a standstill the dash is over.
-  void Brake(float d);
-  // Brake(d) while a dash's speed runs.
-  void DashSlide(float d = 0.6f);
-  // Stopped (unless sliding out of a dash), `hits` hits, not yet connected:
-  // how most body attacks begin.
-  void StartBodyAttack(int16_t hits = 1);
-  // How the shots begin: the body never hits and the move counts as
-  // connected; a factor of 0 stops the fighter, else its speeds keep that
-  // share.
-  void StartShot(float airFactor);
   // Parameters A and B, then projectile P at the offset.
   void FireShot(int16_t projectile, float dx, float dy, float a, float b, int8_t layer = 1);
   // Every shot of the volley, then its sound and its spirit (or `spirit`).
