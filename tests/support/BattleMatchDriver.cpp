@@ -2,6 +2,7 @@
 
 #include "battle/fighter/Fighter.h"
 #include "battle/replay/ReplayRecorder.h"
+#include "engine/GameState.h"
 #include "engine/input/DInput.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
@@ -107,5 +108,9 @@ SceneCode MatchDriver::Run(int maxFrames, const Script& script, const Condition&
   }
   return code;
 }
+
+HalfFrameRate::HalfFrameRate() : saved_(g_fullFrameRate) { g_fullFrameRate = 0; }
+
+HalfFrameRate::~HalfFrameRate() { g_fullFrameRate = saved_; }
 
 }  // namespace testsupport

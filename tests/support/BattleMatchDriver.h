@@ -88,4 +88,18 @@ class MatchDriver {
   ControllerAssignment keys_[2];
 };
 
+// The half-rate option while it lives: the battle draws every other frame and
+// runs its logic on each, so a whole match that checks the logic spends half
+// as long drawing. The option is put back afterwards.
+class HalfFrameRate {
+ public:
+  HalfFrameRate();
+  ~HalfFrameRate();
+  HalfFrameRate(const HalfFrameRate&) = delete;
+  HalfFrameRate& operator=(const HalfFrameRate&) = delete;
+
+ private:
+  uint8_t saved_;
+};
+
 }  // namespace testsupport

@@ -9,20 +9,23 @@
 #include "engine/GameState.h"
 #include "engine/Random.h"
 #include "engine/Trig.h"
+#include "data/fighters/PlaceholderFighter.h"
 #include "support/ArchiveBuilder.h"
 #include "support/FrontEndSceneFixture.h"
 #include "support/GameStateReset.h"
 
 namespace testsupport {
 
-void FirstStoryStageTest::SetUpRun(int character, void (*addEntries)(DefaultDataSet&), int opponent) {
+void FirstStoryStageTest::SetUpRun(int character, int opponent) {
   character_ = character;
   opponent_id_ = opponent;
   opponent_.emplace(std::initializer_list<int>{opponent});
   InitTrigTable();
   ResetGameState();
   DefaultDataSet set;
-  addEntries(set);
+  const PlaceholderFighter* fighter = FindPlaceholderFighter(character);
+  ASSERT_NE(fighter, nullptr) << "no default data for character " << character;
+  AddPlaceholderFighterEntries(set, *fighter);
   AddFighterScriptEntries(set);
   FixtureEntries datab = set.datab;
   datab.push_back(StandInPatternEntry());
@@ -75,6 +78,9 @@ void FirstStoryStageTest::Unload() {
 }
 
 FirstStoryStageTest::Played FirstStoryStageTest::Play(bool keys) {
+  // The scenes and the fight are compared by their logic, which runs on
+  // every frame; drawing every other one is enough.
+  const HalfFrameRate halfRate;
   MatchDriver driver;
   BattleScene& scene = driver.Start();
   Played run;

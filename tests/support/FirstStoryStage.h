@@ -22,9 +22,9 @@ namespace testsupport {
 // each broken card and declares its card whenever its round has one.
 class FirstStoryStageTest : public GraphicsTest {
  protected:
-  // Character `character` with the entries `addEntries` makes, against its
-  // first opponent `opponent`.
-  void SetUpRun(int character, void (*addEntries)(DefaultDataSet&), int opponent);
+  // Character `character` with its entries of the default data set, against
+  // its first opponent `opponent`.
+  void SetUpRun(int character, int opponent);
   void TearDown() override;
 
   // The stage set up as the loading scene does it, from the same seed. A

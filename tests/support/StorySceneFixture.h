@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "battle/objects/Camera.h"
@@ -47,6 +48,32 @@ struct StoryCardEntry {
   StoryCard card;
 };
 
+// A battle stage of a whole story run: the blocks started and the portrait
+// slides before and after its fight (won), the backgrounds loaded during its
+// scenes, and the stage and step it hands over to.
+struct StoryStageRun {
+  int stage;
+  std::vector<int16_t> before, after;
+  std::vector<std::string> slidesBefore, slidesAfter;
+  std::vector<int> grounds;
+  int8_t nextStage;
+  uint8_t nextStep;
+};
+
+// A stage's fight won with `continues` spent: the frames its closing takes,
+// where it hands over, the blocks and slides of its closing, and, when the
+// run ends early, the blocks of the ending it goes to.
+struct ContinueEnding {
+  int stage;
+  int8_t continues;
+  int frames;
+  int8_t nextStage;
+  uint8_t nextStep;
+  std::vector<int16_t> closing;
+  std::vector<std::string> slides;
+  std::vector<int16_t> ending;
+};
+
 // Player 1's story scenes as the dialogue phase runs them: the scene step,
 // then both fighters' actions and motion, so that the leaps play out. The
 // dialogue player is the fake one, each block two steps long.
@@ -85,6 +112,13 @@ class StorySceneTest : public ::testing::Test {
       }
     }
     return -1;
+  }
+
+  // What the services noted, forgotten.
+  void ClearNotes() {
+    services.started.clear();
+    services.slides.clear();
+    services.loadedStages.clear();
   }
 
   // Each stage set up in turn, from a screen faded to 77, leaves what its
@@ -149,6 +183,76 @@ class StorySceneTest : public ::testing::Test {
     EXPECT_EQ(g_cameraFixed, 0);
     EXPECT_EQ(p1.talkPhase, 6);
     EXPECT_GT(frames, firstBlockAt);
+  }
+
+  // The run from the first stage, every fight won with continues to spare,
+  // each stage as its row says; then the last ending (the blocks
+  // `lastEnding`): three pictures under black, the last one out to white.
+  void ExpectFullRun(std::span<const StoryStageRun> run, const std::vector<int16_t>& lastEnding) {
+    g_storyContinues = 3;
+    g_storyLives = 2;
+    for (const StoryStageRun& s : run) {
+      SCOPED_TRACE(s.stage);
+      ASSERT_EQ(p1.storyStage, s.stage);
+      SetUpStage(s.stage);
+      ClearNotes();
+      ASSERT_GT(RunScene(), 0);
+      EXPECT_EQ(services.started, s.before);
+      EXPECT_EQ(services.slides, s.slidesBefore);
+      EXPECT_EQ(services.loadedStages, s.grounds);
+      EXPECT_EQ(p1.x, 480.0f);
+      EXPECT_EQ(p2.x, 800.0f);
+      EXPECT_EQ(g_cameraFixed, 0);
+      EXPECT_EQ(g_screenFadeAlpha, 0);
+      // The fight, won; the battle comes back to the scene.
+      ClearNotes();
+      ASSERT_GT(RunScene(), 0);
+      EXPECT_EQ(services.started, s.after);
+      EXPECT_EQ(services.slides, s.slidesAfter);
+      EXPECT_EQ(p1.storyStage, s.nextStage);
+      EXPECT_EQ(p1.talkPhase, s.nextStep);
+    }
+    EXPECT_EQ(g_storyLives, 3);  // the third stage's closing gave one
+    EXPECT_EQ(g_screenFadeColour, 0xFFFFFFu);
+    EXPECT_EQ(g_screenFadeAlpha, 255);
+
+    SetUpStage(10);
+    services.started.clear();
+    ASSERT_GT(RunScene(), 0);
+    EXPECT_EQ(services.started, lastEnding);
+    EXPECT_EQ(p1.storyScene.overlayAlpha[0], 0);
+    EXPECT_EQ(p1.storyScene.overlayAlpha[1], 0);
+    EXPECT_EQ(p1.storyScene.overlayAlpha[2], 255);
+    EXPECT_EQ(g_screenFadeAlpha, 255);
+    EXPECT_FALSE(services.windowOn);
+  }
+
+  // Each case's stage played to its fight, then its closing with the
+  // continues spent; an early ending shows one picture, faded out after its
+  // block.
+  void ExpectContinueEndings(std::span<const ContinueEnding> cases) {
+    for (const ContinueEnding& c : cases) {
+      SCOPED_TRACE(testing::Message() << "stage " << c.stage << " continues " << int{c.continues});
+      SetUpStage(c.stage);
+      ASSERT_GT(RunScene(), 0);
+      g_storyContinues = c.continues;
+      ClearNotes();
+      EXPECT_EQ(RunScene(), c.frames);
+      EXPECT_EQ(p1.storyStage, c.nextStage);
+      EXPECT_EQ(p1.talkPhase, c.nextStep);
+      EXPECT_EQ(services.started, c.closing);
+      EXPECT_EQ(services.slides, c.slides);
+      if (c.ending.empty()) continue;
+
+      SetUpStage(c.nextStage);
+      EXPECT_EQ(p1.storyScene.overlayAlpha[0], 255);
+      services.started.clear();
+      const int frames = RunScene();
+      EXPECT_EQ(services.started, c.ending);
+      EXPECT_EQ(frames, 3 + 1 + 51);  // opening, picture and block start, the block, the fade
+      EXPECT_EQ(p1.storyScene.overlayAlpha[0], 0);
+      EXPECT_FALSE(services.windowOn);
+    }
   }
 
   FighterTestScope scope{MODE_STORY};

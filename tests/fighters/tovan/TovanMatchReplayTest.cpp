@@ -73,6 +73,7 @@ struct Outcome {
 };
 
 Outcome Play(MatchDriver& driver, const MatchDriver::Script& script) {
+  const testsupport::HalfFrameRate halfRate;
   driver.Start();
   Outcome outcome;
   outcome.code = driver.Run(kMaxFrames, script);
