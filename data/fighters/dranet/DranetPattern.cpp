@@ -53,14 +53,15 @@ constexpr ShotPicture kShots[] = {
 };
 static_assert(ShotsInOrder(kShots, POSE_END, DRANET_SHOT_END));
 
-// Her blows, in front of her feet (y upward is negative).
-constexpr Hit kJab{280, 0, kMid, 0, 0, 400, 500, 30, 8, 10, 900, {15, -130, 80, -100}};
+// Her blows, in front of her feet (y upward is negative); her jab and
+// straight reach far, as her hands throw light.
+constexpr Hit kJab{380, 0, kMid, 0, 0, 400, 500, 30, 8, 10, 900, {15, -130, 115, -100}};
 constexpr Hit kKick{650, 1, kMid, 0, 0, 500, 600, 40, 10, 12, 900, {20, -120, 100, -80}};
 constexpr Hit kLowJab{200, 0, kLow, 0, 0, 300, 400, 20, 6, 8, 950, {15, -45, 85, -5}};
 constexpr Hit kLowKick{550, 1, kLow, 0, 0, 450, 500, 40, 9, 12, 900, {15, -40, 100, 0}};
 constexpr Hit kAirJab{300, 0, kHigh, 0, 0, 300, 500, 30, 6, 9, 950, {20, -110, 90, -60}};
 constexpr Hit kAirKick{600, 1, kHigh, 0, 0, 450, 600, 40, 9, 12, 900, {15, -85, 95, -20}};
-constexpr Hit kStraight{650, 1, kMid, 0, 0, 500, 600, 40, 9, 12, 900, {25, -130, 105, -95}};
+constexpr Hit kStraight{650, 1, kMid, 0, 0, 500, 600, 40, 9, 12, 900, {25, -130, 135, -95}};
 constexpr Hit kLeapKick{750, 2, kHigh, 0, 0, 500, 700, 50, 10, 13, 900, {20, -100, 105, -30}};
 constexpr Hit kLowHop{600, 1, kLow, 0, 0, 500, 500, 40, 10, 12, 900, {10, -40, 110, 0}};
 constexpr Hit kRisingTwo{450, 1, kMid, 71, 0, 300, 900, 40, 8, 12, 920, {10, -170, 80, -60}};

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 
 #include "data/fighters/dranet/DranetPattern.h"
 #include "fighters/dranet/FighterDranet.h"
@@ -9,16 +8,14 @@
 // frame in the battle's order (testsupport::FighterDuel).
 namespace dranettest {
 
-using namespace testsupport::duelinput;
-using testsupport::StillObject;
+using namespace testsupport::duelnames;
 using Dranet = testsupport::DuelFighter<FighterDranet, DranetPatternActions>;
 using Duel = testsupport::FighterDuel<Dranet>;
 
-// Falling from a jump at `height` under her jumps' gravity, not yet moving.
-void StartFalling(Fighter& f, float height = 200.0f);
-
-// Frames of `duel` until player 1 is in none of `through` (at most `limit`);
-// the frames played.
-int PlayThrough(Duel& duel, std::initializer_list<int16_t> through, int limit = 2000);
+// Falling from one of her jumps at `height`, under its gravity.
+inline void FallingFromHerJump(Fighter& f, float height) {
+  StartFalling(f, height);
+  f.gravity = 0.7f;
+}
 
 }  // namespace dranettest

@@ -30,7 +30,7 @@ void ExpectActionRuns(const std::vector<ActionRun>& runs) {
     SCOPED_TRACE(run.name);
     Duel duel;
     Dranet& f = duel.p1;
-    if (run.air) StartFalling(f, 300.0f);
+    if (run.air) FallingFromHerJump(f, 300.0f);
     f.SetAction(run.action);
     int spent = 0;
     for (int frame = 0; frame < 1000 && f.action == run.action; ++frame) {
@@ -101,7 +101,7 @@ TEST(FighterDranetAttacks, VolleysTurnWithTheirCount) {
     SCOPED_TRACE(c.action);
     Duel duel;
     Dranet& f = duel.p1;
-    if (c.action == 415) StartFalling(f, 300.0f);
+    if (c.action == 415) FallingFromHerJump(f, 300.0f);
     const float x = f.x;
     f.SetAction(c.action);
     duel.PlayWhile(c.action);
@@ -130,7 +130,7 @@ TEST(FighterDranetAttacks, SpinnersHoldAndReArm) {
     SCOPED_TRACE(c.action);
     Duel duel;
     Dranet& f = duel.p1;
-    if (c.air) StartFalling(f, 300.0f);
+    if (c.air) FallingFromHerJump(f, 300.0f);
     f.SetAction(c.action);
     int holds = 0;
     for (int frame = 0; frame < 600 && f.action == c.action; ++frame) {
