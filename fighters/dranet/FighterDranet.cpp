@@ -59,7 +59,8 @@ constexpr FighterStyle kDranetStyle = DranetStyle();
 
 }  // namespace
 
-FighterDranet::FighterDranet() : Fighter({.dataKey = "dranet", .fileKey = "02", .imageCount = 637}) {
+FighterDranet::FighterDranet()
+    : Fighter({.dataKey = "dranet", .fileKey = "02", .imageCount = 637, .characterId = kCharacterId}) {
   style = &kDranetStyle;
   BindActionFields(&work1, &work2, &guardEffectShown);
 }

@@ -18,6 +18,7 @@ extern const MovementStyle kDranetMovement;
 // spirit) and the fields her objects read and write.
 class FighterDranet : public Fighter {
  public:
+  static constexpr int8_t kCharacterId = 2;
   // The story's opponents by stage (1 to 10); the default data names them in
   // its dialogue and her records' card list.
   static constexpr std::array<uint8_t, 10> kStoryOpponents = {0, 3, 1, 5, 7, 8, 9, 9, 9, 9};

@@ -98,8 +98,12 @@ constexpr CpuRule kFollowUps[] = {
 
 // From afar: C, A or B on the spirit she has.
 constexpr CpuRule kFromAfar[] = {
-    {.when = {SpiritChance(0.8f), DxAbove(200), SpiritAbove(350)}, .then = Press(CPU_C), .follow = ForwardAndDown(4000)},
-    {.when = {SpiritChance(1.0f), DxAbove(560), SpiritAbove(250)}, .then = Press(CPU_A), .follow = ForwardAndDown(4000)},
+    {.when = {SpiritChance(0.8f), DxAbove(200), SpiritAbove(350)},
+     .then = Press(CPU_C),
+     .follow = ForwardAndDown(4000)},
+    {.when = {SpiritChance(1.0f), DxAbove(560), SpiritAbove(250)},
+     .then = Press(CPU_A),
+     .follow = ForwardAndDown(4000)},
     {.when = {SpiritChance(0.4f), DxAbove(560), SpiritAbove(350)},
      .then = Press(CPU_B),
      .follow = {CpuFollow{.when = Chance(15000), .then = kForward}}},
@@ -151,7 +155,8 @@ constexpr CpuRule kSpecials[] = {
     {.when = {DxBelow(400), Chance(100), kOpponentNotRolling}, .then = Command(31)},
     {.when = {Chance(200)},
      .then = Command(40),
-     .follow = {CpuFollow{.when = Chance(12000), .then = Command(41)}, CpuFollow{.when = Chance(12000), .then = Command(42)}}},
+     .follow = {CpuFollow{.when = Chance(12000), .then = Command(41)},
+                CpuFollow{.when = Chance(12000), .then = Command(42)}}},
 };
 
 constexpr CpuGroups kGroups({kAfterShot, kCardFollowUps, kFollowUps, kFromAfar, kMoving, kGroundAttacks, kAirAttacks,

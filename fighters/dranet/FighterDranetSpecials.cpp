@@ -109,7 +109,8 @@ void FighterDranet::UpdateSpinner() {
     work1 = 0;
     work2 = 0;
   }
-  const bool falling = row->flightFirst < 0 ? y > 0.0f : frameIndex >= row->flightFirst && frameIndex <= row->flightLast;
+  const bool falling =
+      row->flightFirst < 0 ? y > 0.0f : frameIndex >= row->flightFirst && frameIndex <= row->flightLast;
   if (falling && LandOnFrame(row->landFrame)) return;
   // A contact holds for six updates, then the spin may connect again.
   if (hitResult != HIT_NONE && ++work2 > 6) {
@@ -215,9 +216,8 @@ void FighterDranet::UpdateReboundVolley() {
   if (frameIndex > 4) {
     if (work2 < 3 && work1 <= 0) {
       PlaySound(kSoundShot);
-      for (int i = 0; i < 5; ++i)
-        Shot(kReboundShot, row->dx, row->dy, 3.0f * static_cast<float>(work2) + row->heading - 5.0f * static_cast<float>(i),
-             10.0f);
+      const float heading = 3.0f * static_cast<float>(work2) + row->heading;
+      for (int i = 0; i < 5; ++i) Shot(kReboundShot, row->dx, row->dy, heading - 5.0f * static_cast<float>(i), 10.0f);
       SpendSpirit(100);
       ++work2;
       work1 = 3;

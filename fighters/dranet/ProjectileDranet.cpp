@@ -42,10 +42,11 @@ const ActionCase<ProjectileDranet> ProjectileDranet::kBehaviours[] = {
     {997, 997, &ProjectileDranet::UpdateCardObject},
 };
 
-// Only FighterDranet::CreateProjectile makes these.
-ProjectileDranet::ProjectileDranet(Fighter* owner) : Projectile(owner), dranet_(static_cast<FighterDranet*>(owner)) {}
+ProjectileDranet::ProjectileDranet(Fighter* owner) : Projectile(owner), dranet_(OwnerAs<FighterDranet>()) {}
 
-void ProjectileDranet::Update() { DispatchProjectile<ProjectileDranet>(*this, kBehaviours); }
+void ProjectileDranet::Update() {
+  DispatchProjectile<ProjectileDranet>(*this, RowsWithOwner<ProjectileDranet>(dranet_, kBehaviours));
+}
 
 void ProjectileDranet::SetUp(float scale) {
   EnableRenderBlock(0.0f, 0.0f, 0.0f);
@@ -53,21 +54,16 @@ void ProjectileDranet::SetUp(float scale) {
   renderBlock.scaleY = scale;
 }
 
-void ProjectileDranet::Arm() {
-  hitResult = HIT_NONE;
-  hitsLeft = 1;
-}
-
 void ProjectileDranet::Still() { speedX = speedY = 0.0f; }
 
 void ProjectileDranet::Move() {
-  x += static_cast<float>(facing) * speedX;
+  x += Forward() * speedX;
   y -= speedY;
 }
 
 void ProjectileDranet::FallMove() {
   y += speedY;
-  x += static_cast<float>(facing) * speedX;
+  x += Forward() * speedX;
 }
 
 void ProjectileDranet::Steer(float angle, float speed) {
@@ -77,7 +73,7 @@ void ProjectileDranet::Steer(float angle, float speed) {
 
 float ProjectileDranet::Aim() const {
   const Fighter& target = *owner->opponent;
-  return RadiansToDegrees(Atan2Radians(target.y + 100.0f - y, (target.x - x) * static_cast<float>(facing)));
+  return RadiansToDegrees(Atan2Radians(target.y + 100.0f - y, (target.x - x) * Forward()));
 }
 
 void ProjectileDranet::Afterimage(int16_t action) {
@@ -110,7 +106,7 @@ bool ProjectileDranet::Bounce(int16_t limit, uint8_t edges) {
     }
     owner->PlaySound(11);
     ++work[1];
-    Arm();
+    ReArm();
     bounced = true;
   }
   return bounced;
@@ -128,22 +124,6 @@ void ProjectileDranet::BreakOnFrame(int16_t frame) {
 
 bool ProjectileDranet::OutsideStage() {
   return KillOutside(KillBox{.left = -160.0f, .right = 1400.0f, .bottom = -160.0f, .top = 1000.0f});
-}
-
-bool ProjectileDranet::BrokenByOwnerHit(int16_t first, int16_t last, int16_t frames, int items) {
-  if (owner->action < first || owner->action > last || frameIndex > frames) return false;
-  // The small items first, then the large one when it is due.
-  BreakIntoSparks(items, SparkOrder::LargeLast);
-  return true;
-}
-
-bool ProjectileDranet::BrokenByOwnerHitLate(int items) {
-  const int16_t a = owner->action;
-  const bool early = a >= 70 && frameIndex <= 1;
-  const bool late = a >= 60 && frameIndex == 2;
-  if (a > ACTION_HIT_LAST || !(early || late)) return false;
-  BreakIntoSparks(items, SparkOrder::LargeLast);
-  return true;
 }
 
 bool ProjectileDranet::Fade(int n) {

@@ -20,6 +20,15 @@ class ProjectileDranet : public Projectile {
 
   void Update() override;
 
+  // A shot held by a guard or losing a clash while on frames first to last
+  // goes on to frame `to`.
+  static constexpr ContactBurst StoppedIn(int16_t first, int16_t last, int16_t to) {
+    return {.results = HitResults({HIT_GUARDED, HIT_CLASH_LOST}),
+            .firstFrame = first,
+            .lastFrame = last,
+            .burstFrame = to};
+  }
+
  private:
   static const ActionCase<ProjectileDranet> kBehaviours[];
 
@@ -60,7 +69,6 @@ class ProjectileDranet : public Projectile {
   // The terms every object's rules are written in (ProjectileDranet.cpp).
   // Render block on and fresh (white), both scales `scale`.
   void SetUp(float scale);
-  void Arm();    // one hit, nothing recorded
   void Still();  // speeds 0
   // Along the heading: x by facing * speedX, y against speedY (which climbs
   // when negative, as SetVelocityFromAngle makes it).
@@ -87,19 +95,11 @@ class ProjectileDranet : public Projectile {
   void BreakOnFrame(int16_t frame);
   // Gone beyond x -160..1400, y -160..1000; true then.
   bool OutsideStage();
-  // The owner hit while this one was in its first frames: broken, `items`
-  // point items out. True then.
-  bool BrokenByOwnerHit(int16_t first, int16_t last, int16_t frames, int items);
-  // The same for the shots that wait: in 70.. within frames 0 and 1, or in
-  // 60.. on frame 2.
-  bool BrokenByOwnerHitLate(int items);
   // Alpha down n, killed at n or below (true); down n wrapping; up n to m.
   bool Fade(int n);
   void Drop(int n);
   void Rise(int n, int m);
-  // Held by a guard, or lost a clash.
-  bool Stopped() const { return hitResult == HIT_GUARDED || hitResult == HIT_CLASH_LOST; }
-
+  // The owner's own fields: her levels, latch and card object.
   FighterDranet& Dranet() { return *dranet_; }
-  FighterDranet* dranet_;
+  FighterDranet* const dranet_;
 };

@@ -9,6 +9,10 @@ namespace {
 
 constexpr int16_t kAfterimage = 813;
 
+constexpr ContactBurst kSweepStopped = ProjectileDranet::StoppedIn(1, 1, 2);
+// Once it has hit, it fades out from frame 6.
+constexpr ContactBurst kDriftSpent{.whenSpent = true, .firstFrame = 0, .lastFrame = 4, .burstFrame = 6};
+
 }  // namespace
 
 // 904 (the aimed sweep) and 905 (the rising ring): dimmed while they carry
@@ -21,7 +25,7 @@ void ProjectileDranet::UpdateSweepShot() {
     if (sweep) SetSpawnF(1, 15.0f);
     SetUp(1.0f);
     Steer(SpawnF(0), SpawnF(1));
-    Arm();
+    ReArm();
     work[1] = 0;
   }
   renderBlock.alpha = hitResult == HIT_NONE ? 255 : 128;
@@ -36,10 +40,7 @@ void ProjectileDranet::UpdateSweepShot() {
     const uint8_t edges = VIEW_TOP | VIEW_BOTTOM | VIEW_LEFT | VIEW_RIGHT;
     if (Bounce(sweep ? 1 : 2, edges) && sweep) SetSpawnF(1, 4.0f);
   }
-  if (Stopped() && frameIndex == 1) {
-    SetFrame(2);
-    return;
-  }
+  if (BurstOnContact(kSweepStopped)) return;
   if (OutsideStage()) return;
   BreakOnFrame(2);
   AdvanceOrEnd();
@@ -55,13 +56,13 @@ void ProjectileDranet::UpdateDriftShot() {
     SetUp(1.0f);
     if (drifts) {
       keepRunning = 0;
-      Arm();
+      ReArm();
       work[2] = 5;
       work[1] = static_cast<int16_t>(Fighter::RandomSynced(0, 30) - 15);
       work[0] = static_cast<int16_t>(Fighter::RandomSynced(0, 50));
       Steer(work[1], static_cast<float>(work[2]) * 0.01f);
     } else {
-      Arm();
+      ReArm();
       work[0] = static_cast<int16_t>(Fighter::RandomSynced(0, 50));
     }
     // The picture keeps the turn it was given.
@@ -74,10 +75,7 @@ void ProjectileDranet::UpdateDriftShot() {
     speedX += static_cast<float>(work[0]) * 0.01f + 0.05f;
   }
   Move();
-  if (hitsLeft == 0 && frameIndex < 5) {
-    SetFrame(6);
-    return;
-  }
+  if (BurstOnContact(kDriftSpent)) return;
   if (KillOutside(KillBox{.left = -40.0f, .right = 1320.0f, .bottom = -160.0f, .top = 1000.0f})) return;
   if (frameIndex == 6 && Fade(20)) return;
   if (AdvanceOrEnd()) return;

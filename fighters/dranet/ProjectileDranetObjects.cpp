@@ -9,21 +9,31 @@
 
 namespace {
 
-bool OwnerIn(const Fighter& owner, int16_t first, int16_t last) {
-  return owner.action >= first && owner.action <= last;
-}
+// The glow before her arm in her forward A and dash A.
+constexpr HeldObject kArmGlow{
+    .hold = {.actions = ActionSet::Of(307, 390), .dx = 60.0f}, .letGo = LetGo::Stay, .hitStopGate = {}};
 
-// The actions each follower stays with: 819 her crouching A, 820 her air A,
-// 821 her air C, 822 her leaping kick, 823 her rising 2N2A.
-bool FollowsOwner(int16_t piece, const Fighter& owner) {
-  switch (piece) {
-    case 819: return owner.action == 302;
-    case 820: return owner.action == 304;
-    case 821: return owner.action == 404 || owner.action == 405;
-    case 822: return owner.action == 308;
-    default: return owner.action == 310;
-  }
+// The pieces at her feet, each for as long as she is in its attack: 819 her
+// crouching A, 820 her air A, 821 her air C, 822 her leaping kick, 823 her
+// rising 2N2A.
+constexpr HeldObject Follower(ActionSet actions) {
+  return {.hold = {.actions = actions}, .letGo = LetGo::Kill, .hitStopGate = {}};
 }
+constexpr HeldObject kFollowers[] = {Follower(ActionSet::Of(302)), Follower(ActionSet::Of(304)),
+                                     Follower(ActionSet::Of(404, 405)), Follower(ActionSet::Of(308)),
+                                     Follower(ActionSet::Of(310))};
+
+// The spinners over her head while she holds the pose of her spinning
+// specials; let go, they play out from frame 2.
+constexpr HeldObject Spinner(ActionSet actions, int16_t lastOwnerFrame) {
+  return {.hold = {.actions = actions, .dy = 132.0f, .lastOwnerFrame = lastOwnerFrame},
+          .letGo = LetGo::ToFrame,
+          .letGoValue = 2};
+}
+constexpr HeldObject kSpinner = Spinner(ActionSet::Of(500, 501), 9);
+constexpr HeldObject kQuickSpinner = Spinner(ActionSet::Of(502, 503), 3);
+
+constexpr ActionSet kHitReactions = ActionSet::Range(ACTION_HIT_FIRST, ACTION_HIT_LAST);
 
 }  // namespace
 
@@ -54,35 +64,20 @@ void ProjectileDranet::UpdateStormPiece() {
 // 804: the glow before her arm in her forward A and dash A.
 void ProjectileDranet::UpdateArmGlow() {
   if (AtFrameStart(0)) SetUp(1.0f);
-  if (owner->action == 307 || owner->action == 390) {
-    x = owner->x + 60.0f * static_cast<float>(facing);
-    y = owner->y;
-  }
-  AdvanceOrEnd();
+  UpdateHeld(kArmGlow);
 }
 
 // 809 and 810: the spinners over her head; frame 1 repeats while she holds
 // the pose, then the rest plays out, fading.
 void ProjectileDranet::UpdateSpinner() {
-  const Fighter& o = *owner;
-  const bool attached = ((o.action == 500 || o.action == 501) && o.frameIndex < 10) ||
-                        ((o.action == 502 || o.action == 503) && o.frameIndex < 4);
   if (AtFrameStart(0)) {
     SetUp(SpawnF(0) * 0.1f);
     renderBlock.projectionFocal = 1250;
-    renderBlock.rotationY = static_cast<float>(facing) * SpawnF(1);
+    renderBlock.rotationY = Forward() * SpawnF(1);
     renderBlock.rotationZ = 0.0f;
     renderBlock.rotationX = SpawnF(2);
   }
-  if (attached) {
-    x = o.x;
-    y = o.y + 132.0f;
-  }
-  // Out of her pose (or out of the attack altogether) it lets go.
-  if (!attached && frameIndex < 2) {
-    SetFrame(2);
-    return;
-  }
+  if (!HoldOnOwner(OwnerIn(kQuickSpinner.hold.actions) ? kQuickSpinner : kSpinner)) return;
   renderBlock.rotationZ += 10.0f;
   if (frameIndex == 2) Drop(12);
   if (AdvanceOrEnd()) return;
@@ -94,7 +89,7 @@ void ProjectileDranet::UpdateStreak() {
   if (AtFrameStart(0)) {
     SetUp(1.0f);
     renderBlock.scaleX = SpawnF(1) * 0.2f + 0.25f;
-    Arm();
+    ReArm();
     renderBlock.rotationZ = SpawnF(0);
   }
   AdvanceOrEnd();
@@ -170,11 +165,11 @@ void ProjectileDranet::UpdateLevelGauge() {
 void ProjectileDranet::UpdateGuardEffect() {
   const Fighter& o = *owner;
   facing = o.facing;
-  const float forward = static_cast<float>(facing);
-  if (OwnerIn(o, 150, 153)) {
+  const float forward = Forward();
+  if (OwnerIn(ActionSet::Range(150, 153))) {
     x = o.x + 30.0f * forward;
     y = o.y + 94.0f;
-  } else if (OwnerIn(o, 154, 157)) {
+  } else if (OwnerIn(ActionSet::Range(154, 157))) {
     x = o.x + 70.0f * forward;
     y = o.y + 60.0f;
   } else if (o.action == 158) {
@@ -185,7 +180,7 @@ void ProjectileDranet::UpdateGuardEffect() {
     renderBlock.alpha = renderBlock.red = renderBlock.green = renderBlock.blue = 255;
     renderBlock.scaleX = renderBlock.scaleY = 1.0f;
   }
-  if (!OwnerIn(o, 150, 158) && frameIndex == 0) {
+  if (!OwnerIn(ActionSet::Range(150, 158)) && frameIndex == 0) {
     SetFrame(1);
     Dranet().guardEffectShown = 0;
   }
@@ -194,14 +189,10 @@ void ProjectileDranet::UpdateGuardEffect() {
 
 // 819..823: stay at her feet while she is in the attack they belong to.
 void ProjectileDranet::UpdateFollower() {
-  if (!FollowsOwner(action, *owner)) {
-    Kill();
-    return;
-  }
+  const HeldObject& held = kFollowers[action - 819];
+  if (!HoldOnOwner(held)) return;
   if (AtFrameStart(0)) SetUp(1.0f);
-  x = owner->x;
-  y = owner->y;
-  AdvanceOrEnd();
+  AdvanceHeld(held);
 }
 
 // 824..829: the pieces of a vanish, falling, tumbling and fading.
@@ -246,12 +237,12 @@ void ProjectileDranet::UpdateDust() {
 // ahead; they break off when she is hit early in their flight.
 void ProjectileDranet::UpdateScatter() {
   const bool wide = action == 832;
-  if (OwnerIn(*owner, ACTION_HIT_FIRST, ACTION_HIT_LAST) && frameIndex <= 4) {
+  if (OwnerIn(kHitReactions) && frameIndex <= 4) {
     Kill();
     return;
   }
   if (AtFrameStart(0)) {
-    Arm();
+    ReArm();
     const int32_t spread = wide ? 80 : 90;
     SetVelocityFromAngle(static_cast<float>(Fighter::RandomSynced(0, spread) - spread / 2), wide ? 30.0f : 20.0f);
   }

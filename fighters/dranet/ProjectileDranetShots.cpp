@@ -13,15 +13,42 @@ namespace {
 constexpr int16_t kAfterimage = 813;
 constexpr int16_t kFadingAfterimage = 835;
 
+// Her hit breaks a shot still in its first frames into point items, the
+// small ones first and then the large one when it is due.
+constexpr OwnerHitBreak HitBreak(int count, int16_t lastFrame, int16_t firstAction = ACTION_HIT_FIRST) {
+  return {.count = count, .lastFrame = lastFrame, .ownerActions = ActionSet::Range(firstAction, ACTION_HIT_LAST)};
+}
+constexpr OwnerHitBreak kGrowingBreak = HitBreak(2, 4);
+constexpr OwnerHitBreak kReboundBreak = HitBreak(4, 0, 70);
+constexpr OwnerHitBreak kFarBreak = HitBreak(4, 0);
+constexpr OwnerHitBreak kFanBreak = HitBreak(4, 3);
+constexpr OwnerHitBreak kWanderingBreak = HitBreak(3, 4);
+constexpr OwnerHitBreak kBurstBreak = HitBreak(2, 5);
+// The shots that wait break later: on her heavier reactions within their
+// first two frames, on any from 60 on at frame 2.
+bool WaitedLongEnough(const Projectile& p) { return p.frameIndex == 2 || p.owner->action >= 70; }
+constexpr OwnerHitBreak kWaitingBreak{
+    .count = 4, .lastFrame = 2, .ownerActions = ActionSet::Range(60, ACTION_HIT_LAST), .also = WaitedLongEnough};
+
+// A guard or a lost clash sends a shot to its falling frame; the halting
+// shots fall on a graze too.
+constexpr ContactBurst kGrowingStopped = ProjectileDranet::StoppedIn(0, 0, 6);
+constexpr ContactBurst kReboundStopped = ProjectileDranet::StoppedIn(0, 0, 1);
+constexpr ContactBurst kDriftingStopped = ProjectileDranet::StoppedIn(0, 2, 3);
+constexpr ContactBurst kWanderingStopped = ProjectileDranet::StoppedIn(0, 4, 5);
+constexpr ContactBurst kBurstStopped = ProjectileDranet::StoppedIn(0, 5, 7);
+constexpr ContactBurst kHaltingStopped{
+    .results = HitResults({HIT_GUARDED, HIT_CLASH_LOST, HIT_GRAZED}), .firstFrame = 0, .lastFrame = 3, .burstFrame = 4};
+
 }  // namespace
 
 // 800: a shot that speeds up while its flight frames 0 to 3 repeat.
 void ProjectileDranet::UpdateGrowingShot() {
   if (KillOnEvenClash()) return;
-  if (BrokenByOwnerHit(50, 149, 4, 2)) return;
+  if (BreakIfOwnerHit(kGrowingBreak)) return;
   if (AtFrameStart(0) && work[0] == 0) {
     SetUp(1.0f);
-    Arm();
+    ReArm();
     Still();
   }
   Move();
@@ -31,10 +58,7 @@ void ProjectileDranet::UpdateGrowingShot() {
     Afterimage(kAfterimage);
   }
   // A shot guarded later flies on, harmless, until its loop comes round.
-  if (Stopped() && frameIndex == 0) {
-    SetFrame(6);
-    return;
-  }
+  if (BurstOnContact(kGrowingStopped)) return;
   if (OutsideStage()) return;
   BreakOnFrame(6);
   if (AdvanceOrEnd()) return;
@@ -53,7 +77,7 @@ void ProjectileDranet::UpdateHoverShot() {
     renderBlock.alpha = 0;
   }
   if (AtFrameStart(2) && work[0] == 0) {
-    Arm();
+    ReArm();
     work[2] = AimAtOpponent();
     ++work[0];
   }
@@ -76,11 +100,11 @@ void ProjectileDranet::UpdateHoverShot() {
 void ProjectileDranet::UpdateReboundShot() {
   const bool rebound = action == 805;
   if (KillOnEvenClash()) return;
-  if (BrokenByOwnerHit(rebound ? 70 : 50, 149, 0, 4)) return;
+  if (BreakIfOwnerHit(rebound ? kReboundBreak : kFarBreak)) return;
   if (AtFrameStart(0)) {
     SetUp(1.0f);
     Still();
-    Arm();
+    ReArm();
     work[1] = 0;
   }
   Move();
@@ -95,10 +119,7 @@ void ProjectileDranet::UpdateReboundShot() {
       Bounce(1, VIEW_TOP | VIEW_BOTTOM | VIEW_LEFT | VIEW_RIGHT);
     }
   }
-  if (Stopped() && frameIndex == 0) {
-    SetFrame(1);
-    return;
-  }
+  if (BurstOnContact(kReboundStopped)) return;
   if (OutsideStage()) return;
   BreakOnFrame(1);
   AdvanceOrEnd();
@@ -108,7 +129,7 @@ void ProjectileDranet::UpdateReboundShot() {
 // stops, spins, and on frame 2 flies at the opponent.
 void ProjectileDranet::UpdateDriftingShot() {
   if (KillOnEvenClash()) return;
-  if (BrokenByOwnerHitLate(4)) return;
+  if (BreakIfOwnerHit(kWaitingBreak)) return;
   if (OutsideStage()) return;
   const Fighter& o = *owner;
   if (o.action >= 400 && o.action <= 405 && o.tick == 0 && o.frameIndex == 0) {
@@ -120,7 +141,7 @@ void ProjectileDranet::UpdateDriftingShot() {
   if (AtFrameStart(0)) {
     SetUp(1.0f);
     renderBlock.alpha = 128;
-    Arm();
+    ReArm();
     work[0] = work[1] = 0;
   }
   if (frameIndex == 1) renderBlock.rotationZ += 40.0f;
@@ -131,17 +152,14 @@ void ProjectileDranet::UpdateDriftingShot() {
   }
   if (frameIndex == 0 || frameIndex == 2) Steer(SpawnF(0), SpawnF(1) + 0.1f * static_cast<float>(work[0]));
   Move();
-  if (Stopped() && frameIndex < 3) {
-    SetFrame(3);
-    return;
-  }
+  if (BurstOnContact(kDriftingStopped)) return;
   if (frameIndex == 3) {
     speedY += 0.5f;
     renderBlock.rotationZ += 40.0f;
   }
   if (AdvanceOrEnd()) return;
   if (EnteredFrame(2)) {
-    Arm();
+    ReArm();
     SetSpawnF(0, Aim());
     SetSpawnF(1, 17.5f);
     Steer(SpawnF(0), 17.5f);
@@ -152,10 +170,10 @@ void ProjectileDranet::UpdateDriftingShot() {
 // hit it fades out.
 void ProjectileDranet::UpdateFanShot() {
   if (KillOnEvenClash()) return;
-  if (BrokenByOwnerHit(50, 149, 3, 4)) return;
+  if (BreakIfOwnerHit(kFanBreak)) return;
   if (AtFrameStart(0)) {
     SetUp(1.0f);
-    Arm();
+    ReArm();
     Still();
   }
   if (frameIndex > 0) Steer(SpawnF(0), SpawnF(1) + 0.5f * static_cast<float>(work[0]));
@@ -209,7 +227,7 @@ void ProjectileDranet::UpdateHomingPair() {
   Dranet().cardObjectActive = 0;
   renderBlock.scaleX = 1.0f;
   work[0] = work[1] = 0;
-  Arm();
+  ReArm();
   work[2] = AimAtOpponent();
 }
 
@@ -217,11 +235,11 @@ void ProjectileDranet::UpdateHomingPair() {
 // and speeds up to 15.
 void ProjectileDranet::UpdateWanderingShot() {
   if (KillOnEvenClash()) return;
-  if (BrokenByOwnerHit(50, 149, 4, 3)) return;
+  if (BreakIfOwnerHit(kWanderingBreak)) return;
   if (AtFrameStart(0)) {
     SetUp(1.0f);
     Still();
-    Arm();
+    ReArm();
     work[1] = 0;
   }
   Move();
@@ -235,7 +253,8 @@ void ProjectileDranet::UpdateWanderingShot() {
       SetSpawnF(0, static_cast<float>(Fighter::RandomSynced(0, 180) - 90));
     }
   }
-  if (Stopped() && frameIndex < 5) SetFrame(5);
+  // Stopped, it falls from here on: the update goes on.
+  BurstOnContact(kWanderingStopped);
   if (OutsideStage()) return;
   BreakOnFrame(5);
   if (AdvanceOrEnd()) return;
@@ -247,10 +266,10 @@ void ProjectileDranet::UpdateWanderingShot() {
 // its flight loop.
 void ProjectileDranet::UpdateBurstShot() {
   if (KillOnEvenClash()) return;
-  if (BrokenByOwnerHit(50, 149, 5, 2)) return;
+  if (BreakIfOwnerHit(kBurstBreak)) return;
   if (AtFrameStart(0)) {
     SetUp(1.0f);
-    Arm();
+    ReArm();
     Still();
   }
   Move();
@@ -259,8 +278,7 @@ void ProjectileDranet::UpdateBurstShot() {
     Steer(SpawnF(0), SpawnF(1) + 0.5f * static_cast<float>(work[0]));
     if (frameIndex >= 1) Afterimage(kFadingAfterimage);
   }
-  if (Stopped() && frameIndex < 6) {
-    SetFrame(7);
+  if (BurstOnContact(kBurstStopped)) {
     speedX = -0.25f * speedX;
     speedY = -14.0f;
     return;
@@ -272,7 +290,7 @@ void ProjectileDranet::UpdateBurstShot() {
   }
   if (AdvanceOrEnd()) return;
   if (EnteredFrame(1)) keepRunning = 0;
-  if (EnteredFrame(2)) Arm();
+  if (EnteredFrame(2)) ReArm();
   if (EnteredFrame(6)) SetFrame(2);
 }
 
@@ -280,11 +298,11 @@ void ProjectileDranet::UpdateBurstShot() {
 // scatter when they are stopped or grazed.
 void ProjectileDranet::UpdateHaltingShot() {
   if (KillOnEvenClash()) return;
-  if (BrokenByOwnerHitLate(4)) return;
+  if (BreakIfOwnerHit(kWaitingBreak)) return;
   if (AtFrameStart(0)) {
     SetUp(1.0f);
     renderBlock.alpha = 128;
-    Arm();
+    ReArm();
   }
   if (OutsideStage()) return;
   if (frameIndex != 2 && frameIndex != 4) {
@@ -297,8 +315,7 @@ void ProjectileDranet::UpdateHaltingShot() {
     Streak(0.0f, 0);
     Afterimage(kAfterimage);
   }
-  if ((Stopped() || hitResult == HIT_GRAZED) && frameIndex < 4) {
-    SetFrame(4);
+  if (BurstOnContact(kHaltingStopped)) {
     speedX = static_cast<float>(7 - Fighter::RandomSynced(0, 5));
     speedY = static_cast<float>(7 - Fighter::RandomSynced(0, 7));
     return;
