@@ -40,12 +40,12 @@ class FighterDranet : public Fighter {
   void DrawStoryOverlay(uint8_t stage) override;            // FighterDranetStory.cpp
   void UpdateAfterMove() override;                          // FighterDranet.cpp
 
-  // Own fields, cleared by the round reset unless said otherwise.
-  // The story scene's step timer and caption hold (cleared by the round
-  // reset) and its overlay layers' positions, fades and alphas (kept).
+  // Her own fields; the round reset clears them unless said otherwise.
+  // Her story scenes: the step timer and caption hold go with the round,
+  // the overlay layers stay.
   StoryScene storyScene;
-  // Scratch values of the running action; each action gives them its own
-  // meaning (work1 and work2 are the counters the shared reactions use).
+  // Counters of the running action, whatever it makes of them; the shared
+  // reactions count in work1 and work2.
   int16_t work1 = 0;
   int16_t work2 = 0;
   int16_t work3 = 0;
@@ -114,8 +114,15 @@ class FighterDranet : public Fighter {
   void Shot(int16_t projectile, float dx, float dy, float heading, float speed);
   // An object that stays with her and acts through her freezes.
   void Attached(int16_t projectile);
-  // The debris of a vanish: one of each piece at her head, all facing right.
-  void SpillDebris();
+  // A vanish from standing: still, nothing recorded, no dash momentum, its
+  // counters at 0.
+  void StartVanish();
+  // Her fade on frames 6 and 7, 30 an update; gone, she is sent on to frame
+  // 8 (true).
+  bool FadedOut();
+  // Back in sight after a vanish: its sound, one of each piece of debris at
+  // her head (all facing right), and her render block fresh and opaque.
+  void Reappear();
   // One mote of dust about her feet, its height drawn first.
   void RaiseDust();
   // A full circle of `count` shots `step` degrees apart from her hand.

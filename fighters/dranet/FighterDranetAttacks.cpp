@@ -336,9 +336,7 @@ void FighterDranet::UpdateVolley() {
   if (row->air == Air::Falls) {
     speedY -= gravity;
   } else if (row->air == Air::Lands && y + speedY <= 0.0f) {
-    y = 0.0f;
-    StopMotion();
-    SetAction(10);
+    LandTo10();
     return;
   }
   if (Step()) {
@@ -359,9 +357,7 @@ void FighterDranet::UpdateFan() {
   if (!row) return RunDefaultAction();
   if (AtFrameStart(0)) StartConnected(y > 0.0f ? 0.25f : 0.0f);
   if (row->air && y + speedY <= 0.0f) {
-    y = 0.0f;
-    StopMotion();
-    SetAction(10);
+    LandTo10();
     return;
   }
   if (Step()) {

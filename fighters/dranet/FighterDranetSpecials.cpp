@@ -82,9 +82,30 @@ constexpr SpreadRow kSpreads[] = {
 
 }  // namespace
 
-void FighterDranet::SpillDebris() {
+void FighterDranet::StartVanish() {
+  StopMotion();
+  hitResult = HIT_NONE;
+  dashMomentum = 0;
+  work1 = work2 = 0;
+}
+
+bool FighterDranet::FadedOut() {
+  if (frameIndex != 6 && frameIndex != 7) return false;
+  if (Alpha() > 30) {
+    Alpha() = static_cast<uint8_t>(Alpha() - 30);
+    return false;
+  }
+  Alpha() = 0;
+  SetFrame(8);
+  return true;
+}
+
+void FighterDranet::Reappear() {
+  PlaySound(kSoundVanish);
   for (int16_t piece = kFirstDebris; piece <= kLastDebris; ++piece)
     SpawnProjectileUnfrozen(piece, x - facing * 7.0f, y + 131.0f, 1, 1, false, true);
+  EnableRenderBlock(0.0f, 0.0f, 0.0f);
+  Alpha() = 255;
 }
 
 void FighterDranet::RaiseDust() {
@@ -152,25 +173,13 @@ void FighterDranet::UpdateSpinner() {
 void FighterDranet::UpdateVanishingDash() {
   const VanishRow* row = FindActionRow(kVanishes, action);
   if (!row) return RunDefaultAction();
-  if (AtFrameStart(0)) {
-    StopMotion();
-    hitResult = HIT_NONE;
-    dashMomentum = 0;
-    work1 = 0;
-    work2 = 0;
-  }
-  if (frameIndex == 6 || frameIndex == 7) {
-    if (Alpha() > 30) {
-      Alpha() = static_cast<uint8_t>(Alpha() - 30);
-    } else {
-      // Gone: she dashes unseen.
-      Alpha() = 0;
-      SetFrame(8);
-      speedX = row->speed;
-      speedY = 10.0f;
-      gravity = 0.4f;
-      return;
-    }
+  if (AtFrameStart(0)) StartVanish();
+  if (FadedOut()) {
+    // Gone: she dashes unseen.
+    speedX = row->speed;
+    speedY = 10.0f;
+    gravity = 0.4f;
+    return;
   }
   if (frameIndex == 9 || frameIndex == 10) {
     Alpha() = Alpha() < 235 ? static_cast<uint8_t>(Alpha() + 20) : uint8_t{255};
@@ -189,12 +198,7 @@ void FighterDranet::UpdateVanishingDash() {
     SetAction(ACTION_STAND);
     return;
   }
-  if (AtEvent(6)) {
-    PlaySound(kSoundVanish);
-    SpillDebris();
-    EnableRenderBlock(0.0f, 0.0f, 0.0f);
-    Alpha() = 255;
-  }
+  if (AtEvent(6)) Reappear();
   // Not faded out yet: the fade starts again from frame 6, four times at
   // most.
   if (AtEvent(8) && work2 < 4) {

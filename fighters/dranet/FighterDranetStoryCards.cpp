@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kSoundShot = 0;
-constexpr int kSoundVanish = 2;
 constexpr int kSoundRing = 5;
 constexpr int kSoundHalt = 9;
 constexpr int kSoundCard = SYSTEM_SOUND_CARD;
@@ -88,21 +87,10 @@ void FighterDranet::UpdateStorySpiral() {
 void FighterDranet::UpdateStoryVanish() {
   const int d = Difficulty();
   if (AtFrameStart(0)) {
-    StopMotion();
-    hitResult = HIT_NONE;
-    dashMomentum = 0;
-    work1 = work2 = 0;
+    StartVanish();
     gravity = 0.15f;
   }
-  if (frameIndex == 6 || frameIndex == 7) {
-    if (Alpha() > 30) {
-      Alpha() = static_cast<uint8_t>(Alpha() - 30);
-    } else {
-      Alpha() = 0;
-      SetFrame(8);
-      return;
-    }
-  }
+  if (FadedOut()) return;
   if (AtFrameStart(8)) {
     speedX = static_cast<float>(RandomSynced(0, 100) - 50);
     speedY = static_cast<float>(RandomSynced(0, 5) + 20);
@@ -124,12 +112,7 @@ void FighterDranet::UpdateStoryVanish() {
     cpuCardDelay = NextCardWait(d);
     return;
   }
-  if (AtEvent(6)) {
-    PlaySound(kSoundVanish);
-    SpillDebris();
-    EnableRenderBlock(0.0f, 0.0f, 0.0f);
-    Alpha() = 255;
-  }
+  if (AtEvent(6)) Reappear();
   if (AtEvent(8) && work1 < 4) {
     ++work1;
     SetFrame(6);
@@ -171,11 +154,8 @@ void FighterDranet::UpdateStoryDash() {
     return;
   }
   if (AtEvent(6)) {
-    PlaySound(kSoundVanish);
-    SpillDebris();
+    Reappear();
     SpendSpirit(200);
-    EnableRenderBlock(0.0f, 0.0f, 0.0f);
-    Alpha() = 255;
   }
   if (AtEvent(8)) {
     if (work2 < 4) {

@@ -114,12 +114,26 @@ bool ProjectileDranet::Bounce(int16_t limit, uint8_t edges) {
 
 void ProjectileDranet::BreakOnFrame(int16_t frame) {
   if (frameIndex != frame) return;
-  if (tick == 0) {
-    speedX = -0.25f * speedX;
-    speedY = -14.0f;
-  }
+  if (tick == 0) HopBack();
+  Tumble();
+}
+
+void ProjectileDranet::HopBack() {
+  speedX = -0.25f * speedX;
+  speedY = -14.0f;
+}
+
+void ProjectileDranet::Tumble() {
   speedY += 0.5f;
   renderBlock.rotationZ += 40.0f;
+}
+
+bool ProjectileDranet::Cleared(const OwnerHitBreak& rule) { return KillOnEvenClash() || BreakIfOwnerHit(rule); }
+
+void ProjectileDranet::SetUpShot() {
+  SetUp(1.0f);
+  ReArm();
+  Still();
 }
 
 bool ProjectileDranet::OutsideStage() {

@@ -93,6 +93,14 @@ class ProjectileDranet : public Projectile {
   // A broken shot hops up and back when frame `frame` begins, then spins and
   // falls.
   void BreakOnFrame(int16_t frame);
+  // A broken shot's hop up and back, and its fall, spinning, an update of it.
+  void HopBack();
+  void Tumble();
+  // The opening of every thrown shot: cleared without a trace by an even
+  // clash, broken into point items by the rule; true then.
+  bool Cleared(const OwnerHitBreak& rule);
+  // A thrown shot's first tick: white at scale 1, armed, still.
+  void SetUpShot();
   // Gone beyond x -160..1400, y -160..1000; true then.
   bool OutsideStage();
   // Alpha down n, killed at n or below (true); down n wrapping; up n to m.

@@ -44,13 +44,8 @@ constexpr ContactBurst kHaltingStopped{
 
 // 800: a shot that speeds up while its flight frames 0 to 3 repeat.
 void ProjectileDranet::UpdateGrowingShot() {
-  if (KillOnEvenClash()) return;
-  if (BreakIfOwnerHit(kGrowingBreak)) return;
-  if (AtFrameStart(0) && work[0] == 0) {
-    SetUp(1.0f);
-    ReArm();
-    Still();
-  }
+  if (Cleared(kGrowingBreak)) return;
+  if (AtFrameStart(0) && work[0] == 0) SetUpShot();
   Move();
   ++work[0];
   if (frameIndex < 4) {
@@ -99,12 +94,9 @@ void ProjectileDranet::UpdateHoverShot() {
 // far B shots, bouncing once off any edge).
 void ProjectileDranet::UpdateReboundShot() {
   const bool rebound = action == 805;
-  if (KillOnEvenClash()) return;
-  if (BreakIfOwnerHit(rebound ? kReboundBreak : kFarBreak)) return;
+  if (Cleared(rebound ? kReboundBreak : kFarBreak)) return;
   if (AtFrameStart(0)) {
-    SetUp(1.0f);
-    Still();
-    ReArm();
+    SetUpShot();
     work[1] = 0;
   }
   Move();
@@ -128,8 +120,7 @@ void ProjectileDranet::UpdateReboundShot() {
 // 807: drifts half seen until she starts one of her shot volleys; then it
 // stops, spins, and on frame 2 flies at the opponent.
 void ProjectileDranet::UpdateDriftingShot() {
-  if (KillOnEvenClash()) return;
-  if (BreakIfOwnerHit(kWaitingBreak)) return;
+  if (Cleared(kWaitingBreak)) return;
   if (OutsideStage()) return;
   const Fighter& o = *owner;
   if (o.action >= 400 && o.action <= 405 && o.tick == 0 && o.frameIndex == 0) {
@@ -153,10 +144,7 @@ void ProjectileDranet::UpdateDriftingShot() {
   if (frameIndex == 0 || frameIndex == 2) Steer(SpawnF(0), SpawnF(1) + 0.1f * static_cast<float>(work[0]));
   Move();
   if (BurstOnContact(kDriftingStopped)) return;
-  if (frameIndex == 3) {
-    speedY += 0.5f;
-    renderBlock.rotationZ += 40.0f;
-  }
+  if (frameIndex == 3) Tumble();
   if (AdvanceOrEnd()) return;
   if (EnteredFrame(2)) {
     ReArm();
@@ -169,13 +157,8 @@ void ProjectileDranet::UpdateDriftingShot() {
 // 808: waits on frame 0, then flies straight and ever faster; once it has
 // hit it fades out.
 void ProjectileDranet::UpdateFanShot() {
-  if (KillOnEvenClash()) return;
-  if (BreakIfOwnerHit(kFanBreak)) return;
-  if (AtFrameStart(0)) {
-    SetUp(1.0f);
-    ReArm();
-    Still();
-  }
+  if (Cleared(kFanBreak)) return;
+  if (AtFrameStart(0)) SetUpShot();
   if (frameIndex > 0) Steer(SpawnF(0), SpawnF(1) + 0.5f * static_cast<float>(work[0]));
   Move();
   ++work[0];
@@ -234,12 +217,9 @@ void ProjectileDranet::UpdateHomingPair() {
 // 834: changes heading at random every sixth animation frame while it flies
 // and speeds up to 15.
 void ProjectileDranet::UpdateWanderingShot() {
-  if (KillOnEvenClash()) return;
-  if (BreakIfOwnerHit(kWanderingBreak)) return;
+  if (Cleared(kWanderingBreak)) return;
   if (AtFrameStart(0)) {
-    SetUp(1.0f);
-    Still();
-    ReArm();
+    SetUpShot();
     work[1] = 0;
   }
   Move();
@@ -265,13 +245,8 @@ void ProjectileDranet::UpdateWanderingShot() {
 // hand, then held by it; it speeds up and is armed again on every pass of
 // its flight loop.
 void ProjectileDranet::UpdateBurstShot() {
-  if (KillOnEvenClash()) return;
-  if (BreakIfOwnerHit(kBurstBreak)) return;
-  if (AtFrameStart(0)) {
-    SetUp(1.0f);
-    ReArm();
-    Still();
-  }
+  if (Cleared(kBurstBreak)) return;
+  if (AtFrameStart(0)) SetUpShot();
   Move();
   ++work[0];
   if (frameIndex < 6) {
@@ -279,15 +254,11 @@ void ProjectileDranet::UpdateBurstShot() {
     if (frameIndex >= 1) Afterimage(kFadingAfterimage);
   }
   if (BurstOnContact(kBurstStopped)) {
-    speedX = -0.25f * speedX;
-    speedY = -14.0f;
+    HopBack();
     return;
   }
   if (OutsideStage()) return;
-  if (frameIndex == 7) {
-    speedY += 0.5f;
-    renderBlock.rotationZ += 40.0f;
-  }
+  if (frameIndex == 7) Tumble();
   if (AdvanceOrEnd()) return;
   if (EnteredFrame(1)) keepRunning = 0;
   if (EnteredFrame(2)) ReArm();
@@ -297,8 +268,7 @@ void ProjectileDranet::UpdateBurstShot() {
 // 838 and 839: fly straight, halt on frame 2 (839 turning round), and
 // scatter when they are stopped or grazed.
 void ProjectileDranet::UpdateHaltingShot() {
-  if (KillOnEvenClash()) return;
-  if (BreakIfOwnerHit(kWaitingBreak)) return;
+  if (Cleared(kWaitingBreak)) return;
   if (AtFrameStart(0)) {
     SetUp(1.0f);
     renderBlock.alpha = 128;
@@ -320,10 +290,7 @@ void ProjectileDranet::UpdateHaltingShot() {
     speedY = static_cast<float>(7 - Fighter::RandomSynced(0, 7));
     return;
   }
-  if (frameIndex == 4) {
-    speedY += 0.5f;
-    renderBlock.rotationZ += 40.0f;
-  }
+  if (frameIndex == 4) Tumble();
   if (AdvanceOrEnd()) return;
   if (action == 839 && EnteredFrame(2)) facing = static_cast<int8_t>(-facing);
 }

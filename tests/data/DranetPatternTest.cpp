@@ -13,19 +13,16 @@ using testsupport::CancelCase;
 using testsupport::FramesNeeded;
 
 constexpr FramesNeeded kNeeds[] = {
-    // Movement: jumps take off entering 2 (the high jumps up and back 3) and
-    // show their apex on 5; the back step lands on 6.
-    {0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 6}, {7, 6}, {8, 6}, {9, 1}, {10, 1},
-    {204, 6}, {205, 6}, {206, 6},
+    // Her jumps take off entering 2 (the high jumps up and back 3) and show
+    // their apex on 5; the back step lands on 6. The light reactions, the
+    // guards and the charges are the kit's, named by the base alone.
+    {6, 6}, {7, 6}, {8, 6}, {204, 6}, {205, 6}, {206, 6},
+    {200, 5}, {201, 7}, {202, 3}, {203, 4}, {208, 6, true}, {209, 3}, {210, 3},
     // Reactions: the launches loop from 5, the bounce lands on 6, the rolls
-    // on 12 and 9.
-    {50, 1}, {51, 1}, {52, 1}, {53, 8}, {56, 1}, {57, 1}, {58, 1}, {59, 8}, {62, 1}, {63, 1}, {64, 1}, {65, 8},
-    {70, 6}, {71, 6}, {72, 6}, {74, 6}, {145, 6}, {73, 4}, {88, 4}, {76, 1}, {89, 4, true},
-    {96, 7}, {97, 7}, {98, 1}, {99, 3}, {95, 1}, {93, 13}, {94, 10}, {140, 4}, {143, 4}, {144, 4},
-    // Guards, air recoveries, dashes and charges.
-    {150, 1}, {151, 1}, {152, 1}, {154, 1}, {155, 1}, {156, 1}, {158, 1}, {159, 1}, {160, 1}, {161, 1},
-    {163, 1}, {164, 1}, {165, 1}, {167, 1}, {168, 1}, {180, 9, true}, {181, 11, true},
-    {200, 5}, {201, 7}, {202, 3}, {203, 4}, {207, 1}, {208, 6, true}, {209, 3}, {210, 3},
+    // on 12 and 9; the slams and air recoveries as the base names them.
+    {70, 6}, {71, 6}, {72, 6}, {74, 6}, {145, 6}, {96, 7}, {97, 7}, {93, 13}, {94, 10},
+    {53, 8}, {59, 8}, {65, 8}, {73, 4}, {88, 4}, {89, 4, true}, {99, 3}, {140, 4}, {143, 4}, {144, 4},
+    {180, 9, true}, {181, 11, true},
     // Normals: the last frame each names, the flights' landing frames.
     {300, 4}, {301, 5}, {302, 5}, {303, 5}, {304, 4}, {305, 6}, {307, 5}, {308, 15}, {309, 6}, {310, 13},
     {390, 5}, {391, 15}, {392, 13}, {393, 5}, {400, 7}, {401, 6}, {402, 6}, {404, 6}, {405, 6},

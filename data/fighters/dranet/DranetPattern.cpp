@@ -1,12 +1,11 @@
 // Dranet's rows: a green figure in the third of the placeholder colours, her
 // shots in pale jade light and her card objects in gold, and her animations.
 //
-// Her action code names frames by number ("entering frame 8", "frames 12 and
-// 13 repeat until the landing"), so every action has at least the frames its
-// code reaches, with lengths that let its loops, holds and flights work out: a
-// frame held until a landing or an apex outlasts the flight, a frame the code
-// holds by sending the animation back lasts more than one tick. The game runs
-// at 62.5 frames a second; a tick is one frame.
+// Each action has at least the frames her code counts on: the frame it
+// spawns from, the frame a loop goes back to, the frame a landing sets. A
+// frame she holds until an apex or a landing outlasts the flight, and one her
+// code holds by sending the animation back lasts more than a tick (a tick is
+// one of the game's 62.5 frames a second).
 #include "data/fighters/dranet/DranetPattern.h"
 
 #include "data/fighters/PlaceholderFighter.h"
@@ -143,18 +142,19 @@ constexpr ActionRow kFighterActions[] = {
        {1, POSE_JUMP_FALL, 4, B::BusyAir}, {2, POSE_JUMP_CROUCH, 3, B::Free}}}},
     // Air dashes: the forward one hangs until 2, the back one until 3.
     {202, 202, kMovement, 0,
-     {{{2, POSE_DASH, 2, B::BusyAir}, {3, POSE_DASH, 3, B::OpenAir}, {2, POSE_JUMP_FALL, 4, B::OpenAir}}}},
+     {{{2, POSE_DASH, 2, B::BusyAir}, {4, POSE_DASH, 3, B::OpenAir}, {2, POSE_JUMP_FALL, 4, B::OpenAir}}}},
     {203, 203, kMovement, 0,
      {{{3, POSE_HOP_BACK, 2, B::BusyAir}, {2, POSE_HOP_BACK, 3, B::BusyAir}, {2, POSE_JUMP_FALL, 4, B::OpenAir}}}},
     // The turn in the air: the end loops at 5.
-    {208, 208, kMovement, 0, {{{5, POSE_JUMP_FALL, 2, B::FreeAir}, {1, POSE_JUMP_FALL, 6, B::FreeAir}}}},
-    // Close attacks; the light ones (300, 302) chain into the other normals.
+    {208, 208, kMovement, 0, {{{4, POSE_JUMP_FALL, 2, B::FreeAir}, {2, POSE_JUMP_FALL, 5, B::FreeAir}}}},
+    // Her close attacks: the jab and the low jab (300, 302) chain into her
+    // other normals.
     {300, 300, kNormal, kNormal,
      {{{3, POSE_WINDUP, 2, B::Busy}, {1, POSE_JAB, 3, B::Open, &kJab}, {1, POSE_JAB, 3, B::Open},
        {1, POSE_STAND, 4, B::Open}}}},
     {301, 301, kNormal, kSpecial,
      {{{4, POSE_WINDUP, 2, B::Busy}, {1, POSE_KICK_HIGH, 4, B::Open, &kKick}, {1, POSE_KICK_HIGH, 4, B::Open},
-       {1, POSE_STAND, 5, B::Open}}}},
+       {1, POSE_STAND, 6, B::Open}}}},
     {302, 302, kNormal, kNormal,
      {{{4, POSE_CROUCH, 2, B::BusyCrouch}, {1, POSE_CROUCH_JAB, 3, B::OpenCrouch, &kLowJab},
        {1, POSE_CROUCH_JAB, 3, B::OpenCrouch}, {1, POSE_CROUCH, 4, B::OpenCrouch}}}},

@@ -12,21 +12,12 @@ namespace {
 
 using dranettest::Dranet;
 
-// Two dranets 320 apart on the ground in a story battle; hers is the
-// computer whose card runs on the round-1 entry.
+// Two dranets 320 apart on the ground; hers is a computer whose story card
+// runs on the round-1 entry.
 struct StoryPair {
-  StoryPair() {
-    self.SetOpponent(&opponent);
-    opponent.SetOpponent(&self);
-    self.x = 480.0f;
-    self.facing = 1;
-    opponent.x = 800.0f;
-    opponent.facing = -1;
-    self.roundsLeft = 1;
-  }
-  testsupport::FighterTestScope scope{MODE_STORY, REPLAY_OFF};
-  Dranet self{0};
-  Dranet opponent{1};
+  StoryPair() { self.roundsLeft = 1; }
+  dranettest::Duel duel;
+  Dranet& self = duel.p1;
 };
 
 // The card slot of her running entry, its wait, her height and whether the

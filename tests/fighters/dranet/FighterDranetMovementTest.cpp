@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DranetDuel.h"
+#include "support/MovementChecks.h"
 
 namespace {
 
@@ -13,31 +14,12 @@ using namespace dranettest;
 
 // On the ground until the take-off frame (2, or 3 for the high jumps up and
 // back), then in the air at the jump's speeds; the landing ends it in 10.
+// The high jumps trail.
 TEST(FighterDranetMovement, JumpsTakeOffEarlyAndLow) {
-  struct Case {
-    int16_t action;
-    int16_t takeOff;
-    float speedX, speedY;
-  };
-  const Case cases[] = {{6, 2, 0.0f, 15.0f},    {7, 2, 5.0f, 15.0f},    {8, 2, -4.0f, 15.0f},
-                        {204, 3, 0.0f, 20.0f},  {205, 2, 10.0f, 15.0f}, {206, 3, -10.0f, 15.0f}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.action);
-    Duel duel(600.0f);
-    Dranet& f = duel.p1;
-    f.SetAction(c.action);
-    int frames = 0;
-    while (f.frameIndex < c.takeOff && frames++ < 50) {
-      EXPECT_EQ(f.y, 0.0f);
-      duel.Frame();
-    }
-    EXPECT_EQ(f.speedX, c.speedX);
-    EXPECT_EQ(f.speedY, c.speedY);
-    EXPECT_EQ(f.gravity, 0.7f);
-    duel.PlayWhile(c.action);
-    EXPECT_EQ(f.action, 10);
-    EXPECT_EQ(f.y, 0.0f);
-  }
+  const testsupport::JumpFlight cases[] = {
+      {6, 2, 0.0f, 15.0f, 0.7f, false},   {7, 2, 5.0f, 15.0f, 0.7f, false},    {8, 2, -4.0f, 15.0f, 0.7f, false},
+      {204, 3, 0.0f, 20.0f, 0.7f, true}, {205, 2, 10.0f, 15.0f, 0.7f, true}, {206, 3, -10.0f, 15.0f, 0.7f, true}};
+  testsupport::ExpectJumpFlights<Duel>(cases);
 }
 
 // The run kicks off at 14.5 entering frame 3 and brakes by 0.75 a frame to
@@ -109,15 +91,8 @@ TEST(FighterDranetMovement, AirBackDashKicksOffEnteringFrameThree) {
 // A landing ends going into the crouch while the stick is held up or down,
 // else standing.
 TEST(FighterDranetMovement, LandingEndsByTheStick) {
-  for (int32_t stickY : {0, 1, -1}) {
-    SCOPED_TRACE(stickY);
-    Duel duel;
-    Dranet& f = duel.p1;
-    f.SetAction(10);
-    f.stickY = stickY;
-    for (int i = 0; i < 100 && f.action == 10; ++i) f.UpdateAction();
-    EXPECT_EQ(f.action, stickY == 0 ? 0 : 1);
-  }
+  const testsupport::LandingEnd cases[] = {{0, 0}, {1, 1}, {-1, 1}};
+  testsupport::ExpectLandingEnds<Duel>(cases);
 }
 
 // The bounce after a hard landing comes down on any of frames 3 to 5 and
