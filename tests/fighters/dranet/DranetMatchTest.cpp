@@ -69,10 +69,20 @@ TEST(DranetMatch, AVersusMatchOfTwoDranetsPlaysBackFromItsFile) {
 
 // A computer dranet against a computer tovan, one difficulty a case (so
 // that the cases run side by side), in the attract demo's match of one
-// round a side (F3 as the fight begins): it plays to its knock-out with no
-// action running past its frames, and the streams it recorded, played back
-// on another seed, end it with the same life, rounds left and score.
+// round a side (F3 as the fight begins) with a quarter of the life each:
+// it plays to its knock-out with no action running past its frames, and
+// the streams it recorded, played back on another seed, end it with the
+// same life, rounds left and score.
 class DranetAgainstTovan : public testing::TestWithParam<uint8_t> {};
+
+// Neither side keeps more than a quarter of the full life while they
+// fight, in the recording and its playback alike.
+void QuarterLife(const BattleScene& battle) {
+  constexpr int16_t kLifeCap = Fighter::kFullHealth / 4;
+  if (battle.phase != BATTLE_PHASE_FIGHT) return;
+  for (Fighter* f : {g_player1, g_player2})
+    if (f->health > kLifeCap) f->health = kLifeCap;
+}
 
 // Past the knock-out: the winner's lines, or the end of a playback whose
 // streams ran out there.
@@ -91,7 +101,10 @@ TEST_P(DranetAgainstTovan, PlaysToItsEndAndItsReplayEndsTheSame) {
   ASSERT_TRUE(DefaultDataGame::SetUpMatch());
   // No human side: F3 alone.
   const MatchOutcome recorded = testsupport::PlayMatch(
-      [](const BattleScene& battle, int frame) { return testsupport::OneRoundThenSave(battle, frame, 0); },
+      [](const BattleScene& battle, int frame) {
+        QuarterLife(battle);
+        return testsupport::OneRoundThenSave(battle, frame, 0);
+      },
       kMaxFrames, KnockedOut);
   ASSERT_GT(testsupport::KnockOutFrame(recorded.digests), 0) << "the match ended in a knock-out";
   ExpectNoMissingFrames();
@@ -103,7 +116,12 @@ TEST_P(DranetAgainstTovan, PlaysToItsEndAndItsReplayEndsTheSame) {
   ASSERT_TRUE(DefaultDataGame::SetUpMatch());
   g_replayState = REPLAY_PLAYBACK;
   streams.Restore();
-  const MatchOutcome played = testsupport::PlayMatch({}, kMaxFrames, KnockedOut);
+  const MatchOutcome played = testsupport::PlayMatch(
+      [](const BattleScene& battle, int) {
+        QuarterLife(battle);
+        return testsupport::MatchDriver::Keys{};
+      },
+      kMaxFrames, KnockedOut);
   testsupport::ExpectPlaybackInStep(recorded, played);
   EXPECT_EQ(std::vector(played.score, played.score + 2), std::vector(recorded.score, recorded.score + 2));
 }

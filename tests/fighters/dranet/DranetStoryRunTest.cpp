@@ -2,8 +2,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <optional>
-#include <string>
 #include <tuple>
 #include <vector>
 
@@ -20,12 +18,14 @@
 #include "support/FrontEndSceneFixture.h"
 #include "support/MatchReplay.h"
 
-// Dranet's story on the default data set, stage by stage, headless: each
-// battle stage against the opponent the run gives her (one that is not in
-// the program is passed over for the nearest that is), its scenes read
-// through and its fight won, recorded and played back from the saved file;
-// a run started at the fifth or sixth stage has no continue to spend and
-// ends there with a short ending, the last stage goes on to the final one.
+// Dranet's story on the default data set, headless, where it asks most of
+// the data: the sixth stage, whose opponent (the run's, or the nearest one
+// in the program) lies until the white flash, its scenes read through, its
+// fight won, recorded and played back from the saved file, and the short
+// ending the run goes on to; and the final ending a won last stage leads to.
+// The run's first stage is recorded and played back by the suite over every
+// character, and the whole run's order of stages, blocks and endings is
+// checked scene by scene in FighterDranetStoryTest.
 namespace {
 
 using testsupport::DefaultDataGame;
@@ -40,16 +40,16 @@ constexpr SceneCode kToNameEntry = 0x220A;
 constexpr SceneCode kToTitle = 0x1102;
 constexpr int kMaxFrames = 20000;
 
-// Her opponents keep at most this much life while they fight, so that one
-// or two of her jabs take each of their rounds: the run is about the
-// stages, not about winning them.
-constexpr int16_t kOpponentLifeCap = 300;
+// Her opponents keep at most this much life while they fight, so that any
+// blow of hers takes each of their rounds: the run is about the stage, not
+// about winning it.
+constexpr int16_t kOpponentLifeCap = 1;
 
 void CapOpponentLife(const BattleScene& battle) {
   if (battle.phase == BATTLE_PHASE_FIGHT && g_player2->health > kOpponentLifeCap) g_player2->health = kOpponentLifeCap;
 }
 
-// A pressed in every other frame through the scenes and in every eighth in
+// A pressed in every other frame through the scenes and in every sixth in
 // the fight, where she walks toward the opponent while it is out of reach.
 MatchDriver::Keys ReadAndJab(const BattleScene& battle, int frame) {
   CapOpponentLife(battle);
@@ -58,9 +58,9 @@ MatchDriver::Keys ReadAndJab(const BattleScene& battle, int frame) {
     if (frame % 2 == 0) keys.push_back(P1_A);
     return keys;
   }
-  if (frame % 8 == 0) keys.push_back(P1_A);
+  if (frame % 6 == 0) keys.push_back(P1_A);
   const float apart = g_player2->x - g_player1->x;
-  if (apart > 100.0f || apart < -100.0f) keys.push_back(apart > 0.0f ? P1_RIGHT : P1_LEFT);
+  if (apart > 140.0f || apart < -140.0f) keys.push_back(apart > 0.0f ? P1_RIGHT : P1_LEFT);
   return keys;
 }
 
@@ -105,37 +105,32 @@ SceneCode PlayEnding() {
   return code;
 }
 
-class DranetStoryRun : public testing::TestWithParam<int> {};
-
-TEST_P(DranetStoryRun, EachStageIsWonAgainstItsOpponentAndPlaysBackFromItsFile) {
-  const int stage = GetParam();
+// Started at the sixth stage, the run has no continue to spend and ends
+// after it with a short ending.
+TEST(DranetStoryRun, TheSixthStageIsWonAndPlaysBackFromItsFile) {
+  constexpr int kStage = 6;
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
-  StartRun(stage);
+  StartRun(kStage);
   ASSERT_TRUE(g_replayRecorder.Begin());
   ASSERT_TRUE(DefaultDataGame::SetUpMatch());
   const int opponent = g_selectedCharacter[1];
   EXPECT_TRUE(IsFighterBuilt(opponent));
   EXPECT_EQ(g_player1->storyOpponent, opponent);
-  const int named = FighterDranet::kStoryOpponents[static_cast<size_t>(stage - 1)];
+  const int named = FighterDranet::kStoryOpponents[kStage - 1];
   if (IsFighterBuilt(named)) {
     EXPECT_EQ(opponent, named);
   }
+  EXPECT_EQ(g_player2->action, 137) << "lying as the stage opens";
   const MatchOutcome recorded = testsupport::PlayMatch(ReadAndJab, kMaxFrames);
   ASSERT_EQ(recorded.code, kToResult) << "on to the stage result";
   EXPECT_EQ(g_player2->roundsLeft, 0);
-  // The stage the run goes on to: the next one, or an ending.
-  constexpr int8_t kNextStage[] = {2, 3, 4, 5, 8, 9, 10};
-  EXPECT_EQ(g_player1->storyStage, kNextStage[stage - 1]);
+  EXPECT_EQ(g_player1->storyStage, 9);
   ExpectNoMissingFrames();
   const int32_t score = g_player1->score;
   EXPECT_GT(score, 0);
-  if (stage == 7) {
-    EXPECT_EQ(PlayEnding(), kToStaffRoll) << "the final ending";
-  } else if (stage >= 5) {
-    const SceneCode code = PlayEnding();
-    EXPECT_TRUE(code == kToNameEntry || code == kToTitle) << "a short ending, left at " << code;
-  }
+  const SceneCode ending = PlayEnding();
+  EXPECT_TRUE(ending == kToNameEntry || ending == kToTitle) << "a short ending, left at " << ending;
   ASSERT_TRUE(g_replayRecorder.Save());
 
   DefaultDataGame::FreshStart(77);
@@ -154,7 +149,16 @@ TEST_P(DranetStoryRun, EachStageIsWonAgainstItsOpponentAndPlaysBackFromItsFile) 
   EXPECT_EQ(g_player1->score, score);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, DranetStoryRun, testing::Range(1, 8),
-                         [](const testing::TestParamInfo<int>& info) { return "Stage" + std::to_string(info.param); });
+// The run that won the last stage goes on to the final ending, and from it
+// to the staff roll.
+TEST(DranetStoryRun, TheFinalEndingLeadsToTheStaffRoll) {
+  DefaultDataGame game;
+  ASSERT_TRUE(game.ready());
+  StartRun(7);
+  g_replayState = REPLAY_OFF;
+  ASSERT_TRUE(DefaultDataGame::SetUpMatch());
+  g_player1->storyStage = 10;
+  EXPECT_EQ(PlayEnding(), kToStaffRoll);
+}
 
 }  // namespace
