@@ -52,8 +52,9 @@ constexpr ShotPicture kShots[] = {
 };
 static_assert(ShotsInOrder(kShots, POSE_END, BERRIT_SHOT_END));
 
-// Its blows, in front of its feet (y upward is negative).
-constexpr Hit kTap{280, 0, kMid, 0, 0, 350, 450, 28, 7, 10, 920, {12, -132, 78, -98}};
+// Its blows, in front of its feet (y upward is negative); the jab reaches
+// far, as its companion lends it a longer arm.
+constexpr Hit kTap{280, 0, kMid, 0, 0, 350, 450, 28, 7, 10, 920, {12, -132, 115, -98}};
 constexpr Hit kHighKick{650, 1, kMid, 0, 0, 520, 580, 38, 10, 12, 900, {18, -124, 104, -78}};
 constexpr Hit kLowTap{180, 0, kLow, 0, 0, 280, 380, 20, 6, 8, 940, {14, -48, 82, -4}};
 constexpr Hit kSweepKick{620, 1, kLow, 0, 0, 420, 480, 40, 9, 12, 900, {12, -42, 104, 0}};
