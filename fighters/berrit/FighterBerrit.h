@@ -125,6 +125,9 @@ class FighterBerrit : public Fighter {
   void SparkTrail(float dx, float dy);
   // The dash's squash and stretch of frames 7 and 9.
   void SquashForDash();
+  // 732 and 733: the entry clears the counters and stops; at frame 2 the
+  // move sets off at 10 with a hit (true then).
+  bool SetsOffAtFrame2();
   // A card's dash winding up (pivot behind) or under way (pivot in front).
   void WindUpDash();
   void LaunchDash(float speed);

@@ -40,14 +40,7 @@ void FighterBerrit::UpdateDashCard() {
     ArmHits();
   }
   if (frameIndex >= 9) DecelerateForward(1.0f);
-  if (frameIndex == 7) {
-    renderBlock.scaleX += 0.2f;
-    renderBlock.scaleY -= 0.19f;
-  }
-  if (frameIndex == 9) {
-    renderBlock.scaleX -= 0.2f;
-    renderBlock.scaleY += 0.19f;
-  }
+  SquashForDash();
   // Only the first contact counts; a guarded strike uses it up.
   if (hitResult != HIT_NONE && actionCounter == 0) {
     actionCounter = 1;

@@ -63,15 +63,20 @@ void FighterBerrit::UpdateStoryStrike() {
   if (AtEvent(16)) speedX = 17.5f;
 }
 
-void FighterBerrit::UpdateStoryLeap() {
+bool FighterBerrit::SetsOffAtFrame2() {
   if (AtFrameStart(0)) {
     ResetCounters(*this);
     StopMotion();
   }
-  if (AtFrameStart(2)) {
-    ArmHits();
-    speedX = 10.0f;
-    speedY = 0.0f;
+  if (!AtFrameStart(2)) return false;
+  ArmHits();
+  speedX = 10.0f;
+  speedY = 0.0f;
+  return true;
+}
+
+void FighterBerrit::UpdateStoryLeap() {
+  if (SetsOffAtFrame2()) {
     SpawnProjectileAt(827, 0.0f, 0.0f);
     PlaySound(1);
   }
@@ -100,15 +105,7 @@ void FighterBerrit::UpdateStoryLeap() {
 }
 
 void FighterBerrit::UpdateStoryRise() {
-  if (AtFrameStart(0)) {
-    ResetCounters(*this);
-    StopMotion();
-  }
-  if (AtFrameStart(2)) {
-    ArmHits();
-    speedX = 10.0f;
-    speedY = 0.0f;
-  }
+  SetsOffAtFrame2();
   if (LandsOnFrame(*this, 0.8f, 26)) return;
   if (Step()) {
     SetAction(ACTION_STAND);

@@ -55,6 +55,12 @@ class ProjectileBerrit : public Projectile {
   bool CardFighterOpens(bool cardOverFirst);
   // The card fighter is drawn half transparent.
   void SetUpCardFighter();
+  // Airborne before `landFrame`, it falls by `gravity` and lands on that
+  // frame; true when it landed (the update is over).
+  bool LandsOn(int16_t landFrame, float gravity);
+  // A step on the field; at the end of its animation it chooses its next
+  // move: true then.
+  bool MovesOnToItsChoice();
 
   // The objects of the normal and special moves (ProjectileBerritShots.cpp).
   void UpdateStrike();     // 820..827, 833: held on the owner while it strikes

@@ -58,6 +58,23 @@ void ProjectileBerrit::SetUpCardFighter() {
   renderBlock.alpha = kCardFighterAlpha;
 }
 
+bool ProjectileBerrit::LandsOn(int16_t landFrame, float gravity) {
+  if (y <= 0.0f || frameIndex >= landFrame) return false;
+  speedY -= gravity;
+  if (y + speedY > 0.0f) return false;
+  SetFrame(landFrame);
+  speedX = speedY = y = 0.0f;
+  return true;
+}
+
+bool ProjectileBerrit::MovesOnToItsChoice() {
+  Move(true);
+  KeepOnField();
+  if (AdvanceFrame() != frameCount) return false;
+  SetAction(kChoice);
+  return true;
+}
+
 void ProjectileBerrit::UpdateCardFighterEntry() {
   Berrit().doubleActive = 1;
   if (At(0)) {
@@ -69,20 +86,7 @@ void ProjectileBerrit::UpdateCardFighterEntry() {
     work[3] = SaturateInt16(SpawnF(0));
   }
   if (CardOver()) return;
-  if (y > 0.0f && frameIndex < 7) {
-    speedY -= 0.6f;
-    if (y + speedY <= 0.0f) {
-      SetFrame(7);
-      speedX = speedY = y = 0.0f;
-      return;
-    }
-  }
-  Move(true);
-  KeepOnField();
-  if (AdvanceFrame() == frameCount) {
-    SetAction(kChoice);
-    return;
-  }
+  if (LandsOn(7, 0.6f) || MovesOnToItsChoice()) return;
   // Frames 5 and 6 repeat until the landing.
   if (At(7)) SetFrame(5);
 }
@@ -153,12 +157,7 @@ void ProjectileBerrit::UpdateCardFighterDash() {
     return;
   }
   if (frameIndex > 15) speedX = std::max(speedX - 0.25f, 0.0f);
-  Move(true);
-  KeepOnField();
-  if (AdvanceFrame() == frameCount) {
-    SetAction(kChoice);
-    return;
-  }
+  if (MovesOnToItsChoice()) return;
   if (At(2)) speedX = 12.5f;
   if (At(10) && work[0] < 1) {
     work[0] = 1;
@@ -190,20 +189,7 @@ void ProjectileBerrit::UpdateCardFighterStrike() {
     owner->PlaySound(1);
   }
   if (speedX > 0.0f) speedX = std::max(speedX - 0.5f, 0.0f);
-  if (y > 0.0f && frameIndex < 24) {
-    speedY -= 0.65f;
-    if (y + speedY <= 0.0f) {
-      SetFrame(24);
-      speedX = speedY = y = 0.0f;
-      return;
-    }
-  }
-  Move(true);
-  KeepOnField();
-  if (AdvanceFrame() == frameCount) {
-    SetAction(kChoice);
-    return;
-  }
+  if (LandsOn(24, 0.65f) || MovesOnToItsChoice()) return;
   // The first pass goes back for a second throw before it reaches 13's.
   if (At(13) && work[0] < 1) {
     work[0] = 1;
@@ -229,20 +215,7 @@ void ProjectileBerrit::UpdateCardFighterRise() {
     speedX = 10.0f;
     speedY = 0.0f;
   }
-  if (y > 0.0f && frameIndex < 26) {
-    speedY -= 0.8f;
-    if (y + speedY <= 0.0f) {
-      SetFrame(26);
-      speedX = speedY = y = 0.0f;
-      return;
-    }
-  }
-  Move(true);
-  KeepOnField();
-  if (AdvanceFrame() == frameCount) {
-    SetAction(kChoice);
-    return;
-  }
+  if (LandsOn(26, 0.8f) || MovesOnToItsChoice()) return;
   if (At(3)) {
     owner->SpawnEffect(127, x, y, facing, 1);
     speedX = static_cast<float>(Fighter::RandomSynced(0, 6)) + 7.5f;
@@ -259,11 +232,7 @@ void ProjectileBerrit::UpdateCardFighterRise() {
 void ProjectileBerrit::UpdateKnockedAway() {
   FighterBerrit& f = Berrit();
   f.doubleActive = 1;
-  if (f.cardTimer <= 0) {
-    SetAction(kCompanion);
-    f.doubleActive = 0;
-    return;
-  }
+  if (CardOver()) return;
   facing = f.facing;
   if (At(0) && work[0] == 0) {
     speedX = -10.0f;
@@ -291,11 +260,7 @@ void ProjectileBerrit::UpdateKnockedAway() {
 void ProjectileBerrit::UpdateShooter() {
   FighterBerrit& f = Berrit();
   f.doubleActive = 1;
-  if (f.cardTimer <= 0) {
-    SetAction(kCompanion);
-    f.doubleActive = 0;
-    return;
-  }
+  if (CardOver()) return;
   facing = f.facing;
   if (At(0) && work[0] == 0) {
     SetUpAbout(0.0f, 0.0f);

@@ -176,4 +176,45 @@ void ExpectDashMomentumEndsAtRest() {
   }
 }
 
+// An air dash started at `height` while moving at (4, -3): its first update
+// hangs it where it is, then it kicks off at `kickX` and ends in `end` (9,
+// falling out of its last frame, or 10, landing); the back dash (203) that
+// falls out passes through frame 1 twice.
+struct AirDashRun {
+  int16_t action;
+  float height;
+  float kickX;
+  int16_t end;
+};
+
+template <class Duel>
+void ExpectAirDashes(std::span<const AirDashRun> cases) {
+  for (const AirDashRun& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.action << " at " << c.height);
+    Duel duel;
+    auto& f = duel.p1;
+    f.SetAction(c.action);
+    f.y = c.height;
+    f.speedX = 4.0f;
+    f.speedY = -3.0f;
+    duel.Frame();
+    EXPECT_EQ(f.speedY, 0.0f);
+    EXPECT_EQ(f.y, c.height);
+    float kick = 0.0f;
+    int passesOfFrame1 = 0;
+    int16_t last = f.frameIndex;
+    for (int frame = 0; f.action == c.action && frame < 200; ++frame) {
+      duel.Frame();
+      if (kick == 0.0f && f.speedX != 0.0f) kick = f.speedX;
+      if (f.action == c.action && f.frameIndex == 1 && last != 1) ++passesOfFrame1;
+      last = f.frameIndex;
+    }
+    EXPECT_EQ(kick, c.kickX);
+    EXPECT_EQ(f.action, c.end);
+    if (c.action == 203 && c.end == 9) {
+      EXPECT_EQ(passesOfFrame1, 2);
+    }
+  }
+}
+
 }  // namespace testsupport

@@ -122,35 +122,9 @@ TEST(FighterBerritMovement, BackStep) {
 // The air dashes hang, kick off (forward at frame 2, back at frame 1,
 // playing frames 1 and 2 twice) and fall into 9, or land in 10 low down.
 TEST(FighterBerritMovement, AirDashes) {
-  struct Case {
-    int16_t action;
-    float height;
-    float kickX;
-    int16_t end;
-  };
-  for (const Case& c : {Case{202, 300.0f, 10.0f, 9}, Case{203, 300.0f, -10.0f, 9}, Case{203, 10.0f, -10.0f, 10}}) {
-    SCOPED_TRACE(testing::Message() << c.action << " at " << c.height);
-    Duel duel;
-    Berrit& f = duel.p1;
-    f.SetAction(c.action);
-    f.y = c.height;
-    f.speedX = 4.0f;
-    f.speedY = -3.0f;
-    duel.Frame();
-    EXPECT_EQ(f.speedY, 0.0f);
-    float kick = 0.0f;
-    int passesOfFrame1 = 0;
-    int16_t last = f.frameIndex;
-    for (int frame = 0; f.action == c.action && frame < 200; ++frame) {
-      duel.Frame();
-      if (kick == 0.0f && f.speedX != 0.0f) kick = f.speedX;
-      if (f.action == c.action && f.frameIndex == 1 && last != 1) ++passesOfFrame1;
-      last = f.frameIndex;
-    }
-    EXPECT_EQ(kick, c.kickX);
-    EXPECT_EQ(f.action, c.end);
-    if (c.action == 203 && c.end == 9) { EXPECT_EQ(passesOfFrame1, 2); }
-  }
+  const testsupport::AirDashRun cases[] = {
+      {202, 300.0f, 10.0f, 9}, {203, 300.0f, -10.0f, 9}, {203, 10.0f, -10.0f, 10}};
+  testsupport::ExpectAirDashes<Duel>(cases);
 }
 
 // The spirit charge ends at once with 1 spirit or less; with spirit it
