@@ -95,6 +95,27 @@ bool KnockedOut(const BattleScene& battle) {
 
 }  // namespace
 
+void ExpectVersusMatchPlaysBackFromItsFile(uint8_t mode, uint8_t character, uint8_t humans, uint32_t seed) {
+  constexpr int kMaxFrames = 8000;
+  SetUpMatchGame(mode, character, character, DIFFICULTY_NORMAL, seed);
+  g_humanSide = humans & 1 ? 0 : 1;
+  g_replayState = REPLAY_RECORD;
+  ASSERT_TRUE(g_replayRecorder.Begin());
+  ASSERT_TRUE(DefaultDataGame::SetUpMatch());
+  const MatchOutcome recorded = PlayMatch(
+      [humans](const BattleScene& battle, int frame) { return OneRoundThenSave(battle, frame, humans); }, kMaxFrames);
+  ASSERT_EQ(recorded.code, kToReplaySave);
+  ASSERT_GT(KnockOutFrame(recorded.digests), 0) << "the match ended in a knock-out";
+  ASSERT_TRUE(g_replayRecorder.Save());
+  ExpectNoMissingFrames();
+
+  const std::optional<MatchOutcome> played = PlayBackReplayFile("replay\\replay000.rep", 77, kMaxFrames);
+  ASSERT_TRUE(played.has_value());
+  EXPECT_EQ(g_gameMode, mode);
+  EXPECT_EQ(played->code, kToReplaySelect);
+  ExpectPlaybackInStep(recorded, *played);
+}
+
 void ExpectComputerMatchAndItsReplay(uint8_t player1, uint8_t player2, uint8_t difficulty, uint32_t seed) {
   constexpr int kMaxFrames = 8000;
   SetUpMatchGame(MODE_DEMO, player1, player2, difficulty, seed);

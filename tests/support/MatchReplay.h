@@ -55,6 +55,12 @@ void SetUpMatchGame(uint8_t mode, uint8_t player1, uint8_t player2, uint8_t diff
 // Every action the match ran kept within its frames.
 void ExpectNoMissingFrames();
 
+// Two fighters of `character` in `mode` (the human sides `humans`, bit n
+// for side n) from `seed`, one round a side: recorded to the end menu, where
+// the first human saves the replay; the file played back from a fresh start
+// on another seed keeps in step through the knock-out.
+void ExpectVersusMatchPlaysBackFromItsFile(uint8_t mode, uint8_t character, uint8_t humans, uint32_t seed);
+
 // A computer `player1` against a computer `player2` from `seed` in the
 // attract demo's match of one round a side (F3 as the fight begins) with a
 // quarter of the life each: it plays to its knock-out with no action running

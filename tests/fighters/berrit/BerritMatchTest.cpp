@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
-#include "battle/replay/ReplayRecorder.h"
-#include "battle/scene/BattleScene.h"
 #include "engine/GameState.h"
 #include "platform/MessageBox.h"
 #include "support/DefaultDataGame.h"
@@ -15,9 +12,7 @@
 namespace {
 
 using testsupport::DefaultDataGame;
-using testsupport::MatchOutcome;
 
-constexpr int kMaxFrames = 8000;
 constexpr uint8_t kBerrit = 5, kTovan = 0;
 
 // Two berrits, the human on side 0 against the computer, one round a side;
@@ -28,24 +23,7 @@ constexpr uint8_t kBerrit = 5, kTovan = 0;
 TEST(BerritMatch, AVersusMatchOfTwoBerritsPlaysBackFromItsFile) {
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
-  testsupport::SetUpMatchGame(MODE_VS_CPU, kBerrit, kBerrit, DIFFICULTY_NORMAL, 2025);
-  g_humanSide = 0;
-  g_replayState = REPLAY_RECORD;
-  ASSERT_TRUE(g_replayRecorder.Begin());
-  ASSERT_TRUE(DefaultDataGame::SetUpMatch());
-  const MatchOutcome recorded = testsupport::PlayMatch(
-      [](const BattleScene& battle, int frame) { return testsupport::OneRoundThenSave(battle, frame, 1); },
-      kMaxFrames);
-  ASSERT_EQ(recorded.code, testsupport::kToReplaySave);
-  ASSERT_GT(testsupport::KnockOutFrame(recorded.digests), 0) << "the match ended in a knock-out";
-  ASSERT_TRUE(g_replayRecorder.Save());
-  testsupport::ExpectNoMissingFrames();
-
-  const std::optional<MatchOutcome> played = testsupport::PlayBackReplayFile("replay\\replay000.rep", 77, kMaxFrames);
-  ASSERT_TRUE(played.has_value());
-  EXPECT_EQ(g_gameMode, MODE_VS_CPU);
-  EXPECT_EQ(played->code, testsupport::kToReplaySelect);
-  testsupport::ExpectPlaybackInStep(recorded, *played);
+  testsupport::ExpectVersusMatchPlaysBackFromItsFile(MODE_VS_CPU, kBerrit, 1, 2025);
   EXPECT_TRUE(platform::ShownMessages().empty());
 }
 

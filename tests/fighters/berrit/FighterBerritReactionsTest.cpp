@@ -10,14 +10,6 @@ namespace {
 
 using namespace berrittest;
 
-// The actions of player 1's objects on layer 1, in the order they came.
-std::vector<int16_t> LayerOne(const Fighter& f) {
-  std::vector<int16_t> actions;
-  for (const auto& p : f.projectiles->layers[1])
-    if (p->action != 810) actions.push_back(p->action);
-  return actions;
-}
-
 // 70 adds the blow to its own rising speed and keeps the sum within 6..25.
 TEST(FighterBerritReactions, LaunchSpeedIsClamped) {
   struct Case {
@@ -43,52 +35,13 @@ TEST(FighterBerritReactions, LaunchSpeedIsClamped) {
 // forward or back with a button rolls, nothing gets up in place; once the
 // round is over it stays down.
 TEST(FighterBerritReactions, KnockDownChain) {
-  struct Case {
-    uint8_t input;
-    uint8_t upright;
-    int16_t sparks;
-    std::vector<int16_t> path;
-  };
-  const Case cases[] = {
+  const testsupport::KnockDownChain cases[] = {
       {N, 1, 26, {70, 97, 98, 95, 0}},
       {static_cast<uint8_t>(F | A), 1, 25, {70, 97, 98, 93, 0}},
       {static_cast<uint8_t>(B | Bt), 1, 0, {70, 97, 98, 94, 0}},
       {N, 0, 0, {70, 97, 99}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "input " << int{c.input} << " upright " << int{c.upright});
-    Duel duel(300.0f);
-    Berrit& f = duel.p1;
-    f.upright = c.upright;
-    f.roundsLeft = 0;
-    f.sparkCount = c.sparks;
-    f.y = 120.0f;
-    f.hitSpeedX = 4.0f;
-    f.hitSpeedY = 8.0f;
-    f.SetAction(70);
-    std::vector<int16_t> path = {70};
-    bool spilled = false;
-    for (int frame = 0; frame < 600 && path.size() < c.path.size(); ++frame) {
-      duel.Frame(f.action >= 96 ? c.input : N);
-      if (f.action != path.back()) path.push_back(f.action);
-      // The spill comes in the first update of 97.
-      if (f.action == 97 && !f.AtFrameStart(0) && !spilled) {
-        spilled = true;
-        std::vector<int16_t> spill(10, 996);
-        if (c.sparks > 25) spill.push_back(995);
-        EXPECT_EQ(LayerOne(f), spill);
-        EXPECT_EQ(f.sparkCount, c.sparks > 25 ? 0 : c.sparks);
-      }
-    }
-    EXPECT_EQ(path, c.path);
-    if (c.upright == 0) {
-      duel.Play({}, 300);
-      EXPECT_EQ(f.action, 99);
-    } else {
-      EXPECT_EQ(f.y, 0.0f);
-      EXPECT_EQ(f.facing, 1);  // it rose facing the opponent
-    }
-  }
+  testsupport::ExpectKnockDownChains<Duel>(cases);
 }
 
 // The rolls leap at frame 6, fly over their repeating frames and land on 19

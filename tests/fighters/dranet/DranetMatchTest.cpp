@@ -1,16 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <vector>
 
-#include "battle/BattleStatics.h"
-#include "battle/fighter/Fighter.h"
-#include "battle/replay/ReplayRecorder.h"
-#include "battle/scene/BattleScene.h"
 #include "engine/GameState.h"
-#include "support/BattleMatchDriver.h"
 #include "support/DefaultDataGame.h"
 #include "support/MatchReplay.h"
 
@@ -18,12 +11,8 @@
 namespace {
 
 using testsupport::DefaultDataGame;
-using testsupport::MatchOutcome;
 
-constexpr int kMaxFrames = 8000;
 constexpr uint8_t kDranet = 2, kTovan = 0;
-
-using testsupport::SetUpMatchGame;
 
 // Two players, both dranet, each fighting clumsily out of step with the
 // other in a match of one round a side; the first saves the replay from the
@@ -32,23 +21,7 @@ using testsupport::SetUpMatchGame;
 TEST(DranetMatch, AVersusMatchOfTwoDranetsPlaysBackFromItsFile) {
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
-  SetUpMatchGame(MODE_VS_PLAYER, kDranet, kDranet, DIFFICULTY_NORMAL, 2026);
-  g_replayState = REPLAY_RECORD;
-  ASSERT_TRUE(g_replayRecorder.Begin());
-  ASSERT_TRUE(DefaultDataGame::SetUpMatch());
-  const MatchOutcome recorded = testsupport::PlayMatch(
-      [](const BattleScene& battle, int frame) { return testsupport::OneRoundThenSave(battle, frame, 3); },
-      kMaxFrames);
-  ASSERT_EQ(recorded.code, testsupport::kToReplaySave);
-  ASSERT_GT(testsupport::KnockOutFrame(recorded.digests), 0) << "the match ended in a knock-out";
-  ASSERT_TRUE(g_replayRecorder.Save());
-  testsupport::ExpectNoMissingFrames();
-
-  const std::optional<MatchOutcome> played = testsupport::PlayBackReplayFile("replay\\replay000.rep", 77, kMaxFrames);
-  ASSERT_TRUE(played.has_value());
-  EXPECT_EQ(g_gameMode, MODE_VS_PLAYER);
-  EXPECT_EQ(played->code, testsupport::kToReplaySelect);
-  testsupport::ExpectPlaybackInStep(recorded, *played);
+  testsupport::ExpectVersusMatchPlaysBackFromItsFile(MODE_VS_PLAYER, kDranet, 3, 2026);
 }
 
 // A computer dranet against a computer tovan, one difficulty a case (so
