@@ -217,4 +217,43 @@ void ExpectAirDashes(std::span<const AirDashRun> cases) {
   }
 }
 
+// The spirit charge on the ground (209) and in the air (210) ends at once
+// with 1 spirit or less, without the aura; with spirit it pours out `drain`
+// a frame and puts the aura (998) out once, and the air form keeps a
+// quarter of its rise, slowed by a quarter of its gravity.
+template <class Duel>
+void ExpectSpiritCharges(int16_t drain) {
+  struct Case {
+    int16_t action;
+    int16_t spirit;
+    int16_t exit;
+  };
+  for (const Case& c : {Case{209, 1, 0}, Case{210, 0, 9}, Case{209, 600, 0}, Case{210, 600, 9}}) {
+    SCOPED_TRACE(testing::Message() << c.action << " spirit " << c.spirit);
+    Duel duel;
+    auto& f = duel.p1;
+    f.SetAction(c.action);
+    f.spirit = c.spirit;
+    if (c.action == 210) {
+      f.y = 200.0f;
+      f.speedY = 8.0f;
+      f.gravity = 0.6f;
+    }
+    f.UpdateAction();
+    if (c.spirit <= 1) {
+      EXPECT_EQ(f.action, c.exit);
+      EXPECT_EQ(f.Spawned(998), 0);
+      continue;
+    }
+    EXPECT_EQ(f.spirit, c.spirit - drain);
+    EXPECT_EQ(f.Spawned(998), 1);
+    if (c.action == 210) {
+      EXPECT_EQ(f.speedY, 8.0f * 0.25f - 0.6f * 0.25f);
+    }
+    for (int i = 0; i < 5; ++i) f.UpdateAction();
+    EXPECT_EQ(f.spirit, c.spirit - 6 * drain);
+    EXPECT_EQ(f.Spawned(998), 1);
+  }
+}
+
 }  // namespace testsupport

@@ -44,6 +44,30 @@ void ExpectDownAfterTheRound(std::span<const DownAfterTheRound> cases) {
   }
 }
 
+// Launched (70) 150 up while rising at `rising`, knocked back at 3 and up at
+// `knockback`: the launch adds the blow to the rise, keeps the sum within
+// 6..25 (`start`), falls on 0.8 and flies back at 3.
+template <class Duel>
+void ExpectLaunchSpeedsClamped() {
+  struct Case {
+    float rising, knockback, start;
+  };
+  for (const Case& c : {Case{20.0f, 10.0f, 25.0f}, Case{0.0f, 2.0f, 6.0f}, Case{4.0f, 6.0f, 10.0f}}) {
+    SCOPED_TRACE(c.knockback);
+    Duel duel;
+    auto& f = duel.p1;
+    f.y = 150.0f;
+    f.speedY = c.rising;
+    f.hitSpeedX = 3.0f;
+    f.hitSpeedY = c.knockback;
+    f.SetAction(70);
+    f.UpdateAction();
+    EXPECT_FLOAT_EQ(f.speedY + f.gravity, c.start);
+    EXPECT_EQ(f.gravity, 0.8f);
+    EXPECT_EQ(f.speedX, -3.0f);
+  }
+}
+
 // From a launch (70, 120 up, knocked at (4, 8)) with `sparks` counted, the
 // input byte held once the fighter is down (96 on): the actions it passes
 // through, `path`. The first update of 97 spills ten small sparks (996) and

@@ -127,31 +127,7 @@ TEST(FighterBerritMovement, AirDashes) {
   testsupport::ExpectAirDashes<Duel>(cases);
 }
 
-// The spirit charge ends at once with 1 spirit or less; with spirit it
-// pours out 6 a frame and puts the aura out once.
-TEST(FighterBerritMovement, SpiritCharge) {
-  struct Case {
-    int16_t action;
-    int16_t spirit;
-    int16_t exit;
-  };
-  for (const Case& c : {Case{209, 1, 0}, Case{210, 0, 9}, Case{209, 600, 0}, Case{210, 600, 9}}) {
-    SCOPED_TRACE(testing::Message() << c.action << " spirit " << c.spirit);
-    Duel duel;
-    Berrit& f = duel.p1;
-    f.SetAction(c.action);
-    f.spirit = c.spirit;
-    if (c.action == 210) f.y = 200.0f;
-    f.UpdateAction();
-    if (c.spirit <= 1) {
-      EXPECT_EQ(f.action, c.exit);
-      EXPECT_EQ(f.Spawned(998), 0);
-      continue;
-    }
-    for (int i = 0; i < 5; ++i) f.UpdateAction();
-    EXPECT_EQ(f.spirit, c.spirit - 36);
-    EXPECT_EQ(f.Spawned(998), 1);
-  }
-}
+// The spirit charge pours out 6 a frame.
+TEST(FighterBerritMovement, SpiritCharge) { testsupport::ExpectSpiritCharges<Duel>(6); }
 
 }  // namespace

@@ -11,24 +11,7 @@ namespace {
 using namespace berrittest;
 
 // 70 adds the blow to its own rising speed and keeps the sum within 6..25.
-TEST(FighterBerritReactions, LaunchSpeedIsClamped) {
-  struct Case {
-    float rising, knockback, start;
-  };
-  for (const Case& c : {Case{20.0f, 10.0f, 25.0f}, Case{0.0f, 2.0f, 6.0f}, Case{4.0f, 6.0f, 10.0f}}) {
-    SCOPED_TRACE(c.knockback);
-    Duel duel;
-    Berrit& f = duel.p1;
-    f.y = 150.0f;
-    f.speedY = c.rising;
-    f.hitSpeedX = 3.0f;
-    f.hitSpeedY = c.knockback;
-    f.SetAction(70);
-    f.UpdateAction();
-    EXPECT_FLOAT_EQ(f.speedY + f.gravity, c.start);
-    EXPECT_EQ(f.speedX, -3.0f);
-  }
-}
+TEST(FighterBerritReactions, LaunchSpeedIsClamped) { testsupport::ExpectLaunchSpeedsClamped<Duel>(); }
 
 // From a launch to its feet: the knock-down spills ten fragments, then the
 // bundle past 25 (the count starts again), bounces, lies, and rises as asked:

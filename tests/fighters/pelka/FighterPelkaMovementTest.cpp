@@ -126,36 +126,6 @@ TEST(FighterPelkaMovement, AirDashes) {
 // 209 or 210 with the spirit at 1 or less ends at once, without the aura;
 // with spirit they pour out 3 a frame, put the aura out once, and the air
 // form falls slowly.
-TEST(FighterPelkaMovement, SpiritCharge) {
-  struct Case {
-    int16_t action;
-    int16_t spirit;
-    int16_t exit;
-  };
-  for (const Case& c : {Case{209, 1, 0}, Case{210, 0, 9}, Case{209, 600, 0}, Case{210, 600, 9}}) {
-    SCOPED_TRACE(testing::Message() << c.action << " spirit " << c.spirit);
-    Duel duel;
-    Pelka& f = duel.p1;
-    f.SetAction(c.action);
-    f.spirit = c.spirit;
-    if (c.action == 210) {
-      f.y = 200.0f;
-      f.speedY = 8.0f;
-      f.gravity = 0.6f;
-    }
-    f.UpdateAction();
-    if (c.spirit <= 1) {
-      EXPECT_EQ(f.action, c.exit);
-      EXPECT_EQ(f.Spawned(998), 0);
-      continue;
-    }
-    EXPECT_EQ(f.spirit, c.spirit - 3);
-    EXPECT_EQ(f.Spawned(998), 1);
-    if (c.action == 210) { EXPECT_EQ(f.speedY, 8.0f * 0.25f - 0.6f * 0.25f); }
-    for (int i = 0; i < 5; ++i) f.UpdateAction();
-    EXPECT_EQ(f.spirit, c.spirit - 18);
-    EXPECT_EQ(f.Spawned(998), 1);
-  }
-}
+TEST(FighterPelkaMovement, SpiritCharge) { testsupport::ExpectSpiritCharges<Duel>(3); }
 
 }  // namespace
