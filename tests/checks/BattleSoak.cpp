@@ -23,7 +23,7 @@ namespace {
 // past this has hung.
 constexpr int kMaxFrames = 20000;
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv) {
   const long seconds = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 60;
@@ -34,20 +34,16 @@ int main(int argc, char **argv) {
   }
   // Wall time from the C library: the game's own clock is a test clock here.
   const std::time_t start = std::time(nullptr);
-  const auto elapsed = [&] {
-    return static_cast<long>(std::time(nullptr) - start);
-  };
+  const auto elapsed = [&] { return static_cast<long>(std::time(nullptr) - start); };
   long matches = 0, frames = 0, failures = 0;
   const auto cast = testsupport::BuiltCharacters();
   const long castSize = static_cast<long>(cast.size());
   while (elapsed() < seconds) {
-    testsupport::DefaultDataGame::FreshStart(
-        static_cast<uint32_t>(1000 + matches));
+    testsupport::DefaultDataGame::FreshStart(static_cast<uint32_t>(1000 + matches));
     g_gameMode = MODE_DEMO;
     g_difficulty = static_cast<uint8_t>(matches % 4);
     const int player1 = cast[static_cast<size_t>(matches % castSize)].id;
-    const int player2 =
-        cast[static_cast<size_t>(matches / castSize % castSize)].id;
+    const int player2 = cast[static_cast<size_t>(matches / castSize % castSize)].id;
     g_selectedCharacter[0] = static_cast<uint8_t>(player1);
     g_selectedCharacter[1] = static_cast<uint8_t>(player2);
     g_palette[1] = player1 == player2 ? 1 : 0;
@@ -64,18 +60,17 @@ int main(int argc, char **argv) {
     driver.Start();
     const SceneCode code = driver.Run(kMaxFrames);
     const BattleScene &battle = driver.scene();
-    std::printf("match %ld: %d against %d, stage %d, difficulty %d, %d frames, "
-                "phase %d, code 0x%04x, life %d/%d, t=%lds\n",
-                matches, player1, player2, g_stageId, g_difficulty,
-                driver.frames, battle.phase, code, g_player1->health,
-                g_player2->health, static_cast<long>(elapsed()));
+    std::printf(
+        "match %ld: %d against %d, stage %d, difficulty %d, %d frames, "
+        "phase %d, code 0x%04x, life %d/%d, t=%lds\n",
+        matches, player1, player2, g_stageId, g_difficulty, driver.frames, battle.phase, code, g_player1->health,
+        g_player2->health, static_cast<long>(elapsed()));
     std::fflush(stdout);
-    if (code == 0)
-      ++failures;
+    if (code == 0) ++failures;
     frames += driver.frames;
     ++matches;
   }
-  std::printf("matches %ld, frames %ld, hung %ld, seconds %ld\n", matches,
-              frames, failures, static_cast<long>(elapsed()));
+  std::printf("matches %ld, frames %ld, hung %ld, seconds %ld\n", matches, frames, failures,
+              static_cast<long>(elapsed()));
   return failures == 0 ? 0 : 1;
 }

@@ -25,7 +25,7 @@ using testsupport::DefaultDataGame;
 using testsupport::MatchOutcome;
 
 constexpr int kFrames = 3000;
-constexpr int kStages = 16; // stages 0 to 15
+constexpr int kStages = 16;  // stages 0 to 15
 
 // A pairing's own seed, difficulty and stage, so that the pairings between
 // them meet every difficulty and every stage.
@@ -57,23 +57,18 @@ TEST_P(Cast, EveryPairingFightsAndItsRecordingPlaysBackFrameByFrame) {
     ASSERT_TRUE(DefaultDataGame::SetUpMatch());
     size_t mostObjects = 0;
     bool limitReached = false;
-    const MatchOutcome recorded =
-        testsupport::PlayMatch({}, kFrames, [&](const BattleScene &) {
-          for (const Fighter *f : {g_player1, g_player2}) {
-            mostObjects = std::max(mostObjects, f->projectiles->layers.Count());
-            limitReached = limitReached || f->projectiles->layers.Full();
-          }
-          return false;
-        });
+    const MatchOutcome recorded = testsupport::PlayMatch({}, kFrames, [&](const BattleScene &) {
+      for (const Fighter *f : {g_player1, g_player2}) {
+        mostObjects = std::max(mostObjects, f->projectiles->layers.Count());
+        limitReached = limitReached || f->projectiles->layers.Full();
+      }
+      return false;
+    });
     EXPECT_FALSE(limitReached) << "a side reached the projectile limit";
-    for (const auto &[owner, action] :
-         g_battleStatics.values.reportedMissingFrames)
+    for (const auto &[owner, action] : g_battleStatics.values.reportedMissingFrames)
       ADD_FAILURE() << owner << " action " << action << " ran past its frames";
-    const testsupport::ReplayStreams streams =
-        testsupport::ReplayStreams::Copy();
-    RecordProperty(std::to_string(player1) + "_" + std::to_string(player2) +
-                       "_objects",
-                   static_cast<int>(mostObjects));
+    const testsupport::ReplayStreams streams = testsupport::ReplayStreams::Copy();
+    RecordProperty(std::to_string(player1) + "_" + std::to_string(player2) + "_objects", static_cast<int>(mostObjects));
 
     // The streams played back from a fresh start on another seed.
     SetUpPairing(player1, player2, seed + 7919u);
@@ -89,10 +84,9 @@ TEST_P(Cast, EveryPairingFightsAndItsRecordingPlaysBackFrameByFrame) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryPlayer1, Cast, testing::ValuesIn(testsupport::BuiltCharacters()),
-    [](const testing::TestParamInfo<BuiltCharacter> &info) {
-      return testsupport::CaseName(info.param);
-    });
+INSTANTIATE_TEST_SUITE_P(EveryPlayer1, Cast, testing::ValuesIn(testsupport::BuiltCharacters()),
+                         [](const testing::TestParamInfo<BuiltCharacter> &info) {
+                           return testsupport::CaseName(info.param);
+                         });
 
-} // namespace
+}  // namespace
