@@ -151,6 +151,7 @@ class BerritStoryOpponent : public testsupport::GraphicsTest {
   // of 760 (3), or at once (1); at most 1500 frames of waiting.
   Played Play() {
     const testsupport::HalfFrameRate halfRate;
+    const testsupport::PixelsSkipped noPixels;
     testsupport::MatchDriver driver;
     BattleScene& scene = driver.Start();
     Played run;
