@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <initializer_list>
@@ -23,6 +24,9 @@ struct StoryOpeningStage {
   float leap = 7.75f;           // the opponent's leap speed
   bool extraLife = false;       // the closing block gives a story life
   int16_t lifeSound = 0;        // and this system sound with it (0 none)
+  StoryEntrance entrance = StoryEntrance::OwnJump;  // who the title brings in
+  uint8_t slideOut = 0;         // portraits that slide out as the first block ends
+  bool closeStays = false;      // the closing step stays put after its hand-back
 };
 
 inline constexpr std::size_t kStoryOpeningRows = 8;
@@ -61,6 +65,15 @@ inline constexpr StoryStep kStoryFinalStageSteps[] = {
 };
 inline constexpr std::size_t kStoryFinalStageRows = std::size(kStoryFinalStageSteps);
 
+// The same with the block before the fight `block`.
+constexpr std::array<StoryStep, kStoryFinalStageRows> StoryFinalStageSteps(int16_t block) {
+  std::array<StoryStep, kStoryFinalStageRows> rows{};
+  std::copy(std::begin(kStoryFinalStageSteps), std::end(kStoryFinalStageSteps), rows.begin());
+  for (StoryStep& step : rows)
+    if (step.kind == StoryStepKind::FinalTalkStart) step.block = block;
+  return rows;
+}
+
 // The steps of the opening stages, the rows of the `later` lists in turn,
 // then the endings; M counts the later rows.
 template <std::size_t N, std::size_t M>
@@ -81,19 +94,21 @@ constexpr std::array<StoryStep, N * kStoryOpeningRows + M + kStoryEndingRows> St
     const StoryOpeningStage& stage = openings[k];
     const int first = 10 * static_cast<int>(k);
     StoryStep title = row(first, K::Title, first + 1, 100 + static_cast<int>(k));
-    title.entrance = StoryEntrance::OwnJump;
+    title.entrance = stage.entrance;
+    StoryStep firstTalk = row(first + 2, stage.slideOut != 0 ? K::TalkRunSlideOut : K::TalkRun, first + 3);
+    firstTalk.portraits = stage.slideOut;
     StoryStep entry = row(first + 3, K::OpponentEntry, first + 4);
     entry.speed = stage.leap;
     StoryStep opening = row(first + 6, K::AfterBattleOpening, first + 7, stage.closing);
     opening.face = stage.face;
     opening.speaks = stage.speaks;
-    StoryStep close = row(first + 7, K::AfterBattleClose, first + 10);
+    StoryStep close = row(first + 7, K::AfterBattleClose, stage.closeStays ? first + 7 : first + 10);
     close.stage = static_cast<uint8_t>(k + 2);
     close.extraLife = stage.extraLife;
     close.lifeSound = stage.lifeSound;
     rows[n++] = title;
     rows[n++] = row(first + 1, K::TalkStart, first + 2, stage.before);
-    rows[n++] = row(first + 2, K::TalkRun, first + 3);
+    rows[n++] = firstTalk;
     rows[n++] = entry;
     rows[n++] = row(first + 4, K::TalkStart, first + 5, stage.challenge);
     rows[n++] = row(first + 5, K::BattleClose, first + 6);
