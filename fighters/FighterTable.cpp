@@ -3,6 +3,7 @@
 #include "engine/GameState.h"
 #include "fighters/berrit/FighterBerrit.h"
 #include "fighters/dranet/FighterDranet.h"
+#include "fighters/fennar/FighterFennar.h"
 #include "fighters/pelka/FighterPelka.h"
 #include "fighters/tovan/FighterTovan.h"
 
@@ -23,6 +24,9 @@ constexpr MakeFighter kFighterClasses[kCharacterCount] = {
     nullptr,
     nullptr,
     Make<FighterBerrit>,
+    nullptr,
+    nullptr,
+    Make<FighterFennar>,
 };
 
 MakeFighter g_standIns[kCharacterCount] = {};

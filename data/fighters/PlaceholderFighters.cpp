@@ -3,10 +3,12 @@
 #include "data/fighters/PlaceholderFighter.h"
 #include "data/fighters/berrit/BerritPattern.h"
 #include "data/fighters/dranet/DranetPattern.h"
+#include "data/fighters/fennar/FennarPattern.h"
 #include "data/fighters/pelka/PelkaPattern.h"
 #include "data/fighters/tovan/TovanPattern.h"
 #include "fighters/berrit/FighterBerrit.h"
 #include "fighters/dranet/FighterDranet.h"
+#include "fighters/fennar/FighterFennar.h"
 #include "fighters/pelka/FighterPelka.h"
 #include "fighters/tovan/FighterTovan.h"
 
@@ -49,6 +51,17 @@ constexpr PlaceholderFighter kFighters[] = {
      .storyBlocks = {{{0, 1, -1, 2}, {3, 4, -1, 5}, {6, 7, -1, 8}, {-1, 9, -1, 10}, {-1, 11, -1, 12},
                       {13, -1, 14, 15}, {16, -1, -1, -1}}},
      .storyCardList = true},
+    // Its moves play sounds up to 23. Every stage talks before and after the
+    // opponent's entrance, stage 7 once before the fight; its records name
+    // its story's cards.
+    {.character = 8,
+     .rows = &kFennarRows,
+     .sounds = 24,
+     .storyOpponents = &FighterFennar::kStoryOpponents,
+     .storyBlocks = {{{0, 1, -1, 2}, {3, 4, -1, 5}, {6, 7, -1, 8}, {9, 10, -1, 11}, {12, 13, -1, 14},
+                      {15, 16, -1, 17}, {18, -1, -1, -1}}},
+     .storyCardList = true,
+     .portraits = 12},
 };
 
 }  // namespace
