@@ -179,12 +179,14 @@ void ExpectDashMomentumEndsAtRest() {
 // An air dash started at `height` while moving at (4, -3): its first update
 // hangs it where it is, then it kicks off at `kickX` and ends in `end` (9,
 // falling out of its last frame, or 10, landing); the back dash (203) that
-// falls out passes through frame 1 twice.
+// falls out passes through frame 1 as often as the row says (twice unless
+// it says otherwise).
 struct AirDashRun {
   int16_t action;
   float height;
   float kickX;
   int16_t end;
+  int8_t backPasses = 2;  // the back dash's passes through frame 1 as it falls out
 };
 
 template <class Duel>
@@ -212,17 +214,17 @@ void ExpectAirDashes(std::span<const AirDashRun> cases) {
     EXPECT_EQ(kick, c.kickX);
     EXPECT_EQ(f.action, c.end);
     if (c.action == 203 && c.end == 9) {
-      EXPECT_EQ(passesOfFrame1, 2);
+      EXPECT_EQ(passesOfFrame1, c.backPasses);
     }
   }
 }
 
 // The spirit charge on the ground (209) and in the air (210) ends at once
 // with 1 spirit or less, without the aura; with spirit it pours out `drain`
-// a frame and puts the aura (998) out once, and the air form keeps a
+// a frame and puts the aura (`aura`) out once, and the air form keeps a
 // quarter of its rise, slowed by a quarter of its gravity.
 template <class Duel>
-void ExpectSpiritCharges(int16_t drain) {
+void ExpectSpiritCharges(int16_t drain, int16_t aura = 998) {
   struct Case {
     int16_t action;
     int16_t spirit;
@@ -242,17 +244,17 @@ void ExpectSpiritCharges(int16_t drain) {
     f.UpdateAction();
     if (c.spirit <= 1) {
       EXPECT_EQ(f.action, c.exit);
-      EXPECT_EQ(f.Spawned(998), 0);
+      EXPECT_EQ(f.Spawned(aura), 0);
       continue;
     }
     EXPECT_EQ(f.spirit, c.spirit - drain);
-    EXPECT_EQ(f.Spawned(998), 1);
+    EXPECT_EQ(f.Spawned(aura), 1);
     if (c.action == 210) {
       EXPECT_EQ(f.speedY, 8.0f * 0.25f - 0.6f * 0.25f);
     }
     for (int i = 0; i < 5; ++i) f.UpdateAction();
     EXPECT_EQ(f.spirit, c.spirit - 6 * drain);
-    EXPECT_EQ(f.Spawned(998), 1);
+    EXPECT_EQ(f.Spawned(aura), 1);
   }
 }
 
