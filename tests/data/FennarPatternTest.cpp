@@ -89,8 +89,9 @@ TEST(FennarPattern, HeldFramesLastWhatItsCodeCounts) {
       {806, 0, 31, 255},
       // The get-ups cross 90 in the one tick of frame 9.
       {93, 9, 1, 1}, {94, 9, 1, 1},
-      // The teleports narrow to nothing by 0.1 a tick in frame 6.
-      {503, 6, 10, 255}, {772, 6, 10, 255},
+      // The teleports narrow to nothing by 0.1 a tick in frame 6, and are
+      // seen at nothing before they appear again.
+      {503, 6, 11, 255}, {772, 6, 11, 255},
       // The held objects stay overhead through 731 and 732 up to its throw.
       {911, 0, 150, 255}, {924, 0, 150, 255},
       // The down effect spins through the fall and waits for the rise.

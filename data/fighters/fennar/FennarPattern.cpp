@@ -254,10 +254,10 @@ constexpr ActionRow kFighterActions[] = {
     // The gap teleports: the gap entering 4, narrowing in 6, hidden in 7 while
     // it travels, out of the second gap as 8 holds.
     {503, 504, kSpecial, kCard,
-     {{{4, POSE_STAND, 2, B::Busy}, {2, POSE_CROUCH, 3, B::Busy}, {1, POSE_KNEEL, 10, B::Vanished},
+     {{{4, POSE_STAND, 2, B::Busy}, {2, POSE_CROUCH, 3, B::Busy}, {1, POSE_KNEEL, 12, B::Vanished},
        {1, POSE_BLANK, 6, B::Vanished}, {1, POSE_KNEEL, 3, B::Busy}, {1, POSE_STAND, 4, B::Open}}}},
     {505, 505, kSpecial, kCard,
-     {{{4, POSE_STAND, 2, B::Busy}, {2, POSE_CROUCH, 3, B::Busy}, {1, POSE_KNEEL, 10, B::Vanished},
+     {{{4, POSE_STAND, 2, B::Busy}, {2, POSE_CROUCH, 3, B::Busy}, {1, POSE_KNEEL, 12, B::Vanished},
        {1, POSE_BLANK, 6, B::VanishedAir}, {1, POSE_JUMP_RISE, 3, B::BusyAir}, {1, POSE_JUMP_FALL, 4, B::OpenAir}}}},
     // The stock burst: its flash and blow entering 5. 596 cuts a guard.
     {594, 595, kStockLevel, kCard,
@@ -345,7 +345,7 @@ constexpr ActionRow kFighterActions[] = {
        {1, POSE_STAND, 6, B::Busy}}}},
     // 772 travels for the one tick after entering 8.
     {772, 772, kCard, kCardEnd,
-     {{{4, POSE_STAND, 2, B::Busy}, {2, POSE_CROUCH, 3, B::Busy}, {1, POSE_KNEEL, 10, B::Vanished},
+     {{{4, POSE_STAND, 2, B::Busy}, {2, POSE_CROUCH, 3, B::Busy}, {1, POSE_KNEEL, 12, B::Vanished},
        {1, POSE_BLANK, 6, B::Vanished}, {1, POSE_BLANK, 1, B::Vanished}, {1, POSE_KNEEL, 3, B::Busy},
        {1, POSE_STAND, 4, B::Busy}}}},
     // Declarations: 795's event entering 3, 7 back to 5 eight times; 796
