@@ -41,7 +41,8 @@ void CapOpponentLife(const BattleScene& battle) {
 
 // A pressed in every other frame through the scenes and in every sixth in
 // the fight, where the player walks toward the opponent while it is out of
-// reach.
+// reach and jumps at it while a card holds it up in the air (some story
+// cards float until they are struck).
 MatchDriver::Keys ReadAndJab(const BattleScene& battle, int frame) {
   CapOpponentLife(battle);
   MatchDriver::Keys keys;
@@ -51,7 +52,8 @@ MatchDriver::Keys ReadAndJab(const BattleScene& battle, int frame) {
   }
   if (frame % 6 == 0) keys.push_back(P1_A);
   const float apart = g_player2->x - g_player1->x;
-  if (apart > 140.0f || apart < -140.0f) keys.push_back(apart > 0.0f ? P1_RIGHT : P1_LEFT);
+  if (apart > 100.0f || apart < -100.0f) keys.push_back(apart > 0.0f ? P1_RIGHT : P1_LEFT);
+  if (g_player2->action >= 700 && g_player2->y > 60.0f && g_player1->y == 0.0f) keys.push_back(P1_UP);
   return keys;
 }
 
@@ -91,6 +93,34 @@ SceneCode PlayEnding() {
   return code;
 }
 
+// The stage's opponent: `named`, or the nearest one the program has.
+void ExpectStageOpponent(int named) {
+  const int opponent = g_selectedCharacter[1];
+  EXPECT_TRUE(IsFighterBuilt(opponent));
+  EXPECT_EQ(g_player1->storyOpponent, opponent);
+  if (IsFighterBuilt(named)) {
+    EXPECT_EQ(opponent, named);
+  }
+}
+
+// The saved replay from a fresh start on another seed, as the replay list
+// starts it at its first stage.
+void StartPlayback() {
+  DefaultDataGame::FreshStart(77);
+  g_replayState = REPLAY_PLAYBACK;
+  std::snprintf(g_replayRecorder.fileName, sizeof g_replayRecorder.fileName, "%s", "replay\\replay000.rep");
+  g_replayMatchIndex = 1;
+}
+
+MatchOutcome PlayBack() {
+  return PlayMatch(
+      [](const BattleScene& battle, int) {
+        CapOpponentLife(battle);
+        return MatchDriver::Keys{};
+      },
+      kMaxFrames);
+}
+
 }  // namespace
 
 void ExpectSixthStageWonAndPlayedBack(uint8_t character, int named) {
@@ -101,11 +131,7 @@ void ExpectSixthStageWonAndPlayedBack(uint8_t character, int named) {
   ASSERT_TRUE(g_replayRecorder.Begin());
   ASSERT_TRUE(DefaultDataGame::SetUpMatch());
   const int opponent = g_selectedCharacter[1];
-  EXPECT_TRUE(IsFighterBuilt(opponent));
-  EXPECT_EQ(g_player1->storyOpponent, opponent);
-  if (IsFighterBuilt(named)) {
-    EXPECT_EQ(opponent, named);
-  }
+  ExpectStageOpponent(named);
   EXPECT_EQ(g_player2->action, 137) << "lying as the stage opens";
   const MatchOutcome recorded = PlayMatch(ReadAndJab, kMaxFrames);
   ASSERT_EQ(recorded.code, kToResult) << "on to the stage result";
@@ -118,18 +144,10 @@ void ExpectSixthStageWonAndPlayedBack(uint8_t character, int named) {
   EXPECT_TRUE(ending == kToNameEntry || ending == kToTitle) << "a short ending, left at " << ending;
   ASSERT_TRUE(g_replayRecorder.Save());
 
-  DefaultDataGame::FreshStart(77);
-  g_replayState = REPLAY_PLAYBACK;
-  std::snprintf(g_replayRecorder.fileName, sizeof g_replayRecorder.fileName, "%s", "replay\\replay000.rep");
-  g_replayMatchIndex = 1;
+  StartPlayback();
   ASSERT_TRUE(DefaultDataGame::SetUpMatch());
   EXPECT_EQ(g_selectedCharacter[1], opponent);
-  const MatchOutcome played = PlayMatch(
-      [](const BattleScene& battle, int) {
-        CapOpponentLife(battle);
-        return MatchDriver::Keys{};
-      },
-      kMaxFrames);
+  const MatchOutcome played = PlayBack();
   EXPECT_EQ(played.code, kToResult);
   EXPECT_EQ(FightOf(played.digests), FightOf(recorded.digests));
   EXPECT_EQ(g_player1->score, score);
@@ -143,6 +161,50 @@ void ExpectFinalEndingLeadsToTheStaffRoll(uint8_t character) {
   ASSERT_TRUE(DefaultDataGame::SetUpMatch());
   g_player1->storyStage = 10;
   EXPECT_EQ(PlayEnding(), kToStaffRoll);
+}
+
+void ExpectWholeRunPlayedBack(uint8_t character, std::span<const uint8_t> opponents, int extraLifeStage) {
+  DefaultDataGame game;
+  ASSERT_TRUE(game.ready());
+  StartRun(character, 1);
+  ASSERT_TRUE(g_replayRecorder.Begin());
+  struct Stage {
+    int opponent;
+    std::vector<FightFrame> fight;
+    int32_t score;
+  };
+  std::vector<Stage> stages;
+  // Each stage set up as the loading scene does after the last one's
+  // result, on the same player 1.
+  for (int stage = 1; stage <= 7; ++stage) {
+    SCOPED_TRACE(testing::Message() << "stage " << stage);
+    ASSERT_TRUE(DefaultDataGame::SetUpMatch());
+    ASSERT_EQ(g_storyStage, stage);
+    ExpectStageOpponent(opponents[static_cast<size_t>(stage - 1)]);
+    const int8_t lives = g_storyLives;
+    const MatchOutcome recorded = PlayMatch(ReadAndJab, kMaxFrames);
+    ASSERT_EQ(recorded.code, kToResult);
+    EXPECT_EQ(g_player2->roundsLeft, 0);
+    EXPECT_EQ(g_storyLives, stage == extraLifeStage ? lives + 1 : lives);
+    ASSERT_EQ(g_player1->storyStage, stage == 7 ? 10 : stage + 1);
+    EXPECT_GT(g_player1->score, stages.empty() ? 0 : stages.back().score);
+    stages.push_back({g_selectedCharacter[1], FightOf(recorded.digests), g_player1->score});
+  }
+  ExpectNoMissingFrames();
+  EXPECT_EQ(PlayEnding(), kToStaffRoll);
+  ASSERT_TRUE(g_replayRecorder.Save());
+
+  StartPlayback();
+  for (size_t stage = 1; stage <= stages.size(); ++stage) {
+    SCOPED_TRACE(testing::Message() << "played back stage " << stage);
+    ASSERT_TRUE(DefaultDataGame::SetUpMatch());
+    const Stage& recorded = stages[stage - 1];
+    EXPECT_EQ(g_selectedCharacter[1], recorded.opponent);
+    const MatchOutcome played = PlayBack();
+    EXPECT_EQ(played.code, kToResult);
+    EXPECT_EQ(FightOf(played.digests), recorded.fight);
+    EXPECT_EQ(g_player1->score, recorded.score);
+  }
 }
 
 }  // namespace testsupport

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 
 #include "engine/Scene.h"
 
@@ -21,5 +22,14 @@ void ExpectSixthStageWonAndPlayedBack(uint8_t character, int named);
 // The run that won the last stage goes on to the final ending, and from it
 // to the staff roll.
 void ExpectFinalEndingLeadsToTheStaffRoll(uint8_t character);
+
+// For a class that carries state of its own from stage to stage: its whole
+// run from the first stage, each stage won against the opponent `opponents`
+// names (or the nearest one in the program), stage `extraLifeStage` giving
+// a story life, on to the final ending and the staff roll; the saved file
+// played back as the replay list plays a whole replay, stage after stage on
+// the same player 1, fights each stage the same and ends it with the same
+// score.
+void ExpectWholeRunPlayedBack(uint8_t character, std::span<const uint8_t> opponents, int extraLifeStage);
 
 }  // namespace testsupport

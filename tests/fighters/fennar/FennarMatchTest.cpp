@@ -4,16 +4,18 @@
 #include <string>
 
 #include "engine/GameState.h"
+#include "fighters/fennar/FighterFennar.h"
 #include "platform/MessageBox.h"
 #include "support/DefaultDataGame.h"
 #include "support/MatchReplay.h"
+#include "support/StoryRun.h"
 
 // Whole matches of fennar on the default data set, recorded and played back.
 namespace {
 
 using testsupport::DefaultDataGame;
 
-constexpr uint8_t kFennar = 8, kTovan = 0;
+constexpr uint8_t kFennar = FighterFennar::kCharacterId, kTovan = 0;
 
 // Two fennars, the human on side 0 against the computer, one round a side;
 // the human saves the replay from the end menu. The file played back from a
@@ -45,5 +47,12 @@ INSTANTIATE_TEST_SUITE_P(EachDifficulty, FennarAgainstTovan,
                          [](const testing::TestParamInfo<uint8_t>& info) {
                            return "Difficulty" + std::to_string(info.param);
                          });
+
+// Its whole story from the first stage to the final ending and the staff
+// roll, against the opponents there are, the third stage giving a life; the
+// saved file plays every stage back the same, stage after stage.
+TEST(FennarStoryRun, TheWholeRunPlaysBackStageAfterStage) {
+  testsupport::ExpectWholeRunPlayedBack(kFennar, FighterFennar::kStoryOpponents, 3);
+}
 
 }  // namespace
