@@ -60,6 +60,16 @@ bool FellToGround(Fighter& f, int16_t first, int16_t last) {
   return f.y > 0.0f && f.frameIndex >= first && f.frameIndex <= last && f.GravityStep();
 }
 
+// The same, and when it landed it stands still on the ground in its frame
+// `landing`.
+bool LandedOn(Fighter& f, int16_t first, int16_t last, int16_t landing) {
+  if (!FellToGround(f, first, last)) return false;
+  f.y = 0.0f;
+  f.StopMotion();
+  f.SetFrame(landing);
+  return true;
+}
+
 }  // namespace
 
 void FighterFennar::UpdatePlayerCard() {
@@ -143,12 +153,7 @@ void FighterFennar::UpdateSpinAndLeap() {
   }
   if (frameIndex == 8 || frameIndex == 9) renderBlock.rotationZ += 45.0f;
   if (frameIndex == 8) DecelerateForward(0.35f);
-  if (FellToGround(*this, 9, 15)) {
-    SetFrame(16);
-    StopMotion();
-    y = 0.0f;
-    return;
-  }
+  if (LandedOn(*this, 9, 15, 16)) return;
   if (Step()) {
     SetAction(ACTION_STAND);
     return;
@@ -196,12 +201,7 @@ void FighterFennar::UpdateSpinAndLeap() {
 
 // 732: the leap goes on, and the held objects are thrown as frame 7 comes.
 void FighterFennar::UpdateLeapFollowUp() {
-  if (FellToGround(*this, 0, 13)) {
-    SetFrame(14);
-    StopMotion();
-    y = 0.0f;
-    return;
-  }
+  if (LandedOn(*this, 0, 13, 14)) return;
   if (Step()) {
     SetAction(ACTION_STAND);
     return;
@@ -220,12 +220,7 @@ void FighterFennar::UpdateHoverBarrage() {
   }
   // It hangs in frames 10 and 11.
   const bool hovering = frameIndex == 10 || frameIndex == 11;
-  if (!hovering && FellToGround(*this, 4, kAnyFrame)) {
-    y = 0.0f;
-    StopMotion();
-    SetFrame(14);
-    return;
-  }
+  if (!hovering && LandedOn(*this, 4, kAnyFrame, 14)) return;
   if (hovering) {
     ++moveCounter2;
     if (moveCounter2 > 60 && moveCounter3 < 30) {
@@ -291,10 +286,7 @@ void FighterFennar::UpdateRingBarrage() {
     moveCounter = moveCounter2 = moveCounter3 = 0;
   }
   SpinOnFrame8();
-  if (FellToGround(*this, 8, kAnyFrame)) {
-    y = 0.0f;
-    StopMotion();
-    SetFrame(16);
+  if (LandedOn(*this, 8, kAnyFrame, 16)) {
     EnableRenderBlock(0.0f, 0.0f, 0.0f);
     return;
   }

@@ -46,13 +46,13 @@ void ExpectDownAfterTheRound(std::span<const DownAfterTheRound> cases) {
 
 // Launched (70) 150 up while rising at `rising`, knocked back at 3 and up at
 // `knockback`: the launch adds the blow to the rise, keeps the sum within
-// 6..25 (`start`), falls on 0.8 and flies back at 3.
+// `low`..`high` (`start`), falls on 0.8 and flies back at 3.
 template <class Duel>
-void ExpectLaunchSpeedsClamped() {
+void ExpectLaunchSpeedsClamped(float low = 6.0f, float high = 25.0f) {
   struct Case {
     float rising, knockback, start;
   };
-  for (const Case& c : {Case{20.0f, 10.0f, 25.0f}, Case{0.0f, 2.0f, 6.0f}, Case{4.0f, 6.0f, 10.0f}}) {
+  for (const Case& c : {Case{20.0f, 10.0f, high}, Case{0.0f, 1.0f, low}, Case{4.0f, 6.0f, 10.0f}}) {
     SCOPED_TRACE(c.knockback);
     Duel duel;
     auto& f = duel.p1;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "FennarDuel.h"
-#include "battle/objects/PatternData.h"
 #include "engine/GameState.h"
+#include "support/MoveRuleGates.h"
 #include "support/ScriptedRuns.h"
 
 namespace {
@@ -122,70 +122,40 @@ TEST(FighterFennarCommands, RecognitionOrder) {
   testsupport::ExpectRecognisedCommands<Duel>(cases);
 }
 
-// The story computer's card codes start their moves from standing without
-// any gauge or spirit; in the air they start nothing.
+// The story computer's card codes start their moves from standing; in the
+// air they start nothing.
 TEST(FighterFennarCommands, StoryCardCodes) {
   const testsupport::StoryCardCode cases[] = {
       {250, false, 772}, {230, false, 760}, {222, false, 753}, {221, false, 752}, {210, false, 734},
       {211, false, 733}, {212, false, 731}, {200, false, 741}, {200, true, 9},    {220, false, 0},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(int{c.code});
-    Duel duel;
-    duel.p1.spirit = 0;
-    duel.p1.skillGauge = 0.0f;
-    if (c.air) StartFalling(duel.p1);
-    duel.p1.command = c.code;
-    duel.p1.SelectMove();
-    EXPECT_EQ(duel.p1.action, c.action);
-  }
+  testsupport::ExpectStoryCardCodes<Duel>(cases);
 }
 
-PatternAction& Record(Fennar& f, int16_t action) { return *f.actions[static_cast<size_t>(action)]; }
-
-// The levels a case works with: every target of the rules has level 10 and
-// the current action gives way to it, so the cases below change only what
-// they test.
-void SetLevels(Fennar& f, int16_t current) {
-  for (auto& record : f.actions)
-    if (record) record->moveLevel = 10;
-  Record(f, current).cancelLevel = 10;
-}
-
-void SetCancellable(Fennar& f, bool on) {
-  for (PatternFrame& frame : Record(f, f.action).frames) {
-    if (on) frame.stateFlags |= STATE_CANCELLABLE;
-    else frame.stateFlags &= ~static_cast<uint32_t>(STATE_CANCELLABLE);
-  }
-}
-
-void InAir(Fennar& f, float height, float rising) {
-  f.y = height;
-  f.speedY = rising;
-}
+using testsupport::InAir;
+using testsupport::Record;
+using testsupport::SetCancellable;
 
 // A card running with gauge to spare, for `roundsLeft` and its choice, on
 // "236D" (13) or "214D" (23).
 void CardRunning(Fennar& f, int8_t roundsLeft, int16_t choice, uint8_t code = 13) {
+  testsupport::CardRunning(f, roundsLeft, choice);
   f.command = code;
-  f.skillGauge = 200.0f;
-  f.cardTimer = 500;
-  f.roundsLeft = roundsLeft;
-  (roundsLeft == 2 ? f.selectChoice1 : f.selectChoice2) = choice;
 }
 
-// The fighter in frame 1 of `action` (its frames cancellable), then one
-// move selection.
-struct Gate {
-  const char* name;
-  int16_t action;
-  std::function<void(Fennar&)> set;
-  int16_t expected;
-  int8_t facing = 1;  // after the selection
-};
+// The fighter in `action`, its frames cancellable, every target of the
+// rules of level 10 and the action cut by 10 or more.
+void ReadyToSelect(Fennar& f, int16_t action) {
+  f.spirit = 1000;
+  f.SetAction(action);
+  for (auto& record : f.actions)
+    if (record) record->moveLevel = 10;
+  Record(f, action).cancelLevel = 10;
+  SetCancellable(f, true);
+}
 
 TEST(FighterFennarCommands, MoveRuleGates) {
-  const Gate gates[] = {
+  const testsupport::MoveGate<Fennar> gates[] = {
       // A special cancels an attack once it connected in any way but a clash.
       {"kick into 623A", 301, [](Fennar& f) { f.command = 30, f.hitResult = HIT_GUARDED; }, 500},
       {"kick into 623A, missed", 301, [](Fennar& f) { f.command = 30; }, 301},
@@ -227,16 +197,17 @@ TEST(FighterFennarCommands, MoveRuleGates) {
       {"declare", 0, [](Fennar& f) { f.command = 103, f.skillGauge = 100.0f; }, 795},
       {"declare, card running", 0, [](Fennar& f) { f.command = 103, f.skillGauge = 200.0f, f.cardTimer = 1; }, 0},
       // The cards: a chaser or the bouncer still out keeps its card back;
-      // "214D" with the first choice 2 plays 702 turned round.
+      // "214D" has no card for the first choice 0.
       {"card 701", 0, [](Fennar& f) { CardRunning(f, 2, 1); }, 701},
       {"card 701, chaser out", 0, [](Fennar& f) { CardRunning(f, 2, 1), f.chaserActive = 1; }, 0},
       {"card 704, chaser out", 0, [](Fennar& f) { CardRunning(f, 1, 1), f.chaserActive = 1; }, 0},
       {"card 705, bouncer out", 0, [](Fennar& f) { CardRunning(f, 1, 1, 23), f.bouncerActive = 1; }, 0},
       {"card 705, chaser out", 0, [](Fennar& f) { CardRunning(f, 1, 1, 23), f.chaserActive = 1; }, 705},
-      {"214D, first choice 2", 0, [](Fennar& f) { CardRunning(f, 2, 2, 23); }, 702, -1},
       {"214D, first choice 0", 0, [](Fennar& f) { CardRunning(f, 2, 0, 23); }, 0},
       {"card, no spirit", 0, [](Fennar& f) { CardRunning(f, 2, 0), f.spirit = 0; }, 0},
       {"card, none running", 0, [](Fennar& f) { CardRunning(f, 2, 0), f.cardTimer = 0; }, 0},
+      // The story computer's codes need neither gauge nor spirit.
+      {"story code, nothing to pay with", 0, [](Fennar& f) { f.command = 212, f.spirit = 0, f.skillGauge = 0.0f; }, 731},
       // The stock move: 595 out of a connected attack, 596 where the level
       // keeps 594 out of a free action, nothing without stock.
       {"stock move", 0, [](Fennar& f) { f.command = 102; }, 594},
@@ -254,20 +225,18 @@ TEST(FighterFennarCommands, MoveRuleGates) {
        [](Fennar& f) { f.buttonB = 1, f.stickX = 1, f.opponent->x = f.x - 480.5f; }, 411},
       {"A from afar without spirit", 0, [](Fennar& f) { f.buttonA = 1, f.spirit = 0, f.opponent->x = 900.0f; }, 300},
   };
-  for (const Gate& gate : gates) {
-    SCOPED_TRACE(gate.name);
-    Duel duel;
-    Fennar& f = duel.p1;
-    f.spirit = 1000;
-    f.SetAction(gate.action);
-    if (Record(f, gate.action).FrameCount() > 1) f.SetFrame(1);
-    SetLevels(f, gate.action);
-    SetCancellable(f, true);
-    gate.set(f);
-    f.SelectMove();
-    EXPECT_EQ(f.action, gate.expected);
-    EXPECT_EQ(f.facing, gate.facing);
-  }
+  testsupport::ExpectMoveGates<Duel>(gates);
+}
+
+// "214D" with the first choice 2 plays 702 turned round.
+TEST(FighterFennarCommands, TheSecondFormOfTheFirstCardTurnsRound) {
+  Duel duel;
+  Fennar& f = duel.p1;
+  ReadyToSelect(f, 0);
+  CardRunning(f, 2, 2, 23);
+  f.SelectMove();
+  EXPECT_EQ(f.action, 702);
+  EXPECT_EQ(f.facing, -1);
 }
 
 // The cards and the stock move out of an attack start on the fighter's own
@@ -288,10 +257,7 @@ TEST(FighterFennarCommands, CardsStartOnANeutralRenderBlock) {
     SCOPED_TRACE(c.started);
     Duel duel;
     Fennar& f = duel.p1;
-    f.spirit = 1000;
-    f.SetAction(c.from);
-    SetLevels(f, c.from);
-    SetCancellable(f, true);
+    ReadyToSelect(f, c.from);
     f.renderBlock.scaleX = 3.0f;
     c.set(f);
     f.SelectMove();

@@ -14,10 +14,10 @@ using namespace fennartest;
 // Seeds far apart: the generator's first values after small seeds are small.
 void SeedSpread(uint32_t i) { SeedRand(i * 2654435761u); }
 
-// Both generators against a moving dummy, on its real moves, through the
-// input step: the commands of move selection, and for the story computer
-// the card codes of its five patterns instead of the player's cards. The run
-// also proves that the story computer draws no synced number.
+// The versus and the story programs, each over a long run through the input
+// step against a dummy that moves: which commands reach move selection, the
+// story one writing its five patterns' card codes where the versus one
+// writes the player's cards, and never drawing a synced number.
 TEST(FighterFennarCpu, LongRunsAgainstAMovingDummy) {
   const testsupport::CpuLongRun runs[] = {
       {"versus",

@@ -10,24 +10,7 @@ namespace {
 using namespace fennartest;
 
 // 70 adds the blow to its own rising speed and keeps the sum within 2..12.
-TEST(FighterFennarReactions, LaunchSpeedIsClamped) {
-  struct Case {
-    float rising, knockback, start;
-  };
-  for (const Case& c : {Case{20.0f, 10.0f, 12.0f}, Case{0.0f, 1.0f, 2.0f}, Case{4.0f, 6.0f, 10.0f}}) {
-    SCOPED_TRACE(c.knockback);
-    Duel duel;
-    Fennar& f = duel.p1;
-    f.y = 150.0f;
-    f.speedY = c.rising;
-    f.hitSpeedX = 3.0f;
-    f.hitSpeedY = c.knockback;
-    f.SetAction(70);
-    f.UpdateAction();
-    EXPECT_FLOAT_EQ(f.speedY + f.gravity, c.start);
-    EXPECT_EQ(f.speedX, -3.0f);
-  }
-}
+TEST(FighterFennarReactions, LaunchSpeedIsClamped) { testsupport::ExpectLaunchSpeedsClamped<Duel>(2.0f, 12.0f); }
 
 // From a launch to its feet: the landing spills ten small sparks (and a
 // large one past 25), bounces, lies, and rises as it asked; once the round
