@@ -25,6 +25,25 @@ typedef uint8_t MaskBytes __attribute__((vector_size(kPixels)));
 
 #define KERNEL_INLINE inline __attribute__((always_inline))
 
+// Copies the few elements of a group's tail (fewer than a group) in pieces of
+// fixed sizes, which the compiler turns into plain moves instead of a call.
+template <typename T>
+KERNEL_INLINE void CopyTail(T* to, const T* from, int n) {
+  for (int piece = 16; piece >= 1; piece /= 2) {
+    if (n & piece) {
+      switch (piece) {
+        case 16: std::memcpy(to, from, 16 * sizeof(T)); break;
+        case 8: std::memcpy(to, from, 8 * sizeof(T)); break;
+        case 4: std::memcpy(to, from, 4 * sizeof(T)); break;
+        case 2: std::memcpy(to, from, 2 * sizeof(T)); break;
+        default: std::memcpy(to, from, sizeof(T)); break;
+      }
+      to += piece;
+      from += piece;
+    }
+  }
+}
+
 // round(x / 255) for x up to 255 × 255.
 KERNEL_INLINE Words Div255(Words x) {
   x += 128;
@@ -156,11 +175,11 @@ void BlendRun(const uint32_t* src, uint32_t* dst, int count, uint32_t alphaRef,
   // The last few pixels go through one vector too, padded.
   uint32_t s[kPixels] = {}, d[kPixels] = {};
   uint8_t m[kPixels] = {};
-  std::memcpy(s, src + i, rest * sizeof(uint32_t));
-  std::memcpy(d, dst + i, rest * sizeof(uint32_t));
-  if (mask) std::memcpy(m, mask + i, rest);
+  CopyTail(s, src + i, rest);
+  CopyTail(d, dst + i, rest);
+  if (mask) CopyTail(m, mask + i, rest);
   BlendVector<K>(s, d, alphaRef, mask ? m : nullptr);
-  std::memcpy(dst + i, d, rest * sizeof(uint32_t));
+  CopyTail(dst + i, d, rest);
 }
 
 void BlendSpan(BlendKind kind, const uint32_t* src, uint32_t* dst, int count, uint32_t alphaRef,
@@ -190,11 +209,11 @@ void ModulateSpan(uint32_t* pixels, int count, uint32_t colour) {
   int rest = count - i;
   if (rest == 0) return;
   uint32_t tail[kPixels] = {};
-  std::memcpy(tail, pixels + i, rest * sizeof(uint32_t));
+  CopyTail(tail, pixels + i, rest);
   Bytes b;
   std::memcpy(&b, tail, sizeof(b));
   Bytes out = __builtin_convertvector(Div255(__builtin_convertvector(b, Words) * factor), Bytes);
-  std::memcpy(pixels + i, &out, rest * sizeof(uint32_t));
+  CopyTail(pixels + i, reinterpret_cast<const uint32_t*>(&out), rest);
 }
 
 // Each pixel's low byte in all four of its channels.
@@ -251,7 +270,7 @@ void Gather(const platform::raster::Sampler& t, uint32_t u, uint32_t du, uint32_
     if (count - i >= kPixels) {
       std::memcpy(out + i, &result, sizeof(result));
     } else {
-      std::memcpy(out + i, &result, static_cast<size_t>(count - i) * sizeof(uint32_t));
+      CopyTail(out + i, reinterpret_cast<const uint32_t*>(&result), count - i);
     }
     U += stepU;
     V += stepV;
@@ -321,11 +340,112 @@ void DepthSpan(const uint32_t* src, uint16_t* depth, uint8_t* mask, int count, u
   uint32_t s[kPixels] = {};
   uint16_t d[kPixels] = {};
   uint8_t m[kPixels] = {};
-  std::memcpy(s, src + i, rest * sizeof(uint32_t));
-  std::memcpy(d, depth + i, rest * sizeof(uint16_t));
+  CopyTail(s, src + i, rest);
+  CopyTail(d, depth + i, rest);
   DepthVector(s, d, m, alphaRef, DepthAt(z0, dz, first + i), func, write);
-  std::memcpy(depth + i, d, rest * sizeof(uint16_t));
-  std::memcpy(mask + i, m, rest);
+  CopyTail(depth + i, d, rest);
+  CopyTail(mask + i, m, rest);
+}
+
+template <BlendKind K>
+KERNEL_INLINE void BlendDepthVector(const uint32_t* src, uint32_t* dst, uint16_t* depth,
+                                    uint32_t alphaRef, Pixels value, platform::Compare func,
+                                    bool write) {
+  Pixels source;
+  std::memcpy(&source, src, sizeof(source));
+  // Clear texels fail the alpha test: nothing to read or write.
+  Lanes pass = (source >> 24) >= alphaRef;
+  if (AllZero(reinterpret_cast<Pixels>(pass))) return;
+  DepthWords storedWords;
+  std::memcpy(&storedWords, depth, sizeof(storedWords));
+  Pixels stored = __builtin_convertvector(storedWords, Pixels);
+  pass &= Passes(func, value, stored);
+  if (AllZero(reinterpret_cast<Pixels>(pass))) return;
+  if (write) {
+    DepthWords written = __builtin_convertvector(pass ? value : stored, DepthWords);
+    std::memcpy(depth, &written, sizeof(written));
+  }
+  MaskBytes passed = __builtin_convertvector(pass, MaskBytes);
+  uint8_t mask[kPixels];
+  std::memcpy(mask, &passed, sizeof(mask));
+  BlendVector<K>(src, dst, 0, mask);
+}
+
+template <BlendKind K>
+void BlendDepthRun(const uint32_t* src, uint32_t* dst, uint16_t* depth, int count,
+                   uint32_t alphaRef, uint32_t depthValue, platform::Compare func, bool write) {
+  const Pixels value = Pixels{} + depthValue;
+  int i = 0;
+  for (; i + kPixels <= count; i += kPixels) {
+    BlendDepthVector<K>(src + i, dst + i, depth + i, alphaRef, value, func, write);
+  }
+  int rest = count - i;
+  if (rest == 0) return;
+  // The tail through one padded vector; its padding is clear, so it fails
+  // the alpha test unless there is none, and is dropped on the way back.
+  uint32_t s[kPixels] = {}, d[kPixels] = {};
+  uint16_t z[kPixels] = {};
+  CopyTail(s, src + i, rest);
+  CopyTail(d, dst + i, rest);
+  CopyTail(z, depth + i, rest);
+  BlendDepthVector<K>(s, d, z, alphaRef, value, func, write);
+  CopyTail(dst + i, d, rest);
+  CopyTail(depth + i, z, rest);
+}
+
+void BlendDepthSpan(BlendKind kind, const uint32_t* src, uint32_t* dst, uint16_t* depth, int count,
+                    uint32_t alphaRef, uint32_t depthValue, platform::Compare func, bool write) {
+#define BLEND_DEPTH_CASE(K)                                                          \
+  case BlendKind::K:                                                                 \
+    BlendDepthRun<BlendKind::K>(src, dst, depth, count, alphaRef, depthValue, func, write); \
+    break;
+  switch (kind) {
+    BLEND_DEPTH_CASE(Copy)
+    BLEND_DEPTH_CASE(Alpha)
+    BLEND_DEPTH_CASE(AddAlpha)
+    BLEND_DEPTH_CASE(MulInv)
+    BLEND_DEPTH_CASE(Mul)
+    BLEND_DEPTH_CASE(Add)
+    BLEND_DEPTH_CASE(Brighten)
+    BLEND_DEPTH_CASE(Invert)
+  }
+#undef BLEND_DEPTH_CASE
+}
+
+void RowSpan(const uint32_t* row, uint32_t width, uint32_t shift, uint32_t u, uint32_t du,
+             uint32_t* out, int count) {
+  if (shift >= 32) {
+    for (int i = 0; i < count; ++i) out[i] = row[0];
+    return;
+  }
+  Pixels lane;
+  for (int l = 0; l < kPixels; ++l) lane[l] = static_cast<uint32_t>(l);
+  Pixels U = u + lane * du;
+  const uint32_t step = du * kPixels;
+  const bool forward = static_cast<int32_t>(du) >= 0;
+  const uint32_t reach = forward ? du : 0u - du;
+  // At most a texel a pixel, a group's columns lie within one group's width
+  // of texels, unless they wrap round the row's end.
+  const bool near = reach <= (1u << shift) && width >= kPixels;
+  for (int i = 0; i < count; i += kPixels) {
+    const Pixels column = U >> shift;
+    Pixels result;
+    const uint32_t low = forward ? column[0] : column[kPixels - 1];
+    const uint32_t high = forward ? column[kPixels - 1] : column[0];
+    if (near && high - low < kPixels && low + kPixels <= width) {
+      Pixels window;
+      std::memcpy(&window, row + low, sizeof(window));
+      result = __builtin_shuffle(window, column - low);
+    } else {
+      for (int l = 0; l < kPixels; ++l) result[l] = row[column[l]];
+    }
+    if (count - i >= kPixels) {
+      std::memcpy(out + i, &result, sizeof(result));
+    } else {
+      CopyTail(out + i, reinterpret_cast<const uint32_t*>(&result), count - i);
+    }
+    U += step;
+  }
 }
 
 #undef KERNEL_INLINE

@@ -33,14 +33,29 @@ struct KernelTable {
   // non-zero for those pixels.
   void (*depth)(const uint32_t* src, uint16_t* depth, uint8_t* mask, int count, uint32_t alphaRef,
                 float z0, float dz, int first, Compare func, bool write);
+  // The alpha test, the depth test against one depth value (a flat sprite)
+  // and the blend in one pass: pixels whose source fails the alpha test cost
+  // no depth work, and only those that pass both are blended and, with
+  // `write`, write depth.
+  void (*blendDepth)(BlendKind kind, const uint32_t* src, uint32_t* dst, uint16_t* depth, int count,
+                     uint32_t alphaRef, uint32_t depthValue, Compare func, bool write);
+  // Point samples along one texel row: out[i] is row[((u + i × du) mod 2^32)
+  // >> shift] (shift 32 and more: row[0]). Steps of at most a texel take whole
+  // groups of pixels from one load of the row.
+  void (*row)(const uint32_t* row, uint32_t width, uint32_t shift, uint32_t u, uint32_t du,
+              uint32_t* out, int count);
 };
 
-enum class KernelSet { Baseline, Avx2 };
+enum class KernelSet { Baseline, Avx2, Avx512 };
 
-// The best kernels this processor runs.
+// The kernels in use: the widest set this processor runs, unless a test or a
+// benchmark chose another.
 const KernelTable& Kernels();
 // One set by name; null when this processor cannot run it.
 const KernelTable* KernelsFor(KernelSet set);
+// Draws with one set from now on; false (and no change) when this processor
+// cannot run it.
+bool UseKernels(KernelSet set);
 
 // The fast path can be switched off, so that tests can compare its pixels
 // with those of the general path.

@@ -5,6 +5,6 @@ constexpr int kPixels = 8;
 #include "platform/raster/KernelBody.h"
 
 namespace platform::raster {
-extern const KernelTable kAvx2Kernels = {BlendSpan, ModulateSpan, Gather, DepthSpan};
+extern const KernelTable kAvx2Kernels = {BlendSpan, ModulateSpan, Gather, DepthSpan, BlendDepthSpan, RowSpan};
 }
 #endif

@@ -4,5 +4,5 @@ constexpr int kPixels = 4;
 #include "platform/raster/KernelBody.h"
 
 namespace platform::raster {
-extern const KernelTable kBaselineKernels = {BlendSpan, ModulateSpan, Gather, DepthSpan};
+extern const KernelTable kBaselineKernels = {BlendSpan, ModulateSpan, Gather, DepthSpan, BlendDepthSpan, RowSpan};
 }

@@ -22,6 +22,10 @@ uint32_t ClampChannel(int64_t value) {
 namespace {
 
 constexpr int32_t kChunk = 256;
+// Clear and opaque ranges shorter than this go through the blend with the
+// pixels around them: the kernels pass over a few such groups faster than
+// a range of their own is set up.
+constexpr int32_t kMinRange = 32;
 
 bool IsTextureTimesColour(StageOp op, StageArg a, StageArg b) {
   auto colour = [](StageArg arg) { return arg == StageArg::Diffuse || arg == StageArg::Current; };
@@ -61,12 +65,28 @@ void TriangleSpans::Begin(const PixelPipeline& pipeline) {
   sampler_ = pipeline.textured[0] ? &pipeline.samplers[0] : nullptr;
   oneToOne_ = !perspective && sampler_ && dv_ == 0 && sampler_->shiftU < 32 &&
               du_ == (1u << sampler_->shiftU);
+  const bool powerOfTwo = sampler_ && (sampler_->width & (sampler_->width - 1)) == 0 &&
+                          (sampler_->height & (sampler_->height - 1)) == 0;
+  rowPath_ = !perspective && sampler_ && !sampler_->linear && dv_ == 0 && powerOfTwo;
   modulate_ = colour != 0xFFFFFFFFu;
   // A depth test that always passes and writes nothing leaves only the
   // alpha test, which the blend does by itself.
   depth_ = s.depthEnable && (s.depthFunc != Compare::Always || s.depthWrite);
   depthFunc_ = s.depthFunc;
   depthWrite_ = s.depthWrite;
+  // Runs map onto pixels where a row samples one texel row by point, at most
+  // a texel a pixel.
+  const bool near = sampler_ && (sampler_->shiftU >= 32 ||
+                                 (static_cast<int32_t>(du_) >= 0 ? du_ : 0u - du_) <= (1u << sampler_->shiftU));
+  runs_ = !perspective && near && dv_ == 0 && (!sampler_->linear || oneToOne_) ? sampler_->runs : nullptr;
+  // A clear texel gives a source of alpha 0: the alpha test drops it, and
+  // without one the blends weighted by source alpha keep what is there (but
+  // a depth write would still happen).
+  skipClear_ = alphaRef_ >= 1 ||
+               ((kind_ == BlendKind::Alpha || kind_ == BlendKind::AddAlpha) && !(depth_ && depthWrite_));
+  // An opaque texel under an opaque colour gives a source of alpha 255,
+  // which the alpha blend (and no blending) writes unchanged.
+  copyOpaque_ = (kind_ == BlendKind::Alpha || kind_ == BlendKind::Copy) && (colour >> 24) == 0xFF;
 }
 
 AffineRow TriangleSpans::Row(int32_t y, int32_t x) const {
@@ -92,6 +112,19 @@ void TriangleSpans::Shade(const PixelPipeline& pipeline, const Target& target, i
   }
 }
 
+bool TriangleSpans::PointOrigin(const AffineRow& row, uint32_t* u, uint32_t* v) const {
+  const Sampler& t = *sampler_;
+  *u = row.u0;
+  *v = row.v0;
+  if (!t.linear) return true;
+  if (!oneToOne_) return false;
+  // Linear filtering one to one on texel centres weighs one texel only.
+  *u = row.u0 - (1u << (t.shiftU - 1));
+  *v = t.shiftV >= 32 ? row.v0 : row.v0 - (1u << (t.shiftV - 1));
+  uint32_t fy = t.shiftV >= 32 ? *v >> 24 : (*v >> (t.shiftV - 8)) & 0xFF;
+  return ((*u >> (t.shiftU - 8)) & 0xFF) == 0 && fy == 0;
+}
+
 const uint32_t* TriangleSpans::FetchSource(const AffineRow& row, int32_t offset, int32_t count,
                                            uint32_t* buffer) const {
   if (!sampler_) {
@@ -109,18 +142,12 @@ const uint32_t* TriangleSpans::FetchSource(const AffineRow& row, int32_t offset,
     if (modulate_) Kernels().modulate(buffer, count, colour);
     return buffer;
   }
-  uint32_t u = row.u0 + static_cast<uint32_t>(offset) * row.du;
-  uint32_t v = row.v0 + static_cast<uint32_t>(offset) * row.dv;
-  bool exact = oneToOne_;
-  uint32_t us = u, vs = v;
-  if (exact && t.linear) {
-    // Linear filtering one to one on texel centres weighs one texel only.
-    us = u - (1u << (t.shiftU - 1));
-    vs = t.shiftV >= 32 ? v : v - (1u << (t.shiftV - 1));
-    uint32_t fy = t.shiftV >= 32 ? vs >> 24 : (vs >> (t.shiftV - 8)) & 0xFF;
-    exact = ((us >> (t.shiftU - 8)) & 0xFF) == 0 && fy == 0;
-  }
-  if (exact) {
+  const uint32_t step = static_cast<uint32_t>(offset) * row.du;
+  uint32_t us = row.u0, vs = row.v0;
+  const bool point = (oneToOne_ || rowPath_) && PointOrigin(row, &us, &vs);
+  us += step;
+  vs += static_cast<uint32_t>(offset) * row.dv;
+  if (point && oneToOne_) {
     const uint32_t* texels = t.texels + static_cast<size_t>(t.Row(vs)) * t.width;
     uint32_t column = t.Column(us);
     if (!modulate_ && column + static_cast<uint32_t>(count) <= t.width) return texels + column;
@@ -130,11 +157,62 @@ const uint32_t* TriangleSpans::FetchSource(const AffineRow& row, int32_t offset,
       done += run;
       column = 0;
     }
+  } else if (point && rowPath_) {
+    Kernels().row(t.texels + static_cast<size_t>(t.Row(vs)) * t.width, t.width, t.shiftU, us,
+                  row.du, buffer, count);
   } else {
-    Kernels().gather(t, u, row.du, v, row.dv, buffer, count);
+    Kernels().gather(t, row.u0 + step, row.du, row.v0 + static_cast<uint32_t>(offset) * row.dv,
+                     row.dv, buffer, count);
   }
   if (modulate_) Kernels().modulate(buffer, count, colour);
   return buffer;
+}
+
+void TriangleSpans::ShadeMixed(const AffineRow& row, uint32_t* pixels, uint16_t* depth,
+                               int32_t offset, int32_t count) const {
+  const KernelTable& kernels = Kernels();
+  alignas(64) uint32_t buffer[kChunk];
+  uint8_t mask[kChunk];
+  // A flat sprite has one depth for the whole row.
+  const uint32_t depthValue = DepthValue(row.z0);
+  for (int32_t end = offset + count; offset < end; offset += kChunk) {
+    int32_t n = std::min(kChunk, end - offset);
+    const uint32_t* source = FetchSource(row, offset, n, buffer);
+    if (!depth) {
+      kernels.blend(kind_, source, pixels + offset, n, alphaRef_, nullptr);
+    } else if (row.dz == 0.0f) {
+      kernels.blendDepth(kind_, source, pixels + offset, depth + offset, n, alphaRef_, depthValue,
+                         depthFunc_, depthWrite_);
+    } else {
+      // Alpha test, then the depth test; only what passes both writes depth.
+      kernels.depth(source, depth + offset, mask, n, alphaRef_, row.z0, row.dz, offset, depthFunc_,
+                    depthWrite_);
+      kernels.blend(kind_, source, pixels + offset, n, 0, mask);
+    }
+  }
+}
+
+void TriangleSpans::ShadeOpaque(const AffineRow& row, uint32_t* pixels, uint16_t* depth,
+                                int32_t offset, int32_t count) const {
+  if (!depth) {
+    // Straight into the frame.
+    const uint32_t* source = FetchSource(row, offset, count, pixels + offset);
+    if (source != pixels + offset) std::copy(source, source + count, pixels + offset);
+    return;
+  }
+  if (row.dz != 0.0f) {
+    ShadeMixed(row, pixels, depth, offset, count);
+    return;
+  }
+  const KernelTable& kernels = Kernels();
+  alignas(64) uint32_t buffer[kChunk];
+  const uint32_t depthValue = DepthValue(row.z0);
+  for (int32_t end = offset + count; offset < end; offset += kChunk) {
+    int32_t n = std::min(kChunk, end - offset);
+    const uint32_t* source = FetchSource(row, offset, n, buffer);
+    kernels.blendDepth(BlendKind::Copy, source, pixels + offset, depth + offset, n, 0, depthValue,
+                       depthFunc_, depthWrite_);
+  }
 }
 
 void TriangleSpans::ShadeFast(const Target& target, int32_t y, int32_t x, int32_t count) const {
@@ -143,21 +221,27 @@ void TriangleSpans::ShadeFast(const Target& target, int32_t y, int32_t x, int32_
   uint16_t* depth = depth_ && target.depth
                         ? target.depth + static_cast<size_t>(y) * target.depthWidth + x
                         : nullptr;
-  const KernelTable& kernels = Kernels();
-  alignas(64) uint32_t buffer[kChunk];
-  uint8_t mask[kChunk];
-  for (int32_t offset = 0; offset < count; offset += kChunk) {
-    int32_t n = std::min(kChunk, count - offset);
-    const uint32_t* source = FetchSource(row, offset, n, buffer);
-    if (!depth) {
-      kernels.blend(kind_, source, pixels + offset, n, alphaRef_, nullptr);
-      continue;
-    }
-    // Alpha test, then the depth test; only what passes both writes depth.
-    kernels.depth(source, depth + offset, mask, n, alphaRef_, row.z0, row.dz, offset, depthFunc_,
-                  depthWrite_);
-    kernels.blend(kind_, source, pixels + offset, n, 0, mask);
+  uint32_t u, v;
+  if (!runs_ || count < kMinRange || !PointOrigin(row, &u, &v)) {
+    ShadeMixed(row, pixels, depth, 0, count);
+    return;
   }
+  SpanRuns ranges(*runs_, sampler_->Row(v), sampler_->shiftU, u, row.du, count);
+  // Pixels from `mixed` on wait to be blended with those after them.
+  int32_t mixed = 0, begin = 0, end = 0;
+  RunKind kind;
+  while (ranges.Next(&end, &kind)) {
+    const bool skip = kind == RunKind::Clear && skipClear_;
+    const bool copy = kind == RunKind::Opaque && copyOpaque_;
+    if ((skip || copy) && end - begin >= kMinRange) {
+      ShadeMixed(row, pixels, depth, mixed, begin - mixed);
+      // Clear texels leave every pixel and depth as they are.
+      if (copy) ShadeOpaque(row, pixels, depth, begin, end - begin);
+      mixed = end;
+    }
+    begin = end;
+  }
+  ShadeMixed(row, pixels, depth, mixed, count - mixed);
 }
 
 void TriangleSpans::ShadeGeneral(const PixelPipeline& pipeline, const Target& target, int32_t y,

@@ -3,6 +3,7 @@
 
 #include "platform/raster/Kernels.h"
 #include "platform/raster/Raster.h"
+#include "platform/raster/TextureRuns.h"
 
 namespace platform::raster {
 
@@ -44,6 +45,17 @@ struct TriangleSpans {
   void ShadeGeneral(const PixelPipeline& pipeline, const Target& target, int32_t y, int32_t x,
                     int32_t count) const;
   void ShadeFast(const Target& target, int32_t y, int32_t x, int32_t count) const;
+  // Pixels [offset, offset + count) of a row through the kernels: texels,
+  // alpha and depth tests, blend.
+  void ShadeMixed(const AffineRow& row, uint32_t* pixels, uint16_t* depth, int32_t offset,
+                  int32_t count) const;
+  // The same for opaque texels under a blend that then gives the source
+  // itself: written as they are, where the depth test lets them.
+  void ShadeOpaque(const AffineRow& row, uint32_t* pixels, uint16_t* depth, int32_t offset,
+                   int32_t count) const;
+  // True when the row samples as point sampling from (*u, *v) on: the point
+  // filter, or the linear one exactly on texel centres one to one.
+  bool PointOrigin(const AffineRow& row, uint32_t* u, uint32_t* v) const;
   // The texels (times the colour) of `count` pixels from `offset` on.
   const uint32_t* FetchSource(const AffineRow& row, int32_t offset, int32_t count,
                               uint32_t* buffer) const;
@@ -57,10 +69,17 @@ struct TriangleSpans {
   uint32_t alphaRef_ = 0;
   const Sampler* sampler_ = nullptr;  // null: untextured
   bool oneToOne_ = false;             // one texel a pixel along the row
+  bool rowPath_ = false;              // point samples along one texel row
   bool modulate_ = false;             // the colour is not white
   bool depth_ = false;
   Compare depthFunc_ = Compare::Always;
   bool depthWrite_ = false;
+  // The texture's runs when rows sample one texel row by point (null
+  // otherwise), what clear texels then leave (nothing: skipped) and whether
+  // opaque ones are simply written.
+  const TextureRuns* runs_ = nullptr;
+  bool skipClear_ = false;
+  bool copyOpaque_ = false;
 };
 
 }  // namespace platform::raster
