@@ -39,6 +39,7 @@
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
+#include "platform/raster/Kernels.h"
 
 namespace {
 
@@ -252,6 +253,7 @@ int main(int argc, char** argv) {
   CPU_ZERO(&one);
   CPU_SET(sched_getcpu(), &one);
   sched_setaffinity(0, sizeof(one), &one);
+  if (getenv("KSET")) platform::raster::UseKernels(static_cast<platform::raster::KernelSet>(atoi(getenv("KSET"))));
   auto battle = std::make_unique<Battle>();
   g_battle = battle.get();
   BudgetReporter reporter;

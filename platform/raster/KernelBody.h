@@ -1,9 +1,16 @@
 #pragma once
-// The span kernels, written once over GCC vector types. Each including file
-// sets kPixels (pixels per vector) and its own target before including, and
-// gets its own copy (internal linkage), so no version leaks into another.
+// The span kernel, written once over GCC vector types. Each including file
+// defines KERNEL_PIXELS (pixels per vector) and sets its own target before
+// including, and gets its own copy (internal linkage), so no version leaks
+// into another.
 #include <cstdint>
 #include <cstring>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define KERNEL_X86 1
+#else
+#define KERNEL_X86 0
+#endif
 
 #include "platform/raster/Kernels.h"
 #include "platform/raster/Raster.h"
@@ -14,34 +21,91 @@
 
 namespace {
 
+using platform::Compare;
 using platform::raster::BlendKind;
+using platform::raster::SpanSource;
+using platform::raster::SpanTarget;
 
+constexpr int kPixels = KERNEL_PIXELS;
 constexpr int kChannels = kPixels * 4;
 typedef uint8_t Bytes __attribute__((vector_size(kChannels)));
 typedef uint16_t Words __attribute__((vector_size(kChannels * 2)));
 typedef uint32_t Pixels __attribute__((vector_size(kChannels)));
 typedef int32_t Lanes __attribute__((vector_size(kChannels)));
-typedef uint8_t MaskBytes __attribute__((vector_size(kPixels)));
+typedef float Floats __attribute__((vector_size(kChannels)));
+typedef uint16_t DepthWords __attribute__((vector_size(kPixels * 2)));
 
 #define KERNEL_INLINE inline __attribute__((always_inline))
+
+KERNEL_INLINE Pixels LoadPixels(const uint32_t* from) {
+  Pixels p;
+  std::memcpy(&p, from, sizeof(p));
+  return p;
+}
+
+KERNEL_INLINE void StorePixels(uint32_t* to, Pixels p) { std::memcpy(to, &p, sizeof(p)); }
 
 // Copies the few elements of a group's tail (fewer than a group) in pieces of
 // fixed sizes, which the compiler turns into plain moves instead of a call.
 template <typename T>
 KERNEL_INLINE void CopyTail(T* to, const T* from, int n) {
-  for (int piece = 16; piece >= 1; piece /= 2) {
-    if (n & piece) {
-      switch (piece) {
-        case 16: std::memcpy(to, from, 16 * sizeof(T)); break;
-        case 8: std::memcpy(to, from, 8 * sizeof(T)); break;
-        case 4: std::memcpy(to, from, 4 * sizeof(T)); break;
-        case 2: std::memcpy(to, from, 2 * sizeof(T)); break;
-        default: std::memcpy(to, from, sizeof(T)); break;
-      }
-      to += piece;
-      from += piece;
+  if constexpr (kPixels > 8) {
+    if (n & 8) {
+      std::memcpy(to, from, 8 * sizeof(T));
+      to += 8;
+      from += 8;
     }
   }
+  if constexpr (kPixels > 4) {
+    if (n & 4) {
+      std::memcpy(to, from, 4 * sizeof(T));
+      to += 4;
+      from += 4;
+    }
+  }
+  if (n & 2) {
+    std::memcpy(to, from, 2 * sizeof(T));
+    to += 2;
+    from += 2;
+  }
+  if (n & 1) *to = *from;
+}
+
+// True when every lane of v is zero.
+KERNEL_INLINE bool AllZero(Pixels v) {
+#if KERNEL_X86 && KERNEL_PIXELS == 16
+  const __m512i x = reinterpret_cast<__m512i>(v);
+  return _mm512_test_epi32_mask(x, x) == 0;
+#elif KERNEL_X86 && KERNEL_PIXELS == 8
+  const __m256i x = reinterpret_cast<__m256i>(v);
+  return _mm256_testz_si256(x, x) != 0;
+#else
+  uint64_t words[kPixels / 2];
+  std::memcpy(words, &v, sizeof(words));
+  uint64_t any = 0;
+  for (uint64_t w : words) any |= w;
+  return any == 0;
+#endif
+}
+
+KERNEL_INLINE bool AllZero(Lanes v) { return AllZero(reinterpret_cast<Pixels>(v)); }
+
+// The texels at the given indices of `base`, in the first n lanes (the rest
+// 0). (The masked forms start from a defined vector.)
+KERNEL_INLINE Pixels GatherPixels(const uint32_t* base, Pixels index, int n) {
+#if KERNEL_X86 && KERNEL_PIXELS == 16
+  const __mmask16 lanes = static_cast<__mmask16>(n >= 16 ? 0xFFFF : (1u << n) - 1);
+  return reinterpret_cast<Pixels>(_mm512_mask_i32gather_epi32(
+      _mm512_setzero_si512(), lanes, reinterpret_cast<__m512i>(index), base, 4));
+#elif KERNEL_X86 && KERNEL_PIXELS == 8
+  const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+  return reinterpret_cast<Pixels>(_mm256_mask_i32gather_epi32(
+      _mm256_setzero_si256(), reinterpret_cast<const int*>(base), reinterpret_cast<__m256i>(index), lanes, 4));
+#else
+  Pixels out{};
+  for (int l = 0; l < n; ++l) out[l] = base[index[l]];
+  return out;
+#endif
 }
 
 // round(x / 255) for x up to 255 × 255.
@@ -52,236 +116,59 @@ KERNEL_INLINE Words Div255(Words x) {
 
 KERNEL_INLINE Words Saturate(Words x) { return x < 255 ? x : Words{} + 255; }
 
-// Each pixel's alpha in all four of its channels.
-KERNEL_INLINE Words AlphaWords(Pixels p) {
-  Pixels a = p >> 24;
-  a |= a << 8;
-  a |= a << 16;
-  return __builtin_convertvector(reinterpret_cast<Bytes>(a), Words);
-}
-
-template <BlendKind K>
-KERNEL_INLINE Words BlendChannels(Words s, Words d, Words a) {
-  if constexpr (K == BlendKind::Copy) {
-    return s;
-  } else if constexpr (K == BlendKind::Alpha) {
-    return Div255(s * a + d * (255 - a));
-  } else if constexpr (K == BlendKind::AddAlpha) {
-    return Saturate(d + Div255(s * a));
-  } else if constexpr (K == BlendKind::MulInv) {
-    return Div255(d * (255 - s));
-  } else if constexpr (K == BlendKind::Mul) {
-    return Div255(d * s);
-  } else if constexpr (K == BlendKind::Add) {
-    return Saturate(s + d);
-  } else if constexpr (K == BlendKind::Brighten) {
-    return Saturate(d + Div255(s * d));
-  } else {
-    return Div255(s * (255 - d));
-  }
-}
-
-// True when every lane of v is zero.
-KERNEL_INLINE bool AllZero(Pixels v) {
-  uint64_t words[kPixels / 2];
-  std::memcpy(words, &v, sizeof(words));
-  uint64_t any = 0;
-  for (uint64_t w : words) any |= w;
-  return any == 0;
-}
-
-KERNEL_INLINE bool AllZeroMask(MaskBytes m) {
-  uint8_t bytes[kPixels];
-  std::memcpy(bytes, &m, sizeof(bytes));
-  uint64_t any = 0;
-  for (int i = 0; i < kPixels; i += 4) {
-    uint32_t word;
-    std::memcpy(&word, bytes + i, sizeof(word));
-    any |= word;
-  }
-  return any == 0;
-}
-
 KERNEL_INLINE Words ToWords(Pixels p) {
   return __builtin_convertvector(reinterpret_cast<Bytes>(p), Words);
 }
 
-template <BlendKind K>
-KERNEL_INLINE void BlendVector(const uint32_t* src, uint32_t* dst, uint32_t alphaRef,
-                               const uint8_t* mask) {
-  Pixels source, dest;
-  // Where the depth test failed everywhere, nothing changes.
-  MaskBytes m{};
-  if (mask) {
-    std::memcpy(&m, mask, sizeof(m));
-    if (AllZeroMask(m)) return;
-  }
-  std::memcpy(&source, src, sizeof(source));
-  // Sprites and layers are mostly clear or opaque: the blends weighted by
-  // the source's alpha leave the destination under alpha 0, and the alpha
-  // blend gives the source itself under alpha 255, to the bit.
-  if constexpr (K == BlendKind::Alpha || K == BlendKind::AddAlpha) {
-    if (AllZero(source & 0xFF000000u)) return;
-    if (K == BlendKind::Alpha && (!mask || AllZeroMask(reinterpret_cast<MaskBytes>(m == 0))) &&
-        AllZero(~source & 0xFF000000u)) {
-      std::memcpy(dst, &source, sizeof(source));
-      return;
-    }
-  }
-  std::memcpy(&dest, dst, sizeof(dest));
-  if constexpr (K == BlendKind::AddAlpha || K == BlendKind::Add) {
-    // What is added depends on the source alone, so the destination stays in
-    // bytes and takes a saturating add; kept pixels add nothing.
-    Pixels added = source;
-    if constexpr (K == BlendKind::AddAlpha) {
-      Words weighted = Div255(ToWords(source) * AlphaWords(source));
-      added = reinterpret_cast<Pixels>(__builtin_convertvector(weighted, Bytes));
-    }
-    if (alphaRef > 0) added = (source >> 24) < alphaRef ? Pixels{} : added;
-    if (mask) {
-      Lanes keep = __builtin_convertvector(m, Lanes) == 0;
-      added = keep ? Pixels{} : added;
-    }
-    Bytes sum = reinterpret_cast<Bytes>(dest) + reinterpret_cast<Bytes>(added);
-    sum |= reinterpret_cast<Bytes>(sum < reinterpret_cast<Bytes>(dest));
-    std::memcpy(dst, &sum, sizeof(sum));
-    return;
-  }
-  Words alpha = (K == BlendKind::Alpha || K == BlendKind::AddAlpha) ? AlphaWords(source) : Words{};
-  Words out = BlendChannels<K>(__builtin_convertvector(reinterpret_cast<Bytes>(source), Words),
-                               __builtin_convertvector(reinterpret_cast<Bytes>(dest), Words), alpha);
-  Pixels result = reinterpret_cast<Pixels>(__builtin_convertvector(out, Bytes));
-  // Pixels that fail the alpha test, or are masked out, keep what was there.
-  // Alpha blending of alpha 0 keeps it by itself.
-  if (alphaRef > 1 || (alphaRef == 1 && K != BlendKind::Alpha)) {
-    result = (source >> 24) < alphaRef ? dest : result;
-  }
-  if (mask) {
-    Lanes keep = __builtin_convertvector(m, Lanes) == 0;
-    result = keep ? dest : result;
-  }
-  std::memcpy(dst, &result, sizeof(result));
-}
-
-template <BlendKind K>
-void BlendRun(const uint32_t* src, uint32_t* dst, int count, uint32_t alphaRef,
-              const uint8_t* mask) {
-  int i = 0;
-  for (; i + kPixels <= count; i += kPixels) {
-    BlendVector<K>(src + i, dst + i, alphaRef, mask ? mask + i : nullptr);
-  }
-  int rest = count - i;
-  if (rest == 0) return;
-  // The last few pixels go through one vector too, padded.
-  uint32_t s[kPixels] = {}, d[kPixels] = {};
-  uint8_t m[kPixels] = {};
-  CopyTail(s, src + i, rest);
-  CopyTail(d, dst + i, rest);
-  if (mask) CopyTail(m, mask + i, rest);
-  BlendVector<K>(s, d, alphaRef, mask ? m : nullptr);
-  CopyTail(dst + i, d, rest);
-}
-
-void BlendSpan(BlendKind kind, const uint32_t* src, uint32_t* dst, int count, uint32_t alphaRef,
-               const uint8_t* mask) {
-  switch (kind) {
-    case BlendKind::Copy: BlendRun<BlendKind::Copy>(src, dst, count, alphaRef, mask); break;
-    case BlendKind::Alpha: BlendRun<BlendKind::Alpha>(src, dst, count, alphaRef, mask); break;
-    case BlendKind::AddAlpha: BlendRun<BlendKind::AddAlpha>(src, dst, count, alphaRef, mask); break;
-    case BlendKind::MulInv: BlendRun<BlendKind::MulInv>(src, dst, count, alphaRef, mask); break;
-    case BlendKind::Mul: BlendRun<BlendKind::Mul>(src, dst, count, alphaRef, mask); break;
-    case BlendKind::Add: BlendRun<BlendKind::Add>(src, dst, count, alphaRef, mask); break;
-    case BlendKind::Brighten: BlendRun<BlendKind::Brighten>(src, dst, count, alphaRef, mask); break;
-    case BlendKind::Invert: BlendRun<BlendKind::Invert>(src, dst, count, alphaRef, mask); break;
-  }
-}
-
-void ModulateSpan(uint32_t* pixels, int count, uint32_t colour) {
-  Pixels c = Pixels{} + colour;
-  Words factor = __builtin_convertvector(reinterpret_cast<Bytes>(c), Words);
-  int i = 0;
-  for (; i + kPixels <= count; i += kPixels) {
-    Bytes b;
-    std::memcpy(&b, pixels + i, sizeof(b));
-    Bytes out = __builtin_convertvector(Div255(__builtin_convertvector(b, Words) * factor), Bytes);
-    std::memcpy(pixels + i, &out, sizeof(out));
-  }
-  int rest = count - i;
-  if (rest == 0) return;
-  uint32_t tail[kPixels] = {};
-  CopyTail(tail, pixels + i, rest);
-  Bytes b;
-  std::memcpy(&b, tail, sizeof(b));
-  Bytes out = __builtin_convertvector(Div255(__builtin_convertvector(b, Words) * factor), Bytes);
-  CopyTail(pixels + i, reinterpret_cast<const uint32_t*>(&out), rest);
+KERNEL_INLINE Pixels ToPixels(Words w) {
+  return reinterpret_cast<Pixels>(__builtin_convertvector(w, Bytes));
 }
 
 // Each pixel's low byte in all four of its channels.
 KERNEL_INLINE Words SpreadWords(Pixels p) {
   p |= p << 8;
   p |= p << 16;
-  return __builtin_convertvector(reinterpret_cast<Bytes>(p), Words);
+  return ToWords(p);
 }
 
-void Gather(const platform::raster::Sampler& t, uint32_t u, uint32_t du, uint32_t v, uint32_t dv,
-            uint32_t* out, int count) {
-  if (t.shiftU >= 32 || t.shiftV >= 32) {
-    // One texel wide or high: rare enough for the plain loop.
-    for (int i = 0; i < count; ++i) out[i] = t.Sample(u + i * du, v + i * dv);
-    return;
-  }
-  Pixels lane;
-  for (int l = 0; l < kPixels; ++l) lane[l] = static_cast<uint32_t>(l);
-  const uint32_t* texels = t.texels;
-  const uint32_t logWidth = 32 - t.shiftU;
-  const int shiftU = static_cast<int>(t.shiftU), shiftV = static_cast<int>(t.shiftV);
-  Pixels U = u + lane * du;
-  Pixels V = v + lane * dv;
-  const uint32_t stepU = du * kPixels, stepV = dv * kPixels;
-  if (t.linear) {
-    U -= 1u << (shiftU - 1);
-    V -= 1u << (shiftV - 1);
-  }
-  for (int i = 0; i < count; i += kPixels) {
-    Pixels result;
-    if (!t.linear) {
-      Pixels index = (V >> shiftV << logWidth) + (U >> shiftU);
-      for (int l = 0; l < kPixels; ++l) result[l] = texels[index[l]];
-    } else {
-      Pixels x0 = U >> shiftU, y0 = V >> shiftV;
-      Pixels x1 = (x0 + 1) & (t.width - 1), y1 = (y0 + 1) & (t.height - 1);
-      Pixels row0 = y0 << logWidth, row1 = y1 << logWidth;
-      Pixels t00, t01, t10, t11;
-      for (int l = 0; l < kPixels; ++l) {
-        t00[l] = texels[row0[l] + x0[l]];
-        t01[l] = texels[row0[l] + x1[l]];
-        t10[l] = texels[row1[l] + x0[l]];
-        t11[l] = texels[row1[l] + x1[l]];
-      }
-      Words fx = SpreadWords((U >> (shiftU - 8)) & 0xFF);
-      Words fy = SpreadWords((V >> (shiftV - 8)) & 0xFF);
-      Words top = (ToWords(t00) * (256 - fx) + ToWords(t01) * fx + 128) >> 8;
-      Words bottom = (ToWords(t10) * (256 - fx) + ToWords(t11) * fx + 128) >> 8;
-      Words mixed = (top * (256 - fy) + bottom * fy + 128) >> 8;
-      result = reinterpret_cast<Pixels>(__builtin_convertvector(mixed, Bytes));
-    }
-    // Whole vectors store in one go; only the last, short one goes by its
-    // length.
-    if (count - i >= kPixels) {
-      std::memcpy(out + i, &result, sizeof(result));
-    } else {
-      CopyTail(out + i, reinterpret_cast<const uint32_t*>(&result), count - i);
-    }
-    U += stepU;
-    V += stepV;
+// Each pixel's alpha in all four of its channels.
+KERNEL_INLINE Words AlphaWords(Pixels p) { return SpreadWords(p >> 24); }
+
+template <BlendKind K>
+KERNEL_INLINE Words BlendChannels(Words s, Words d, Words a) {
+  if constexpr (K == BlendKind::Alpha) {
+    return Div255(s * a + d * (255 - a));
+  } else if constexpr (K == BlendKind::MulInv) {
+    return Div255(d * (255 - s));
+  } else if constexpr (K == BlendKind::Mul) {
+    return Div255(d * s);
+  } else if constexpr (K == BlendKind::Brighten) {
+    return Saturate(d + Div255(s * d));
+  } else {
+    return Div255(s * (255 - d));  // Invert
   }
 }
 
-typedef float Floats __attribute__((vector_size(kChannels)));
-typedef uint16_t DepthWords __attribute__((vector_size(kPixels * 2)));
+// The blend of every lane, as Blend() gives it for the kind's factors.
+template <BlendKind K>
+KERNEL_INLINE Pixels BlendPixels(Pixels source, Pixels dest) {
+  if constexpr (K == BlendKind::Copy) {
+    return source;
+  } else if constexpr (K == BlendKind::AddAlpha || K == BlendKind::Add) {
+    // What is added depends on the source alone, so the destination stays in
+    // bytes and takes a saturating add.
+    Pixels added = source;
+    if constexpr (K == BlendKind::AddAlpha) added = ToPixels(Div255(ToWords(source) * AlphaWords(source)));
+    Bytes sum = reinterpret_cast<Bytes>(dest) + reinterpret_cast<Bytes>(added);
+    sum |= reinterpret_cast<Bytes>(sum < reinterpret_cast<Bytes>(dest));
+    return reinterpret_cast<Pixels>(sum);
+  } else {
+    const Words alpha = K == BlendKind::Alpha ? AlphaWords(source) : Words{};
+    return ToPixels(BlendChannels<K>(ToWords(source), ToWords(dest), alpha));
+  }
+}
 
-KERNEL_INLINE Lanes Passes(platform::Compare func, Pixels value, Pixels stored) {
-  using platform::Compare;
+KERNEL_INLINE Lanes Passes(Compare func, Pixels value, Pixels stored) {
   switch (func) {
     case Compare::Never: return Lanes{};
     case Compare::Less: return value < stored;
@@ -301,150 +188,205 @@ KERNEL_INLINE Pixels DepthValues(Floats z) {
   return __builtin_convertvector(z * 65535.0f + 0.5f, Pixels);
 }
 
-KERNEL_INLINE void DepthVector(const uint32_t* src, uint16_t* depth, uint8_t* mask,
-                               uint32_t alphaRef, Pixels value, platform::Compare func,
-                               bool write) {
-  Pixels source;
-  DepthWords storedWords;
-  std::memcpy(&source, src, sizeof(source));
-  std::memcpy(&storedWords, depth, sizeof(storedWords));
-  Pixels stored = __builtin_convertvector(storedWords, Pixels);
-  Lanes pass = ((source >> 24) >= alphaRef) & Passes(func, value, stored);
-  if (write) {
-    DepthWords written = __builtin_convertvector(pass ? value : stored, DepthWords);
-    std::memcpy(depth, &written, sizeof(written));
-  }
-  MaskBytes passed = __builtin_convertvector(pass, MaskBytes);
-  std::memcpy(mask, &passed, sizeof(passed));
-}
-
-// Depth at pixels first + i onwards; a span of one depth (any flat sprite)
-// converts it once.
-KERNEL_INLINE Pixels DepthAt(float z0, float dz, int first) {
-  if (dz == 0.0f) return DepthValues(Floats{} + z0);
-  Lanes index;
-  for (int l = 0; l < kPixels; ++l) index[l] = first + l;
-  return DepthValues(z0 + __builtin_convertvector(index, Floats) * dz);
-}
-
-void DepthSpan(const uint32_t* src, uint16_t* depth, uint8_t* mask, int count, uint32_t alphaRef,
-               float z0, float dz, int first, platform::Compare func, bool write) {
-  const Pixels flat = DepthAt(z0, 0.0f, 0);
-  int i = 0;
-  for (; i + kPixels <= count; i += kPixels) {
-    Pixels value = dz == 0.0f ? flat : DepthAt(z0, dz, first + i);
-    DepthVector(src + i, depth + i, mask + i, alphaRef, value, func, write);
-  }
-  int rest = count - i;
-  if (rest == 0) return;
-  uint32_t s[kPixels] = {};
-  uint16_t d[kPixels] = {};
-  uint8_t m[kPixels] = {};
-  CopyTail(s, src + i, rest);
-  CopyTail(d, depth + i, rest);
-  DepthVector(s, d, m, alphaRef, DepthAt(z0, dz, first + i), func, write);
-  CopyTail(depth + i, d, rest);
-  CopyTail(mask + i, m, rest);
-}
-
-template <BlendKind K>
-KERNEL_INLINE void BlendDepthVector(const uint32_t* src, uint32_t* dst, uint16_t* depth,
-                                    uint32_t alphaRef, Pixels value, platform::Compare func,
-                                    bool write) {
-  Pixels source;
-  std::memcpy(&source, src, sizeof(source));
-  // Clear texels fail the alpha test: nothing to read or write.
-  Lanes pass = (source >> 24) >= alphaRef;
-  if (AllZero(reinterpret_cast<Pixels>(pass))) return;
-  DepthWords storedWords;
-  std::memcpy(&storedWords, depth, sizeof(storedWords));
-  Pixels stored = __builtin_convertvector(storedWords, Pixels);
-  pass &= Passes(func, value, stored);
-  if (AllZero(reinterpret_cast<Pixels>(pass))) return;
-  if (write) {
-    DepthWords written = __builtin_convertvector(pass ? value : stored, DepthWords);
-    std::memcpy(depth, &written, sizeof(written));
-  }
-  MaskBytes passed = __builtin_convertvector(pass, MaskBytes);
-  uint8_t mask[kPixels];
-  std::memcpy(mask, &passed, sizeof(mask));
-  BlendVector<K>(src, dst, 0, mask);
-}
-
-template <BlendKind K>
-void BlendDepthRun(const uint32_t* src, uint32_t* dst, uint16_t* depth, int count,
-                   uint32_t alphaRef, uint32_t depthValue, platform::Compare func, bool write) {
-  const Pixels value = Pixels{} + depthValue;
-  int i = 0;
-  for (; i + kPixels <= count; i += kPixels) {
-    BlendDepthVector<K>(src + i, dst + i, depth + i, alphaRef, value, func, write);
-  }
-  int rest = count - i;
-  if (rest == 0) return;
-  // The tail through one padded vector; its padding is clear, so it fails
-  // the alpha test unless there is none, and is dropped on the way back.
-  uint32_t s[kPixels] = {}, d[kPixels] = {};
-  uint16_t z[kPixels] = {};
-  CopyTail(s, src + i, rest);
-  CopyTail(d, dst + i, rest);
-  CopyTail(z, depth + i, rest);
-  BlendDepthVector<K>(s, d, z, alphaRef, value, func, write);
-  CopyTail(dst + i, d, rest);
-  CopyTail(depth + i, z, rest);
-}
-
-void BlendDepthSpan(BlendKind kind, const uint32_t* src, uint32_t* dst, uint16_t* depth, int count,
-                    uint32_t alphaRef, uint32_t depthValue, platform::Compare func, bool write) {
-#define BLEND_DEPTH_CASE(K)                                                          \
-  case BlendKind::K:                                                                 \
-    BlendDepthRun<BlendKind::K>(src, dst, depth, count, alphaRef, depthValue, func, write); \
-    break;
-  switch (kind) {
-    BLEND_DEPTH_CASE(Copy)
-    BLEND_DEPTH_CASE(Alpha)
-    BLEND_DEPTH_CASE(AddAlpha)
-    BLEND_DEPTH_CASE(MulInv)
-    BLEND_DEPTH_CASE(Mul)
-    BLEND_DEPTH_CASE(Add)
-    BLEND_DEPTH_CASE(Brighten)
-    BLEND_DEPTH_CASE(Invert)
-  }
-#undef BLEND_DEPTH_CASE
-}
-
-void RowSpan(const uint32_t* row, uint32_t width, uint32_t shift, uint32_t u, uint32_t du,
-             uint32_t* out, int count) {
-  if (shift >= 32) {
-    for (int i = 0; i < count; ++i) out[i] = row[0];
-    return;
-  }
+KERNEL_INLINE Pixels LaneNumbers() {
   Pixels lane;
   for (int l = 0; l < kPixels; ++l) lane[l] = static_cast<uint32_t>(l);
-  Pixels U = u + lane * du;
-  const uint32_t step = du * kPixels;
-  const bool forward = static_cast<int32_t>(du) >= 0;
-  const uint32_t reach = forward ? du : 0u - du;
-  // At most a texel a pixel, a group's columns lie within one group's width
-  // of texels, unless they wrap round the row's end.
-  const bool near = reach <= (1u << shift) && width >= kPixels;
+  return lane;
+}
+
+// The source of a span, a group of pixels at a time.
+class Fetch {
+ public:
+  explicit Fetch(const SpanSource& s)
+      : kind_(s.kind),
+        texels_(s.texels),
+        width_(s.width),
+        U_(s.u + LaneNumbers() * s.du),
+        V_(s.v + LaneNumbers() * s.dv),
+        stepU_(s.du * kPixels),
+        stepV_(s.dv * kPixels),
+        // A side of one texel reads column (row) 0 whatever the coordinate.
+        columnShift_(s.shiftU >= 32 ? 31 : static_cast<int>(s.shiftU)),
+        rowShift_(s.shiftV >= 32 ? 31 : static_cast<int>(s.shiftV)),
+        fractionU_(static_cast<int>(s.shiftU) - 8),
+        fractionV_(static_cast<int>(s.shiftV) - 8),
+        columnMask_(s.width - 1),
+        rowMask_(s.height - 1),
+        logWidth_(32 - s.shiftU),
+        colour_(Pixels{} + s.colour),
+        factor_(ToWords(Pixels{} + s.colour)),
+        modulate_(s.modulate) {
+    forward_ = static_cast<int32_t>(s.du) >= 0;
+    const uint32_t reach = forward_ ? s.du : 0u - s.du;
+    // At most a texel a pixel, a group's columns lie within one group's
+    // width of texels, unless they wrap round the row's end.
+    near_ = s.kind == SpanSource::Kind::Row && s.shiftU < 32 && reach <= (1u << s.shiftU) &&
+            s.width >= static_cast<uint32_t>(kPixels);
+    if (s.kind == SpanSource::Kind::Linear) {
+      // Linear filtering weighs the texels around the point half a texel up
+      // and to the left.
+      if (s.shiftU < 32) U_ -= 1u << (s.shiftU - 1);
+      if (s.shiftV < 32) V_ -= 1u << (s.shiftV - 1);
+    }
+  }
+
+  // Pixels i to i + n - 1 (n at most a group); the lanes past them hold
+  // whatever the source gives there.
+  KERNEL_INLINE Pixels Group(int i, int n) {
+    Pixels out = colour_;
+    switch (kind_) {
+      case SpanSource::Kind::Colour:
+        break;
+      case SpanSource::Kind::Texels:
+        if (n == kPixels) {
+          out = LoadPixels(texels_ + i);
+        } else {
+          uint32_t tail[kPixels] = {};
+          CopyTail(tail, texels_ + i, n);
+          out = LoadPixels(tail);
+        }
+        break;
+      case SpanSource::Kind::Row: {
+        const Pixels column = (U_ >> columnShift_) & columnMask_;
+        const uint32_t low = forward_ ? column[0] : column[kPixels - 1];
+        const uint32_t high = forward_ ? column[kPixels - 1] : column[0];
+        if (near_ && high - low < kPixels && low + kPixels <= width_) {
+          out = __builtin_shuffle(LoadPixels(texels_ + low), column - low);
+        } else {
+          out = GatherPixels(texels_, column, n);
+        }
+        break;
+      }
+      case SpanSource::Kind::Point:
+        out = GatherPixels(texels_,
+                           (((V_ >> rowShift_) & rowMask_) << logWidth_) + ((U_ >> columnShift_) & columnMask_),
+                           n);
+        break;
+      case SpanSource::Kind::Linear: {
+        const Pixels x0 = (U_ >> columnShift_) & columnMask_, y0 = (V_ >> rowShift_) & rowMask_;
+        const Pixels x1 = (x0 + 1) & columnMask_, y1 = (y0 + 1) & rowMask_;
+        const Pixels row0 = y0 << logWidth_, row1 = y1 << logWidth_;
+        const Words t00 = ToWords(GatherPixels(texels_, row0 + x0, n));
+        const Words t01 = ToWords(GatherPixels(texels_, row0 + x1, n));
+        const Words t10 = ToWords(GatherPixels(texels_, row1 + x0, n));
+        const Words t11 = ToWords(GatherPixels(texels_, row1 + x1, n));
+        const Words fx = SpreadWords((U_ >> fractionU_) & 0xFF);
+        const Words fy = SpreadWords((V_ >> fractionV_) & 0xFF);
+        const Words top = (t00 * (256 - fx) + t01 * fx + 128) >> 8;
+        const Words bottom = (t10 * (256 - fx) + t11 * fx + 128) >> 8;
+        out = ToPixels((top * (256 - fy) + bottom * fy + 128) >> 8);
+        break;
+      }
+    }
+    U_ += stepU_;
+    V_ += stepV_;
+    if (modulate_) out = ToPixels(Div255(ToWords(out) * factor_));
+    return out;
+  }
+
+ private:
+  SpanSource::Kind kind_;
+  const uint32_t* texels_;
+  uint32_t width_;
+  Pixels U_, V_;
+  uint32_t stepU_, stepV_;
+  int columnShift_, rowShift_, fractionU_, fractionV_;
+  uint32_t columnMask_, rowMask_, logWidth_;
+  Pixels colour_;
+  Words factor_;
+  bool modulate_;
+  bool forward_ = true;
+  bool near_ = false;
+};
+
+enum class DepthMode { None, Flat, Sloped };
+
+// The alpha test, the depth test and write, and the blend of one group.
+template <BlendKind K, DepthMode D>
+KERNEL_INLINE void Output(Pixels source, uint32_t* dst, uint16_t* depth, uint32_t alphaRef,
+                          Pixels value, Compare func, bool write) {
+  Lanes pass = Lanes{} - 1;
+  if (alphaRef > 0) {
+    pass = (source >> 24) >= alphaRef;
+    if (AllZero(pass)) return;
+  } else if constexpr (D == DepthMode::None &&
+                       (K == BlendKind::Alpha || K == BlendKind::AddAlpha)) {
+    // The blends weighted by source alpha leave the destination under alpha 0.
+    if (AllZero(source >> 24)) return;
+  }
+  if constexpr (D != DepthMode::None) {
+    DepthWords storedWords;
+    std::memcpy(&storedWords, depth, sizeof(storedWords));
+    const Pixels stored = __builtin_convertvector(storedWords, Pixels);
+    pass &= Passes(func, value, stored);
+    if (AllZero(pass)) return;
+    if (write) {
+      const DepthWords written = __builtin_convertvector(pass ? value : stored, DepthWords);
+      std::memcpy(depth, &written, sizeof(written));
+    }
+  }
+  if constexpr (K == BlendKind::Copy || K == BlendKind::Alpha) {
+    // The alpha blend gives an opaque source itself, to the bit.
+    if ((K == BlendKind::Copy || AllZero(~source & 0xFF000000u)) && AllZero(~pass)) {
+      StorePixels(dst, source);
+      return;
+    }
+  }
+  const Pixels dest = LoadPixels(dst);
+  const Pixels result = BlendPixels<K>(source, dest);
+  StorePixels(dst, pass ? result : dest);
+}
+
+template <BlendKind K, DepthMode D>
+void SpanRun(const SpanSource& source, const SpanTarget& t, int count) {
+  Fetch fetch(source);
+  Pixels value = DepthValues(Floats{} + t.z0);
+  const Lanes lanes = reinterpret_cast<Lanes>(LaneNumbers());
   for (int i = 0; i < count; i += kPixels) {
-    const Pixels column = U >> shift;
-    Pixels result;
-    const uint32_t low = forward ? column[0] : column[kPixels - 1];
-    const uint32_t high = forward ? column[kPixels - 1] : column[0];
-    if (near && high - low < kPixels && low + kPixels <= width) {
-      Pixels window;
-      std::memcpy(&window, row + low, sizeof(window));
-      result = __builtin_shuffle(window, column - low);
-    } else {
-      for (int l = 0; l < kPixels; ++l) result[l] = row[column[l]];
+    const int n = count - i < kPixels ? count - i : kPixels;
+    const Pixels texels = fetch.Group(i, n);
+    if constexpr (D == DepthMode::Sloped) {
+      // Pixel j of the span at z0 + j × dz, as the per-pixel path has it.
+      value = DepthValues(t.z0 + __builtin_convertvector(lanes + (t.first + i), Floats) * t.dz);
     }
-    if (count - i >= kPixels) {
-      std::memcpy(out + i, &result, sizeof(result));
-    } else {
-      CopyTail(out + i, reinterpret_cast<const uint32_t*>(&result), count - i);
+    uint16_t* depth = D == DepthMode::None ? nullptr : t.depth + i;
+    if (n == kPixels) {
+      Output<K, D>(texels, t.pixels + i, depth, t.alphaRef, value, t.func, t.write);
+      continue;
     }
-    U += step;
+    // The last few pixels through one padded group.
+    uint32_t pixels[kPixels] = {};
+    uint16_t depths[kPixels] = {};
+    CopyTail(pixels, t.pixels + i, n);
+    if (depth) CopyTail(depths, depth, n);
+    Output<K, D>(texels, pixels, depth ? depths : nullptr, t.alphaRef, value, t.func, t.write);
+    CopyTail(t.pixels + i, pixels, n);
+    if (depth && t.write) CopyTail(depth, depths, n);
+  }
+}
+
+template <BlendKind K>
+void SpanOfKind(const SpanSource& source, const SpanTarget& target, int count) {
+  if (!target.depth) {
+    SpanRun<K, DepthMode::None>(source, target, count);
+  } else if (target.dz == 0.0f) {
+    // A flat sprite: one depth value for the whole span.
+    SpanRun<K, DepthMode::Flat>(source, target, count);
+  } else {
+    SpanRun<K, DepthMode::Sloped>(source, target, count);
+  }
+}
+
+void Span(const SpanSource& source, const SpanTarget& target, int count) {
+  switch (target.kind) {
+    case BlendKind::Copy: SpanOfKind<BlendKind::Copy>(source, target, count); break;
+    case BlendKind::Alpha: SpanOfKind<BlendKind::Alpha>(source, target, count); break;
+    case BlendKind::AddAlpha: SpanOfKind<BlendKind::AddAlpha>(source, target, count); break;
+    case BlendKind::MulInv: SpanOfKind<BlendKind::MulInv>(source, target, count); break;
+    case BlendKind::Mul: SpanOfKind<BlendKind::Mul>(source, target, count); break;
+    case BlendKind::Add: SpanOfKind<BlendKind::Add>(source, target, count); break;
+    case BlendKind::Brighten: SpanOfKind<BlendKind::Brighten>(source, target, count); break;
+    case BlendKind::Invert: SpanOfKind<BlendKind::Invert>(source, target, count); break;
   }
 }
 

@@ -49,6 +49,12 @@ void TriangleSpans::Begin(const PixelPipeline& pipeline) {
   du_ = ToFraction32(u.dx);
   dv_ = ToFraction32(v.dx);
   dz_ = static_cast<float>(z.dx);
+  // With dy exactly 0 the y term adds a zero, which changes no fraction and
+  // no depth value.
+  uLevel_ = u.dy == 0.0;
+  vLevel_ = v.dy == 0.0;
+  zLevel_ = z.dy == 0.0;
+  lastValid_ = false;
 
   // The fast path takes what the game draws: flat-coloured affine triangles,
   // texture times colour, the alpha test as the game sets it, and the blends
@@ -63,11 +69,15 @@ void TriangleSpans::Begin(const PixelPipeline& pipeline) {
   if (!fast_) return;
   alphaRef_ = s.alphaTest ? s.alphaRef : 0;
   sampler_ = pipeline.textured[0] ? &pipeline.samplers[0] : nullptr;
+  // The kernels address textures whose sides are powers of two (all that the
+  // game makes); any other goes the general way.
+  if (sampler_ && ((sampler_->width & (sampler_->width - 1)) != 0 ||
+                   (sampler_->height & (sampler_->height - 1)) != 0)) {
+    fast_ = false;
+    return;
+  }
   oneToOne_ = !perspective && sampler_ && dv_ == 0 && sampler_->shiftU < 32 &&
               du_ == (1u << sampler_->shiftU);
-  const bool powerOfTwo = sampler_ && (sampler_->width & (sampler_->width - 1)) == 0 &&
-                          (sampler_->height & (sampler_->height - 1)) == 0;
-  rowPath_ = !perspective && sampler_ && !sampler_->linear && dv_ == 0 && powerOfTwo;
   modulate_ = colour != 0xFFFFFFFFu;
   // A depth test that always passes and writes nothing leaves only the
   // alpha test, which the blend does by itself.
@@ -76,28 +86,53 @@ void TriangleSpans::Begin(const PixelPipeline& pipeline) {
   depthWrite_ = s.depthWrite;
   // Runs map onto pixels where a row samples one texel row by point, at most
   // a texel a pixel.
-  const bool near = sampler_ && (sampler_->shiftU >= 32 ||
-                                 (static_cast<int32_t>(du_) >= 0 ? du_ : 0u - du_) <= (1u << sampler_->shiftU));
-  runs_ = !perspective && near && dv_ == 0 && (!sampler_->linear || oneToOne_) ? sampler_->runs : nullptr;
+  const bool near =
+      sampler_ && (sampler_->shiftU >= 32 ||
+                   (static_cast<int32_t>(du_) >= 0 ? du_ : 0u - du_) <= (1u << sampler_->shiftU));
+  runs_ = !perspective && near && dv_ == 0 && (!sampler_->linear || oneToOne_) ? sampler_->runs
+                                                                               : nullptr;
   // A clear texel gives a source of alpha 0: the alpha test drops it, and
   // without one the blends weighted by source alpha keep what is there (but
   // a depth write would still happen).
-  skipClear_ = alphaRef_ >= 1 ||
-               ((kind_ == BlendKind::Alpha || kind_ == BlendKind::AddAlpha) && !(depth_ && depthWrite_));
+  skipClear_ = alphaRef_ >= 1 || ((kind_ == BlendKind::Alpha || kind_ == BlendKind::AddAlpha) &&
+                                  !(depth_ && depthWrite_));
   // An opaque texel under an opaque colour gives a source of alpha 255,
   // which the alpha blend (and no blending) writes unchanged.
   copyOpaque_ = (kind_ == BlendKind::Alpha || kind_ == BlendKind::Copy) && (colour >> 24) == 0xFF;
+
+  kernels_ = &Kernels();
+  source_ = SpanSource();
+  source_.colour = colour;
+  source_.modulate = modulate_;
+  if (sampler_) {
+    source_.width = sampler_->width;
+    source_.height = sampler_->height;
+    source_.shiftU = sampler_->shiftU;
+    source_.shiftV = sampler_->shiftV;
+  } else {
+    // Untextured: white texels times the colour are the colour.
+    source_.modulate = false;
+  }
+  target_ = SpanTarget();
+  target_.func = depthFunc_;
+  target_.write = depthWrite_;
 }
 
 AffineRow TriangleSpans::Row(int32_t y, int32_t x) const {
   AffineRow row;
   row.x = x;
   row.y = y;
-  row.u0 = ToFraction32(u.Eval(x, y));
+  const bool again = lastValid_ && x == lastX_;
+  row.u0 = again && uLevel_ ? lastU0_ : ToFraction32(u.Eval(x, y));
+  row.v0 = again && vLevel_ ? lastV0_ : ToFraction32(v.Eval(x, y));
+  row.z0 = again && zLevel_ ? lastZ0_ : static_cast<float>(z.Eval(x, y));
+  lastValid_ = true;
+  lastX_ = x;
+  lastU0_ = row.u0;
+  lastV0_ = row.v0;
+  lastZ0_ = row.z0;
   row.du = du_;
-  row.v0 = ToFraction32(v.Eval(x, y));
   row.dv = dv_;
-  row.z0 = static_cast<float>(z.Eval(x, y));
   row.dz = dz_;
   row.colour = colour;
   return row;
@@ -125,94 +160,78 @@ bool TriangleSpans::PointOrigin(const AffineRow& row, uint32_t* u, uint32_t* v) 
   return ((*u >> (t.shiftU - 8)) & 0xFF) == 0 && fy == 0;
 }
 
-const uint32_t* TriangleSpans::FetchSource(const AffineRow& row, int32_t offset, int32_t count,
-                                           uint32_t* buffer) const {
+void TriangleSpans::ShadeRange(const AffineRow& row, uint32_t* pixels, uint16_t* depth,
+                               int32_t offset, int32_t count, BlendKind kind,
+                               uint32_t alphaRef) const {
+  const KernelTable& kernels = *kernels_;
+  SpanTarget out = target_;
+  out.pixels = pixels + offset;
+  out.depth = depth ? depth + offset : nullptr;
+  out.kind = kind;
+  out.alphaRef = alphaRef;
+  out.z0 = row.z0;
+  out.dz = row.dz;
+  out.first = offset;
+  // Moves the target on past `n` pixels.
+  const auto advance = [&out](int32_t n) {
+    out.pixels += n;
+    if (out.depth) out.depth += n;
+    out.first += n;
+  };
+  SpanSource in = source_;
   if (!sampler_) {
-    // Untextured: white texels times the colour are the colour.
-    std::fill(buffer, buffer + count, colour);
-    return buffer;
+    kernels.span(in, out, count);
+    return;
   }
   const Sampler& t = *sampler_;
   if (perspective) {
-    for (int32_t i = 0; i < count; ++i) {
-      uint32_t pu, pv;
-      PerspectiveCoordinates(row.x + offset + i, row.y, &pu, &pv);
-      buffer[i] = t.Sample(pu, pv);
+    alignas(64) uint32_t buffer[kChunk];
+    in.kind = SpanSource::Kind::Texels;
+    in.texels = buffer;
+    for (int32_t done = 0; done < count; done += kChunk) {
+      const int32_t n = std::min(kChunk, count - done);
+      for (int32_t i = 0; i < n; ++i) {
+        uint32_t pu, pv;
+        PerspectiveCoordinates(row.x + offset + done + i, row.y, &pu, &pv);
+        buffer[i] = t.Sample(pu, pv);
+      }
+      kernels.span(in, out, n);
+      advance(n);
     }
-    if (modulate_) Kernels().modulate(buffer, count, colour);
-    return buffer;
+    return;
   }
-  const uint32_t step = static_cast<uint32_t>(offset) * row.du;
-  uint32_t us = row.u0, vs = row.v0;
-  const bool point = (oneToOne_ || rowPath_) && PointOrigin(row, &us, &vs);
-  us += step;
-  vs += static_cast<uint32_t>(offset) * row.dv;
+  uint32_t u, v;
+  const bool point = PointOrigin(row, &u, &v);
+  u += static_cast<uint32_t>(offset) * row.du;
+  v += static_cast<uint32_t>(offset) * row.dv;
   if (point && oneToOne_) {
-    const uint32_t* texels = t.texels + static_cast<size_t>(t.Row(vs)) * t.width;
-    uint32_t column = t.Column(us);
-    if (!modulate_ && column + static_cast<uint32_t>(count) <= t.width) return texels + column;
-    for (int32_t done = 0; done < count;) {
-      int32_t run = std::min<int32_t>(count - done, static_cast<int32_t>(t.width - column));
-      std::copy(texels + column, texels + column + run, buffer + done);
-      done += run;
-      column = 0;
+    // One texel a pixel along a texel row, round its end and on.
+    const uint32_t* texels = t.texels + static_cast<size_t>(t.Row(v)) * t.width;
+    in.kind = SpanSource::Kind::Texels;
+    for (uint32_t column = t.Column(u); count > 0; column = 0) {
+      const int32_t n = std::min<int32_t>(count, static_cast<int32_t>(t.width - column));
+      in.texels = texels + column;
+      kernels.span(in, out, n);
+      advance(n);
+      count -= n;
     }
-  } else if (point && rowPath_) {
-    Kernels().row(t.texels + static_cast<size_t>(t.Row(vs)) * t.width, t.width, t.shiftU, us,
-                  row.du, buffer, count);
+    return;
+  }
+  if (point && row.dv == 0) {
+    in.kind = SpanSource::Kind::Row;
+    in.texels = t.texels + static_cast<size_t>(t.Row(v)) * t.width;
   } else {
-    Kernels().gather(t, row.u0 + step, row.du, row.v0 + static_cast<uint32_t>(offset) * row.dv,
-                     row.dv, buffer, count);
+    // The linear kernel takes the coordinates as the sampler does.
+    in.kind = t.linear ? SpanSource::Kind::Linear : SpanSource::Kind::Point;
+    in.texels = t.texels;
+    u = row.u0 + static_cast<uint32_t>(offset) * row.du;
+    v = row.v0 + static_cast<uint32_t>(offset) * row.dv;
   }
-  if (modulate_) Kernels().modulate(buffer, count, colour);
-  return buffer;
-}
-
-void TriangleSpans::ShadeMixed(const AffineRow& row, uint32_t* pixels, uint16_t* depth,
-                               int32_t offset, int32_t count) const {
-  const KernelTable& kernels = Kernels();
-  alignas(64) uint32_t buffer[kChunk];
-  uint8_t mask[kChunk];
-  // A flat sprite has one depth for the whole row.
-  const uint32_t depthValue = DepthValue(row.z0);
-  for (int32_t end = offset + count; offset < end; offset += kChunk) {
-    int32_t n = std::min(kChunk, end - offset);
-    const uint32_t* source = FetchSource(row, offset, n, buffer);
-    if (!depth) {
-      kernels.blend(kind_, source, pixels + offset, n, alphaRef_, nullptr);
-    } else if (row.dz == 0.0f) {
-      kernels.blendDepth(kind_, source, pixels + offset, depth + offset, n, alphaRef_, depthValue,
-                         depthFunc_, depthWrite_);
-    } else {
-      // Alpha test, then the depth test; only what passes both writes depth.
-      kernels.depth(source, depth + offset, mask, n, alphaRef_, row.z0, row.dz, offset, depthFunc_,
-                    depthWrite_);
-      kernels.blend(kind_, source, pixels + offset, n, 0, mask);
-    }
-  }
-}
-
-void TriangleSpans::ShadeOpaque(const AffineRow& row, uint32_t* pixels, uint16_t* depth,
-                                int32_t offset, int32_t count) const {
-  if (!depth) {
-    // Straight into the frame.
-    const uint32_t* source = FetchSource(row, offset, count, pixels + offset);
-    if (source != pixels + offset) std::copy(source, source + count, pixels + offset);
-    return;
-  }
-  if (row.dz != 0.0f) {
-    ShadeMixed(row, pixels, depth, offset, count);
-    return;
-  }
-  const KernelTable& kernels = Kernels();
-  alignas(64) uint32_t buffer[kChunk];
-  const uint32_t depthValue = DepthValue(row.z0);
-  for (int32_t end = offset + count; offset < end; offset += kChunk) {
-    int32_t n = std::min(kChunk, end - offset);
-    const uint32_t* source = FetchSource(row, offset, n, buffer);
-    kernels.blendDepth(BlendKind::Copy, source, pixels + offset, depth + offset, n, 0, depthValue,
-                       depthFunc_, depthWrite_);
-  }
+  in.u = u;
+  in.du = row.du;
+  in.v = v;
+  in.dv = row.dv;
+  kernels.span(in, out, count);
 }
 
 void TriangleSpans::ShadeFast(const Target& target, int32_t y, int32_t x, int32_t count) const {
@@ -223,7 +242,7 @@ void TriangleSpans::ShadeFast(const Target& target, int32_t y, int32_t x, int32_
                         : nullptr;
   uint32_t u, v;
   if (!runs_ || count < kMinRange || !PointOrigin(row, &u, &v)) {
-    ShadeMixed(row, pixels, depth, 0, count);
+    ShadeRange(row, pixels, depth, 0, count, kind_, alphaRef_);
     return;
   }
   SpanRuns ranges(*runs_, sampler_->Row(v), sampler_->shiftU, u, row.du, count);
@@ -234,14 +253,15 @@ void TriangleSpans::ShadeFast(const Target& target, int32_t y, int32_t x, int32_
     const bool skip = kind == RunKind::Clear && skipClear_;
     const bool copy = kind == RunKind::Opaque && copyOpaque_;
     if ((skip || copy) && end - begin >= kMinRange) {
-      ShadeMixed(row, pixels, depth, mixed, begin - mixed);
-      // Clear texels leave every pixel and depth as they are.
-      if (copy) ShadeOpaque(row, pixels, depth, begin, end - begin);
+      if (begin > mixed) ShadeRange(row, pixels, depth, mixed, begin - mixed, kind_, alphaRef_);
+      // Clear texels leave every pixel and depth as they are; opaque ones
+      // come out as themselves.
+      if (copy) ShadeRange(row, pixels, depth, begin, end - begin, BlendKind::Copy, 0);
       mixed = end;
     }
     begin = end;
   }
-  ShadeMixed(row, pixels, depth, mixed, count - mixed);
+  if (count > mixed) ShadeRange(row, pixels, depth, mixed, count - mixed, kind_, alphaRef_);
 }
 
 void TriangleSpans::ShadeGeneral(const PixelPipeline& pipeline, const Target& target, int32_t y,

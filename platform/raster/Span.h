@@ -45,23 +45,23 @@ struct TriangleSpans {
   void ShadeGeneral(const PixelPipeline& pipeline, const Target& target, int32_t y, int32_t x,
                     int32_t count) const;
   void ShadeFast(const Target& target, int32_t y, int32_t x, int32_t count) const;
-  // Pixels [offset, offset + count) of a row through the kernels: texels,
-  // alpha and depth tests, blend.
-  void ShadeMixed(const AffineRow& row, uint32_t* pixels, uint16_t* depth, int32_t offset,
-                  int32_t count) const;
-  // The same for opaque texels under a blend that then gives the source
-  // itself: written as they are, where the depth test lets them.
-  void ShadeOpaque(const AffineRow& row, uint32_t* pixels, uint16_t* depth, int32_t offset,
-                   int32_t count) const;
+  // Pixels [offset, offset + count) of a row through the span kernel, with
+  // the given blend and alpha test.
+  void ShadeRange(const AffineRow& row, uint32_t* pixels, uint16_t* depth, int32_t offset,
+                  int32_t count, BlendKind kind, uint32_t alphaRef) const;
   // True when the row samples as point sampling from (*u, *v) on: the point
   // filter, or the linear one exactly on texel centres one to one.
   bool PointOrigin(const AffineRow& row, uint32_t* u, uint32_t* v) const;
-  // The texels (times the colour) of `count` pixels from `offset` on.
-  const uint32_t* FetchSource(const AffineRow& row, int32_t offset, int32_t count,
-                              uint32_t* buffer) const;
 
   uint32_t du_ = 0, dv_ = 0;
   float dz_ = 0;
+  // Planes level along y give every row starting at one x the same value:
+  // kept from the last row for the next.
+  bool uLevel_ = false, vLevel_ = false, zLevel_ = false;
+  mutable int32_t lastX_ = 0;
+  mutable bool lastValid_ = false;
+  mutable uint32_t lastU0_ = 0, lastV0_ = 0;
+  mutable float lastZ0_ = 0;
 
   // What the fast path needs, settled once a triangle.
   bool fast_ = false;
@@ -69,7 +69,6 @@ struct TriangleSpans {
   uint32_t alphaRef_ = 0;
   const Sampler* sampler_ = nullptr;  // null: untextured
   bool oneToOne_ = false;             // one texel a pixel along the row
-  bool rowPath_ = false;              // point samples along one texel row
   bool modulate_ = false;             // the colour is not white
   bool depth_ = false;
   Compare depthFunc_ = Compare::Always;
@@ -80,6 +79,10 @@ struct TriangleSpans {
   const TextureRuns* runs_ = nullptr;
   bool skipClear_ = false;
   bool copyOpaque_ = false;
+  // The kernels, and what every range of this triangle reads and passes.
+  const KernelTable* kernels_ = nullptr;
+  SpanSource source_;
+  SpanTarget target_;
 };
 
 }  // namespace platform::raster

@@ -252,18 +252,45 @@ class TriangleRasterizer {
 
     SetPlanes(v, X, Y);
 
+    // Each edge's bound on a row is floor(k / d) (negated for a left edge),
+    // k growing by a fixed step a row: the quotient and remainder are kept
+    // from row to row instead of dividing anew, to the same values.
+    struct Walk {
+      int64_t k, step, d, q, r, stepQ, stepR;
+    } walks[3];
+    for (int i = 0; i < 3; ++i) {
+      const Edge& e = edges[i];
+      Walk& w = walks[i];
+      w.k = e.dx * (rowFirst * 256 - e.ya) + e.dy * e.xa - e.bias;
+      w.step = e.dx * 256;
+      if (e.dy == 0) continue;
+      w.d = 256 * (e.dy > 0 ? e.dy : -e.dy);
+      w.q = FloorDiv(w.k, w.d);
+      w.r = w.k - w.q * w.d;
+      w.stepQ = FloorDiv(w.step, w.d);
+      w.stepR = w.step - w.stepQ * w.d;
+    }
     for (int64_t row = rowFirst; row <= rowLast; ++row) {
       int64_t left = target_.clipX0;
       int64_t right = target_.clipX1 - 1;
-      int64_t rowFixed = row * 256;
-      for (const Edge& e : edges) {
-        int64_t k = e.dx * (rowFixed - e.ya) + e.dy * e.xa - e.bias;
+      for (int i = 0; i < 3; ++i) {
+        const Edge& e = edges[i];
+        Walk& w = walks[i];
         if (e.dy == 0) {
-          if (k < 0) left = right + 1;
-        } else if (e.dy > 0) {
-          right = std::min(right, FloorDiv(k, 256 * e.dy));
+          if (w.k < 0) left = right + 1;
+          w.k += w.step;
+          continue;
+        }
+        if (e.dy > 0) {
+          right = std::min(right, w.q);
         } else {
-          left = std::max(left, CeilDiv(-k, -256 * e.dy));
+          left = std::max(left, -w.q);
+        }
+        w.q += w.stepQ;
+        w.r += w.stepR;
+        if (w.r >= w.d) {
+          w.r -= w.d;
+          ++w.q;
         }
       }
       if (left > right) continue;
