@@ -197,36 +197,49 @@ KERNEL_INLINE Pixels LaneNumbers() {
 // The source of a span, a group of pixels at a time.
 class Fetch {
  public:
-  explicit Fetch(const SpanSource& s)
+  KERNEL_INLINE explicit Fetch(const SpanSource& s)
       : kind_(s.kind),
         texels_(s.texels),
         width_(s.width),
-        U_(s.u + LaneNumbers() * s.du),
-        V_(s.v + LaneNumbers() * s.dv),
-        stepU_(s.du * kPixels),
-        stepV_(s.dv * kPixels),
-        // A side of one texel reads column (row) 0 whatever the coordinate.
-        columnShift_(s.shiftU >= 32 ? 31 : static_cast<int>(s.shiftU)),
-        rowShift_(s.shiftV >= 32 ? 31 : static_cast<int>(s.shiftV)),
-        fractionU_(static_cast<int>(s.shiftU) - 8),
-        fractionV_(static_cast<int>(s.shiftV) - 8),
-        columnMask_(s.width - 1),
-        rowMask_(s.height - 1),
-        logWidth_(32 - s.shiftU),
         colour_(Pixels{} + s.colour),
         factor_(ToWords(Pixels{} + s.colour)),
         modulate_(s.modulate) {
+    if (kind_ == SpanSource::Kind::Colour || kind_ == SpanSource::Kind::Texels) return;
+    u_ = s.u;
+    stepU_ = s.du * kPixels;
+    stepV_ = s.dv * kPixels;
+    lastLane_ = s.du * (kPixels - 1);
+    // A side of one texel reads column (row) 0 whatever the coordinate.
+    columnShift_ = s.shiftU >= 32 ? 31 : static_cast<int>(s.shiftU);
+    rowShift_ = s.shiftV >= 32 ? 31 : static_cast<int>(s.shiftV);
+    fractionU_ = static_cast<int>(s.shiftU) - 8;
+    fractionV_ = static_cast<int>(s.shiftV) - 8;
+    columnMask_ = s.width - 1;
+    rowMask_ = s.height - 1;
+    logWidth_ = 32 - s.shiftU;
+    uint32_t v = s.v;
+    if (kind_ == SpanSource::Kind::Linear) {
+      // Linear filtering weighs the texels around the point half a texel up
+      // and to the left.
+      if (s.shiftU < 32) u_ -= 1u << (s.shiftU - 1);
+      if (s.shiftV < 32) v -= 1u << (s.shiftV - 1);
+    }
+    U_ = u_ + LaneNumbers() * s.du;
+    V_ = v + LaneNumbers() * s.dv;
     forward_ = static_cast<int32_t>(s.du) >= 0;
     const uint32_t reach = forward_ ? s.du : 0u - s.du;
     // At most a texel a pixel, a group's columns lie within one group's
-    // width of texels, unless they wrap round the row's end.
-    near_ = s.kind == SpanSource::Kind::Row && s.shiftU < 32 && reach <= (1u << s.shiftU) &&
-            s.width >= static_cast<uint32_t>(kPixels);
-    if (s.kind == SpanSource::Kind::Linear) {
-      // Linear filtering weighs the texels around the point half a texel up
-      // and to the left.
-      if (s.shiftU < 32) U_ -= 1u << (s.shiftU - 1);
-      if (s.shiftV < 32) V_ -= 1u << (s.shiftV - 1);
+    // width of texels, unless they wrap round the row's end: one load of the
+    // row serves the group.
+    const bool near = s.shiftU < 32 && reach <= (1u << s.shiftU);
+    near_ = near && s.width >= static_cast<uint32_t>(kPixels);
+    if (kind_ == SpanSource::Kind::Linear && s.dv == 0 && near && s.width > static_cast<uint32_t>(kPixels)) {
+      // Along one pair of texel rows, with one vertical weight.
+      linearRow_ = true;
+      const uint32_t y0 = (v >> rowShift_) & rowMask_;
+      row0_ = texels_ + (y0 << logWidth_);
+      row1_ = texels_ + (((y0 + 1) & rowMask_) << logWidth_);
+      fy_ = SpreadWords((V_ >> fractionV_) & 0xFF);
     }
   }
 
@@ -248,9 +261,8 @@ class Fetch {
         break;
       case SpanSource::Kind::Row: {
         const Pixels column = (U_ >> columnShift_) & columnMask_;
-        const uint32_t low = forward_ ? column[0] : column[kPixels - 1];
-        const uint32_t high = forward_ ? column[kPixels - 1] : column[0];
-        if (near_ && high - low < kPixels && low + kPixels <= width_) {
+        uint32_t low;
+        if (near_ && Window(&low, 0)) {
           out = __builtin_shuffle(LoadPixels(texels_ + low), column - low);
         } else {
           out = GatherPixels(texels_, column, n);
@@ -263,40 +275,70 @@ class Fetch {
                            n);
         break;
       case SpanSource::Kind::Linear: {
-        const Pixels x0 = (U_ >> columnShift_) & columnMask_, y0 = (V_ >> rowShift_) & rowMask_;
-        const Pixels x1 = (x0 + 1) & columnMask_, y1 = (y0 + 1) & rowMask_;
-        const Pixels row0 = y0 << logWidth_, row1 = y1 << logWidth_;
-        const Words t00 = ToWords(GatherPixels(texels_, row0 + x0, n));
-        const Words t01 = ToWords(GatherPixels(texels_, row0 + x1, n));
-        const Words t10 = ToWords(GatherPixels(texels_, row1 + x0, n));
-        const Words t11 = ToWords(GatherPixels(texels_, row1 + x1, n));
+        const Pixels x0 = (U_ >> columnShift_) & columnMask_;
         const Words fx = SpreadWords((U_ >> fractionU_) & 0xFF);
-        const Words fy = SpreadWords((V_ >> fractionV_) & 0xFF);
+        Words t00, t01, t10, t11, fy;
+        uint32_t low;
+        if (linearRow_ && Window(&low, 1)) {
+          // Each texel's right-hand neighbour is the next in the row.
+          const Pixels at = x0 - low;
+          t00 = ToWords(__builtin_shuffle(LoadPixels(row0_ + low), at));
+          t01 = ToWords(__builtin_shuffle(LoadPixels(row0_ + low + 1), at));
+          t10 = ToWords(__builtin_shuffle(LoadPixels(row1_ + low), at));
+          t11 = ToWords(__builtin_shuffle(LoadPixels(row1_ + low + 1), at));
+          fy = fy_;
+        } else {
+          const Pixels y0 = (V_ >> rowShift_) & rowMask_;
+          const Pixels x1 = (x0 + 1) & columnMask_, y1 = (y0 + 1) & rowMask_;
+          const Pixels row0 = y0 << logWidth_, row1 = y1 << logWidth_;
+          t00 = ToWords(GatherPixels(texels_, row0 + x0, n));
+          t01 = ToWords(GatherPixels(texels_, row0 + x1, n));
+          t10 = ToWords(GatherPixels(texels_, row1 + x0, n));
+          t11 = ToWords(GatherPixels(texels_, row1 + x1, n));
+          fy = SpreadWords((V_ >> fractionV_) & 0xFF);
+        }
         const Words top = (t00 * (256 - fx) + t01 * fx + 128) >> 8;
         const Words bottom = (t10 * (256 - fx) + t11 * fx + 128) >> 8;
         out = ToPixels((top * (256 - fy) + bottom * fy + 128) >> 8);
         break;
       }
     }
-    U_ += stepU_;
-    V_ += stepV_;
+    if (kind_ != SpanSource::Kind::Colour && kind_ != SpanSource::Kind::Texels) {
+      u_ += stepU_;
+      U_ += stepU_;
+      V_ += stepV_;
+    }
     if (modulate_) out = ToPixels(Div255(ToWords(out) * factor_));
     return out;
   }
 
  private:
+  // The group's lowest column in *low when all its columns (and `extra`
+  // more texels to the right) lie in one load of the row.
+  KERNEL_INLINE bool Window(uint32_t* low, uint32_t extra) const {
+    const uint32_t first = (u_ >> columnShift_) & columnMask_;
+    const uint32_t last = ((u_ + lastLane_) >> columnShift_) & columnMask_;
+    *low = forward_ ? first : last;
+    const uint32_t high = forward_ ? last : first;
+    return high - *low < static_cast<uint32_t>(kPixels) && *low + kPixels + extra <= width_;
+  }
+
   SpanSource::Kind kind_;
   const uint32_t* texels_;
   uint32_t width_;
-  Pixels U_, V_;
-  uint32_t stepU_, stepV_;
-  int columnShift_, rowShift_, fractionU_, fractionV_;
-  uint32_t columnMask_, rowMask_, logWidth_;
   Pixels colour_;
   Words factor_;
   bool modulate_;
+  Pixels U_{}, V_{};
+  uint32_t u_ = 0, stepU_ = 0, stepV_ = 0, lastLane_ = 0;
+  int columnShift_ = 0, rowShift_ = 0, fractionU_ = 0, fractionV_ = 0;
+  uint32_t columnMask_ = 0, rowMask_ = 0, logWidth_ = 0;
   bool forward_ = true;
   bool near_ = false;
+  bool linearRow_ = false;
+  const uint32_t* row0_ = nullptr;
+  const uint32_t* row1_ = nullptr;
+  Words fy_{};
 };
 
 enum class DepthMode { None, Flat, Sloped };

@@ -22,9 +22,11 @@ uint32_t ClampChannel(int64_t value) {
 namespace {
 
 constexpr int32_t kChunk = 256;
+// Rows shorter than this go through the kernel whole: it passes over clear
+// and opaque groups by itself faster than short rows are split into runs.
+constexpr int32_t kMinRunSpan = 128;
 // Clear and opaque ranges shorter than this go through the blend with the
-// pixels around them: the kernels pass over a few such groups faster than
-// a range of their own is set up.
+// pixels around them, for the same reason.
 constexpr int32_t kMinRange = 32;
 
 bool IsTextureTimesColour(StageOp op, StageArg a, StageArg b) {
@@ -54,7 +56,6 @@ void TriangleSpans::Begin(const PixelPipeline& pipeline) {
   uLevel_ = u.dy == 0.0;
   vLevel_ = v.dy == 0.0;
   zLevel_ = z.dy == 0.0;
-  lastValid_ = false;
 
   // The fast path takes what the game draws: flat-coloured affine triangles,
   // texture times colour, the alpha test as the game sets it, and the blends
@@ -122,29 +123,40 @@ AffineRow TriangleSpans::Row(int32_t y, int32_t x) const {
   AffineRow row;
   row.x = x;
   row.y = y;
-  const bool again = lastValid_ && x == lastX_;
-  row.u0 = again && uLevel_ ? lastU0_ : ToFraction32(u.Eval(x, y));
-  row.v0 = again && vLevel_ ? lastV0_ : ToFraction32(v.Eval(x, y));
-  row.z0 = again && zLevel_ ? lastZ0_ : static_cast<float>(z.Eval(x, y));
-  lastValid_ = true;
-  lastX_ = x;
-  lastU0_ = row.u0;
-  lastV0_ = row.v0;
-  lastZ0_ = row.z0;
+  row.u0 = ToFraction32(u.Eval(x, y));
   row.du = du_;
+  row.v0 = ToFraction32(v.Eval(x, y));
   row.dv = dv_;
+  row.z0 = static_cast<float>(z.Eval(x, y));
   row.dz = dz_;
   row.colour = colour;
   return row;
 }
 
-void TriangleSpans::Shade(const PixelPipeline& pipeline, const Target& target, int32_t y,
-                          int32_t x, int32_t count) {
-  if (fast_) {
-    ShadeFast(target, y, x, count);
-  } else {
-    ShadeGeneral(pipeline, target, y, x, count);
+void TriangleSpans::Shade(const PixelPipeline& pipeline, const Target& target, const SpanRow* rows,
+                          int count) {
+  if (!fast_) {
+    for (int k = 0; k < count; ++k) ShadeGeneral(pipeline, target, rows[k].y, rows[k].x, rows[k].count);
+    return;
   }
+  AffineRow set[kSpanBatch];
+  for (int k = 0; k < count; ++k) {
+    const SpanRow& r = rows[k];
+    // A row starting at the same x as the one before takes what its level
+    // planes gave that one.
+    if (k > 0 && r.x == rows[k - 1].x) {
+      AffineRow& row = set[k];
+      const AffineRow& last = set[k - 1];
+      row = last;
+      row.y = r.y;
+      row.u0 = uLevel_ ? last.u0 : ToFraction32(u.Eval(r.x, r.y));
+      row.v0 = vLevel_ ? last.v0 : ToFraction32(v.Eval(r.x, r.y));
+      row.z0 = zLevel_ ? last.z0 : static_cast<float>(z.Eval(r.x, r.y));
+    } else {
+      set[k] = Row(r.y, r.x);
+    }
+  }
+  for (int k = 0; k < count; ++k) ShadeFast(target, set[k], rows[k].count);
 }
 
 bool TriangleSpans::PointOrigin(const AffineRow& row, uint32_t* u, uint32_t* v) const {
@@ -234,14 +246,14 @@ void TriangleSpans::ShadeRange(const AffineRow& row, uint32_t* pixels, uint16_t*
   kernels.span(in, out, count);
 }
 
-void TriangleSpans::ShadeFast(const Target& target, int32_t y, int32_t x, int32_t count) const {
-  AffineRow row = Row(y, x);
+void TriangleSpans::ShadeFast(const Target& target, const AffineRow& row, int32_t count) const {
+  const int32_t x = row.x, y = row.y;
   uint32_t* pixels = target.pixels + static_cast<size_t>(y) * target.width + x;
   uint16_t* depth = depth_ && target.depth
                         ? target.depth + static_cast<size_t>(y) * target.depthWidth + x
                         : nullptr;
   uint32_t u, v;
-  if (!runs_ || count < kMinRange || !PointOrigin(row, &u, &v)) {
+  if (!runs_ || count < kMinRunSpan || !PointOrigin(row, &u, &v)) {
     ShadeRange(row, pixels, depth, 0, count, kind_, alphaRef_);
     return;
   }

@@ -26,6 +26,15 @@ struct AffineRow {
   uint32_t colour;  // flat triangles only
 };
 
+// One row's part of a triangle: pixels [x, x + count) of row y.
+struct SpanRow {
+  int32_t y, x, count;
+};
+
+// Rows are shaded in batches of at most this many: the set-up of a batch's
+// rows runs in one tight loop, their work independent of each other.
+constexpr int kSpanBatch = 64;
+
 // Shades the rows of one triangle; chooses per triangle between the general
 // per-pixel path and the fast kernels.
 struct TriangleSpans {
@@ -35,8 +44,8 @@ struct TriangleSpans {
   Plane z, q, u, v, colours[4];
 
   void Begin(const PixelPipeline& pipeline);
-  void Shade(const PixelPipeline& pipeline, const Target& target, int32_t y, int32_t x,
-             int32_t count);
+  // At most kSpanBatch rows, in any order.
+  void Shade(const PixelPipeline& pipeline, const Target& target, const SpanRow* rows, int count);
 
  private:
   AffineRow Row(int32_t y, int32_t x) const;
@@ -44,7 +53,7 @@ struct TriangleSpans {
   void PerspectiveCoordinates(int32_t x, int32_t y, uint32_t* u, uint32_t* v) const;
   void ShadeGeneral(const PixelPipeline& pipeline, const Target& target, int32_t y, int32_t x,
                     int32_t count) const;
-  void ShadeFast(const Target& target, int32_t y, int32_t x, int32_t count) const;
+  void ShadeFast(const Target& target, const AffineRow& row, int32_t count) const;
   // Pixels [offset, offset + count) of a row through the span kernel, with
   // the given blend and alpha test.
   void ShadeRange(const AffineRow& row, uint32_t* pixels, uint16_t* depth, int32_t offset,
@@ -58,10 +67,6 @@ struct TriangleSpans {
   // Planes level along y give every row starting at one x the same value:
   // kept from the last row for the next.
   bool uLevel_ = false, vLevel_ = false, zLevel_ = false;
-  mutable int32_t lastX_ = 0;
-  mutable bool lastValid_ = false;
-  mutable uint32_t lastU0_ = 0, lastV0_ = 0;
-  mutable float lastZ0_ = 0;
 
   // What the fast path needs, settled once a triangle.
   bool fast_ = false;

@@ -148,9 +148,9 @@ class TriangleRasterizer {
     int64_t right = std::min<int64_t>(CeilDiv(std::max(X[0], X[2]), 256) - 1, target_.clipX1 - 1);
     if (left > right) return true;
     for (int64_t row = rowFirst; row <= rowLast; ++row) {
-      span_.Shade(pipeline_, target_, static_cast<int32_t>(row), static_cast<int32_t>(left),
-                  static_cast<int32_t>(right - left + 1));
+      Add(static_cast<int32_t>(row), static_cast<int32_t>(left), static_cast<int32_t>(right - left + 1));
     }
+    Flush();
     return true;
   }
 
@@ -294,15 +294,27 @@ class TriangleRasterizer {
         }
       }
       if (left > right) continue;
-      span_.Shade(pipeline_, target_, static_cast<int32_t>(row), static_cast<int32_t>(left),
-                  static_cast<int32_t>(right - left + 1));
+      Add(static_cast<int32_t>(row), static_cast<int32_t>(left), static_cast<int32_t>(right - left + 1));
     }
+    Flush();
+  }
+
+  // Rows wait in a batch to be shaded together.
+  void Add(int32_t y, int32_t x, int32_t count) {
+    rows_[batched_++] = {y, x, count};
+    if (batched_ == kSpanBatch) Flush();
+  }
+  void Flush() {
+    if (batched_ > 0) span_.Shade(pipeline_, target_, rows_, batched_);
+    batched_ = 0;
   }
 
   const RenderState& state_;
   const Target& target_;
   PixelPipeline pipeline_;
   TriangleSpans span_;
+  SpanRow rows_[kSpanBatch];
+  int batched_ = 0;
 };
 
 }  // namespace
