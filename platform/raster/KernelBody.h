@@ -24,12 +24,13 @@ namespace {
 using platform::Compare;
 using platform::raster::BlendKind;
 using platform::raster::SpanSource;
+using platform::raster::SpanRow;
 using platform::raster::SpanTarget;
 
 constexpr int kPixels = KERNEL_PIXELS;
 constexpr int kChannels = kPixels * 4;
 typedef uint8_t Bytes __attribute__((vector_size(kChannels)));
-typedef uint16_t Words __attribute__((vector_size(kChannels * 2)));
+typedef uint16_t Half __attribute__((vector_size(kChannels)));
 typedef uint32_t Pixels __attribute__((vector_size(kChannels)));
 typedef int32_t Lanes __attribute__((vector_size(kChannels)));
 typedef float Floats __attribute__((vector_size(kChannels)));
@@ -108,34 +109,40 @@ KERNEL_INLINE Pixels GatherPixels(const uint32_t* base, Pixels index, int n) {
 #endif
 }
 
+// The channels of a group, two 16-bit lanes a pixel: channels 0 and 2 in
+// one vector, 1 and 3 in the other, each in the low byte of its lane. All the
+// arithmetic below fits 16 bits, so a group takes one vector a half instead
+// of being widened to two.
+struct Split {
+  Half even, odd;
+};
+
+KERNEL_INLINE Split SplitOf(Pixels p) {
+  return {reinterpret_cast<Half>(p & 0x00FF00FFu), reinterpret_cast<Half>((p >> 8) & 0x00FF00FFu)};
+}
+
+// Back to pixels from halves whose lanes are below 256.
+KERNEL_INLINE Pixels Join(Half even, Half odd) {
+  return reinterpret_cast<Pixels>(even) | (reinterpret_cast<Pixels>(odd) << 8);
+}
+
+// A value below 256 per pixel in both lanes of the pixel.
+KERNEL_INLINE Half Both(Pixels v) { return reinterpret_cast<Half>(v | (v << 16)); }
+
 // round(x / 255) for x up to 255 × 255.
-KERNEL_INLINE Words Div255(Words x) {
+KERNEL_INLINE Half Div255(Half x) {
   x += 128;
   return (x + (x >> 8)) >> 8;
 }
 
-KERNEL_INLINE Words Saturate(Words x) { return x < 255 ? x : Words{} + 255; }
-
-KERNEL_INLINE Words ToWords(Pixels p) {
-  return __builtin_convertvector(reinterpret_cast<Bytes>(p), Words);
+// Each channel times the factor in the same lane, over 255, rounded.
+KERNEL_INLINE Pixels Scale(Pixels p, const Split& factor) {
+  const Split c = SplitOf(p);
+  return Join(Div255(c.even * factor.even), Div255(c.odd * factor.odd));
 }
-
-KERNEL_INLINE Pixels ToPixels(Words w) {
-  return reinterpret_cast<Pixels>(__builtin_convertvector(w, Bytes));
-}
-
-// Each pixel's low byte in all four of its channels.
-KERNEL_INLINE Words SpreadWords(Pixels p) {
-  p |= p << 8;
-  p |= p << 16;
-  return ToWords(p);
-}
-
-// Each pixel's alpha in all four of its channels.
-KERNEL_INLINE Words AlphaWords(Pixels p) { return SpreadWords(p >> 24); }
 
 template <BlendKind K>
-KERNEL_INLINE Words BlendChannels(Words s, Words d, Words a) {
+KERNEL_INLINE Half BlendHalf(Half s, Half d, Half a) {
   if constexpr (K == BlendKind::Alpha) {
     return Div255(s * a + d * (255 - a));
   } else if constexpr (K == BlendKind::MulInv) {
@@ -143,7 +150,8 @@ KERNEL_INLINE Words BlendChannels(Words s, Words d, Words a) {
   } else if constexpr (K == BlendKind::Mul) {
     return Div255(d * s);
   } else if constexpr (K == BlendKind::Brighten) {
-    return Saturate(d + Div255(s * d));
+    const Half sum = d + Div255(s * d);
+    return sum < 255 ? sum : Half{} + 255;
   } else {
     return Div255(s * (255 - d));  // Invert
   }
@@ -158,13 +166,17 @@ KERNEL_INLINE Pixels BlendPixels(Pixels source, Pixels dest) {
     // What is added depends on the source alone, so the destination stays in
     // bytes and takes a saturating add.
     Pixels added = source;
-    if constexpr (K == BlendKind::AddAlpha) added = ToPixels(Div255(ToWords(source) * AlphaWords(source)));
+    if constexpr (K == BlendKind::AddAlpha) {
+      const Half alpha = Both(source >> 24);
+      added = Scale(source, Split{alpha, alpha});
+    }
     Bytes sum = reinterpret_cast<Bytes>(dest) + reinterpret_cast<Bytes>(added);
     sum |= reinterpret_cast<Bytes>(sum < reinterpret_cast<Bytes>(dest));
     return reinterpret_cast<Pixels>(sum);
   } else {
-    const Words alpha = K == BlendKind::Alpha ? AlphaWords(source) : Words{};
-    return ToPixels(BlendChannels<K>(ToWords(source), ToWords(dest), alpha));
+    const Half alpha = K == BlendKind::Alpha ? Both(source >> 24) : Half{};
+    const Split s = SplitOf(source), d = SplitOf(dest);
+    return Join(BlendHalf<K>(s.even, d.even, alpha), BlendHalf<K>(s.odd, d.odd, alpha));
   }
 }
 
@@ -202,7 +214,7 @@ class Fetch {
         texels_(s.texels),
         width_(s.width),
         colour_(Pixels{} + s.colour),
-        factor_(ToWords(Pixels{} + s.colour)),
+        factor_(SplitOf(Pixels{} + s.colour)),
         modulate_(s.modulate) {
     if (kind_ == SpanSource::Kind::Colour || kind_ == SpanSource::Kind::Texels) return;
     u_ = s.u;
@@ -239,7 +251,7 @@ class Fetch {
       const uint32_t y0 = (v >> rowShift_) & rowMask_;
       row0_ = texels_ + (y0 << logWidth_);
       row1_ = texels_ + (((y0 + 1) & rowMask_) << logWidth_);
-      fy_ = SpreadWords((V_ >> fractionV_) & 0xFF);
+      fy_ = Both((V_ >> fractionV_) & 0xFF);
     }
   }
 
@@ -276,30 +288,34 @@ class Fetch {
         break;
       case SpanSource::Kind::Linear: {
         const Pixels x0 = (U_ >> columnShift_) & columnMask_;
-        const Words fx = SpreadWords((U_ >> fractionU_) & 0xFF);
-        Words t00, t01, t10, t11, fy;
+        const Half fx = Both((U_ >> fractionU_) & 0xFF);
+        Pixels t00, t01, t10, t11;
+        Half fy;
         uint32_t low;
         if (linearRow_ && Window(&low, 1)) {
           // Each texel's right-hand neighbour is the next in the row.
           const Pixels at = x0 - low;
-          t00 = ToWords(__builtin_shuffle(LoadPixels(row0_ + low), at));
-          t01 = ToWords(__builtin_shuffle(LoadPixels(row0_ + low + 1), at));
-          t10 = ToWords(__builtin_shuffle(LoadPixels(row1_ + low), at));
-          t11 = ToWords(__builtin_shuffle(LoadPixels(row1_ + low + 1), at));
+          t00 = __builtin_shuffle(LoadPixels(row0_ + low), at);
+          t01 = __builtin_shuffle(LoadPixels(row0_ + low + 1), at);
+          t10 = __builtin_shuffle(LoadPixels(row1_ + low), at);
+          t11 = __builtin_shuffle(LoadPixels(row1_ + low + 1), at);
           fy = fy_;
         } else {
           const Pixels y0 = (V_ >> rowShift_) & rowMask_;
           const Pixels x1 = (x0 + 1) & columnMask_, y1 = (y0 + 1) & rowMask_;
           const Pixels row0 = y0 << logWidth_, row1 = y1 << logWidth_;
-          t00 = ToWords(GatherPixels(texels_, row0 + x0, n));
-          t01 = ToWords(GatherPixels(texels_, row0 + x1, n));
-          t10 = ToWords(GatherPixels(texels_, row1 + x0, n));
-          t11 = ToWords(GatherPixels(texels_, row1 + x1, n));
-          fy = SpreadWords((V_ >> fractionV_) & 0xFF);
+          t00 = GatherPixels(texels_, row0 + x0, n);
+          t01 = GatherPixels(texels_, row0 + x1, n);
+          t10 = GatherPixels(texels_, row1 + x0, n);
+          t11 = GatherPixels(texels_, row1 + x1, n);
+          fy = Both((V_ >> fractionV_) & 0xFF);
         }
-        const Words top = (t00 * (256 - fx) + t01 * fx + 128) >> 8;
-        const Words bottom = (t10 * (256 - fx) + t11 * fx + 128) >> 8;
-        out = ToPixels((top * (256 - fy) + bottom * fy + 128) >> 8);
+        // Weights in 1/256: along the rows, then between them, each step
+        // rounded, as the sampler does.
+        const auto mix = [](Half a, Half b, Half w) { return (a * (256 - w) + b * w + 128) >> 8; };
+        const Split a = SplitOf(t00), b = SplitOf(t01), c = SplitOf(t10), d = SplitOf(t11);
+        out = Join(mix(mix(a.even, b.even, fx), mix(c.even, d.even, fx), fy),
+                   mix(mix(a.odd, b.odd, fx), mix(c.odd, d.odd, fx), fy));
         break;
       }
     }
@@ -308,7 +324,7 @@ class Fetch {
       U_ += stepU_;
       V_ += stepV_;
     }
-    if (modulate_) out = ToPixels(Div255(ToWords(out) * factor_));
+    if (modulate_) out = Scale(out, factor_);
     return out;
   }
 
@@ -327,7 +343,7 @@ class Fetch {
   const uint32_t* texels_;
   uint32_t width_;
   Pixels colour_;
-  Words factor_;
+  Split factor_;
   bool modulate_;
   Pixels U_{}, V_{};
   uint32_t u_ = 0, stepU_ = 0, stepV_ = 0, lastLane_ = 0;
@@ -338,7 +354,7 @@ class Fetch {
   bool linearRow_ = false;
   const uint32_t* row0_ = nullptr;
   const uint32_t* row1_ = nullptr;
-  Words fy_{};
+  Half fy_{};
 };
 
 enum class DepthMode { None, Flat, Sloped };
@@ -380,7 +396,7 @@ KERNEL_INLINE void Output(Pixels source, uint32_t* dst, uint16_t* depth, uint32_
 }
 
 template <BlendKind K, DepthMode D>
-void SpanRun(const SpanSource& source, const SpanTarget& t, int count) {
+KERNEL_INLINE void SpanBody(const SpanSource& source, const SpanTarget& t, int count) {
   Fetch fetch(source);
   Pixels value = DepthValues(Floats{} + t.z0);
   const Lanes lanes = reinterpret_cast<Lanes>(LaneNumbers());
@@ -407,6 +423,55 @@ void SpanRun(const SpanSource& source, const SpanTarget& t, int count) {
   }
 }
 
+template <BlendKind K, DepthMode D>
+void SpanRun(const SpanSource& source, const SpanTarget& target, int count) {
+  SpanBody<K, D>(source, target, count);
+}
+
+template <BlendKind K, DepthMode D>
+void RowsRun(const SpanSource& source, const SpanTarget& target, const SpanRow* rows, int count) {
+  const uint32_t columnMask = source.width - 1, rowMask = source.height - 1;
+  const int columnShift = source.shiftU >= 32 ? 31 : static_cast<int>(source.shiftU);
+  const int rowShift = source.shiftV >= 32 ? 31 : static_cast<int>(source.shiftV);
+  SpanSource in = source;
+  SpanTarget out = target;
+  for (int r = 0; r < count; ++r) {
+    const SpanRow& row = rows[r];
+    in.kind = row.kind;
+    in.u = row.u;
+    in.v = row.v;
+    out.pixels = row.pixels;
+    out.depth = row.depth;
+    out.z0 = row.z0;
+    out.first = 0;
+    if (row.kind == SpanSource::Kind::Point || row.kind == SpanSource::Kind::Linear ||
+        row.kind == SpanSource::Kind::Colour) {
+      in.texels = source.texels;
+      SpanBody<K, D>(in, out, row.count);
+      continue;
+    }
+    const uint32_t* texels = source.texels + (((row.v >> rowShift) & rowMask) << (32 - source.shiftU));
+    if (row.kind == SpanSource::Kind::Row) {
+      in.texels = texels;
+      SpanBody<K, D>(in, out, row.count);
+      continue;
+    }
+    // One texel a pixel along the row, round its end and on.
+    uint32_t column = (row.u >> columnShift) & columnMask;
+    for (int done = 0; done < row.count; column = 0) {
+      const int n = row.count - done < static_cast<int>(source.width - column)
+                        ? row.count - done
+                        : static_cast<int>(source.width - column);
+      in.texels = texels + column;
+      out.pixels = row.pixels + done;
+      out.depth = D == DepthMode::None ? nullptr : row.depth + done;
+      out.first = done;
+      SpanBody<K, D>(in, out, n);
+      done += n;
+    }
+  }
+}
+
 template <BlendKind K>
 void SpanOfKind(const SpanSource& source, const SpanTarget& target, int count) {
   if (!target.depth) {
@@ -416,6 +481,30 @@ void SpanOfKind(const SpanSource& source, const SpanTarget& target, int count) {
     SpanRun<K, DepthMode::Flat>(source, target, count);
   } else {
     SpanRun<K, DepthMode::Sloped>(source, target, count);
+  }
+}
+
+template <BlendKind K>
+void RowsOfKind(const SpanSource& source, const SpanTarget& target, const SpanRow* rows, int count) {
+  if (!target.depth) {
+    RowsRun<K, DepthMode::None>(source, target, rows, count);
+  } else if (target.dz == 0.0f) {
+    RowsRun<K, DepthMode::Flat>(source, target, rows, count);
+  } else {
+    RowsRun<K, DepthMode::Sloped>(source, target, rows, count);
+  }
+}
+
+void Rows(const SpanSource& source, const SpanTarget& target, const SpanRow* rows, int count) {
+  switch (target.kind) {
+    case BlendKind::Copy: RowsOfKind<BlendKind::Copy>(source, target, rows, count); break;
+    case BlendKind::Alpha: RowsOfKind<BlendKind::Alpha>(source, target, rows, count); break;
+    case BlendKind::AddAlpha: RowsOfKind<BlendKind::AddAlpha>(source, target, rows, count); break;
+    case BlendKind::MulInv: RowsOfKind<BlendKind::MulInv>(source, target, rows, count); break;
+    case BlendKind::Mul: RowsOfKind<BlendKind::Mul>(source, target, rows, count); break;
+    case BlendKind::Add: RowsOfKind<BlendKind::Add>(source, target, rows, count); break;
+    case BlendKind::Brighten: RowsOfKind<BlendKind::Brighten>(source, target, rows, count); break;
+    case BlendKind::Invert: RowsOfKind<BlendKind::Invert>(source, target, rows, count); break;
   }
 }
 

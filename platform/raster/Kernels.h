@@ -51,12 +51,29 @@ struct SpanTarget {
   int first = 0;
 };
 
+// One row of a batch: where it lands, how it reads (kind, and the texture
+// coordinates of its first pixel: for Texels those of a point sample, the
+// row read from the texel under them, wrapping round its end), and its depth
+// there.
+struct SpanRow {
+  uint32_t* pixels;
+  uint16_t* depth;
+  uint32_t u, v;
+  float z0;
+  int32_t count;
+  SpanSource::Kind kind;
+};
+
 struct KernelTable {
   // Draws `count` pixels of a span: the pixels and depth values that the
   // per-pixel pipeline would give, a group of pixels at a time. Groups whose
   // sources all fail the alpha test cost no depth work; groups of opaque
   // sources under the alpha blend are written as they are.
   void (*span)(const SpanSource& source, const SpanTarget& target, int count);
+  // The rows of one triangle, each as `span` draws it with the source and
+  // target given (their kind, coordinates, pixels, depth and z0 from the
+  // row): one call for many short rows.
+  void (*rows)(const SpanSource& source, const SpanTarget& target, const SpanRow* rows, int count);
 };
 
 enum class KernelSet { Baseline, Avx2, Avx512 };

@@ -5,6 +5,6 @@
 #include "platform/raster/KernelBody.h"
 
 namespace platform::raster {
-extern const KernelTable kAvx2Kernels = {Span};
+extern const KernelTable kAvx2Kernels = {Span, Rows};
 }
 #endif

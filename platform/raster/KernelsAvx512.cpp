@@ -6,6 +6,6 @@
 #include "platform/raster/KernelBody.h"
 
 namespace platform::raster {
-extern const KernelTable kAvx512Kernels = {Span};
+extern const KernelTable kAvx512Kernels = {Span, Rows};
 }
 #endif

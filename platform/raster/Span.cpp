@@ -133,7 +133,7 @@ AffineRow TriangleSpans::Row(int32_t y, int32_t x) const {
   return row;
 }
 
-void TriangleSpans::Shade(const PixelPipeline& pipeline, const Target& target, const SpanRow* rows,
+void TriangleSpans::Shade(const PixelPipeline& pipeline, const Target& target, const RowExtent* rows,
                           int count) {
   if (!fast_) {
     for (int k = 0; k < count; ++k) ShadeGeneral(pipeline, target, rows[k].y, rows[k].x, rows[k].count);
@@ -141,7 +141,7 @@ void TriangleSpans::Shade(const PixelPipeline& pipeline, const Target& target, c
   }
   AffineRow set[kSpanBatch];
   for (int k = 0; k < count; ++k) {
-    const SpanRow& r = rows[k];
+    const RowExtent& r = rows[k];
     // A row starting at the same x as the one before takes what its level
     // planes gave that one.
     if (k > 0 && r.x == rows[k - 1].x) {
@@ -156,7 +156,52 @@ void TriangleSpans::Shade(const PixelPipeline& pipeline, const Target& target, c
       set[k] = Row(r.y, r.x);
     }
   }
-  for (int k = 0; k < count; ++k) ShadeFast(target, set[k], rows[k].count);
+  // Rows long enough to split into runs, and perspective ones, go one by
+  // one; the others to the kernel together. (Each pixel lies in one row, so
+  // the order does not matter.)
+  SpanRow jobs[kSpanBatch];
+  int jobCount = 0;
+  for (int k = 0; k < count; ++k) {
+    const AffineRow& row = set[k];
+    const int32_t n = rows[k].count;
+    uint32_t* pixels = target.pixels + static_cast<size_t>(row.y) * target.width + row.x;
+    uint16_t* depth = depth_ && target.depth
+                          ? target.depth + static_cast<size_t>(row.y) * target.depthWidth + row.x
+                          : nullptr;
+    uint32_t pu = row.u0, pv = row.v0;
+    const bool point = sampler_ && !perspective && PointOrigin(row, &pu, &pv);
+    if (perspective || (point && runs_ && n >= kMinRunSpan)) {
+      ShadeFast(pixels, depth, row, n);
+      continue;
+    }
+    SpanRow& job = jobs[jobCount++];
+    job.pixels = pixels;
+    job.depth = depth;
+    job.z0 = row.z0;
+    job.count = n;
+    job.u = row.u0;
+    job.v = row.v0;
+    if (!sampler_) {
+      job.kind = SpanSource::Kind::Colour;
+    } else if (point && (oneToOne_ || row.dv == 0)) {
+      job.kind = oneToOne_ ? SpanSource::Kind::Texels : SpanSource::Kind::Row;
+      job.u = pu;
+      job.v = pv;
+    } else {
+      job.kind = sampler_->linear ? SpanSource::Kind::Linear : SpanSource::Kind::Point;
+    }
+  }
+  if (jobCount == 0) return;
+  SpanTarget out = target_;
+  out.depth = jobs[0].depth;
+  out.kind = kind_;
+  out.alphaRef = alphaRef_;
+  out.dz = dz_;
+  SpanSource in = source_;
+  in.texels = sampler_ ? sampler_->texels : nullptr;
+  in.du = du_;
+  in.dv = dv_;
+  kernels_->rows(in, out, jobs, jobCount);
 }
 
 bool TriangleSpans::PointOrigin(const AffineRow& row, uint32_t* u, uint32_t* v) const {
@@ -246,12 +291,8 @@ void TriangleSpans::ShadeRange(const AffineRow& row, uint32_t* pixels, uint16_t*
   kernels.span(in, out, count);
 }
 
-void TriangleSpans::ShadeFast(const Target& target, const AffineRow& row, int32_t count) const {
-  const int32_t x = row.x, y = row.y;
-  uint32_t* pixels = target.pixels + static_cast<size_t>(y) * target.width + x;
-  uint16_t* depth = depth_ && target.depth
-                        ? target.depth + static_cast<size_t>(y) * target.depthWidth + x
-                        : nullptr;
+void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow& row,
+                              int32_t count) const {
   uint32_t u, v;
   if (!runs_ || count < kMinRunSpan || !PointOrigin(row, &u, &v)) {
     ShadeRange(row, pixels, depth, 0, count, kind_, alphaRef_);

@@ -27,7 +27,7 @@ struct AffineRow {
 };
 
 // One row's part of a triangle: pixels [x, x + count) of row y.
-struct SpanRow {
+struct RowExtent {
   int32_t y, x, count;
 };
 
@@ -45,7 +45,7 @@ struct TriangleSpans {
 
   void Begin(const PixelPipeline& pipeline);
   // At most kSpanBatch rows, in any order.
-  void Shade(const PixelPipeline& pipeline, const Target& target, const SpanRow* rows, int count);
+  void Shade(const PixelPipeline& pipeline, const Target& target, const RowExtent* rows, int count);
 
  private:
   AffineRow Row(int32_t y, int32_t x) const;
@@ -53,7 +53,8 @@ struct TriangleSpans {
   void PerspectiveCoordinates(int32_t x, int32_t y, uint32_t* u, uint32_t* v) const;
   void ShadeGeneral(const PixelPipeline& pipeline, const Target& target, int32_t y, int32_t x,
                     int32_t count) const;
-  void ShadeFast(const Target& target, const AffineRow& row, int32_t count) const;
+  // One row through the kernel, split into runs where it reads them.
+  void ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow& row, int32_t count) const;
   // Pixels [offset, offset + count) of a row through the span kernel, with
   // the given blend and alpha test.
   void ShadeRange(const AffineRow& row, uint32_t* pixels, uint16_t* depth, int32_t offset,

@@ -313,7 +313,7 @@ class TriangleRasterizer {
   const Target& target_;
   PixelPipeline pipeline_;
   TriangleSpans span_;
-  SpanRow rows_[kSpanBatch];
+  RowExtent rows_[kSpanBatch];
   int batched_ = 0;
 };
 
