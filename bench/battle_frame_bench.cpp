@@ -7,6 +7,8 @@
 //   frame/logic  the rest of a battle frame: input, fighters and their
 //                computer, projectiles, hits, pushing apart, effects and the
 //                stage, with drawing refused so that only the logic runs.
+//   frame/logic_crowd  the same with 2,000 projectiles live (1,000 a side),
+//                most of them within reach of the other side's.
 // The end of the run prints both next to the 16.7 ms of a frame.
 #include <benchmark/benchmark.h>
 #include <sched.h>
@@ -45,6 +47,7 @@ namespace {
 
 constexpr size_t kEffects = 100;
 constexpr size_t kProjectiles = 100;
+constexpr size_t kCrowd = 2000;
 constexpr int kLayeredStage = 2;
 constexpr double kFrameBudgetMs = 16.7;
 
@@ -122,15 +125,15 @@ class Battle {
   }
 
   // Effects and projectiles back to their numbers, spread over the stage
-  // around the fighters.
-  void TopUp() {
+  // around the fighters; the projectiles of both sides in turn.
+  void TopUp(size_t projectiles = kProjectiles) {
     while (g_effectManager.layers.Count() < kEffects) {
       const int16_t id = kEffectIds[next_ % std::size(kEffectIds)];
       g_effectManager.Spawn(id, Spread(), 40.0f + static_cast<float>(next_ % 7) * 30.0f, next_ % 2 ? 1 : -1,
                             static_cast<int8_t>(next_ % 2), 0, 0);
       ++next_;
     }
-    while (ProjectileCount() < kProjectiles) {
+    while (ProjectileCount() < projectiles) {
       Fighter* owner = next_ % 2 ? g_player1 : g_player2;
       const int16_t action = kShotActions[next_ % std::size(kShotActions)];
       owner->SpawnProjectile(action, Spread(), 30.0f + static_cast<float>(next_ % 5) * 40.0f, owner->facing,
@@ -179,12 +182,13 @@ void FrameDraw(benchmark::State& state) {
       static_cast<double>(g_effectManager.layers.Count() + Battle::ProjectileCount());
 }
 
-void FrameLogic(benchmark::State& state) {
+void RunLogic(benchmark::State& state, size_t projectiles) {
   Battle& battle = TheBattle();
   if (!battle.Ok()) {
     state.SkipWithError("the match could not be set up");
     return;
   }
+  battle.TopUp(projectiles);
   // Render stops at its BeginFrame: what is left of Update is the logic.
   platform::InjectFault("BeginScene", -1);
   int64_t fighting = 0;
@@ -192,7 +196,7 @@ void FrameLogic(benchmark::State& state) {
     battle.Frame();
     state.PauseTiming();
     fighting += battle.Scene().phase == BATTLE_PHASE_FIGHT;
-    battle.TopUp();
+    battle.TopUp(projectiles);
     state.ResumeTiming();
   }
   platform::ClearFaults();
@@ -202,10 +206,14 @@ void FrameLogic(benchmark::State& state) {
   state.counters["fight"] = static_cast<double>(fighting) / static_cast<double>(state.iterations());
 }
 
+void FrameLogic(benchmark::State& state) { RunLogic(state, kProjectiles); }
+void FrameLogicCrowd(benchmark::State& state) { RunLogic(state, kCrowd); }
+
 double Min(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
 BENCHMARK(FrameDraw)->Name("frame/draw")->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
 BENCHMARK(FrameLogic)->Name("frame/logic")->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
+BENCHMARK(FrameLogicCrowd)->Name("frame/logic_crowd")->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
 
 // Remembers each part's time per frame (the median and the best of the
 // repetitions, or the one run) to print them against the frame's budget.
@@ -226,13 +234,14 @@ class BudgetReporter : public benchmark::ConsoleReporter {
     }
   }
   void PrintBudget() const {
-    std::printf("\n%-12s %12s %12s %10s %14s\n", "part", "median (ms)", "best (ms)", "target", "frame budget");
-    const std::pair<const char*, double> parts[] = {{"frame/draw", 2.0}, {"frame/logic", 0.2}};
+    std::printf("\n%-18s %12s %12s %10s %14s\n", "part", "median (ms)", "best (ms)", "target", "frame budget");
+    const std::pair<const char*, double> parts[] = {
+        {"frame/draw", 1.0}, {"frame/logic", 0.2}, {"frame/logic_crowd", 1.0}};
     for (const auto& [part, target] : parts) {
       auto median = median_.find(part);
       auto best = best_.find(part);
       if (median == median_.end() || best == best_.end()) continue;
-      std::printf("%-12s %12.3f %12.3f %8.1f ms %11.1f ms  (%.1f %% of it)\n", part, median->second, best->second,
+      std::printf("%-18s %12.3f %12.3f %8.1f ms %11.1f ms  (%.1f %% of it)\n", part, median->second, best->second,
                   target, kFrameBudgetMs, 100.0 * median->second / kFrameBudgetMs);
     }
   }
