@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchKernels.h"
 #include "engine/graphics/DGraphics.h"
 #include "platform/Platform.h"
 
@@ -335,6 +336,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   platform::SetTestMode(true);
   platform::Startup(platform::StartupMode::Headless);
+  if (!bench::ChooseKernels(&argc, argv)) return 1;
   benchmark::Initialize(&argc, argv);
   Register("a_layer/ours", OursLayer);
   Register("a_layer/sdl", SdlLayer);
