@@ -1,7 +1,8 @@
 // Frames shown in the game's window, as the frame loop shows them: a battle
 // frame of the default data set drawn (as battle_frame_bench draws it) and
-// presented, under the display in DISPLAY. scripts/present_bench.sh runs it
-// under Xvfb at 2560x1440, where no graphics processor exists.
+// presented, under the display in DISPLAY. Without a graphics processor, as
+// under Xvfb:
+//   Xvfb :77 -screen 0 2560x1440x24 &  DISPLAY=:77 build/bench/present_bench
 //   present/window  the 640 by 480 window
 //   present/full    full screen: the window over the whole desktop
 // The counter `scaler` is 1 when frames go through our own scaler into the
@@ -116,7 +117,7 @@ class FrameReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (platform::Startup(platform::StartupMode::Auto) != platform::Backend::Sdl) {
-    std::fprintf(stderr, "present_bench: no display (run it under X, or through scripts/present_bench.sh)\n");
+    std::fprintf(stderr, "present_bench: no display (run it under X, or Xvfb)\n");
     return 2;
   }
   platform::RegisterWindowClass("present_bench", Procedure);
