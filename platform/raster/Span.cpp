@@ -140,21 +140,27 @@ void TriangleSpans::Shade(const PixelPipeline& pipeline, const Target& target, c
     return;
   }
   AffineRow set[kSpanBatch];
+  uint32_t u0 = 0, v0 = 0;
+  float z0 = 0.0f;
   for (int k = 0; k < count; ++k) {
     const RowExtent& r = rows[k];
     // A row starting at the same x as the one before takes what its level
     // planes gave that one.
-    if (k > 0 && r.x == rows[k - 1].x) {
-      AffineRow& row = set[k];
-      const AffineRow& last = set[k - 1];
-      row = last;
-      row.y = r.y;
-      row.u0 = uLevel_ ? last.u0 : ToFraction32(u.Eval(r.x, r.y));
-      row.v0 = vLevel_ ? last.v0 : ToFraction32(v.Eval(r.x, r.y));
-      row.z0 = zLevel_ ? last.z0 : static_cast<float>(z.Eval(r.x, r.y));
-    } else {
-      set[k] = Row(r.y, r.x);
-    }
+    const bool again = k > 0 && r.x == rows[k - 1].x;
+    if (!again || !uLevel_) u0 = ToFraction32(u.Eval(r.x, r.y));
+    if (!again || !vLevel_) v0 = ToFraction32(v.Eval(r.x, r.y));
+    if (!again || !zLevel_) z0 = static_cast<float>(z.Eval(r.x, r.y));
+    // Field by field: a copy of the whole row would wait on these stores.
+    AffineRow& row = set[k];
+    row.x = r.x;
+    row.y = r.y;
+    row.u0 = u0;
+    row.du = du_;
+    row.v0 = v0;
+    row.dv = dv_;
+    row.z0 = z0;
+    row.dz = dz_;
+    row.colour = colour;
   }
   // Rows long enough to split into runs, and perspective ones, go one by
   // one; the others to the kernel together. (Each pixel lies in one row, so
