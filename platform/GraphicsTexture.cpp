@@ -23,7 +23,13 @@ Texture::Texture(uint32_t width, uint32_t height, PixelFormat format, bool rende
   size_t count = static_cast<size_t>(width) * height;
   argb_.assign(count, format == PixelFormat::R5G6B5 ? 0xFF000000u : 0u);
   if (format != PixelFormat::A8R8G8B8) storage16_.assign(count, 0);
-  RebuildRuns();
+  const auto powerOfTwo = [](uint32_t side) { return (side & (side - 1)) == 0; };
+  runsValid_ = !renderTarget_ && powerOfTwo(width_) && powerOfTwo(height_);
+  // Every texel starts alike: clear, or opaque black in R5G6B5.
+  if (runsValid_) {
+    runs_.BuildUniform(width_, height_,
+                       format == PixelFormat::R5G6B5 ? raster::RunKind::Opaque : raster::RunKind::Clear);
+  }
 }
 
 Texture::~Texture() {

@@ -1,6 +1,7 @@
 #include "platform/raster/TextureRuns.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform::raster {
 namespace {
@@ -9,9 +10,33 @@ namespace {
 // better with a few longer ranges than with many short ones.
 constexpr uint32_t kMinRun = 4;
 
-RunKind KindOf(uint32_t texel) {
+// A texel's RunKind: 0 clear, 1 opaque, 2 anything else.
+uint32_t KindOf(uint32_t texel) {
   const uint32_t alpha = texel >> 24;
-  return alpha == 0 ? RunKind::Clear : (alpha == 255 ? RunKind::Opaque : RunKind::Mixed);
+  return (alpha != 0) + (alpha != 0 && alpha != 255);
+}
+
+typedef uint32_t Four __attribute__((vector_size(16)));
+
+// Whether eight texels from `texels` on are all of kind `kind`.
+bool SameKind(const uint32_t* texels, uint32_t kind) {
+  Four a, b;
+  std::memcpy(&a, texels, sizeof(a));
+  std::memcpy(&b, texels + 4, sizeof(b));
+  if (kind == static_cast<uint32_t>(RunKind::Clear)) {
+    const Four any = (a | b) >> 24;
+    return (any[0] | any[1] | any[2] | any[3]) == 0;
+  }
+  if (kind == static_cast<uint32_t>(RunKind::Opaque)) {
+    const Four all = (a & b) >> 24;
+    return (all[0] & all[1] & all[2] & all[3]) == 0xFF;
+  }
+  a >>= 24;
+  b >>= 24;
+  // Lanes of -1 where the alpha is 0 or 255.
+  const Four edge = reinterpret_cast<Four>(a == 0) | reinterpret_cast<Four>(a == 255) |
+                    reinterpret_cast<Four>(b == 0) | reinterpret_cast<Four>(b == 255);
+  return (edge[0] | edge[1] | edge[2] | edge[3]) == 0;
 }
 
 }  // namespace
@@ -26,9 +51,12 @@ void TextureRuns::Build(const uint32_t* texels, uint32_t width, uint32_t height)
     const uint32_t* row = texels + static_cast<size_t>(y) * width;
     const size_t first = runs_.size();
     for (uint32_t x = 0; x < width;) {
-      RunKind kind = KindOf(row[x]);
+      const uint32_t kindValue = KindOf(row[x]);
       uint32_t end = x + 1;
-      while (end < width && KindOf(row[end]) == kind) ++end;
+      // Eight texels at a time while they are all of the run's kind.
+      while (end + 8 <= width && SameKind(row + end, kindValue)) end += 8;
+      while (end < width && KindOf(row[end]) == kindValue) ++end;
+      RunKind kind = static_cast<RunKind>(kindValue);
       if (kind != RunKind::Mixed && end - x < kMinRun) kind = RunKind::Mixed;
       if (runs_.size() > first && static_cast<RunKind>(runs_.back() & 3) == kind) {
         runs_.back() = end << 2 | static_cast<uint32_t>(kind);
@@ -39,6 +67,14 @@ void TextureRuns::Build(const uint32_t* texels, uint32_t width, uint32_t height)
     }
     rowStart_.push_back(static_cast<uint32_t>(runs_.size()));
   }
+}
+
+void TextureRuns::BuildUniform(uint32_t width, uint32_t height, RunKind kind) {
+  width_ = width;
+  if (width < kMinRun) kind = RunKind::Mixed;
+  runs_.assign(height, width << 2 | static_cast<uint32_t>(kind));
+  rowStart_.resize(static_cast<size_t>(height) + 1);
+  for (uint32_t y = 0; y <= height; ++y) rowStart_[y] = y;
 }
 
 const uint32_t* TextureRuns::RunAt(uint32_t row, uint32_t column) const {

@@ -13,6 +13,8 @@ class TextureRuns {
  public:
   // Made from the texels as they are now (ARGB, rows `width` apart).
   void Build(const uint32_t* texels, uint32_t width, uint32_t height);
+  // For texels all of one kind (a texture as it is made).
+  void BuildUniform(uint32_t width, uint32_t height, RunKind kind);
 
   uint32_t Width() const { return width_; }
   // The runs of a row, left to right: each run's end column << 2 | its kind.
