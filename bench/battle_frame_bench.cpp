@@ -8,8 +8,10 @@
 //                computer, projectiles, hits, pushing apart, effects and the
 //                stage, with drawing refused so that only the logic runs.
 //   frame/logic_crowd  the same with 2,000 projectiles live (1,000 a side),
-//                most of them within reach of the other side's.
-// The end of the run prints both next to the 16.7 ms of a frame.
+//                spread over the stage around the fighters as the 100 are.
+// The end of the run prints each part's median and best next to its target
+// and the 16.7 ms of a frame. --kernels=baseline|avx2|avx512 draws with that
+// set of span kernels instead of the widest the processor runs.
 #include <benchmark/benchmark.h>
 #include <sched.h>
 

@@ -4,7 +4,8 @@
 // is drawn by ours, by SDL's geometry path (`sdl`: triangles, as ours draws)
 // and by SDL's own blitters (`sdl_copy`: SDL_RenderCopy, SDL_RenderCopyEx for
 // the turned sprites), its fastest path, all in the same run; the end of the
-// run prints the times and the ratios.
+// run prints the medians and the bests of the repetitions and their ratios.
+// --kernels=baseline|avx2|avx512 draws ours with that set of span kernels.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
