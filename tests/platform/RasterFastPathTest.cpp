@@ -213,7 +213,8 @@ TEST(RasterKernels, SourcesSampleAsTheSamplerDoes) {
             source.texels = sampler.texels + sampler.Row(source.v) * width;
             source.dv = 0;
             if (trial % 4 == 0 && sampler.shiftU < 32) {
-              source.du = (random.Next() % (2u << sampler.shiftU)) - (1u << sampler.shiftU);
+              source.du = static_cast<uint32_t>(random.Next() % (uint64_t{2} << sampler.shiftU)) -
+                          (1u << sampler.shiftU);
             }
           }
           int count = 1 + static_cast<int>(random.Next() % 40);
