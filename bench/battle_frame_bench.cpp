@@ -15,11 +15,9 @@
 #include <benchmark/benchmark.h>
 #include <sched.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +25,7 @@
 
 #include "bench/BenchBattle.h"
 #include "bench/BenchKernels.h"
+#include "bench/BenchSummary.h"
 #include "platform/Faults.h"
 #include "platform/Platform.h"
 
@@ -83,47 +82,24 @@ void RunLogic(benchmark::State& state, size_t projectiles) {
 void FrameLogic(benchmark::State& state) { RunLogic(state, kProjectiles); }
 void FrameLogicCrowd(benchmark::State& state) { RunLogic(state, kCrowd); }
 
-double Min(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+BENCHMARK(FrameDraw)->Name("frame/draw")->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::Min);
+BENCHMARK(FrameLogic)->Name("frame/logic")->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::Min);
+BENCHMARK(FrameLogicCrowd)
+    ->Name("frame/logic_crowd")
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", bench::Min);
 
-BENCHMARK(FrameDraw)->Name("frame/draw")->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
-BENCHMARK(FrameLogic)->Name("frame/logic")->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
-BENCHMARK(FrameLogicCrowd)->Name("frame/logic_crowd")->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
-
-// Remembers each part's time per frame (the median and the best of the
-// repetitions, or the one run) to print them against the frame's budget.
-class BudgetReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      const std::string name = run.run_name.str();
-      const double ms = run.GetAdjustedRealTime();  // in the run's unit, milliseconds
-      if (run.run_type == Run::RT_Iteration && run.repetitions <= 1) {
-        median_[name] = best_[name] = ms;
-      } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        median_[name] = ms;
-      } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min") {
-        best_[name] = ms;
-      }
-    }
+// Each part's time per frame against its target and the frame's budget.
+void PrintBudget(const bench::SummaryReporter& summary) {
+  std::printf("\n%-18s %12s %12s %10s %14s\n", "part", "median (ms)", "best (ms)", "target", "frame budget");
+  const std::pair<const char*, double> parts[] = {{"frame/draw", 1.0}, {"frame/logic", 0.2}, {"frame/logic_crowd", 1.0}};
+  for (const auto& [part, target] : parts) {
+    double median = 0, best = 0;
+    if (!summary.Times(part, &median, &best)) continue;
+    std::printf("%-18s %12.3f %12.3f %8.1f ms %11.1f ms  (%.1f %% of it)\n", part, median, best, target, kFrameBudgetMs,
+                100.0 * median / kFrameBudgetMs);
   }
-  void PrintBudget() const {
-    std::printf("\n%-18s %12s %12s %10s %14s\n", "part", "median (ms)", "best (ms)", "target", "frame budget");
-    const std::pair<const char*, double> parts[] = {
-        {"frame/draw", 1.0}, {"frame/logic", 0.2}, {"frame/logic_crowd", 1.0}};
-    for (const auto& [part, target] : parts) {
-      auto median = median_.find(part);
-      auto best = best_.find(part);
-      if (median == median_.end() || best == best_.end()) continue;
-      std::printf("%-18s %12.3f %12.3f %8.1f ms %11.1f ms  (%.1f %% of it)\n", part, median->second, best->second,
-                  target, kFrameBudgetMs, 100.0 * median->second / kFrameBudgetMs);
-    }
-  }
-
- private:
-  std::map<std::string, double> median_;
-  std::map<std::string, double> best_;
-};
+}
 
 }  // namespace
 
@@ -139,9 +115,9 @@ int main(int argc, char** argv) {
   sched_setaffinity(0, sizeof(one), &one);
   auto battle = std::make_unique<Battle>();
   g_battle = battle.get();
-  BudgetReporter reporter;
+  bench::SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintBudget();
+  PrintBudget(reporter);
   benchmark::Shutdown();
   g_battle = nullptr;
   battle.reset();

@@ -11,14 +11,13 @@
 // at 60 frames a second.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/BenchBattle.h"
+#include "bench/BenchSummary.h"
 #include "engine/graphics/DGraphics.h"
 #include "platform/GraphicsPresenter.h"
 #include "platform/Platform.h"
@@ -74,43 +73,23 @@ void Present(benchmark::State& state, bool fullScreen) {
 void PresentWindow(benchmark::State& state) { Present(state, false); }
 void PresentFull(benchmark::State& state) { Present(state, true); }
 
-double Min(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+BENCHMARK(PresentWindow)
+    ->Name("present/window")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", bench::Min);
+BENCHMARK(PresentFull)->Name("present/full")->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", bench::Min);
 
-BENCHMARK(PresentWindow)->Name("present/window")->Unit(benchmark::kMillisecond)->UseRealTime()
-    ->ComputeStatistics("min", Min);
-BENCHMARK(PresentFull)->Name("present/full")->Unit(benchmark::kMillisecond)->UseRealTime()
-    ->ComputeStatistics("min", Min);
-
-// Each case's time per frame (median and best of the repetitions, or the one
-// run), printed against a frame at 60 frames a second.
-class FrameReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      const std::string name = run.run_name.str();
-      if (run.run_type == Run::RT_Iteration && run.repetitions <= 1) {
-        median_[name] = best_[name] = run.GetAdjustedRealTime();
-      } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        median_[name] = run.GetAdjustedRealTime();
-      } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min") {
-        best_[name] = run.GetAdjustedRealTime();
-      }
-    }
+// Each case's frame against a frame at 60 frames a second.
+void PrintFrames(const bench::SummaryReporter& summary) {
+  std::printf("\n%-24s %12s %12s %16s %12s\n", "case", "median (ms)", "best (ms)", "frames a second", "60 a second");
+  for (const std::string& name : summary.Names()) {
+    double median = 0, best = 0;
+    summary.Times(name, &median, &best);
+    std::printf("%-24s %12.2f %12.2f %16.1f %12s\n", name.c_str(), median, best, 1000.0 / median,
+                median < kFrameMs ? "yes" : "NO");
   }
-  void Print() const {
-    std::printf("\n%-16s %12s %12s %14s %12s\n", "case", "median (ms)", "best (ms)", "frames a second", "60 a second");
-    for (const auto& [name, median] : median_) {
-      const double best = best_.count(name) ? best_.at(name) : median;
-      std::printf("%-16s %12.2f %12.2f %14.1f %12s\n", name.c_str(), median, best, 1000.0 / median,
-                  median < kFrameMs ? "yes" : "NO");
-    }
-  }
-
- private:
-  std::map<std::string, double> median_;
-  std::map<std::string, double> best_;
-};
+}
 
 }  // namespace
 
@@ -128,9 +107,9 @@ int main(int argc, char** argv) {
   {
     auto battle = std::make_unique<bench::Battle>(g_window);
     g_battle = battle.get();
-    FrameReporter reporter;
+    bench::SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.Print();
+    PrintFrames(reporter);
     if (IsWindowed() == false) ChangeScreenMode();
     g_battle = nullptr;
   }

@@ -9,14 +9,13 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "bench/BenchKernels.h"
+#include "bench/BenchSummary.h"
 #include "engine/graphics/DGraphics.h"
 #include "platform/Platform.h"
 
@@ -287,50 +286,32 @@ void SdlRotated(benchmark::State& state) {
   }
 }
 
-double Min(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-
 // Every case in microseconds, with the best of the repetitions beside the
 // usual statistics.
 void Register(const char* name, void (*run)(benchmark::State&)) {
-  benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Min);
+  benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", bench::Min);
 }
 
-// Remembers each case's time per iteration (the median and the best of the
-// repetitions, or the one run) to print the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      const std::string name = run.run_name.str();
-      if (run.run_type == Run::RT_Iteration && run.repetitions <= 1) {
-        median_[name] = best_[name] = run.GetAdjustedRealTime();
-      } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        median_[name] = run.GetAdjustedRealTime();
-      } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min") {
-        best_[name] = run.GetAdjustedRealTime();
+// Each scene's three times and the ratios, for the medians and the bests.
+void PrintRatios(const bench::SummaryReporter& summary) {
+  for (const bool best : {false, true}) {
+    std::printf("\n%-10s %-6s %11s %11s %11s %9s %10s\n", "scene", "", "ours (us)", "SDL (us)", "copy (us)",
+                "SDL/ours", "copy/ours");
+    for (const char* scene : {"a_layer", "b_sprites", "c_rotated"}) {
+      double times[3];
+      bool ran = true;
+      const char* ways[] = {"/ours", "/sdl", "/sdl_copy"};
+      for (int i = 0; i < 3; ++i) {
+        double median = 0, least = 0;
+        ran = ran && summary.Times(std::string(scene) + ways[i], &median, &least);
+        times[i] = best ? least : median;
       }
+      if (!ran) continue;
+      std::printf("%-10s %-6s %11.1f %11.1f %11.1f %8.2fx %9.2fx\n", scene, best ? "best" : "median", times[0],
+                  times[1], times[2], times[1] / times[0], times[2] / times[0]);
     }
   }
-  void PrintRatios() const {
-    for (const auto& [title, times] : {std::pair{"median", &median_}, {"best", &best_}}) {
-      std::printf("\n%-10s %-6s %11s %11s %11s %9s %10s\n", "scene", "", "ours (us)", "SDL (us)",
-                  "copy (us)", "SDL/ours", "copy/ours");
-      for (const char* scene : {"a_layer", "b_sprites", "c_rotated"}) {
-        auto ours = times->find(std::string(scene) + "/ours");
-        auto sdl = times->find(std::string(scene) + "/sdl");
-        auto copy = times->find(std::string(scene) + "/sdl_copy");
-        if (ours == times->end() || sdl == times->end() || copy == times->end()) continue;
-        std::printf("%-10s %-6s %11.1f %11.1f %11.1f %8.2fx %9.2fx\n", scene, title, ours->second,
-                    sdl->second, copy->second, sdl->second / ours->second, copy->second / ours->second);
-      }
-    }
-  }
-
- private:
-  std::map<std::string, double> median_;
-  std::map<std::string, double> best_;
-};
+}
 
 }  // namespace
 
@@ -348,9 +329,9 @@ int main(int argc, char** argv) {
   Register("c_rotated/ours", OursRotated);
   Register("c_rotated/sdl", SdlRotated);
   Register("c_rotated/sdl_copy", SdlCopyRotated);
-  RatioReporter reporter;
+  bench::SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
+  PrintRatios(reporter);
   benchmark::Shutdown();
   platform::Shutdown();
   return 0;
