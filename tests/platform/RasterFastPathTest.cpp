@@ -9,6 +9,7 @@
 #include "platform/Graphics.h"
 #include "platform/raster/Kernels.h"
 #include "platform/raster/Raster.h"
+#include "RasterScenes.h"
 
 namespace {
 
@@ -16,15 +17,8 @@ using platform::BlendFactor;
 using platform::Vertex;
 using platform::raster::BlendKind;
 
-// The generator the tests use for their scenes, so every run draws the same.
-struct Lcg {
-  uint32_t state;
-  uint32_t Next() {
-    state = state * 1664525u + 1013904223u;
-    return state >> 8;
-  }
-  float Float(float low, float high) { return low + (high - low) * (Next() % 100000) / 100000.0f; }
-};
+using rastertest::Lcg;
+using rastertest::Quad;
 
 struct KindFactors {
   BlendKind kind;
@@ -257,38 +251,13 @@ class FastPath : public ::testing::Test {
   }
 
   std::vector<uint32_t> Draw(bool fast, const std::function<void(platform::Device&)>& scene) {
-    platform::raster::SetFastPathEnabled(fast);
-    device_->Reset(device_->Params());
-    platform::RenderState& s = device_->State();
-    s.cull = platform::Cull::None;
-    s.alphaBlend = true;
-    s.alphaTest = true;
-    s.alphaRef = 1;
-    s.alphaFunc = platform::Compare::GreaterEqual;
-    s.stages[0].colourArg2 = platform::StageArg::Diffuse;
-    s.stages[0].alphaOp = platform::StageOp::Modulate;
-    s.depthEnable = false;
-    device_->BeginScene();
-    device_->Clear(platform::kClearTarget | platform::kClearDepth, 0x80402010u, 1.0f);
-    scene(*device_);
-    device_->EndScene();
-    platform::raster::SetFastPathEnabled(true);
-    const uint32_t* p = device_->BackBuffer();
-    return std::vector<uint32_t>(p, p + 96 * 64);
+    return rastertest::DrawScene(*device_, fast, 0x80402010u, 1.0f, scene);
   }
 
   std::unique_ptr<platform::Graphics> graphics_;
   std::unique_ptr<platform::Device> device_;
   std::vector<std::unique_ptr<platform::Texture>> textures_;
 };
-
-void Quad(platform::Device& device, float x0, float y0, float x1, float y1, float u0, float v0,
-          float u1, float v1, uint32_t colour, float z0 = 0.5f, float z1 = 0.5f) {
-  // Depth from z0 on the left to z1 on the right.
-  Vertex vertices[4] = {{x0, y0, z0, 1, colour, u0, v0}, {x1, y0, z1, 1, colour, u1, v0},
-                        {x0, y1, z0, 1, colour, u0, v1}, {x1, y1, z1, 1, colour, u1, v1}};
-  device.DrawPrimitiveUP(platform::Primitive::TriangleStrip, 2, vertices, sizeof(Vertex));
-}
 
 void Turned(platform::Device& device, float cx, float cy, float size, float angle, uint32_t colour,
             float z = 0.5f) {
@@ -380,7 +349,7 @@ TEST_F(FastPath, DrawsTheSamePixelsAsTheGeneralPath) {
                           d.State().depthFunc = platform::Compare::Always;
                           // Depth sloping across the screen, then turned quads
                           // through it.
-                          Quad(d, 0, 0, 96, 64, 0, 0, 1, 1, 0xFFFFFFFFu, 0.2f, 0.8f);
+                          rastertest::SlopedQuad(d, 0, 0, 96, 64, 0, 0, 1, 1, 0xFFFFFFFFu, 0.2f, 0.8f);
                           d.State().depthFunc = func;
                           Turned(d, 48, 32, 28, 0.3f, 0xFF8080FFu, 0.5f);
                           Turned(d, 30, 20, 15, 1.3f, 0xFFFFFFFFu, 0.5f);

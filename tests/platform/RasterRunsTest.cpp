@@ -9,6 +9,7 @@
 #include "platform/Graphics.h"
 #include "platform/raster/Kernels.h"
 #include "platform/raster/TextureRuns.h"
+#include "RasterScenes.h"
 
 namespace {
 
@@ -16,13 +17,8 @@ using platform::BlendFactor;
 using platform::Vertex;
 using platform::raster::RunKind;
 
-struct Lcg {
-  uint32_t state;
-  uint32_t Next() {
-    state = state * 1664525u + 1013904223u;
-    return state >> 8;
-  }
-};
+using rastertest::Lcg;
+using rastertest::Quad;
 
 // What a texture holds, texel by texel.
 enum class Content { Clear, Opaque, Runs, Noise };
@@ -86,40 +82,19 @@ class Runs : public ::testing::Test {
   }
 
   // The frame after the scene, drawn by the fast path or the general one
-  // (depth shows in what later draws of the scene leave).
+  // (depth shows in what later draws of the scene leave), with the alpha
+  // blend unless the scene chooses another.
   std::vector<uint32_t> Draw(bool fast, const std::function<void(platform::Device&)>& scene) {
-    platform::raster::SetFastPathEnabled(fast);
-    device_->Reset(device_->Params());
-    platform::RenderState& s = device_->State();
-    s.cull = platform::Cull::None;
-    s.alphaBlend = true;
-    s.srcBlend = BlendFactor::SrcAlpha;
-    s.dstBlend = BlendFactor::InvSrcAlpha;
-    s.alphaTest = true;
-    s.alphaRef = 1;
-    s.alphaFunc = platform::Compare::GreaterEqual;
-    s.stages[0].colourArg2 = platform::StageArg::Diffuse;
-    s.stages[0].alphaOp = platform::StageOp::Modulate;
-    s.depthEnable = false;
-    device_->BeginScene();
-    device_->Clear(platform::kClearTarget | platform::kClearDepth, 0x80402010u, 0.75f);
-    scene(*device_);
-    device_->EndScene();
-    platform::raster::SetFastPathEnabled(true);
-    return std::vector<uint32_t>(device_->BackBuffer(), device_->BackBuffer() + kWidth * kHeight);
+    return rastertest::DrawScene(*device_, fast, 0x80402010u, 0.75f, [&](platform::Device& d) {
+      d.State().srcBlend = BlendFactor::SrcAlpha;
+      d.State().dstBlend = BlendFactor::InvSrcAlpha;
+      scene(d);
+    });
   }
 
   std::unique_ptr<platform::Graphics> graphics_;
   std::unique_ptr<platform::Device> device_;
 };
-
-// A quad from (x0, y0) to (x1, y1) reading (u0, v0) to (u1, v1), at depth z.
-void Quad(platform::Device& device, float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
-          uint32_t colour, float z = 0.5f) {
-  Vertex vertices[4] = {{x0, y0, z, 1, colour, u0, v0}, {x1, y0, z, 1, colour, u1, v0},
-                        {x0, y1, z, 1, colour, u0, v1}, {x1, y1, z, 1, colour, u1, v1}};
-  device.DrawPrimitiveUP(platform::Primitive::TriangleStrip, 2, vertices, sizeof(Vertex));
-}
 
 TEST_F(Runs, TexturesOfAnySizeAndContentDrawTheSamePixelsThroughEveryPath) {
   struct Size {
