@@ -286,12 +286,12 @@ class TriangleRasterizer {
         } else {
           left = std::max(left, -w.q);
         }
-        w.q += w.stepQ;
+        // The carry as arithmetic: whether the remainder overflows follows
+        // the slope, no pattern a branch could learn.
         w.r += w.stepR;
-        if (w.r >= w.d) {
-          w.r -= w.d;
-          ++w.q;
-        }
+        const int64_t carry = w.r >= w.d;
+        w.q += w.stepQ + carry;
+        w.r -= carry * w.d;
       }
       if (left > right) continue;
       Add(static_cast<int32_t>(row), static_cast<int32_t>(left), static_cast<int32_t>(right - left + 1));
