@@ -27,8 +27,7 @@ void AddMusicEntries(DefaultDataSet& set);
 void AddFighterScriptEntries(DefaultDataSet& set);
 void AddEffectEntries(DefaultDataSet& set);
 void AddFrontEndEntries(DefaultDataSet& set);
-void AddTovanEntries(DefaultDataSet& set);
-void AddPelkaEntries(DefaultDataSet& set);
+void AddFighterEntries(DefaultDataSet& set);  // every fighter whose data is written
 void AddBattleSystemEntries(DefaultDataSet& set);
 void AddStageEntries(DefaultDataSet& set);
 void AddStoryEndEntries(DefaultDataSet& set);

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "data/DefaultData.h"
-#include "data/FighterCardNames.h"
 #include "data/GlyphSheet.h"
 #include "data/PlaceholderArt.h"
+#include "data/fighters/PlaceholderFighter.h"
 #include "engine/GameState.h"
 #include "frontend/CardList.h"
 #include "frontend/MusicTrackTable.h"
@@ -122,18 +122,11 @@ std::vector<uint8_t> TrackTable() {
   return ScrambleTrackTable(Bytes(table));
 }
 
-// The fighters whose own card lists are written so far.
-struct OwnCardNames {
-  int character;
-  std::vector<std::string> (*names)();
-};
-constexpr OwnCardNames kOwnCardNames[] = {
-    {1, PelkaCardNames},
-};
-
+// A fighter whose story's cards are written names them; the others hold
+// placeholders.
 std::vector<std::string> CardNamesOf(int character) {
-  for (const OwnCardNames& own : kOwnCardNames)
-    if (own.character == character) return own.names();
+  const PlaceholderFighter* fighter = FindPlaceholderFighter(character);
+  if (fighter && fighter->storyCardList) return PlaceholderStoryCardNames(*fighter);
   std::vector<std::string> names;
   for (int card = 0; card < kCardsPerCharacter; ++card) {
     char name[64];

@@ -5,16 +5,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <iterator>
+#include <string>
 
 namespace {
-
-// Hues far enough apart to be told at a glance.
-constexpr uint32_t kColours[] = {
-    Argb(255, 220, 60, 60),   Argb(255, 60, 120, 220), Argb(255, 60, 180, 80),
-    Argb(255, 230, 180, 40),  Argb(255, 160, 80, 200), Argb(255, 40, 190, 190),
-    Argb(255, 240, 120, 30),  Argb(255, 200, 90, 150), Argb(255, 130, 170, 40),
-    Argb(255, 110, 110, 110), Argb(255, 150, 100, 60), Argb(255, 240, 240, 240),
-};
 
 // The dots of each character, one row of five a byte, top row first.
 struct Glyph {
@@ -43,6 +36,7 @@ constexpr Glyph kGlyphs[] = {
     {'-', {0x00, 0x00, 0x00, 0x1F, 0x00, 0x00, 0x00}}, {'.', {0x00, 0x00, 0x00, 0x00, 0x00, 0x0C, 0x0C}},
     {'!', {0x04, 0x04, 0x04, 0x04, 0x04, 0x00, 0x04}}, {'?', {0x0E, 0x11, 0x01, 0x02, 0x04, 0x00, 0x04}},
     {':', {0x00, 0x0C, 0x0C, 0x00, 0x0C, 0x0C, 0x00}}, {'/', {0x01, 0x02, 0x02, 0x04, 0x08, 0x08, 0x10}},
+    {'>', {0x10, 0x08, 0x04, 0x02, 0x04, 0x08, 0x10}},
 };
 constexpr int kGlyphWidth = 5;
 constexpr int kGlyphAdvance = 6;  // a column of space after each character
@@ -52,6 +46,11 @@ const Glyph* FindGlyph(char c) {
   for (const Glyph& glyph : kGlyphs)
     if (glyph.character == upper) return &glyph;
   return nullptr;
+}
+
+std::string& MissingGlyphRecord() {
+  static std::string missing;
+  return missing;
 }
 
 uint32_t InDepth(uint32_t colour, uint8_t depth) {
@@ -64,11 +63,6 @@ uint32_t InDepth(uint32_t colour, uint8_t depth) {
 }
 
 }  // namespace
-
-uint32_t PlaceholderColour(int number) {
-  constexpr int count = static_cast<int>(std::size(kColours));
-  return kColours[((number % count) + count) % count];
-}
 
 uint32_t ScaledColour(uint32_t colour, int percent) {
   auto channel = [&](int shift) {
@@ -186,14 +180,24 @@ void Canvas::Bands(int x, int y, int width, int height, int count, uint32_t top,
 
 void Canvas::Text(int x, int y, std::string_view text, int scale, uint32_t colour) {
   for (char c : text) {
-    if (const Glyph* glyph = FindGlyph(c))
+    if (const Glyph* glyph = FindGlyph(c)) {
       for (int row = 0; row < 7; ++row)
         for (int column = 0; column < kGlyphWidth; ++column)
           if (glyph->rows[row] >> (kGlyphWidth - 1 - column) & 1)
             Fill(x + column * scale, y + row * scale, scale, scale, colour);
+    } else if (c != ' ' && MissingGlyphRecord().find(c) == std::string::npos) {
+      MissingGlyphRecord() += c;
+    }
     x += kGlyphAdvance * scale;
   }
 }
+
+const uint8_t* GlyphRows(char c) {
+  const Glyph* glyph = FindGlyph(c);
+  return glyph ? glyph->rows : nullptr;
+}
+
+std::string_view MissingGlyphs() { return MissingGlyphRecord(); }
 
 void Canvas::TextCentred(int centreX, int y, std::string_view text, int scale, uint32_t colour) {
   Text(centreX - TextWidth(text, scale) / 2, y, text, scale, colour);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -14,8 +15,18 @@ constexpr uint32_t Argb(uint8_t a, uint8_t r, uint8_t g, uint8_t b) {
   return uint32_t(a) << 24 | uint32_t(r) << 16 | uint32_t(g) << 8 | b;
 }
 
-// Colours that tell fighters, layers and stages apart, by number (wrapping).
-uint32_t PlaceholderColour(int number);
+// Colours that tell fighters, layers and stages apart, by number (wrapping):
+// hues far enough apart to be told at a glance.
+constexpr uint32_t PlaceholderColour(int number) {
+  constexpr uint32_t kColours[] = {
+      Argb(255, 220, 60, 60),   Argb(255, 60, 120, 220), Argb(255, 60, 180, 80),
+      Argb(255, 230, 180, 40),  Argb(255, 160, 80, 200), Argb(255, 40, 190, 190),
+      Argb(255, 240, 120, 30),  Argb(255, 200, 90, 150), Argb(255, 130, 170, 40),
+      Argb(255, 110, 110, 110), Argb(255, 150, 100, 60), Argb(255, 240, 240, 240),
+  };
+  constexpr int count = static_cast<int>(std::size(kColours));
+  return kColours[((number % count) + count) % count];
+}
 
 // A darker or lighter shade of a colour: each of red, green and blue times
 // `percent` / 100 (at most 255); alpha stays.
@@ -36,7 +47,7 @@ class Canvas {
   void Stroke(int x0, int y0, int x1, int y1, int radius, uint32_t colour);
   // Capital letters, digits and a few signs in a blocky 5 by 7 face, each dot
   // `scale` pixels square; small letters are drawn as capitals, other
-  // characters as spaces.
+  // characters as spaces (and noted, see MissingGlyphs).
   void Text(int x, int y, std::string_view text, int scale, uint32_t colour);
   // The same, centred on a column.
   void TextCentred(int centreX, int y, std::string_view text, int scale, uint32_t colour);
@@ -68,6 +79,15 @@ class Canvas {
   uint8_t AlphaAt(int x, int y) const;
   ImagePicture picture_;
 };
+
+// The dots of a character of the text face, one row of five a byte, top row
+// first; null for a character the face lacks.
+const uint8_t* GlyphRows(char c);
+
+// Every character but the space that Text was asked for and the face lacks,
+// each once, in the order first met: a label drawn with one would silently
+// lose it, so the data set's test expects none.
+std::string_view MissingGlyphs();
 
 // An image-set file of pictures without palettes.
 std::vector<uint8_t> PlaceholderImageSet(std::vector<Canvas> pictures);

@@ -5,8 +5,9 @@
 #include "battle/fighter/Fighter.h"
 
 // One update of a class's state machine: nothing while the action is held
-// (own hit-stop, the opponent's freeze), else the first row holding the
-// action, else the default case.
+// (own hit-stop, the opponent's freeze), else the first of the class's own
+// rows holding the action, else the rows every class shares (movement,
+// stock move, card declarations, common reactions), else the default case.
 template <class F>
 void DispatchAction(F& fighter, std::span<const ActionCase<F>> cases) {
   if (fighter.ActionHeld()) return;
@@ -14,5 +15,5 @@ void DispatchAction(F& fighter, std::span<const ActionCase<F>> cases) {
     (fighter.*row->run)();
     return;
   }
-  fighter.RunDefaultAction();
+  fighter.RunSharedAction();
 }

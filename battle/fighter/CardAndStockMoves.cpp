@@ -6,10 +6,7 @@ void Fighter::UpdateStockMove() {
   if (AtFrameStart(0)) {
     // The stock is spent as the move starts, whether or not it lands.
     stock = static_cast<int8_t>(stock - 1);
-    StopMotion();
-    hitsLeft = 1;
-    hitResult = HIT_NONE;
-    dashMomentum = 0;
+    StartFromStandstill();
     if (move.clearsCounter) Counter() = 0;
   }
   // A clean hit of 594 or 595 refills the spirit gauge, unless it is broken.
@@ -21,7 +18,7 @@ void Fighter::UpdateStockMove() {
   const int which = action == 594 ? 0 : action == 595 ? 1 : 2;
   if (AtEvent(move.eventFrame[static_cast<size_t>(which)])) {
     SpawnEffectAt(55, 0.0f, 100.0f);
-    PlaySystemSound(33);
+    PlaySystemSound(SYSTEM_SOUND_STOCK);
     if (opponent) opponent->sparkCount = 0;
   }
 }
@@ -40,7 +37,7 @@ void Fighter::UpdateCardDeclaration() {
   if (AtEvent(declaration.eventFrame)) {
     StartCutIn(0);
     StartCardTimer();
-    PlaySystemSound(23);
+    PlaySystemSound(SYSTEM_SOUND_CARD);
     if (declaration.ring) SpawnProjectileAt(997, 0.0f, declaration.ringY);
   }
   if (AtEvent(declaration.loopFrame) && Counter() < declaration.loops) {
@@ -52,7 +49,7 @@ void Fighter::UpdateCardDeclaration() {
 
 void Fighter::OpenCard(int16_t effect, float dx, float dy, bool paysGauge) {
   FreezeOpponent(40);
-  PlaySystemSound(23);
+  PlaySystemSound(SYSTEM_SOUND_CARD);
   SpawnEffectAt(effect, dx, dy);
   if (paysGauge) skillGauge -= 100.0f;
 }

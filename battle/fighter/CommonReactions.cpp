@@ -105,7 +105,7 @@ void UpdatePushGuard(Fighter& f) {
   FeedGauge(f);
   if (f.AtFrameStart(0)) {
     f.SpendSpirit(250);
-    f.PlaySystemSound(44);
+    f.PlaySystemSound(SYSTEM_SOUND_SPIRIT_CHARGE);
     f.Counter() = 180;
     f.SpawnEffectAt(56, 30.0f, 100.0f);
   }
@@ -168,7 +168,7 @@ void UpdateLaunch(Fighter& f) {
     f.speedY = 15.0f;
     f.gravity = 0.5f;
     f.ShakeCamera(2.0f);
-    f.PlaySystemSound(22);
+    f.PlaySystemSound(SYSTEM_SOUND_KNOCK_DOWN);
     f.Counter() = 0;
     return;
   }
@@ -199,7 +199,7 @@ void UpdateStraightFlight(Fighter& f) {
     f.y = 0.0f;
     f.SetAction(89);
     f.ShakeCamera(3.0f);
-    f.PlaySystemSound(22);
+    f.PlaySystemSound(SYSTEM_SOUND_KNOCK_DOWN);
     f.SpillSparks();
     return;
   }
@@ -425,5 +425,5 @@ void Fighter::KnockDownLanding(bool withSound) {
   y = 0.0f;
   SetAction(97);
   ShakeCamera(2.0f);
-  if (withSound) PlaySystemSound(22);
+  if (withSound) PlaySystemSound(SYSTEM_SOUND_KNOCK_DOWN);
 }

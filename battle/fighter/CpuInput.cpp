@@ -44,6 +44,12 @@ void SetButtons(Fighter& f, uint8_t buttons, int32_t value) {
   if (buttons & CPU_D) f.buttonD = value;
 }
 
+// The behaviour of the story card entry of this round; -1 off the list.
+int RunningCard(const Fighter& f) {
+  if (f.roundsLeft < 0 || f.roundsLeft >= Fighter::kStoryCardEntries) return -1;
+  return f.cardBehaviour[f.roundsLeft];
+}
+
 uint8_t DashCode(const Fighter& f, bool forward) {
   const bool right = (f.facing == 1) == forward;
   return right ? CMD_DASH_RIGHT : CMD_DASH_LEFT;
@@ -113,8 +119,7 @@ bool CpuContext::Test(const CpuTerm& term) {
     case CpuTest::Landed:
       return f.hitResult == HIT_LANDED || f.hitResult == HIT_ARMOURED;
     case CpuTest::CardBehaviour:
-      return f.roundsLeft >= 0 && f.roundsLeft < Fighter::kStoryCardEntries &&
-             f.cardBehaviour[f.roundsLeft] == term.a;
+      return RunningCard(f) == term.a;
     case CpuTest::DelayAtMost:
       return f.cpuCardDelay <= term.a;
     case CpuTest::Difficulty:
@@ -200,18 +205,7 @@ void CpuContext::Apply(const CpuAct& act) {
       break;
   }
   if (act.plan >= 0) f.cpuPlan = act.plan;
-  if (act.resetPlan) {
-    f.cpuPlan = 0;
-    f.cpuTimer = 0;
-  }
   f.cpuCardDelay = static_cast<int16_t>(f.cpuCardDelay + act.delayStep);
-  if (act.hitWiggle) {
-    if (f.cpuCardDelay < 0) f.cpuCardDelay = static_cast<int16_t>(Roll(30, 90));
-    f.cpuPlan = 0;
-    f.cpuTimer = 0;
-    f.stickX = Roll(0, 100) < 50 ? 1 : -1;
-    if (Roll(0, 100) < 5) f.buttonA = 1;
-  }
   if (act.wallEscape) WallEscape();
   if (act.custom != nullptr) act.custom(*this);
 }
@@ -272,8 +266,25 @@ bool RunPlan(Fighter& f, std::span<const CpuPlan> plans) {
 
 }  // namespace
 
-bool CpuContext::Run(std::span<const CpuGroup> groups) {
-  for (const CpuGroup& group : groups) {
+bool CpuContext::ReactToHit(const CpuHitReaction& reaction) {
+  Fighter& f = self;
+  if (!f.IsInHitState()) return false;
+  if (reaction.exceptCard >= 0 && RunningCard(f) == reaction.exceptCard) return false;
+  if (f.cpuCardDelay < 0 && reaction.delayTo > reaction.delayFrom)
+    f.cpuCardDelay = static_cast<int16_t>(Roll(reaction.delayFrom, reaction.delayTo));
+  if (reaction.dropPlan) f.cpuPlan = 0;
+  if (reaction.stopTimer) f.cpuTimer = 0;
+  if (reaction.wiggle) {
+    f.stickX = Roll(0, 100) < 50 ? 1 : -1;
+    if (Roll(0, 100) < 5) f.buttonA = 1;
+  }
+  return reaction.ends;
+}
+
+bool CpuContext::Run(std::span<const CpuGroup* const> groups) {
+  for (const CpuGroup* entry : groups) {
+    if (entry == nullptr) continue;
+    const CpuGroup& group = *entry;
     if (!AllHold(*this, group.when)) continue;
     Apply(group.enter);
     for (const CpuRule& rule : group.rules) {
@@ -291,6 +302,8 @@ void RunCpuProgram(Fighter& fighter, const CpuProgram& program) {
   if (fighter.opponent == nullptr) return;
   CpuContext context(fighter, program);
   fighter.cpuTimer = static_cast<int16_t>(fighter.cpuTimer - 1);
+  if (program.delayEveryFrame) fighter.cpuCardDelay = static_cast<int16_t>(fighter.cpuCardDelay - 1);
+  if (context.ReactToHit(program.hit)) return;
   if (context.Run(program.beforePlans)) return;
   if (RunPlan(fighter, program.plans)) return;
   if (context.Run(program.rules)) return;

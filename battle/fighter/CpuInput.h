@@ -15,9 +15,10 @@ class CpuContext;
 // the replay keeps the resulting input, never these numbers.
 //
 // A frame of a program: the distances are taken and cpuTimer counts down;
-// the groups before the plans run (hit handling, the story card pacing); the
-// running plan, if any, writes the frame and ends it; the rule groups follow;
-// when no rule ended the frame, the walk takes its step.
+// the class's answer to being hit comes first; the groups before the plans
+// run (the story card pacing); the running plan, if any, writes the frame and
+// ends it; the rule groups follow; when no rule ended the frame, the walk
+// takes its step.
 
 // What a term tests.
 enum class CpuTest : uint8_t {
@@ -86,8 +87,8 @@ enum class CpuStickY : uint8_t { Keep, Up, Down, Zero };
 enum : uint8_t { CPU_A = 0x1, CPU_B = 0x2, CPU_C = 0x4, CPU_D = 0x8 };
 
 // The writes of a rule, in this order: the plan length is drawn, the card
-// move code is drawn, the fields are written, the story hit wiggle runs, the
-// follow-ups run, the wall escape turns the command, the class's own act runs.
+// move code is drawn, the fields are written, the follow-ups run, the wall
+// escape turns the command, the class's own act runs.
 struct CpuAct {
   CpuCommand command = CpuCommand::Keep;
   uint8_t code = 0;
@@ -97,9 +98,7 @@ struct CpuAct {
   CpuStickY stickY = CpuStickY::Keep;
   int8_t plan = -1;        // cpuPlan := plan
   int16_t planTime = 0;    // > 0: cpuTimer := RandomUnsynced(0, planTime)
-  bool resetPlan = false;  // cpuPlan := 0, cpuTimer := 0
   int8_t delayStep = 0;    // cpuCardDelay += delayStep
-  bool hitWiggle = false;  // the story computer's answer to being hit
   bool wallEscape = false; // a card move code turned away from a near wall
   void (*custom)(CpuContext&) = nullptr;
 };
@@ -121,8 +120,9 @@ struct CpuRule {
 
 // Rules that share an entry test, tested once without draws of its own
 // beyond its terms; a group that holds applies `enter` first. An `end` group
-// ends the frame once entered, whether a rule fired or not. Groups and
-// programs only point at their rules: the tables are a class's constants.
+// ends the frame once entered, whether a rule fired or not. Groups point at
+// their rules and programs at their groups, so that a class's program can
+// take in another class's groups as they stand.
 struct CpuGroup {
   std::array<CpuTerm, 2> when{};
   CpuAct enter{};
@@ -143,10 +143,26 @@ struct CpuPlan {
   bool down = false;
 };
 
+// What the computer does while it is in a hit reaction (actions 50..149),
+// first thing in the frame after the timer's count-down. The refill, the
+// drops and the wiggle come in this order; a range whose end is not above
+// its start refills nothing.
+struct CpuHitReaction {
+  bool dropPlan = false;   // cpuPlan := 0
+  bool stopTimer = false;  // cpuTimer := 0
+  int16_t delayFrom = 0;   // cpuCardDelay below 0 := RandomUnsynced(delayFrom, delayTo)
+  int16_t delayTo = 0;
+  bool wiggle = false;     // the stick to a random side, A on 5 draws in 100
+  bool ends = false;       // nothing else runs in this frame
+  int8_t exceptCard = -1;  // no answer while the running story card entry has this behaviour
+};
+
 struct CpuProgram {
-  std::span<const CpuGroup> beforePlans{};
+  CpuHitReaction hit{};
+  bool delayEveryFrame = false;  // cpuCardDelay counts down with cpuTimer, before the hit answer
+  std::span<const CpuGroup* const> beforePlans{};
   std::span<const CpuPlan> plans{};
-  std::span<const CpuGroup> rules{};
+  std::span<const CpuGroup* const> rules{};
   int walkSlot = 0;  // its walk counter among the program-wide ones
 };
 
@@ -174,7 +190,9 @@ class CpuContext {
   int Rand() const;                       // the game's rand, 0..32767
   int Roll(int a, int b) const;           // Fighter::RandomUnsynced
   // Runs the groups; true when a rule or group ended the frame.
-  bool Run(std::span<const CpuGroup> groups);
+  bool Run(std::span<const CpuGroup* const> groups);
+  // The hit answer of the program; true when it ended the frame.
+  bool ReactToHit(const CpuHitReaction& reaction);
   void Apply(const CpuAct& act);
   bool Holds(const CpuTerm& term);
   void Walk();
@@ -259,19 +277,11 @@ constexpr CpuGroup GroupOf(std::span<const CpuRule> rules, std::array<CpuTerm, 2
   return {.when = when, .rules = rules};
 }
 
-// The rule that answers a hit reaction with the story computer's wiggle and
-// ends the frame, and the one that only drops the running plan and goes on.
-constexpr CpuRule kStoryHitWiggle = {.when = {Own(Span(50, 149))}, .then = {.hitWiggle = true}};
-constexpr CpuRule kDropPlanWhenHit = {.when = {Own(Span(50, 149))}, .then = {.resetPlan = true}, .goOn = true};
-
-// Out of a shot or a special, most classes leave by a high jump on the
-// ground and a dash either way in the air.
-constexpr CpuRule kJumpOrDashOff[] = {
-    {.when = {DxAbove(0), Grounded(), Chance(4000)}, .then = Command(CMD_HIGH_JUMP_UP)},
-    {.when = {DxAbove(0), Grounded(), Chance(4000)}, .then = Command(CMD_HIGH_JUMP_BACK)},
-    {.when = {DxAbove(0), Grounded(), Chance(4000)}, .then = Command(CMD_HIGH_JUMP_FORWARD)},
-    {.when = {DxAbove(0), Airborne(), Chance(4000)}, .then = DashForward()},
-    {.when = {DxAbove(0), Airborne(), Chance(4000)}, .then = DashBack()},
-};
+// The two answers to being hit that most classes give: outside story the
+// running plan is dropped and the rules go on; the story computer refills
+// its card delay when it has run out, wiggles and does nothing else.
+inline constexpr CpuHitReaction kHitDropsPlan = {.dropPlan = true, .stopTimer = true};
+inline constexpr CpuHitReaction kStoryHitWiggle = {
+    .dropPlan = true, .stopTimer = true, .delayFrom = 30, .delayTo = 90, .wiggle = true, .ends = true};
 
 }  // namespace cpu

@@ -2,17 +2,19 @@
 
 #include "battle/fighter/Fighter.h"
 
+namespace movement {
+
 namespace {
 
-constexpr int kSoundDash = 31;
 constexpr int16_t kEffectDashBurst = 125;
 constexpr int16_t kEffectDashDust = 126;
 constexpr int16_t kDashStop = 207;
 
-void KickOff(Fighter& f, float speedX, float speedY, float gravity) {
+void KickOff(Fighter& f, float speedX, float speedY, float gravity, const DashPuffs& puffs, bool backward) {
   f.speedX = speedX;
   f.speedY = speedY;
   f.gravity = gravity;
+  SpawnDashPuffs(f, puffs, backward);
 }
 
 // A dash that comes down stops dead, on the ground.
@@ -23,11 +25,12 @@ void StopOnGround(Fighter& f) {
 
 }  // namespace
 
-void SpawnDashPuffs(Fighter& f, float burstDx, float dy, bool behind) {
-  const int8_t puffFacing = behind ? static_cast<int8_t>(-f.facing) : f.facing;
-  f.SpawnEffectAt(kEffectDashBurst, burstDx, dy, 1, puffFacing);
-  f.SpawnEffectAt(kEffectDashDust, 0.0f, dy, 1, puffFacing);
-  f.PlaySystemSound(kSoundDash);
+void SpawnDashPuffs(Fighter& f, const DashPuffs& puffs, bool backward) {
+  if (!puffs.shown) return;
+  const int8_t puffFacing = backward ? static_cast<int8_t>(-f.facing) : f.facing;
+  f.SpawnEffectAt(kEffectDashBurst, puffs.burstDx, puffs.dy, 1, puffFacing);
+  f.SpawnEffectAt(kEffectDashDust, puffs.dustDx, puffs.dy, 1, puffFacing);
+  f.PlaySystemSound(SYSTEM_SOUND_DASH);
 }
 
 void UpdateForwardDash(Fighter& f, const ForwardDashStyle& dash) {
@@ -38,7 +41,7 @@ void UpdateForwardDash(Fighter& f, const ForwardDashStyle& dash) {
     f.Counter() = 0;
   }
   if (f.speedX > dash.brakeAbove) {
-    f.speedX -= 0.5f;
+    f.speedX -= dash.brakeStep;
     if (f.speedX < dash.floor) f.speedX = dash.floor;
   }
   const bool forwardHeld = f.facing * f.stickX > 0;
@@ -46,7 +49,7 @@ void UpdateForwardDash(Fighter& f, const ForwardDashStyle& dash) {
     f.SetAction(forwardHeld ? ACTION_HIGH_JUMP_FORWARD : ACTION_HIGH_JUMP_UP);
     return;
   }
-  if (f.Counter() > 0 && !forwardHeld) {
+  if (dash.releaseStops && f.Counter() > 0 && !forwardHeld) {
     f.SetAction(kDashStop);
     return;
   }
@@ -59,58 +62,56 @@ void UpdateForwardDash(Fighter& f, const ForwardDashStyle& dash) {
     }
   } else if (f.AtEvent(dash.kickFrame)) {
     f.speedX = dash.kickSpeed;
-    SpawnDashPuffs(f, 80.0f, 80.0f, false);
+    SpawnDashPuffs(f, dash.puffs, false);
   }
 }
 
 void UpdateBackHop(Fighter& f, const BackHopStyle& hop) {
+  const auto kick = [&] { KickOff(f, hop.speedX, hop.speedY, hop.gravity, hop.puffs, true); };
   f.DashTrail();
-  if (f.AtFrameStart(0)) f.speedX = 0.0f;
-  if (f.AtFrameStart(2)) {
-    KickOff(f, hop.kickSpeed, 5.0f, 0.6f);
-    SpawnDashPuffs(f, hop.burstDx, 80.0f, true);
+  if (f.AtFrameStart(0)) {
+    if (hop.stopsAtStart) f.StopMotion();
+    else f.speedX = 0.0f;
   }
-  if (f.y > 0.0f && f.frameIndex >= 2 && f.frameIndex <= 4 && f.GravityStep()) {
+  if (hop.kickBeforeStep && f.AtFrameStart(hop.kickFrame)) kick();
+  if (f.y > 0.0f && f.frameIndex >= hop.airFirst && f.frameIndex <= hop.airLast && f.GravityStep()) {
     StopOnGround(f);
-    f.SetFrame(5);
+    f.SetFrame(hop.landFrame);
     return;
   }
   if (f.Step()) {
     f.SetAction(ACTION_STAND);
     return;
   }
-  if (f.AtEvent(5)) f.SetFrame(3);
+  if (!hop.kickBeforeStep && f.AtEvent(hop.kickFrame)) kick();
+  if (f.AtEvent(hop.loopAt)) f.SetFrame(hop.loopTo);
 }
 
 void UpdateAirDash(Fighter& f, const AirDashStyle& dash) {
   const bool forward = f.action == 202;
+  const AirDashDirection& d = forward ? dash.forward : dash.back;
+  const auto kick = [&] { KickOff(f, d.speedX, d.speedY, d.gravity, d.puffs, !forward); };
   f.DashTrail();
   if (f.AtFrameStart(0)) {
-    if (!forward && dash.backReplays > 0) f.Counter() = 0;
+    if (d.clearsCounter) f.Counter() = 0;
     f.speedX = f.speedY = f.gravity = 0.0f;
   }
-  if (forward && f.AtFrameStart(dash.forwardKickFrame)) {
-    KickOff(f, dash.speedX, dash.speedY, dash.gravity);
-    SpawnDashPuffs(f, dash.forwardBurstDx, dash.forwardDy, false);
-  }
-  if (f.y > 0.0f && f.frameIndex > (forward ? 1 : 0) && f.GravityStep()) {
+  if (d.kickBeforeStep && f.AtFrameStart(d.kickFrame)) kick();
+  if (f.y > 0.0f && f.frameIndex >= d.gravityFrom && f.GravityStep()) {
     StopOnGround(f);
     f.SetAction(10);
     return;
   }
   if (f.Step()) {
-    const int16_t loop = forward ? dash.forwardLoop : dash.backLoop;
-    if (loop >= 0) f.SetFrame(loop);
+    if (d.endLoop >= 0) f.SetFrame(d.endLoop);
     else f.SetAction(9);
     return;
   }
-  if (forward) return;
-  if (f.AtEvent(1)) {
-    KickOff(f, -dash.speedX, dash.speedY, dash.gravity);
-    SpawnDashPuffs(f, dash.backBurstDx, dash.backDy, true);
-  }
-  if (f.frameIndex == 3 && f.Counter() < dash.backReplays) {
+  if (!d.kickBeforeStep && f.AtEvent(d.kickFrame)) kick();
+  if (f.frameIndex == d.replayAt && f.Counter() < d.replays) {
     ++f.Counter();
-    f.SetFrame(1);
+    f.SetFrame(d.replayTo);
   }
 }
+
+}  // namespace movement

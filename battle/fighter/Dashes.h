@@ -5,53 +5,86 @@ class Fighter;
 
 // The dashes every class plays the same way, with its own speeds and frames:
 // the forward dash 200, the back hop 201 and the air dashes 202 and 203.
-// Each puts out the dash burst (effect 125) and dust (126) as it kicks off,
-// with the dash sound, and trails afterimages throughout.
+// Each trails afterimages throughout and, as it kicks off, puts out the dash
+// burst (effect 125) and dust (126) with the dash sound.
+namespace movement {
 
-// The burst `burstDx` in front (behind: turned round) and the dust at the
-// feet, both at height dy, and the dash sound.
-void SpawnDashPuffs(Fighter& f, float burstDx, float dy, bool behind);
+// Where a kick's puffs go: burst and dust `dx` in front of the fighter (a
+// negative dx is behind it), both at height dy. A backward kick turns them
+// round with it.
+struct DashPuffs {
+  bool shown = true;  // false: a kick without puffs or sound
+  float burstDx = 80.0f;
+  float dustDx = 0.0f;
+  float dy = 80.0f;
+};
+void SpawnDashPuffs(Fighter& f, const DashPuffs& puffs, bool backward);
 
 struct ForwardDashStyle {
-  float brakeAbove;   // while faster, the dash slows by 0.5 a frame,
-  float floor;        // but not below this
-  int16_t kickFrame;  // entering it, the dash kicks off
-  float kickSpeed;
-  int16_t loopFrame;  // held forward at its end, the run goes on from here,
-  int8_t repeats;     // this many times at most (the first counter counts)
+  float brakeAbove = 0.0f;  // while faster, the dash slows by brakeStep a frame,
+  float floor = 0.0f;       // but not below this
+  float brakeStep = 0.5f;
+  int16_t kickFrame = -1;  // at its event the dash kicks off
+  float kickSpeed = 0.0f;
+  DashPuffs puffs;
+  int16_t loopFrame = 0;  // held forward at its end, the run goes on from here,
+  int8_t repeats = 0;     // this many times at most (the first counter counts)
+  // Forward released once the run repeats stops the dash at once; else each
+  // run plays out.
+  bool releaseStops = true;
 };
 
 // 200: the run plays once whatever the stick does, then repeats while
-// forward is held; released after the first run it stops (207) at once, and
-// up turns it into a high jump.
+// forward is held; it ends in the dash stop (207), and up turns it into a
+// high jump.
 void UpdateForwardDash(Fighter& f, const ForwardDashStyle& dash);
 
 struct BackHopStyle {
-  float kickSpeed;  // backward, as frame 2 begins
-  float burstDx;
+  int16_t kickFrame = -1;
+  bool kickBeforeStep = false;  // tested as the frame begins; else at its event
+  float speedX = 0.0f;         // backward: negative
+  float speedY = 0.0f;
+  float gravity = 0.0f;
+  DashPuffs puffs;
+  bool stopsAtStart = false;  // the first update stops all motion, not just the run
+  // The hop falls while airborne in frames airFirst..airLast and lands on
+  // landFrame; meanwhile the event of loopAt sends it back to loopTo.
+  int16_t airFirst = 0;
+  int16_t airLast = -1;
+  int16_t landFrame = 0;
+  int16_t loopAt = -1;
+  int16_t loopTo = 0;
 };
 
-// 201: a hop back; frames 3 and 4 repeat in the air until it lands on 5.
+// 201: a hop back that ends standing.
 void UpdateBackHop(Fighter& f, const BackHopStyle& hop);
 
-struct AirDashStyle {
-  int16_t forwardKickFrame;  // 202 kicks off as this frame begins
-  float speedX;              // 203 kicks off backward entering frame 1
-  float speedY;
-  float gravity;
-  float forwardBurstDx;
-  float backBurstDx;
-  float forwardDy;
-  float backDy;
-  // At the end: the frame each loops to while still in the air, or -1 to
-  // fall (9).
-  int16_t forwardLoop;
-  int16_t backLoop;
-  // 203 goes back from frame 3 to frame 1 this many times, without a second
-  // kick (the first counter counts).
-  int8_t backReplays;
+// One direction of the air dash: 202 forward, 203 back.
+struct AirDashDirection {
+  int16_t kickFrame = -1;
+  bool kickBeforeStep = false;  // tested as the frame begins; else at its event
+  float speedX = 0.0f;          // the back dash's is negative
+  float speedY = 0.0f;
+  float gravity = 0.0f;
+  DashPuffs puffs;
+  int16_t gravityFrom = 0;  // the air step runs from this frame on
+  int16_t endLoop = -1;     // at its end the frame it loops to while still in the air; -1 falls (9)
+  // The first update clears the first counter; replays count in it: in
+  // frame replayAt after the step the dash goes back to replayTo, `replays`
+  // times, without a second kick.
+  bool clearsCounter = false;
+  int16_t replayAt = -1;
+  int16_t replayTo = 0;
+  int8_t replays = 0;
 };
 
-// 202 forward, 203 back: the fighter hangs in the air, then kicks off; a
-// landing ends in 10.
+struct AirDashStyle {
+  AirDashDirection forward;
+  AirDashDirection back;
+};
+
+// 202 and 203: the fighter hangs in the air, then kicks off; a landing ends
+// in 10.
 void UpdateAirDash(Fighter& f, const AirDashStyle& dash);
+
+}  // namespace movement

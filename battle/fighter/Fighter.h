@@ -28,6 +28,7 @@ struct FighterDescriptor {
   std::array<uint8_t, 10> stageImageCounts = {4, 4, 4, 4, 4, 4, 4, 1, 1, 3};  // story stages 1..10
   float shadowOffsetY = -10.0f;
   int8_t storyStage = 1;
+  int8_t characterId = -1;  // 0 .. 10; -1 for a fighter of no character
 };
 
 // The base of the eleven fighter classes: everything the battle knows about
@@ -187,6 +188,8 @@ class Fighter : public AnimatedObject {
   // Identity
   char dataKey[260] = {};
   char fileKey[260] = {};
+  // Its class's character: how its objects know their owner's class.
+  int8_t characterId = -1;
   int8_t side = 0;
   int8_t isCpu = 0;
   int8_t palette = 0;
@@ -369,9 +372,13 @@ class Fighter : public AnimatedObject {
 
   // Action dispatch (ActionDispatch.h builds a class's table on these): the
   // action holds still during own hit-stop and the opponent's freeze; an
-  // action without a case of its own plays once, then stands.
+  // action without a case of its own runs the shared rows (movement, stock
+  // move, card declarations, common reactions), else plays once and stands.
   bool ActionHeld() const;
+  void RunSharedAction();
   void RunDefaultAction();
+  // Actions 0..10 and 200..210 on the style's movement values.
+  void UpdateMovement();
 
   // Timing and motion words of the action code.
   // One animation step; true at the end (the step wrapped to frame 0).
@@ -396,6 +403,24 @@ class Fighter : public AnimatedObject {
   // `count` projectiles at (atX, atY), facing +1 on layer 1, spread evenly
   // round a full turn: parameter A is i * 360 / count for i = 0 .. count - 1.
   void SpawnRing(int16_t newAction, int count, float atX, float atY);
+
+  // Attack-start words.
+  // `hits` hits to deal and no result yet.
+  void ArmHits(int16_t hits = 1);
+  // Stopped unless sliding out of a dash, then ArmHits: how most body
+  // attacks begin.
+  void StartBodyAttack(int16_t hits = 1);
+  // Stopped dead, the dash's momentum dropped, then ArmHits.
+  void StartFromStandstill(int16_t hits = 1);
+  // A body that never hits counts as connected at once, so the move can be
+  // cancelled from its start. A share of 0 stops the fighter, else both
+  // speeds keep that share.
+  void StartConnected(float keepShare = 0.0f);
+  // The dash-momentum brake: speedX down by d; at a standstill the momentum
+  // is gone.
+  void BrakeMomentum(float d);
+  // BrakeMomentum(d) while a dash's momentum runs.
+  void BrakeDashSlide(float d = 0.6f);
 
   // Pieces of UpdateAfterMove.
   void ClearDashMomentumAtRest();

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class Fighter;
+struct MovementStyle;
 
 // The eleven fighter classes run the same action code for their reactions,
 // guard flash, stock move and card declarations; they differ only in frame
@@ -126,6 +127,9 @@ struct GuardFlashStyle {
 
 struct FighterStyle {
   FrameWord frameWord = FrameWord::Entered;
+  // The class's jumps, landing and dashes (FreeMovement.h); null leaves
+  // actions 0..10 and 200..210 to the default case.
+  const MovementStyle* movement = nullptr;
   ReactionStyle reactions;
   StockMoveStyle stockMove;
   // 795, 796

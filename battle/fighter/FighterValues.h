@@ -3,7 +3,8 @@
 
 // The value sets every fighter class shares: the bits of the two input bytes,
 // the command codes its recogniser or computer hands to move selection, the
-// action-number ranges and the guard results.
+// action-number ranges, the system sounds of its actions and the guard
+// results.
 
 // The raw input byte of a frame, the form replays keep: screen directions and
 // the buttons held. The history byte has directions relative to facing (back
@@ -74,6 +75,19 @@ enum : int16_t {
   ACTION_ATTACK_FIRST = 300,  // 300..499 normal attacks, 500..699 special moves
   ACTION_CARD_FIRST = 700,    // 700..799 skill cards
   ACTION_PROJECTILE_FIRST = 800,  // 800..999 projectile actions
+};
+
+// The sounds of the system bank that fighter actions play (PlaySystemSound).
+enum : int {
+  SYSTEM_SOUND_KNOCK_DOWN = 22,
+  SYSTEM_SOUND_CARD = 23,
+  SYSTEM_SOUND_LIGHT_HIT = 27,
+  SYSTEM_SOUND_HEAVY_HIT = 28,
+  SYSTEM_SOUND_RUSH = 29,
+  SYSTEM_SOUND_LANDING = 30,
+  SYSTEM_SOUND_DASH = 31,
+  SYSTEM_SOUND_STOCK = 33,
+  SYSTEM_SOUND_SPIRIT_CHARGE = 44,
 };
 
 // Results of Fighter::TryBlock.

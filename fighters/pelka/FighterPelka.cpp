@@ -18,6 +18,7 @@ constexpr int kRingCount = 8;
 constexpr FighterStyle PelkaStyle() {
   FighterStyle s;
   s.frameWord = FrameWord::Entered;
+  s.movement = &kPelkaMovement;
   ReactionStyle& r = s.reactions;
   // Launches rise 6..25, show the apex in frame 4 and fall on frames 7..;
   // the bounces spin about a point 95 above the feet: the shared defaults.
@@ -50,7 +51,8 @@ constexpr FighterStyle kPelkaStyle = PelkaStyle();
 
 }  // namespace
 
-FighterPelka::FighterPelka() : Fighter({.dataKey = "pelka", .fileKey = "01", .imageCount = 665}) {
+FighterPelka::FighterPelka()
+    : Fighter({.dataKey = "pelka", .fileKey = "01", .imageCount = 665, .characterId = kCharacterId}) {
   style = &kPelkaStyle;
   BindActionFields(&work1, &work2, &guardEffectShown);
 }
@@ -63,7 +65,6 @@ void FighterPelka::ResetForRound() {
   distanceTimer = 0;
   optionCentreX = optionCentreY = optionAngle = optionMode = 0;
   optionsAlive = optionLaunchIndex = optionShots = 0;
-  cpuTimer = cpuPlan = cpuCardDelay = 0;
   optionX = {};
   optionY = {};
   ringOn = 0;
@@ -137,26 +138,15 @@ void FighterPelka::DrawOverlay() {
   }
 }
 
+// Her own rows; movement, the stock move, the card declarations and the
+// reactions are the shared rows.
 void FighterPelka::UpdateAction() {
   using F = FighterPelka;
   static constexpr ActionCase<F> kCases[] = {
-      // Movement and dashes (FighterPelkaMovement.cpp).
-      {0, 3, &F::UpdateStandOrCrouch},
-      {4, 5, &F::UpdateWalk},
-      {6, 8, &F::UpdateJump},
-      {9, 9, &F::UpdateFall},
-      {10, 10, &F::UpdateLanding},
-      {200, 200, &F::UpdateDash},
-      {201, 201, &F::UpdateBackDash},
-      {202, 203, &F::UpdateAirDash},
-      {204, 206, &F::UpdateJump},
-      {207, 207, &F::UpdateDashStop},
-      {208, 208, &F::UpdateFall},
-      {209, 210, &F::UpdateSpiritCharge},
       // Normal attacks and special moves (FighterPelkaAttacks.cpp,
       // FighterPelkaSpecials.cpp).
-      {300, 303, &F::UpdateJab},          {304, 305, &F::UpdateAirAttack},
-      {307, 307, &F::UpdateHop},          {308, 309, &F::UpdateJab},
+      {300, 303, &F::UpdateCloseAttack},  {304, 305, &F::UpdateAirAttack},
+      {307, 307, &F::UpdateHop},          {308, 309, &F::UpdateCloseAttack},
       {310, 310, &F::UpdateGroundRush},   {390, 392, &F::UpdateGroundRush},
       {393, 393, &F::UpdateHop},          {400, 417, &F::UpdateSpiritShot},
       {500, 501, &F::UpdateRisingAttack}, {522, 525, &F::UpdateForwardRush},
@@ -178,12 +168,6 @@ void FighterPelka::UpdateAction() {
       {760, 760, &F::UpdateStoryAscent},
       {761, 761, &F::UpdateStoryRain},
       {762, 762, &F::UpdateStoryDescent},
-
-      // Shared with every class: the stock move, the card declarations, and
-      // the hit reactions and guards.
-      {594, 596, &Fighter::UpdateStockMove},
-      {795, 796, &Fighter::UpdateCardDeclaration},
-      {50, 199, &Fighter::UpdateCommonReaction},
   };
   DispatchAction<F>(*this, kCases);
 }

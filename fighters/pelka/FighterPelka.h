@@ -7,17 +7,26 @@
 #include "battle/story/StoryScene.h"
 #include "engine/graphics/ScreenVertex.h"
 
+// Character 1's jumps, landing and dashes (FighterPelkaMovement.cpp); her
+// hit reactions and guards are the base's common ones, in her style.
+struct MovementStyle;
+extern const MovementStyle kPelkaMovement;
+
 // Character 1. Its action state machine, move selection and computer
 // opponents run on the shared services of the base; what lives here are its
 // own tables, the moves no other class has, and the fields its objects read
-// and write (its objects know their owner is a pelka and reach them
-// directly).
+// and write.
 class FighterPelka : public Fighter {
  public:
+  static constexpr int8_t kCharacterId = 1;
   // One ring of the overlay: 37 columns of an inner and an outer vertex, the
   // last column closing the band on the first.
   static constexpr int kRingColumns = 37;
   static constexpr int kRingVertices = kRingColumns * 2;
+
+  // The story's opponents by stage (1 to 10); the default data names them in
+  // its dialogue and her records' card list.
+  static constexpr std::array<uint8_t, 10> kStoryOpponents = {3, 2, 4, 6, 0, 8, 9, 9, 9, 9};
 
   FighterPelka();
 
@@ -76,24 +85,12 @@ class FighterPelka : public Fighter {
   std::array<ScreenVertex, kRingVertices> ringStrip = {};
 
  private:
-  // Movement and dashes (FighterPelkaMovement.cpp); the hit reactions and
-  // guards are the base's common ones, in pelka's style.
-  void UpdateStandOrCrouch();
-  void UpdateWalk();
-  void UpdateJump();
-  void UpdateFall();
-  void UpdateLanding();
-  void UpdateDash();
-  void UpdateBackDash();
-  void UpdateAirDash();
-  void UpdateDashStop();
-  void UpdateSpiritCharge();
   // The ring overlay's band of ring r (1..8) in ringStrip.
   void BuildRing(int r);
 
   // Normal attacks and special moves
   // (FighterPelkaAttacks.cpp, FighterPelkaSpecials.cpp).
-  void UpdateJab();           // 300..303, 308, 309
+  void UpdateCloseAttack();   // 300..303, 308, 309
   void UpdateAirAttack();     // 304, 305
   void UpdateHop();           // 307, 393
   void UpdateGroundRush();    // 310, 390..392
@@ -102,10 +99,6 @@ class FighterPelka : public Fighter {
   void UpdateForwardRush();   // 522..525
   void UpdateRushFinisher();  // 526
   void UpdateLobbedShot();    // 624, 625
-  // Stopped (unless sliding out of a dash), one hit, not yet connected.
-  void StartBodyAttack();
-  // A dash's slide braking by 0.6 while it lasts.
-  void BrakeSlide();
   // The rising attack's sparks: one synced draw every update, three and a
   // spark now and then in frames 4 to 7.
   void SpillRisingSparks();
@@ -124,8 +117,6 @@ class FighterPelka : public Fighter {
   void UpdateStoryAscent();       // 760
   void UpdateStoryRain();         // 761
   void UpdateStoryDescent();      // 762
-  // work1 cleared, the hit state given (`hits` < 0 leaves hitsLeft), stopped.
-  void StartCardBody(int32_t result, int16_t hits = -1);
   // This update's step moved into one of frames first..last.
   bool EnteredFrames(int16_t first, int16_t last) const;
   void FireBulletRing(float dx, float dy, int16_t spread);

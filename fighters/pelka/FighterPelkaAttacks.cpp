@@ -3,27 +3,21 @@
 
 namespace {
 
-constexpr int kSoundLightHit = 27;
-constexpr int kSoundHeavyHit = 28;
-constexpr int kSoundRush = 29;
 constexpr int kSoundBeam = 6;
 constexpr int kSoundShot = 1;
 constexpr int kSoundHop = 18;
 constexpr int kSoundHopLanding = 19;
 constexpr int16_t kShockwave = 805;
 
-// Body attacks that brake a dash's slide and make one sound.
-struct Jab {
-  int16_t action;
-  int8_t soundFrame;
-  int8_t sound;
-  int16_t exit;
-  bool clearsCounter;  // the shots' repeat counter starts afresh after it
-};
-constexpr Jab kJabs[] = {
-    {300, 3, kSoundLightHit, ACTION_STAND, false}, {301, 4, kSoundHeavyHit, ACTION_STAND, true},
-    {302, 3, kSoundLightHit, ACTION_CROUCH, false}, {303, 3, kSoundHeavyHit, ACTION_CROUCH, false},
-    {308, 4, kSoundHeavyHit, ACTION_STAND, true},  {309, 5, kSoundRush, ACTION_STAND, true},
+// The close attacks: each brakes a dash's slide and makes one sound; after
+// some the shots' repeat counter starts afresh.
+constexpr CloseAttackRow kCloseAttacks[] = {
+    {.action = 300, .sounds = {{3, SYSTEM_SOUND_LIGHT_HIT}}},
+    {.action = 301, .sounds = {{4, SYSTEM_SOUND_HEAVY_HIT}}, .clearsCounter = true},
+    {.action = 302, .sounds = {{3, SYSTEM_SOUND_LIGHT_HIT}}, .exit = ACTION_CROUCH},
+    {.action = 303, .sounds = {{3, SYSTEM_SOUND_HEAVY_HIT}}, .exit = ACTION_CROUCH},
+    {.action = 308, .sounds = {{4, SYSTEM_SOUND_HEAVY_HIT}}, .clearsCounter = true},
+    {.action = 309, .sounds = {{5, SYSTEM_SOUND_RUSH}}, .clearsCounter = true},
 };
 
 // Rushes along the ground: 310 (2N2A) takes off at frame 3; the others come
@@ -88,37 +82,26 @@ constexpr ShotRow kShots[] = {
     {417, ShotStart::Quarter, 6, false, 812, 64.0f, 90.0f, true, -20.0f, 0.0f, 200, kSoundShot, 9},
 };
 constexpr int16_t kRepeats = 5;
+
+// The share of its speeds a shot keeps as it starts; 0 stops it.
+constexpr float KeptShare(ShotStart start) {
+  switch (start) {
+    case ShotStart::Stop:
+      return 0.0f;
+    case ShotStart::Slow:
+      return 0.1f;
+    case ShotStart::Quarter:
+      return 0.25f;
+    case ShotStart::Falling:
+      return 1.0f;
+  }
+  return 0.0f;
+}
 constexpr int16_t kRepeatSpirit = 20;
 
 }  // namespace
 
-void FighterPelka::StartBodyAttack() {
-  if (dashMomentum == 0) StopMotion();
-  hitsLeft = 1;
-  hitResult = HIT_NONE;
-}
-
-void FighterPelka::BrakeSlide() {
-  if (dashMomentum <= 0) return;
-  speedX -= 0.6f;
-  if (speedX < 0.0f) {
-    speedX = 0.0f;
-    dashMomentum = 0;
-  }
-}
-
-void FighterPelka::UpdateJab() {
-  const Jab* row = FindActionRow(kJabs, action);
-  if (!row) return RunDefaultAction();
-  if (AtFrameStart(0)) StartBodyAttack();
-  BrakeSlide();
-  if (Step()) {
-    SetAction(row->exit);
-    if (row->clearsCounter) work1 = 0;
-    return;
-  }
-  if (AtEvent(row->soundFrame)) PlaySystemSound(row->sound);
-}
+void FighterPelka::UpdateCloseAttack() { RunCloseAttack(*this, kCloseAttacks); }
 
 // 304 and 305 end the moment the fall reaches the ground, whatever their
 // frame; outlasting their animation they fall on as 9.
@@ -129,8 +112,7 @@ void FighterPelka::UpdateAirAttack() {
     return;
   }
   if (AtFrameStart(0)) {
-    hitsLeft = 1;
-    hitResult = HIT_NONE;
+    ArmHits();
   }
   if (Step()) {
     SetAction(9);
@@ -140,10 +122,10 @@ void FighterPelka::UpdateAirAttack() {
     if (AtEvent(5)) {
       SpawnProjectileAt(803, 38.0f, 3.0f);
       SpawnProjectileAt(804, 38.0f, 3.0f);
-      PlaySystemSound(kSoundHeavyHit);
+      PlaySystemSound(SYSTEM_SOUND_HEAVY_HIT);
     }
   } else if (AtEvent(2)) {
-    PlaySystemSound(kSoundHeavyHit);
+    PlaySystemSound(SYSTEM_SOUND_HEAVY_HIT);
   }
 }
 
@@ -158,8 +140,7 @@ void FighterPelka::UpdateHop() {
       speedX = 0.0f;
     }
     speedY = gravity = 0.0f;
-    hitsLeft = 1;
-    hitResult = HIT_NONE;
+    ArmHits();
   }
   // The forward drift wears off without stopping at 0.
   if (speedX > 0.0f) speedX -= 0.05f;
@@ -188,8 +169,7 @@ void FighterPelka::UpdateGroundRush() {
   if (!row) return RunDefaultAction();
   if (AtFrameStart(0)) {
     if (row->fromDash) {
-      hitsLeft = 1;
-      hitResult = HIT_NONE;
+      ArmHits();
       dashMomentum = 0;
       speedX = 12.5f;
     } else {
@@ -199,7 +179,7 @@ void FighterPelka::UpdateGroundRush() {
   if (row->fromDash) {
     if (frameIndex >= 1) DecelerateForward(0.5f);
   } else {
-    BrakeSlide();
+    BrakeDashSlide();
     if (frameIndex >= 3) DecelerateForward(1.0f);
   }
   if (Step()) {
@@ -207,7 +187,7 @@ void FighterPelka::UpdateGroundRush() {
     return;
   }
   if (!row->fromDash && AtEvent(3)) speedX = 12.0f;
-  if (AtEvent(row->soundFrame)) PlaySystemSound(kSoundRush);
+  if (AtEvent(row->soundFrame)) PlaySystemSound(SYSTEM_SOUND_RUSH);
   if (row->shockwave && AtEvent(5)) {
     ShakeCamera(2.0f);
     SpawnProjectileAt(kShockwave, 170.0f, -6.0f, 0);
@@ -218,27 +198,8 @@ void FighterPelka::UpdateSpiritShot() {
   const ShotRow* row = FindActionRow(kShots, action);
   if (!row) return RunDefaultAction();
   if (AtFrameStart(0)) {
-    // The body never hits, so the move counts as connected at once and can
-    // be cancelled from its start.
-    hitResult = HIT_LANDED;
-    switch (row->start) {
-      case ShotStart::Stop:
-        StopMotion();
-        work1 = 0;
-        break;
-      case ShotStart::Slow:
-        speedX *= 0.1f;
-        speedY *= 0.1f;
-        work1 = 0;
-        break;
-      case ShotStart::Quarter:
-        speedX *= 0.25f;
-        speedY *= 0.25f;
-        break;
-      case ShotStart::Falling:
-        work1 = 0;
-        break;
-    }
+    StartConnected(KeptShare(row->start));
+    if (row->start != ShotStart::Quarter) work1 = 0;
   }
   // Only the C shots in the air fall; they never land on their own.
   if (row->start == ShotStart::Falling) speedY -= gravity;

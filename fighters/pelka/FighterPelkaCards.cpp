@@ -62,7 +62,6 @@ constexpr BeamCard kBeamCards[] = {
 // change what they do (the options watch for frame 5 of these actions).
 struct OptionCard {
   int16_t action;
-  int32_t startResult;  // hitResult on the first update
   int16_t flash;
   float flashX, flashY;
   bool pays;
@@ -74,12 +73,12 @@ struct OptionCard {
 };
 
 constexpr OptionCard kOptionCards[] = {
-    {705, HIT_NONE, kEffectFirstFlash, 0.0f, 70.0f, true, 6, 834, 4, 420, 13},
-    {706, HIT_NONE, kEffectSecondFlash, 0.0f, 70.0f, true, 6, 835, 6, 420, 13},
-    {707, HIT_LANDED, kEffectFirstFlash, 0.0f, 90.0f, false, 5, 0, 0, 0, 14},
-    {708, HIT_LANDED, kEffectFirstFlash, -20.0f, 85.0f, false, 5, 0, 0, 300, 15},
-    {714, HIT_LANDED, kEffectSecondFlash, 0.0f, 90.0f, false, 5, 0, 0, 0, 14},
-    {715, HIT_LANDED, kEffectSecondFlash, -20.0f, 85.0f, false, 5, 0, 0, 300, 6},
+    {705, kEffectFirstFlash, 0.0f, 70.0f, true, 6, 834, 4, 420, 13},
+    {706, kEffectSecondFlash, 0.0f, 70.0f, true, 6, 835, 6, 420, 13},
+    {707, kEffectFirstFlash, 0.0f, 90.0f, false, 5, 0, 0, 0, 14},
+    {708, kEffectFirstFlash, -20.0f, 85.0f, false, 5, 0, 0, 300, 15},
+    {714, kEffectSecondFlash, 0.0f, 90.0f, false, 5, 0, 0, 0, 14},
+    {715, kEffectSecondFlash, -20.0f, 85.0f, false, 5, 0, 0, 300, 6},
 };
 
 // The story computer's bullet rings and its jump: bursts of difficulty + 1
@@ -109,18 +108,14 @@ bool FighterPelka::EnteredFrames(int16_t first, int16_t last) const {
   return first > 0 && lastAdvance >= first && lastAdvance <= last;
 }
 
-void FighterPelka::StartCardBody(int32_t result, int16_t hits) {
-  work1 = 0;
-  hitResult = result;
-  if (hits >= 0) hitsLeft = hits;
-  StopMotion();
-}
-
 // 700 and 712.
 void FighterPelka::UpdateBeamCard() {
   const BeamCard* row = FindActionRow(kBeamCards, action);
   if (!row) return RunDefaultAction();
-  if (AtFrameStart(0)) StartCardBody(HIT_LANDED);
+  if (AtFrameStart(0)) {
+    work1 = 0;
+    StartConnected();
+  }
   if (row->flashAtTick10 && frameIndex == 2 && tick == 10) OpenCard(row->flash, -18.0f, 92.0f);
   if (AtFrameStart(5)) {
     SpawnProjectileAt(row->ring, 32.0f, 90.0f);
@@ -171,7 +166,9 @@ void FighterPelka::UpdateHeldBeam() {
 // the stage's end or its last hit is guarded, then falls back and lands.
 void FighterPelka::UpdateRushCard() {
   if (AtFrameStart(0)) {
-    StartCardBody(HIT_NONE, 6);
+    work1 = 0;
+    StopMotion();
+    ArmHits(6);
     work2 = 0;
     work3 = 0;
   }
@@ -226,7 +223,9 @@ void FighterPelka::UpdateRushCard() {
 // in frame 4 until the marker 825 reports (work2) and drops from high above.
 void FighterPelka::UpdateChargeFromBehind() {
   if (AtFrameStart(0)) {
-    StartCardBody(HIT_NONE, 6);
+    work1 = 0;
+    StopMotion();
+    ArmHits(6);
     work2 = 0;
   }
   if (y > 0.0f && GravityStep()) {
@@ -270,7 +269,17 @@ void FighterPelka::UpdateChargeFromBehind() {
 void FighterPelka::UpdateOptionCard() {
   const OptionCard* row = FindActionRow(kOptionCards, action);
   if (!row) return RunDefaultAction();
-  if (AtFrameStart(0)) StartCardBody(row->startResult, row->options != 0 ? 6 : -1);
+  if (AtFrameStart(0)) {
+    work1 = 0;
+    // A card that brings options hits with its body; an order only counts as
+    // connected.
+    if (row->options != 0) {
+      StopMotion();
+      ArmHits(6);
+    } else {
+      StartConnected();
+    }
+  }
   if (Step()) {
     SetAction(ACTION_STAND);
     return;
@@ -291,7 +300,9 @@ void FighterPelka::UpdateOptionCard() {
 // stage's end into a fall.
 void FighterPelka::UpdateStoryRush() {
   if (AtFrameStart(0)) {
-    StartCardBody(HIT_NONE, 1);
+    work1 = 0;
+    StopMotion();
+    ArmHits();
     work2 = 0;
     work3 = 0;
   }
@@ -354,7 +365,8 @@ void FighterPelka::UpdateStoryBursts() {
   const StoryBursts* row = FindActionRow(kStoryBursts, action);
   if (!row) return RunDefaultAction();
   if (AtFrameStart(0)) {
-    StartCardBody(HIT_LANDED);
+    work1 = 0;
+    StartConnected();
     work2 = 0;
   }
   if (row->firstBurst >= 0 && frameIndex >= row->firstBurst && frameIndex <= row->lastBurst && tick == 0)
@@ -388,7 +400,8 @@ void FighterPelka::UpdateStoryBursts() {
 void FighterPelka::UpdateStoryCannon() {
   const bool heavy = action == 752;
   if (AtFrameStart(0)) {
-    StartCardBody(HIT_LANDED);
+    work1 = 0;
+    StartConnected();
     work2 = 0;
   }
   if (frameIndex == 2 && tick < 45 && ++work2 > 4) {
@@ -420,7 +433,8 @@ void FighterPelka::UpdateStoryCannon() {
 // the landing.
 void FighterPelka::UpdateStoryLeap() {
   if (AtFrameStart(0)) {
-    StartCardBody(HIT_LANDED);
+    work1 = 0;
+    StartConnected();
     work2 = 0;
   }
   if (y > 0.0f && GravityStep()) {
@@ -441,10 +455,7 @@ void FighterPelka::UpdateStoryLeap() {
 // 760 (code 230): up to the top of the stage, where the rain begins.
 void FighterPelka::UpdateStoryAscent() {
   if (AtFrameStart(0)) {
-    StopMotion();
-    hitsLeft = 1;
-    hitResult = HIT_NONE;
-    dashMomentum = 0;
+    StartFromStandstill();
   }
   SpillRisingSparks();
   if (frameIndex == 7 && y > 920.0f) {

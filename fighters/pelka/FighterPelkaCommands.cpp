@@ -35,23 +35,11 @@ using enum MoveInput;
 using enum MovePlace;
 using namespace moverules;
 
-// An order to the options of this round's entry and choice, when `when`
+// An order to the options of this round's entry and choices, when `when`
 // holds: it needs no running card.
-constexpr MoveRule Order(uint8_t code, MovePlace place, int8_t roundsLeft, int8_t choice1, int8_t choice2,
-                         int16_t target, bool (*when)(const Fighter&)) {
-  MoveRule rule = Special(code, place, target);
-  rule.roundsLeft = roundsLeft;
-  rule.choice1 = choice1;
-  rule.choice2 = choice2;
-  rule.when = when;
-  return rule;
-}
-// The card move of this round's entry and choice, while a card runs.
-constexpr MoveRule Card(MovePlace place, int8_t roundsLeft, int8_t choice1, int8_t choice2, int16_t target,
-                        bool (*when)(const Fighter&) = nullptr) {
-  MoveRule rule = Order(13, place, roundsLeft, choice1, choice2, target, when);
-  rule.cardRunning = true;
-  return rule;
+constexpr MoveRule Order(uint8_t code, int8_t roundsLeft, int8_t choice1, int8_t choice2, int16_t target,
+                         bool (*when)(const Fighter&)) {
+  return When(ForEntry(Special(code, Ground, target), roundsLeft, choice1, choice2), when);
 }
 // The light attacks follow each other once they touched, whatever the levels.
 constexpr MoveRule Light(MovePlace place, int16_t target) {
@@ -67,32 +55,25 @@ constexpr MoveRule Rush(uint8_t code, int16_t target, int16_t airTarget) {
   return rule;
 }
 
-constexpr MoveRule kRules[] = {
-    {.input = Command, .code = 103, .place = Ground, .cardDeclarable = true, .target = 795},
-    // The story computer's card moves.
-    Code(230, Ground, 760),
-    Code(221, Ground, 752),
-    Code(220, Ground, 751),
-    Code(225, Ground, 754),
-    Code(200, Ground, 731),
-    Code(210, Ground, 741),
+// The story computer's card moves.
+constexpr MoveRule kStoryCards[] = {
+    Code(230, Ground, 760), Code(221, Ground, 752), Code(220, Ground, 751),
+    Code(225, Ground, 754), Code(200, Ground, 731), Code(210, Ground, 741),
     {.input = Command, .code = 211, .place = Ground, .target = 742, .pick = StoryCard211},
-    // The stock move: 595 out of an attack that connected, 596 where the
-    // level keeps 594 out.
-    {.input = Command, .code = 102, .place = Ground, .stock = true, .target = 594, .attackTarget = 595},
-    {.input = Command, .code = 102, .place = Ground, .stock = true, .actionBelow = ACTION_ATTACK_FIRST,
-     .connected = false, .target = 596},
-    // The card of the running round, and the orders to its options.
-    Card(Ground, 1, -1, 0, 712),
-    Card(Any, 1, -1, 1, 704),
-    Card(Ground, 1, -1, 2, 706, NoOptions),
-    Order(13, Ground, 1, -1, 2, 715, SixOrbiting),
-    Order(23, Ground, 1, -1, 2, 714, SixOrbiting),
-    Card(Ground, 2, 0, -1, 700),
-    Card(Any, 2, 1, -1, 703),
-    Card(Ground, 2, 2, -1, 705, NoOptions),
-    Order(13, Ground, 2, 2, -1, 708, FourOrbiting),
-    Order(23, Ground, 2, 2, -1, 707, FourOrbiting),
+};
+
+// The card of the running round, and the orders to its options.
+constexpr MoveRule kCardsAndSpecials[] = {
+    CardAttack(Ground, 1, -1, 0, 712),
+    CardAttack(Any, 1, -1, 1, 704),
+    When(CardAttack(Ground, 1, -1, 2, 706), NoOptions),
+    Order(13, 1, -1, 2, 715, SixOrbiting),
+    Order(23, 1, -1, 2, 714, SixOrbiting),
+    CardAttack(Ground, 2, 0, -1, 700),
+    CardAttack(Any, 2, 1, -1, 703),
+    When(CardAttack(Ground, 2, 2, -1, 705), NoOptions),
+    Order(13, 2, 2, -1, 708, FourOrbiting),
+    Order(23, 2, 2, -1, 707, FourOrbiting),
     Special(51, Ground, 625),
     Special(50, Ground, 624),
     Special(31, Ground, 501),
@@ -101,47 +82,26 @@ constexpr MoveRule kRules[] = {
     Rush(20, 524, 522),
     Code(101, Ground, 309),
     Code(100, Ground, 310),
-    // Dashes and high jumps.
-    {.input = DashForward, .place = Ground, .actionNot = 207, .target = ACTION_DASH_FORWARD},
-    AirDash(DashForward, 202, true),
-    {.input = DashBack, .place = Ground, .target = ACTION_DASH_BACK},
-    AirDash(DashBack, 203, false),
-    HighJump(HighJumpUp, ACTION_HIGH_JUMP_UP),
-    HighJump(HighJumpBack, ACTION_HIGH_JUMP_BACK),
-    HighJump(HighJumpForward, ACTION_HIGH_JUMP_FORWARD),
-    // Normal attacks: crouching, standing, in the air.
-    FromDash(ButtonA, Crouching, 392),
-    Far(ButtonA, Crouching, 320, 402),
-    Light(Crouching, 302),
-    FromDash(ButtonB, Crouching, 393),
-    Far(ButtonB, Crouching, 320, 415),
-    Normal(ButtonB, Crouching, 303),
-    Far(ButtonC, Crouching, 0, 409),
-    FromDash(ButtonA, Standing, 390),
-    Forward(Far(ButtonA, Standing, 360, 400)),
-    Forward(Normal(ButtonA, Standing, 307)),
-    Far(ButtonA, Standing, 320, 400),
-    Light(Standing, 300),
-    FromDash(ButtonB, Standing, 391),
-    Forward(Far(ButtonB, Standing, 320, 413)),
-    Forward(Normal(ButtonB, Standing, 308)),
-    Far(ButtonB, Standing, 320, 412),
-    Normal(ButtonB, Standing, 301),
-    Forward(Far(ButtonC, Standing, 0, 407)),
-    Far(ButtonC, Standing, 0, 406),
-    Far(ButtonA, Air, 400, 404),
-    Normal(ButtonA, Air, 304),
-    Down(Far(ButtonB, Air, 360, 417)),
-    Far(ButtonB, Air, 360, 416),
-    Normal(ButtonB, Air, 305),
-    Down(Far(ButtonC, Air, 0, 411, 100)),
-    Far(ButtonC, Air, 0, 410, 100),
-    // Air dashes by D; forward only once high enough or falling.
-    AirDash(AirDashForward, 202, true),
-    AirDash(AirDashBack, 203, false),
-    AirDash(AirDashPressForward, 202, true),
-    AirDash(AirDashPressBack, 203, false),
 };
+
+// The other normal attacks, a line for each button in each place: crouching,
+// standing, in the air.
+constexpr MoveRule kNormals[] = {
+    Far(ButtonA, Crouching, 320, 402), Light(Crouching, 302),
+    Far(ButtonB, Crouching, 320, 415), Normal(ButtonB, Crouching, 303),
+    Far(ButtonC, Crouching, 0, 409),
+    Forward(Far(ButtonA, Standing, 360, 400)), Forward(Normal(ButtonA, Standing, 307)),
+    Far(ButtonA, Standing, 320, 400), Light(Standing, 300),
+    Forward(Far(ButtonB, Standing, 320, 413)), Forward(Normal(ButtonB, Standing, 308)),
+    Far(ButtonB, Standing, 320, 412), Normal(ButtonB, Standing, 301),
+    Forward(Far(ButtonC, Standing, 0, 407)), Far(ButtonC, Standing, 0, 406),
+    Far(ButtonA, Air, 400, 404), Normal(ButtonA, Air, 304),
+    Down(Far(ButtonB, Air, 360, 417)), Far(ButtonB, Air, 360, 416), Normal(ButtonB, Air, 305),
+    Down(Far(ButtonC, Air, 0, 411, 100)), Far(ButtonC, Air, 0, 410, 100),
+};
+
+constexpr auto kRules = Join(kCardDeclaration, kStoryCards, kStockMove, kCardsAndSpecials, kDashesAndHighJumps,
+                             kDashAttacks, kNormals, kAirDashesByD);
 
 }  // namespace
 

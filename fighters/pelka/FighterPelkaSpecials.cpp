@@ -53,10 +53,7 @@ void FighterPelka::UpdateRisingAttack() {
   const RiseRow* row = FindActionRow(kRises, action);
   if (!row) return RunDefaultAction();
   if (AtFrameStart(0)) {
-    StopMotion();
-    hitsLeft = 1;
-    hitResult = HIT_NONE;
-    dashMomentum = 0;
+    StartFromStandstill();
   }
   if (row->brakeBefore > 0.0f) DecelerateForward(row->brakeBefore);
   SpillRisingSparks();
@@ -85,9 +82,8 @@ void FighterPelka::UpdateForwardRush() {
   const RushRow* row = FindActionRow(kRushes, action);
   if (!row) return RunDefaultAction();
   if (AtFrameStart(0)) {
-    hitResult = HIT_NONE;
     StopMotion();
-    hitsLeft = 1;
+    ArmHits();
     work1 = 0;
   }
   // Any touch of the opponent, or running into the stage edge ahead,
@@ -151,10 +147,7 @@ void FighterPelka::UpdateRushFinisher() {
 }
 
 void FighterPelka::UpdateLobbedShot() {
-  if (AtFrameStart(0)) {
-    hitResult = HIT_LANDED;
-    StopMotion();
-  }
+  if (AtFrameStart(0)) StartConnected();
   if (AtFrameStart(5)) {
     SpendSpirit(250);
     // Forward and upward launch speeds, tenfold.

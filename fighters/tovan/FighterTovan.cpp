@@ -20,6 +20,7 @@ void ShowHitEffect(Fighter& fighter) {
 constexpr FighterStyle TovanStyle() {
   FighterStyle s;
   s.frameWord = FrameWord::Entered;
+  s.movement = &kTovanMovement;
   ReactionStyle& r = s.reactions;
   r.launchMinY = 2.0f;
   r.launchMaxY = 12.0f;
@@ -49,7 +50,8 @@ constexpr FighterStyle kTovanStyle = TovanStyle();
 
 }  // namespace
 
-FighterTovan::FighterTovan() : Fighter({.dataKey = "tovan", .fileKey = "00", .imageCount = 647}) {
+FighterTovan::FighterTovan()
+    : Fighter({.dataKey = "tovan", .fileKey = "00", .imageCount = 647, .characterId = kCharacterId}) {
   style = &kTovanStyle;
   BindActionFields(&actionCounter, &actionCounter2, &guardFlashShown);
 }
@@ -57,8 +59,7 @@ FighterTovan::FighterTovan() : Fighter({.dataKey = "tovan", .fileKey = "00", .im
 void FighterTovan::ResetForRound() {
   actionCounter = actionCounter2 = 0;
   sparkCount = 0;
-  ClearSharedFields();
-  cpuTimer = cpuPlan = cpuCardDelay = 0;
+  guardFlashShown = hitEffectShown = largeOrbActive = orbitAngle = orbitRadius = satelliteMode = apartTime = 0;
   Fighter::ResetForRound();
   storyScene.ResetTimers();
 }
@@ -71,33 +72,23 @@ void FighterTovan::UpdateAfterMove() {
   UpdateDistanceTimer(apartTime);
 }
 
+// Its own rows; movement, the stock move, the player's card declaration and
+// the reactions are the shared rows.
 void FighterTovan::UpdateAction() {
   using F = FighterTovan;
   static constexpr ActionCase<F> kCases[] = {
-      {0, 3, &F::UpdateStandOrCrouch},
-      {4, 5, &F::UpdateWalk},
-      {6, 8, &F::UpdateJump},
-      {9, 9, &F::UpdateFall},
-      {10, 10, &F::UpdateLanding},
-      {200, 200, &F::UpdateDash},
-      {201, 201, &F::UpdateBackHop},
-      {202, 203, &F::UpdateAirDash},
-      {204, 206, &F::UpdateJump},
-      {207, 207, &F::UpdateDashStop},
-      {208, 208, &F::UpdateFall},
-      {209, 210, &F::UpdateSpiritDrain},
-      {300, 301, &F::UpdateJab},
+      {300, 301, &F::UpdateCloseAttack},
       {302, 302, &F::UpdateRush},
-      {303, 303, &F::UpdateFlurry},
+      {303, 303, &F::UpdateCloseAttack},
       {304, 304, &F::UpdateLowHop},
       {305, 306, &F::UpdateAirAttack},
       {307, 307, &F::UpdateLeap},
-      {308, 308, &F::UpdateJab},
+      {308, 308, &F::UpdateCloseAttack},
       {309, 309, &F::UpdateSlide},
       {310, 310, &F::UpdateRush},
       {390, 390, &F::UpdateRush},
       {391, 391, &F::UpdateLeap},
-      {392, 392, &F::UpdateFlurry},
+      {392, 392, &F::UpdateDashFlurry},
       {393, 393, &F::UpdateSlide},
       {400, 401, &F::UpdateFan},
       {402, 402, &F::UpdateBlast},
@@ -116,8 +107,6 @@ void FighterTovan::UpdateAction() {
       {702, 703, &F::UpdateBurstCard},
       {704, 705, &F::UpdateBeamCard},
       {706, 707, &F::UpdateOrbRainCard},
-      {594, 596, &Fighter::UpdateStockMove},
-      {795, 795, &Fighter::UpdateCardDeclaration},
       {720, 723, &F::UpdateStoryVolley},
       {731, 731, &F::UpdateStoryOrbs},
       {735, 736, &F::UpdateStoryHop},
@@ -127,7 +116,6 @@ void FighterTovan::UpdateAction() {
       {771, 771, &F::UpdateFinalCardRise},
       {772, 772, &F::UpdateFinalCard},
       {796, 796, &F::UpdateStoryDeclaration},
-      {50, 199, &Fighter::UpdateCommonReaction},
   };
   DispatchAction<F>(*this, kCases);
 }

@@ -5,13 +5,18 @@
 
 #include "battle/fighter/Fighter.h"
 #include "battle/story/StoryScene.h"
-#include "fighters/tovan/TovanSharedFields.h"
+
+// Character 0's jumps, landing and dashes (FighterTovanMovement.cpp).
+struct MovementStyle;
+extern const MovementStyle kTovanMovement;
 
 // Character 0. Its action state machine, move selection and computer
 // opponents run on the shared services of the base; what lives here are its
 // own tables and the moves no other class has.
-class FighterTovan : public Fighter, public TovanSharedFields {
+class FighterTovan : public Fighter {
  public:
+  static constexpr int8_t kCharacterId = 0;
+
   // A fan of shots of one projectile from one point: parameter A is each
   // direction in turn, B the speed (or, for some, the height of the point).
   struct Volley {
@@ -26,6 +31,10 @@ class FighterTovan : public Fighter, public TovanSharedFields {
     int8_t sound = -1;        // of the own bank; -1 none
     int8_t systemSound = -1;  // -1 none
   };
+
+  // The story's opponents by stage (1 to 10); the default data names them in
+  // its dialogue.
+  static constexpr std::array<uint8_t, 10> kStoryOpponents = {1, 3, 5, 2, 6, 8, 9, 9, 9, 9};
 
   FighterTovan();
 
@@ -42,8 +51,17 @@ class FighterTovan : public Fighter, public TovanSharedFields {
   void DrawStoryOverlay(uint8_t stage) override;
   void UpdateAfterMove() override;
 
-  // Own fields besides the shared ones, cleared by the round reset unless
-  // said otherwise.
+  // Own fields, cleared by the round reset unless said otherwise.
+  // What its objects read and write as well: the latches that keep one guard
+  // flash and one hit-reaction effect at a time, the large orb's presence,
+  // the satellites' orbit, and how long the fighters have stood apart.
+  int16_t guardFlashShown = 0;
+  int16_t hitEffectShown = 0;
+  int16_t largeOrbActive = 0;
+  int16_t orbitAngle = 0;
+  int16_t orbitRadius = 0;
+  int16_t satelliteMode = 0;
+  int16_t apartTime = 0;
   int16_t actionCounter = 0;  // scratch counters of the running action
   int16_t actionCounter2 = 0;
   // The running story step's timers (cleared by the round reset) and the
@@ -51,20 +69,10 @@ class FighterTovan : public Fighter, public TovanSharedFields {
   StoryScene storyScene;
 
  private:
-  // Action cases: movement (FighterTovanMovement.cpp), normal attacks
-  // (FighterTovanAttacks.cpp), special moves (FighterTovanSpecials.cpp).
-  void UpdateStandOrCrouch();
-  void UpdateWalk();
-  void UpdateJump();
-  void UpdateFall();
-  void UpdateLanding();
-  void UpdateDash();
-  void UpdateBackHop();
-  void UpdateAirDash();
-  void UpdateDashStop();
-  void UpdateSpiritDrain();
-  void UpdateJab();
-  void UpdateFlurry();
+  // Action cases: normal attacks (FighterTovanAttacks.cpp), special moves
+  // (FighterTovanSpecials.cpp); movement runs on kTovanMovement.
+  void UpdateCloseAttack();
+  void UpdateDashFlurry();
   void UpdateRush();
   void UpdateAirAttack();
   void UpdateLowHop();
@@ -84,17 +92,6 @@ class FighterTovan : public Fighter, public TovanSharedFields {
   // attack never hits.
   void StartCard();
 
-  // A dash's speed braking by d; at a standstill the dash is over.
-  void Brake(float d);
-  // Brake(d) while a dash's speed runs.
-  void DashSlide(float d = 0.6f);
-  // Stopped (unless sliding out of a dash), `hits` hits, not yet connected:
-  // how most body attacks begin.
-  void StartBodyAttack(int16_t hits = 1);
-  // How the shots begin: the body never hits and the move counts as
-  // connected; a factor of 0 stops the fighter, else its speeds keep that
-  // share.
-  void StartShot(float airFactor);
   // Parameters A and B, then projectile P at the offset.
   void FireShot(int16_t projectile, float dx, float dy, float a, float b, int8_t layer = 1);
   // Every shot of the volley, then its sound and its spirit (or `spirit`).

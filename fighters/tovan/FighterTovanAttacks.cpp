@@ -3,9 +3,6 @@
 
 namespace {
 
-constexpr int kSoundLightHit = 27;
-constexpr int kSoundHeavyHit = 28;
-constexpr int kSoundRush = 29;
 constexpr int kSoundShot = 0;
 constexpr int kSoundRisingShot = 1;
 constexpr int kSoundBlast = 4;
@@ -13,13 +10,16 @@ constexpr int kSoundRisingRing = 3;
 constexpr int16_t kRisingRing = 813;
 constexpr int16_t kEffectTakeOff = 127;
 
-// Body attacks that only slide out of a dash and make one sound.
-struct Jab {
-  int16_t action;
-  int8_t soundFrame;
-  int8_t sound;
+// The close attacks that only slide out of a dash: the jabs, which make one
+// sound, and the low flurry 303, whose every new frame may hit again.
+constexpr int16_t kLight = SYSTEM_SOUND_LIGHT_HIT;
+constexpr CloseAttackRow kCloseAttacks[] = {
+    {.action = 300, .sounds = {{3, kLight}}},
+    {.action = 301, .sounds = {{2, SYSTEM_SOUND_HEAVY_HIT}}},
+    {.action = 303, .hits = 6, .sounds = {{3, kLight}, {5, kLight}, {7, kLight}, {9, kLight}},
+     .exit = ACTION_CROUCH, .rearmBelow = 12},
+    {.action = 308, .sounds = {{4, SYSTEM_SOUND_HEAVY_HIT}}},
 };
-constexpr Jab kJabs[] = {{300, 3, kSoundLightHit}, {301, 2, kSoundHeavyHit}, {308, 4, kSoundHeavyHit}};
 
 struct LeapAttack {
   int16_t action;
@@ -90,43 +90,23 @@ constexpr BlastRow kBlasts[] = {{402, 824}, {408, 826}, {414, 825}};
 
 }  // namespace
 
-void FighterTovan::StartBodyAttack(int16_t hits) {
-  if (dashMomentum == 0) StopMotion();
-  hitsLeft = hits;
-  hitResult = HIT_NONE;
-}
+void FighterTovan::UpdateCloseAttack() { RunCloseAttack(*this, kCloseAttacks); }
 
-void FighterTovan::UpdateJab() {
-  const Jab* jab = FindActionRow(kJabs, action);
-  if (!jab) return RunDefaultAction();
-  if (AtFrameStart(0)) StartBodyAttack();
-  DashSlide();
-  if (Step()) {
-    SetAction(ACTION_STAND);
-    return;
-  }
-  if (AtEvent(jab->soundFrame)) PlaySystemSound(jab->sound);
-}
-
-// 303 low and 392 out of a dash: each new frame may hit again.
-void FighterTovan::UpdateFlurry() {
-  const bool fromDash = action == 392;
+// 392 out of a dash: it runs on at 8, braking, and each new frame may hit
+// again.
+void FighterTovan::UpdateDashFlurry() {
   if (AtFrameStart(0)) {
-    StartBodyAttack(fromDash ? 8 : 6);
-    if (fromDash) speedX = 8.0f;
+    StartBodyAttack(8);
+    speedX = 8.0f;
   }
-  if (fromDash) {
-    if (frameIndex >= 1) Brake(0.6f);
-  } else {
-    DashSlide();
-  }
+  if (frameIndex >= 1) BrakeMomentum(0.6f);
   if (Step()) {
     SetAction(ACTION_CROUCH);
     return;
   }
   if (tick == 0 && frameIndex < 12) hitResult = HIT_NONE;
   for (int16_t n : {3, 5, 7, 9})
-    if (AtEvent(n)) PlaySystemSound(kSoundLightHit);
+    if (AtEvent(n)) PlaySystemSound(SYSTEM_SOUND_LIGHT_HIT);
 }
 
 // 302 a lunge that becomes 310 when A was held long; 310 and 390 rushes.
@@ -135,7 +115,7 @@ void FighterTovan::UpdateRush() {
     if (action == 310) dashMomentum = 0;
     StartBodyAttack();
   }
-  DashSlide();
+  BrakeDashSlide();
   const int16_t slowFrom = action == 302 ? 3 : 4;
   if (frameIndex >= slowFrom) DecelerateForward(action == 310 ? 1.5f : 1.0f);
   if (Step()) {
@@ -145,7 +125,7 @@ void FighterTovan::UpdateRush() {
   if (action != 302) {
     if (AtEvent(4)) {
       speedX = 15.0f;
-      PlaySystemSound(kSoundRush);
+      PlaySystemSound(SYSTEM_SOUND_RUSH);
     }
     return;
   }
@@ -175,18 +155,17 @@ void FighterTovan::UpdateAirAttack() {
   const bool triple = action == 305;
   if (AtFrameStart(0)) {
     if (triple) actionCounter = 0;
-    hitsLeft = triple ? 3 : 1;
-    hitResult = HIT_NONE;
+    ArmHits(triple ? 3 : 1);
   }
   if (Step()) {
     SetAction(9);
     return;
   }
   if (!triple) {
-    if (AtEvent(2)) PlaySystemSound(kSoundHeavyHit);
+    if (AtEvent(2)) PlaySystemSound(SYSTEM_SOUND_HEAVY_HIT);
     return;
   }
-  if (AtEvent(1)) PlaySystemSound(kSoundLightHit);
+  if (AtEvent(1)) PlaySystemSound(SYSTEM_SOUND_LIGHT_HIT);
   if (AtEvent(2)) SpawnProjectileAt(808, 145.0f, 66.0f);
   // Frames 2 and 3 play three times; the shot comes with the first only.
   if (AtEvent(4) && actionCounter <= 1) {
@@ -199,7 +178,7 @@ void FighterTovan::UpdateAirAttack() {
 // 304: a low hop that hits on the way up.
 void FighterTovan::UpdateLowHop() {
   if (AtFrameStart(0)) StartBodyAttack();
-  DashSlide();
+  BrakeDashSlide();
   if (y > 0.0f) speedY -= gravity;
   if (y + speedY <= 0.0f && frameIndex >= 6 && frameIndex <= 11) {
     SetFrame(12);
@@ -215,7 +194,7 @@ void FighterTovan::UpdateLowHop() {
     speedY = 12.5f;
     gravity = 1.0f;
     dashMomentum = 0;
-    PlaySystemSound(kSoundHeavyHit);
+    PlaySystemSound(SYSTEM_SOUND_HEAVY_HIT);
   }
   // Frame 11 holds until the landing sets 12.
   if (AtEvent(12)) SetFrame(11);
@@ -226,12 +205,11 @@ void FighterTovan::UpdateLowHop() {
 void FighterTovan::UpdateLeap() {
   const LeapAttack* row = FindActionRow(kLeapAttacks, action);
   if (!row) return RunDefaultAction();
-  if (row->dashBrake && frameIndex < 5 && y == 0.0f) Brake(0.75f);
+  if (row->dashBrake && frameIndex < 5 && y == 0.0f) BrakeMomentum(0.75f);
   if (AtFrameStart(0)) {
     speedX = row->startSpeedX;
     speedY = gravity = 0.0f;
-    hitsLeft = 1;
-    hitResult = HIT_NONE;
+    ArmHits();
   }
   if (y > 0.0f) {
     speedY -= gravity;
@@ -256,7 +234,7 @@ void FighterTovan::UpdateLeap() {
     speedY = row->takeOffY;
     gravity = row->takeOffGravity;
     if (row->ring) SpawnEffectAt(kEffectTakeOff, 0.0f, 0.0f);
-    else PlaySystemSound(kSoundHeavyHit);
+    else PlaySystemSound(SYSTEM_SOUND_HEAVY_HIT);
   }
   // The rising attacks repeat frames 8 and 9 until the landing sets 10.
   if (row->ring && AtEvent(row->landFrame)) SetFrame(8);
@@ -275,13 +253,13 @@ void FighterTovan::UpdateSlide() {
       StopMotion();
     }
   }
-  if (frameIndex >= 5 && y == 0.0f) Brake(0.75f);
+  if (frameIndex >= 5 && y == 0.0f) BrakeMomentum(0.75f);
   if (!fromDash) {
     if (y > 0.0f) speedY -= gravity;
     if (y + speedY <= 0.0f && speedY < 0.0f && frameIndex == 2) {
       SetFrame(3);
       y = gravity = speedY = 0.0f;
-      PlaySystemSound(kSoundRush);
+      PlaySystemSound(SYSTEM_SOUND_RUSH);
       return;
     }
   }
@@ -290,8 +268,7 @@ void FighterTovan::UpdateSlide() {
     return;
   }
   if (AtEvent(2)) {
-    hitsLeft = 1;
-    hitResult = HIT_NONE;
+    ArmHits();
     speedX = 12.0f;
     if (!fromDash) {
       speedY = 6.0f;
@@ -299,20 +276,10 @@ void FighterTovan::UpdateSlide() {
     }
   }
   if (!fromDash) return;
-  if (AtEvent(3)) PlaySystemSound(kSoundRush);
+  if (AtEvent(3)) PlaySystemSound(SYSTEM_SOUND_RUSH);
   if (AtEvent(5) && actionCounter < 1) {
     ++actionCounter;
     SetFrame(3);
-  }
-}
-
-void FighterTovan::StartShot(float airFactor) {
-  hitResult = HIT_LANDED;
-  if (airFactor == 0.0f) {
-    StopMotion();
-  } else {
-    speedX *= airFactor;
-    speedY *= airFactor;
   }
 }
 
@@ -320,7 +287,7 @@ void FighterTovan::UpdateFan() {
   const FanRow* row = FindActionRow(kFans, action);
   if (!row) return RunDefaultAction();
   if (AtFrameStart(0)) {
-    StartShot(row->air ? 1.0f : 0.0f);
+    StartConnected(row->air ? 1.0f : 0.0f);
     actionCounter = 0;
   }
   if (row->air) speedY -= gravity;
@@ -348,7 +315,7 @@ void FighterTovan::UpdateBlast() {
   const BlastRow* row = FindActionRow(kBlasts, action);
   if (!row) return RunDefaultAction();
   if (AtFrameStart(0)) {
-    StartShot(0.0f);
+    StartConnected(0.0f);
     actionCounter = 0;
   }
   if (Step()) {
@@ -370,7 +337,7 @@ void FighterTovan::UpdateAimedShots() {
   const AimedRow* row = FindActionRow(kAimed, action);
   if (!row) return RunDefaultAction();
   if (AtFrameStart(0)) {
-    StartShot(row->air ? 0.1f : 0.0f);
+    StartConnected(row->air ? 0.1f : 0.0f);
     actionCounter = 0;
   }
   if (row->air) {
@@ -411,7 +378,7 @@ void FighterTovan::UpdateRisingShot() {
     y = gravity = speedY = 0.0f;
     return;
   }
-  if (AtFrameStart(0)) StartShot(air ? 0.1f : 0.0f);
+  if (AtFrameStart(0)) StartConnected(air ? 0.1f : 0.0f);
   const auto shoot = [&](float a, float dx, float dy) {
     FireShot(812, dx, dy, a, 8.0f);
     PlaySound(kSoundRisingShot);

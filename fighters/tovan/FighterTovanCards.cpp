@@ -59,7 +59,7 @@ constexpr BeamCard kBeamCards[] = {{704, 115, 500, 814, 8, 9}, {705, 116, 0, 818
 void FighterTovan::StartCard() {
   actionCounter = 0;
   actionCounter2 = 0;
-  StartShot(0.0f);
+  StartConnected();
 }
 
 void FighterTovan::UpdateOrbRainCard() {

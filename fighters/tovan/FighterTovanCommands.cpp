@@ -20,44 +20,23 @@ using enum MoveInput;
 using enum MovePlace;
 using namespace moverules;
 
-// A card attack: a card running on this round's entry and choice.
-constexpr MoveRule Card(MovePlace place, int8_t roundsLeft, int8_t choice1, int8_t choice2, int16_t target,
-                        int16_t airTarget = 0) {
-  MoveRule rule = Special(13, place, target, airTarget);
-  rule.cardRunning = true;
-  rule.roundsLeft = roundsLeft;
-  rule.choice1 = choice1;
-  rule.choice2 = choice2;
-  return rule;
-}
+// The story computer's card moves.
+constexpr MoveRule kStoryCards[] = {
+    Code(230, Ground, 761), Code(220, Ground, 751), Code(210, Ground, 741),   Code(200, Any, 731),
+    Code(205, Ground, 735), Code(206, Ground, 736), Code(207, Any, 720, 722), Code(208, Air, 723),
+};
 
-constexpr MoveRule kRules[] = {
-    // The story computer's card moves.
-    Code(230, Ground, 761),
-    Code(220, Ground, 751),
-    Code(210, Ground, 741),
-    Code(200, Any, 731),
-    Code(205, Ground, 735),
-    Code(206, Ground, 736),
-    Code(207, Any, 720, 722),
-    Code(208, Air, 723),
-    // The card declaration and the card attacks of the running card.
-    {.input = Command, .code = 103, .place = Ground, .cardDeclarable = true, .target = 795},
-    Card(Any, 1, -1, 0, 701, 707),
-    Card(Ground, 1, -1, 1, 703),
-    [] {
-      MoveRule rule = Card(Ground, 1, -1, 2, 705);
-      rule.when = NoLargeOrb;
-      return rule;
-    }(),
-    Card(Any, 2, 0, -1, 700, 706),
-    Card(Ground, 2, 1, -1, 702),
-    Card(Ground, 2, 2, -1, 704),
-    // The stock move: 595 out of an attack that connected, 596 where the
-    // level keeps 594 out.
-    {.input = Command, .code = 102, .place = Ground, .stock = true, .target = 594, .attackTarget = 595},
-    {.input = Command, .code = 102, .place = Ground, .stock = true, .actionBelow = ACTION_ATTACK_FIRST,
-     .connected = false, .target = 596},
+// The card attacks of the running card.
+constexpr MoveRule kCards[] = {
+    CardAttack(Any, 1, -1, 0, 701, 707),
+    CardAttack(Ground, 1, -1, 1, 703),
+    When(CardAttack(Ground, 1, -1, 2, 705), NoLargeOrb),
+    CardAttack(Any, 2, 0, -1, 700, 706),
+    CardAttack(Ground, 2, 1, -1, 702),
+    CardAttack(Ground, 2, 2, -1, 704),
+};
+
+constexpr MoveRule kSpecials[] = {
     Special(41, Any, 501, 504),
     Special(40, Any, 500, 503),
     Special(31, Ground, 507),
@@ -76,25 +55,15 @@ constexpr MoveRule kRules[] = {
     Special(20, Any, 600, 602),
     Code(101, Ground, 309),
     Code(100, Ground, 310),
-    // Dashes and high jumps.
-    {.input = DashForward, .place = Ground, .actionNot = 207, .target = ACTION_DASH_FORWARD},
-    AirDash(DashForward, 202, true),
-    {.input = DashBack, .place = Ground, .target = ACTION_DASH_BACK},
-    AirDash(DashBack, 203, false),
-    HighJump(HighJumpUp, ACTION_HIGH_JUMP_UP),
-    HighJump(HighJumpBack, ACTION_HIGH_JUMP_BACK),
-    HighJump(HighJumpForward, ACTION_HIGH_JUMP_FORWARD),
-    // Normal attacks: crouching, standing, in the air.
-    FromDash(ButtonA, Crouching, 392),
-    Far(ButtonA, Crouching, 480, 408),
-    Normal(ButtonA, Crouching, 303),
-    FromDash(ButtonB, Crouching, 393),
-    Far(ButtonB, Crouching, 360, 414),
-    Normal(ButtonB, Crouching, 304),
+};
+
+// The other normal attacks, a line for each button in each place: crouching,
+// standing, in the air.
+constexpr MoveRule kNormals[] = {
+    Far(ButtonA, Crouching, 480, 408), Normal(ButtonA, Crouching, 303),
+    Far(ButtonB, Crouching, 360, 414), Normal(ButtonB, Crouching, 304),
     Far(ButtonC, Crouching, 0, 402),
-    FromDash(ButtonA, Standing, 390),
-    Forward(Far(ButtonA, Standing, 320, 407)),
-    Forward(Normal(ButtonA, Standing, 308)),
+    Forward(Far(ButtonA, Standing, 320, 407)), Forward(Normal(ButtonA, Standing, 308)),
     Far(ButtonA, Standing, 320, 406),
     // The jab may follow itself once it has touched the opponent.
     [] {
@@ -102,26 +71,16 @@ constexpr MoveRule kRules[] = {
       rule.levelFrom[0] = 300;
       return rule;
     }(),
-    FromDash(ButtonB, Standing, 391),
-    Forward(Far(ButtonB, Standing, 320, 412)),
-    Forward(Normal(ButtonB, Standing, 307)),
-    Far(ButtonB, Standing, 320, 412),
-    Normal(ButtonB, Standing, 301),
-    Forward(Far(ButtonC, Standing, 0, 401)),
-    Far(ButtonC, Standing, 0, 400),
-    Down(Far(ButtonA, Air, 360, 411)),
-    Far(ButtonA, Air, 480, 410),
-    Normal(ButtonA, Air, 305),
-    Far(ButtonB, Air, 360, 416),
-    Normal(ButtonB, Air, 306),
-    Down(Far(ButtonC, Air, 0, 405)),
-    Far(ButtonC, Air, 0, 404),
-    // Air dashes by D; forward only once high enough or falling.
-    AirDash(AirDashForward, 202, true),
-    AirDash(AirDashBack, 203, false),
-    AirDash(AirDashPressForward, 202, true),
-    AirDash(AirDashPressBack, 203, false),
+    Forward(Far(ButtonB, Standing, 320, 412)), Forward(Normal(ButtonB, Standing, 307)),
+    Far(ButtonB, Standing, 320, 412), Normal(ButtonB, Standing, 301),
+    Forward(Far(ButtonC, Standing, 0, 401)), Far(ButtonC, Standing, 0, 400),
+    Down(Far(ButtonA, Air, 360, 411)), Far(ButtonA, Air, 480, 410), Normal(ButtonA, Air, 305),
+    Far(ButtonB, Air, 360, 416), Normal(ButtonB, Air, 306),
+    Down(Far(ButtonC, Air, 0, 405)), Far(ButtonC, Air, 0, 404),
 };
+
+constexpr auto kRules = Join(kStoryCards, kCardDeclaration, kCards, kStockMove, kSpecials, kDashesAndHighJumps,
+                             kDashAttacks, kNormals, kAirDashesByD);
 
 }  // namespace
 

@@ -1,41 +1,13 @@
 #include <span>
 
 #include "battle/fighter/CpuInput.h"
+#include "battle/fighter/CpuRuleRows.h"
 #include "fighters/tovan/FighterTovan.h"
-
-namespace {
+#include "fighters/tovan/TovanCpuGroups.h"
 
 using namespace cpu;
 
-constexpr CpuAct PressForward(uint8_t buttons) { return {.press = buttons, .stickX = CpuStickX::Forward}; }
-constexpr CpuAct Plan(int8_t plan) { return {.plan = plan}; }
-// Hold C (plan 1) or A (plan 6) for a drawn number of frames.
-constexpr CpuAct Charge(int8_t plan, int16_t frames, uint8_t button) {
-  return {.press = button, .plan = plan, .planTime = frames};
-}
-
-// The opponent cannot answer: hit, but not down or rolling.
-constexpr CpuTerm kHelpless = Opponent(Span(50, 92), Span(100, 149));
-constexpr CpuTerm kOpponentStanding = OpponentNot(Span(93, 99));
-constexpr CpuTerm kOpponentNotRolling = OpponentNot(93, 94);
-
-// 1 and 6 charge a button; 2 to 5 dash in and attack out of the dash.
-constexpr CpuPlan kPlans[] = {
-    {.kind = CpuPlanKind::Hold, .buttons = CPU_C},
-    {.kind = CpuPlanKind::DashIn, .buttons = CPU_B, .endAction = 391},
-    {.kind = CpuPlanKind::DashIn, .buttons = CPU_A, .endAction = 390},
-    {.kind = CpuPlanKind::DashIn, .buttons = CPU_A, .endAction = 392, .down = true},
-    {.kind = CpuPlanKind::DashIn, .buttons = CPU_B, .endAction = 393, .down = true},
-    {.kind = CpuPlanKind::Hold, .buttons = CPU_A},
-};
-
-constexpr CpuRule kDeclarations[] = {
-    {.when = {GaugeAbove(300), DxAbove(560), Chance(3), MayDeclare()}, .then = Command(103)},
-    {.when = {GaugeAbove(300), Opponent(98), Chance(20), MayDeclare()}, .then = Command(103)},
-    {.when = {GaugeAbove(100), HealthBelow(4000), DxAbove(560), Chance(50), MayDeclare()}, .then = Command(103)},
-    {.when = {GaugeAbove(100), HealthBelow(4000), Chance(5), MayDeclare()}, .then = Command(103)},
-    {.when = {GaugeAbove(100), Opponent(Span(50, 149)), HealthBelow(3000), MayDeclare()}, .then = Command(103)},
-};
+namespace {
 
 // After a shot, when it did not jump or dash off: another move.
 constexpr CpuRule kAfterShot[] = {
@@ -47,8 +19,9 @@ constexpr CpuRule kAfterShot[] = {
     {.when = {DxAbove(300), DxBelow(700), Chance(100)}, .then = Command(21)},
 };
 
-// Follow-ups against a helpless opponent; the first six play the card.
-constexpr CpuRule kFollowUps[] = {
+// Follow-ups against a helpless opponent: first the card after a connected
+// move, then the combo.
+constexpr CpuRule kCardFollowUps[] = {
     {.when = {Own(501, 309, 393), Chance(10000), CardReady(), Choice1(1), RoundsLeft(2)}, .then = Command(13)},
     {.when = {Own(500, 501, 309, 308, 307, 390, 392, 393), Chance(10000), CardReady(), Choice2(1), RoundsLeft(2)},
      .then = Command(13)},
@@ -60,6 +33,8 @@ constexpr CpuRule kFollowUps[] = {
      .then = Command(13)},
     {.when = {Own(393, 392, 506, 301, 303), Chance(10000), CardReady(), Choice1(0), RoundsLeft(2)},
      .then = Command(13)},
+};
+constexpr CpuRule kComboBeforeJab[] = {
     {.when = {Own(307), Chance(10000), SpiritAbove(250)}, .then = Charge(6, 45, CPU_C)},
     {.when = {Own(307), Chance(1000), SpiritAbove(500)}, .then = Command(20)},
     {.when = {Own(307), Chance(500)}, .then = Command(100)},
@@ -69,9 +44,8 @@ constexpr CpuRule kFollowUps[] = {
     {.when = {Own(307), DxBelow(100), Chance(5000), SpiritAbove(300)}, .then = Charge(1, 30, CPU_C)},
     {.when = {Own(301, 308), DxBelow(200), Chance(20000)}, .then = Command(20)},
     {.when = {Own(301, 308), DxBelow(100), Chance(5000), HitResultIs(1)}, .then = Command(31)},
-    {.when = {Own(300), Chance(20000), DxBelow(80)}, .then = Press(CPU_A)},
-    {.when = {Own(300), Chance(100)}, .then = PressForward(CPU_B)},
-    {.when = {Own(300), Chance(10000)}, .then = PressForward(CPU_A)},
+};
+constexpr CpuRule kComboAfterJab[] = {
     {.when = {Own(301), Chance(15000)}, .then = PressForward(CPU_A)},
     {.when = {Own(303), Chance(550)}, .then = Command(100)},
     {.when = {Own(303), DxAbove(150), Chance(300)}, .then = Command(101)},
@@ -91,47 +65,31 @@ constexpr CpuRule kFollowUps[] = {
     {.when = {Own(308), Chance(200)}, .then = Command(20)},
     {.when = {DxBelow(60), Chance(10000)}, .then = Press(CPU_A)},
 };
-// The story computer plays no cards of its own from here.
-constexpr std::span<const CpuRule> kStoryFollowUps = std::span(kFollowUps).subspan(6);
+constexpr auto kFollowUps = Rows(kComboBeforeJab, AfterJab(100, 10000), kComboAfterJab);
 
-constexpr CpuAct kForward = {.stickX = CpuStickX::Forward};
-constexpr CpuAct kDown = {.stickY = CpuStickY::Down};
-
-constexpr CpuRule kNeutral[] = {
+// From afar: charge C or A, or throw B, on the spirit it has.
+constexpr CpuRule kFromAfar[] = {
     {.when = {SpiritChance(0.8f), DxAbove(320), SpiritAbove(350)},
      .then = Charge(1, 45, CPU_C),
-     .follow = {CpuFollow{.when = Chance(1000), .then = kForward}, CpuFollow{.when = Chance(1000), .then = kDown}}},
+     .follow = ForwardAndDown(1000)},
     {.when = {SpiritChance(1.0f), DxAbove(560), SpiritAbove(250), DyBelow(100)},
      .then = Charge(6, 45, CPU_A),
-     .follow = {CpuFollow{.when = Chance(2000), .then = kForward}, CpuFollow{.when = Chance(2000), .then = kDown}}},
+     .follow = ForwardAndDown(2000)},
     {.when = {SpiritChance(0.5f), DxAbove(560), SpiritAbove(250)}, .then = Press(CPU_B)},
-    {.when = {Chance(50)}, .then = {.stickY = CpuStickY::Up}, .goOn = true},
-    {.when = {Grounded(), Chance(1000)}, .then = Command(CMD_HIGH_JUMP_UP)},
-    {.when = {Grounded(), Chance(1000)}, .then = Command(CMD_HIGH_JUMP_BACK)},
-    {.when = {Grounded(), DxAbove(400), Chance(1000)}, .then = Command(CMD_HIGH_JUMP_FORWARD)},
-    {.when = {Airborne(), Chance(1100)}, .then = DashForward()},
-    {.when = {Airborne(), Chance(1100)}, .then = DashBack()},
-    // A step forward, usually taken back, and a jump.
-    {.when = {DxAbove(120), Chance(100)},
-     .then = {.stickX = CpuStickX::Forward, .stickY = CpuStickY::Up},
-     .follow = {CpuFollow{.when = Chance(18000), .then = {.stickX = CpuStickX::Zero}}}},
-    {.when = {DxAbove(200), Airborne(), Chance(80)}, .then = DashForward()},
-    {.when = {DxAbove(350), Grounded(), Chance(50)}, .then = DashForward()},
-    {.when = {DxBelow(400), Chance(100)}, .then = DashBack()},
 };
 
-// A jab, low when a second draw says so; never low against a jumper.
-constexpr CpuRule kJab = {
-    .when = {DxBelow(80), Chance(5000)},
-    .then = Press(CPU_A),
-    .follow = {CpuFollow{.when = ChanceAbove(20000), .then = kDown, .otherwise = {.stickY = CpuStickY::Zero}},
-               CpuFollow{.when = OpponentAirborne(), .then = {.stickY = CpuStickY::Zero}}}};
+// The step forward and jump mostly goes straight up.
+constexpr auto kMoving = MovingAbout({.jumpChance = Chance(1000), .forwardJumpChance = Chance(1000),
+                                      .airDashForward = 1100, .airDashBack = 1100, .stepJump = 100, .airRushDx = 200,
+                                      .airRushChance = 80, .groundRushDx = 350, .groundRushChance = 50,
+                                      .backDashDx = 400, .backDashChance = 100});
+
 // Right on top of the opponent the low kick comes ten times less often.
 float LowKickChance(const CpuContext& c) { return c.dx == 0.0f ? 100.0f : 1000.0f; }
 constexpr CpuRule kGroundAttacks[] = {
     kJab,
-    {.when = {DxBelow(120), Chance(2000)}, .then = {.press = CPU_B, .stickY = CpuStickY::Zero}},
-    {.when = {DxBelow(140), ChanceOf(LowKickChance)}, .then = {.press = CPU_B, .stickY = CpuStickY::Down}},
+    {.when = {DxBelow(120), Chance(2000)}, .then = PressLevel(CPU_B)},
+    {.when = {DxBelow(140), ChanceOf(LowKickChance)}, .then = PressDown(CPU_B)},
     {.when = {DxAbove(60), DxBelow(120), OpponentGrounded(), Chance(100)}, .then = PressForward(CPU_B)},
     {.when = {DxAbove(60), DxBelow(300), Chance(400)}, .then = PressForward(CPU_A)},
     {.when = {DxAbove(200), DxBelow(400), Chance(600)}, .then = Plan(3)},
@@ -142,8 +100,7 @@ constexpr CpuRule kGroundAttacks[] = {
 
 constexpr CpuRule kAirAttacks[] = {
     {.when = {DxBelow(300), Chance(6000), DyAbove(0), DyBelow(200)}, .then = Press(CPU_A)},
-    {.when = {DxBelow(200), Chance(4000), DyAbove(80), DyBelow(250)},
-     .then = {.press = CPU_B, .stickY = CpuStickY::Zero}},
+    {.when = {DxBelow(200), Chance(4000), DyAbove(80), DyBelow(250)}, .then = PressLevel(CPU_B)},
 };
 
 float CardChanceOnJumper(const CpuContext& c) { return c.opponent.y > 0.0f ? 2500.0f : 1000.0f; }
@@ -172,29 +129,21 @@ constexpr CpuRule kSpecials[] = {
     {.when = {DyBelow(150), DxAbove(400), SpiritChance(0.1f)}, .then = Command(21)},
 };
 
-constexpr CpuGroup kHitResets[] = {{.rules = std::span(&kDropPlanWhenHit, 1)}};
+}  // namespace
 
-// Groups both generators play, in the order they are tried.
-constexpr CpuGroup kJumpOffGroup = GroupOf(kJumpOrDashOff, {Own(Span(400, 499), Span(600, 699))});
-constexpr CpuGroup kAfterShotGroup = GroupOf(kAfterShot, {Own(Span(400, 499))});
-constexpr CpuGroup kNeutralGroup = GroupOf(kNeutral);
-constexpr CpuGroup kGroundGroup = GroupOf(kGroundAttacks, {Grounded(), kOpponentStanding});
-constexpr CpuGroup kAirGroup = GroupOf(kAirAttacks, {Airborne(), kOpponentStanding});
-constexpr CpuGroup kSpecialsGroup = GroupOf(kSpecials);
+constexpr CpuGroups kTovanCpuGroups({kAfterShot, kCardFollowUps, kFollowUps, kFromAfar, kMoving, kGroundAttacks,
+                                     kAirAttacks, kCards, kSpecials});
 
-constexpr CpuGroup kRules[] = {
-    GroupOf(kDeclarations), kJumpOffGroup, kAfterShotGroup, GroupOf(kFollowUps, {kHelpless}), kNeutralGroup,
-    kGroundGroup,           kAirGroup,     GroupOf(kCards), kSpecialsGroup,
-};
+namespace {
 
 constexpr CpuProgram kProgram = {
-    .beforePlans = kHitResets, .plans = kPlans, .rules = kRules, .walkSlot = CpuWalkSlot(0, false)};
+    .hit = kHitDropsPlan, .plans = kHoldAndDashPlans, .rules = kTovanCpuGroups.versus,
+    .walkSlot = CpuWalkSlot(0, false)};
 
 // The story computer plays its running card's behaviour before anything
 // else: card moves paced by cpuCardDelay, hops away from the walls.
 constexpr CpuAct kCountDown = {.delayStep = -1};
 constexpr CpuAct kCardMove = {.command = CpuCommand::CardMove, .wallEscape = true};
-constexpr CpuRule kHitWiggle[] = {kStoryHitWiggle};
 constexpr CpuRule kRandomHops[] = {{.when = {Roll(10)}, .then = kCardMove}};
 constexpr CpuRule kFinalCard[] = {{.when = {DelayAtMost(0)}, .then = Command(230), .goOn = true}};
 constexpr CpuRule kShooter[] = {
@@ -213,23 +162,16 @@ constexpr CpuRule kSpinner[] = {
 constexpr CpuGroup CardBehaviourGroup(int behaviour, std::span<const CpuRule> rules, bool end) {
   return {.when = {CardRunning(), CardBehaviour(behaviour)}, .enter = kCountDown, .rules = rules, .end = end};
 }
-
-constexpr CpuGroup kStoryBeforePlans[] = {
-    {.rules = kHitWiggle},
-    CardBehaviourGroup(4, kRandomHops, true),
-    CardBehaviourGroup(3, kFinalCard, false),
-    CardBehaviourGroup(2, kShooter, true),
-    CardBehaviourGroup(1, kDiver, false),
-    CardBehaviourGroup(0, kSpinner, false),
-};
-
-constexpr CpuGroup kStoryRules[] = {
-    kJumpOffGroup, kAfterShotGroup, GroupOf(kStoryFollowUps, {kHelpless}), kNeutralGroup, kGroundGroup, kAirGroup,
-    kSpecialsGroup,
-};
+constexpr CpuGroup kHopper = CardBehaviourGroup(4, kRandomHops, true);
+constexpr CpuGroup kFinisher = CardBehaviourGroup(3, kFinalCard, false);
+constexpr CpuGroup kShooterCard = CardBehaviourGroup(2, kShooter, true);
+constexpr CpuGroup kDiverCard = CardBehaviourGroup(1, kDiver, false);
+constexpr CpuGroup kSpinnerCard = CardBehaviourGroup(0, kSpinner, false);
+constexpr const CpuGroup* kStoryCardMoves[] = {&kHopper, &kFinisher, &kShooterCard, &kDiverCard, &kSpinnerCard};
 
 constexpr CpuProgram kStoryProgram = {
-    .beforePlans = kStoryBeforePlans, .plans = kPlans, .rules = kStoryRules, .walkSlot = CpuWalkSlot(0, true)};
+    .hit = kStoryHitWiggle, .beforePlans = kStoryCardMoves, .plans = kHoldAndDashPlans, .rules = kTovanCpuGroups.story,
+    .walkSlot = CpuWalkSlot(0, true)};
 
 }  // namespace
 

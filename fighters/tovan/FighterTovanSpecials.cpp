@@ -74,10 +74,7 @@ void FighterTovan::UpdateTeleport() {
   const Teleport* row = FindActionRow(kTeleports, action);
   if (!row) return RunDefaultAction();
   if (AtFrameStart(0)) {
-    StopMotion();
-    hitsLeft = 1;
-    hitResult = HIT_NONE;
-    dashMomentum = 0;
+    StartFromStandstill();
     if (!row->dive) actionCounter = 0;
   }
   VanishAndReturn(row->vanish, row->appear);
@@ -160,7 +157,7 @@ void FighterTovan::UpdateShotSpecial() {
   const ShotSpecial* row = FindActionRow(kShotSpecials, action);
   if (!row) return RunDefaultAction();
   // In the air the fighter drifts at a quarter of its speed, without gravity.
-  if (AtFrameStart(0)) StartShot(row->air ? 0.25f : 0.0f);
+  if (AtFrameStart(0)) StartConnected(row->air ? 0.25f : 0.0f);
   if (row->atStart && AtFrameStart(row->frame)) FireVolley(row->volley);
   if (Step()) {
     SetAction(row->air ? 9 : ACTION_STAND);

@@ -7,7 +7,7 @@ namespace {
 using K = StoryStepKind;
 
 constexpr StoryPlan kTovanPlan = {
-    .opponents = {1, 3, 5, 2, 6, 8, 9, 9, 9, 9},
+    .opponents = FighterTovan::kStoryOpponents,
     .stages = {{
         {.stageId = 1, .clearBonus = 50000},
         {.stageId = 13, .clearBonus = 100000},

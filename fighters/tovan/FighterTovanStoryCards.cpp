@@ -13,7 +13,6 @@ constexpr int kSoundWave = 7;
 constexpr int kSoundHeavyOrb = 8;
 constexpr int kSoundTeleport = 2;
 constexpr int kSoundBall = 12;
-constexpr int kSystemSoundCard = 23;
 
 constexpr int16_t kVolleyShot = 913;
 constexpr int16_t kTimedOrb = 900;  // 900, 901, 902 in turn
@@ -56,8 +55,8 @@ void FighterTovan::UpdateStoryVolley() {
   const StoryVolley* row = FindActionRow(kStoryVolleys, action);
   if (!row) return RunDefaultAction();
   if (AtFrameStart(0)) {
-    hitResult = HIT_LANDED;
-    if (!row->air) StopMotion();
+    // In the air it keeps its course.
+    StartConnected(row->air ? 1.0f : 0.0f);
     actionCounter = 0;
   }
   if (row->air) {
@@ -92,13 +91,7 @@ void FighterTovan::UpdateStoryVolley() {
 void FighterTovan::UpdateStoryOrbs() {
   if (AtFrameStart(0)) {
     actionCounter = actionCounter2 = 0;
-    hitResult = HIT_LANDED;
-    if (y > 0.0f) {
-      speedX *= 0.2f;
-      speedY *= 0.2f;
-    } else {
-      StopMotion();
-    }
+    StartConnected(y > 0.0f ? 0.2f : 0.0f);
   }
   if (y > 0.0f) {
     if (frameIndex >= 12) {
@@ -142,8 +135,7 @@ void FighterTovan::UpdateStoryOrbs() {
 void FighterTovan::UpdateStoryHop() {
   const bool back = action == 736;
   if (AtFrameStart(0)) {
-    hitResult = HIT_LANDED;
-    StopMotion();
+    StartConnected();
   }
   if (y > 0.0f && GravityStep()) {
     LandTo10();
@@ -166,8 +158,7 @@ void FighterTovan::UpdateStoryHop() {
 void FighterTovan::UpdateStoryWave() {
   if (AtFrameStart(0)) {
     actionCounter = actionCounter2 = 0;
-    hitResult = HIT_LANDED;
-    StopMotion();
+    StartConnected();
   }
   if (Step()) {
     SetAction(ACTION_STAND);
@@ -194,10 +185,7 @@ void FighterTovan::UpdateStoryWave() {
 // repeat up to six throws, whatever the difficulty lets it throw.
 void FighterTovan::UpdateStoryBall() {
   if (AtFrameStart(0)) {
-    StopMotion();
-    hitsLeft = 1;
-    hitResult = HIT_NONE;
-    dashMomentum = 0;
+    StartFromStandstill();
     actionCounter = 0;
   }
   VanishAndReturn(1, 3);
@@ -236,8 +224,7 @@ void FighterTovan::UpdateStoryBall() {
 // 761: one slow heavy orb, far larger from the third difficulty on.
 void FighterTovan::UpdateStoryHeavyOrb() {
   if (AtFrameStart(0)) {
-    hitResult = HIT_LANDED;
-    StopMotion();
+    StartConnected();
   }
   if (Step()) {
     SetAction(ACTION_STAND);
@@ -257,8 +244,7 @@ void FighterTovan::SpawnSatellites() { SpawnRing(kSatellite, Difficulty() < 2 ? 
 void FighterTovan::UpdateFinalCardRise() {
   if (AtFrameStart(0)) {
     actionCounter = 0;
-    hitResult = HIT_LANDED;
-    StopMotion();
+    StartConnected();
   }
   pushOpponent = 0.0f;
   opponent->pushOpponent = 0.0f;
@@ -288,7 +274,7 @@ void FighterTovan::UpdateFinalCardRise() {
   if (AtEvent(15)) {
     StartCutIn(0);
     StartCardTimer();
-    PlaySystemSound(kSystemSoundCard);
+    PlaySystemSound(SYSTEM_SOUND_CARD);
     cpuCardDelay = 0;
     SetSpawnF(1, 0.0f);
     SpawnProjectile(kSteadyOrbit, x, y + 100.0f, 1, 1);
@@ -301,8 +287,7 @@ void FighterTovan::UpdateFinalCardRise() {
 // (sixty from the third difficulty) sooner the lower its own life.
 void FighterTovan::UpdateFinalCard() {
   if (AtFrameStart(0)) {
-    hitResult = HIT_LANDED;
-    StopMotion();
+    StartConnected();
     actionCounter = 0;
   }
   Fighter& other = *opponent;

@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "battle/BattleStatics.h"
+#include "battle/fighter/Fighter.h"
+#include "battle/fighter/FighterFactory.h"
 #include "battle/objects/EffectManager.h"
 #include "battle/story/ScenarioScript.h"
 #include "data/DefaultData.h"
-#include "data/PelkaPattern.h"
-#include "data/PelkaPictures.h"
-#include "data/PlaceholderFigure.h"
-#include "data/TovanPattern.h"
-#include "data/TovanPictures.h"
+#include "data/fighters/PlaceholderFigure.h"
+#include "data/fighters/PlaceholderFighter.h"
 #include "engine/GameState.h"
 #include "engine/Trig.h"
 #include "engine/data/Archive.h"
@@ -120,12 +120,22 @@ TEST_F(DefaultDataTest, TheGameFindsEveryEntryThroughItsReader) {
     EXPECT_NE(std::find(tracks.begin(), tracks.end(), row.number), tracks.end()) << int(row.number);
     EXPECT_FALSE(row.title.empty() || row.subtitle.empty() || row.comment.empty()) << int(row.number);
   }
-  // Pelka's list names the 100 cards of her story's opponents; the others
-  // hold placeholders.
-  for (int c = 0; c < kCharacterCount; ++c)
-    EXPECT_EQ(ReadCardList(kCharacterKeys[c], CardListMount(c)).size(), c == 1 ? 100u : 16u) << kCharacterKeys[c];
+  // A fighter whose story's cards are written lists the 25 card rounds of its
+  // story in four difficulties each, in lines the records screen fits; the
+  // others hold placeholders.
+  for (int c = 0; c < kCharacterCount; ++c) {
+    SCOPED_TRACE(kCharacterKeys[c]);
+    const PlaceholderFighter* fighter = FindPlaceholderFighter(c);
+    const std::vector<std::string> cards = ReadCardList(kCharacterKeys[c], CardListMount(c));
+    EXPECT_EQ(cards.size(), fighter && fighter->storyCardList ? 100u : 16u);
+    for (const std::string& name : cards) {
+      EXPECT_FALSE(name.empty());
+      EXPECT_LE(name.size(), 59u) << name;
+    }
+  }
 
-  for (const char* key : kCharacterKeys) {
+  for (int c = 0; c < kCharacterCount; ++c) {
+    const char* key = kCharacterKeys[c];
     SCOPED_TRACE(key);
     ScenarioScript script;
     const std::string path = std::string("data\\character\\") + key + "\\" + key + ".sce";
@@ -135,15 +145,16 @@ TEST_F(DefaultDataTest, TheGameFindsEveryEntryThroughItsReader) {
     EXPECT_EQ(script.GetValue(300, 0), 256);
     EXPECT_EQ(script.GetKind(300, 1), SCE_LINE_SELF);
     EXPECT_NE(script.GetText(300, 1), nullptr);
-    const std::string_view fighter = key;
-    if (fighter != "tovan" && fighter != "pelka") continue;
-    // Every dialogue the story plays and a quote against each opponent, the
-    // quote weights filling the whole chance. Pelka's story has dialogues 0
-    // to 17, tovan's 0 to 19; both end with 20 to 24.
-    for (int16_t block = 0; block <= 24; ++block) {
-      if (fighter == "pelka" && block > 17 && block < 20) continue;
-      EXPECT_GT(script.CountLines(block), 0) << block;
-    }
+    const PlaceholderFighter* fighter = FindPlaceholderFighter(c);
+    if (!fighter || !fighter->storyOpponents) continue;
+    // Every dialogue the story plays, the endings' pages 20 to 24, and a
+    // quote against each opponent, the quote weights filling the whole chance.
+    for (const StoryStageBlocks& stage : fighter->storyBlocks)
+      for (int16_t block : {stage.first, stage.second, stage.third, stage.closing})
+        if (block >= 0) {
+          EXPECT_GT(script.CountLines(block), 0) << block;
+        }
+    for (int16_t block = 20; block <= 24; ++block) EXPECT_GT(script.CountLines(block), 0) << block;
     for (int16_t block = 100; block <= 109; ++block) EXPECT_GT(script.CountLines(block), 0) << block;
     for (int16_t block = 200; block < 200 + kCharacterCount; ++block) {
       int weights = 0;
@@ -280,186 +291,150 @@ void ExpectHudActions(const PatternTable& table, uint16_t firstHudPicture) {
   }
 }
 
-// A fighter's main pictures in both palettes: the first `count` and the
-// picture `last` loaded, the figure at the shared poses' size; the body
-// colour of each palette.
-std::array<uint16_t, 2> ExpectFigurePictures(const char* file, int16_t imageCount, int count, int last) {
-  std::array<uint16_t, 2> bodies = {};
-  for (int palette = 1; palette <= 2; ++palette) {
+// A person looks at a sheet of each fighter's frames: standing, striking,
+// casting, guarding, launched and lying, with a few of its shots.
+struct Shown {
+  int16_t action, frame;
+  float x, y;
+};
+
+// What a fighter's files are checked against besides its class: the sounds
+// its moves play (numbers below this), and its sheet.
+struct FighterFilesRow {
+  int character;
+  size_t soundsPlayed;
+  std::vector<Shown> shown;
+};
+
+const std::vector<FighterFilesRow>& FilesRows() {
+  static const std::vector<FighterFilesRow> kRows = {
+      {0, 13, {{0, 0, 70, 260}, {300, 3, 210, 260}, {301, 2, 350, 260}, {400, 9, 490, 260}, {303, 3, 70, 60},
+               {150, 1, 210, 60}, {70, 3, 350, 100}, {99, 2, 490, 60}, {800, 2, 600, 330}, {811, 1, 600, 280},
+               {824, 1, 600, 90}, {996, 0, 600, 180}}},
+      {1, 21, {{0, 0, 70, 260}, {300, 3, 210, 260}, {301, 4, 350, 260}, {400, 6, 490, 260}, {303, 3, 70, 60},
+               {150, 1, 210, 60}, {70, 3, 350, 100}, {99, 2, 490, 60}, {812, 1, 600, 330}, {811, 1, 600, 280},
+               {828, 1, 600, 90}, {996, 0, 600, 180}}},
+  };
+  return kRows;
+}
+
+void PrintTo(const FighterFilesRow& row, std::ostream* out) { *out << kCharacterKeys[row.character]; }
+
+TEST(FighterFilesRows, EveryFighterWithDefaultDataHasARow) {
+  for (const PlaceholderFighter& fighter : PlaceholderFighters()) {
+    const bool listed = std::any_of(FilesRows().begin(), FilesRows().end(),
+                                    [&](const FighterFilesRow& row) { return row.character == fighter.character; });
+    EXPECT_TRUE(listed) << kCharacterKeys[fighter.character];
+  }
+}
+
+// A fighter's files in the built set, read by its own class the way a battle
+// loads it: the names, counts and mounts are the class's.
+class FighterFilesTest : public DefaultDataTest, public ::testing::WithParamInterface<FighterFilesRow> {
+ protected:
+  void SetUp() override {
+    DefaultDataTest::SetUp();
+    ASSERT_EQ(BuildDefaultData(folder_.Path()), DefaultDataResult::Built);
+    MountGameArchives();
+  }
+  const FighterRows& Rows() const { return *FindPlaceholderFighter(GetParam().character)->rows; }
+  // The fighter's class with its files loaded in the first or second palette.
+  static std::unique_ptr<Fighter> Loaded(int character, int8_t palette) {
+    std::unique_ptr<Fighter> fighter = CreateFighter(character);
+    fighter->palette = palette;
+    fighter->LoadData();
+    return fighter;
+  }
+
+  ArchiveRegistry archives_;
+  testsupport::FighterTestScope scope_;
+};
+
+// The pictures in both palettes, the figure at the shared poses' size, every
+// frame of the animations on a loaded picture; the portraits, each drawn
+// whole at 512 by 512 by every screen; the sound bank with every sound its
+// moves play.
+TEST_P(FighterFilesTest, LoadThroughItsClass) {
+  const FighterPictureNumbers numbers = PictureNumbersOf(Rows());
+  std::array<uint32_t, 2> bodies = {};
+  for (int8_t palette = 0; palette < 2; ++palette) {
     SCOPED_TRACE(palette);
-    ImageSet pictures;
-    pictures.Create(imageCount);
-    pictures.LoadWithPalette(file, palette, "data");
-    for (int i = 0; i < count; ++i) EXPECT_NE(pictures.GetTexture(i), nullptr) << "picture " << i;
-    EXPECT_NE(pictures.GetTexture(last), nullptr) << "picture " << last;
+    const std::unique_ptr<Fighter> fighter = Loaded(GetParam().character, palette);
+    ImageSet& pictures = *fighter->imageSet;
+    for (int i = 0; i < numbers.count; ++i) EXPECT_NE(pictures.GetTexture(i), nullptr) << "picture " << i;
+    for (const FarPicture& far : Rows().farPictures)
+      EXPECT_NE(pictures.GetTexture(far.number), nullptr) << "picture " << far.number;
     EXPECT_EQ(pictures.images[POSE_STAND].width, kPoseWidth);
     EXPECT_EQ(pictures.images[POSE_STAND].height, kPoseHeight);
-    if (pictures.palette != nullptr) bodies[static_cast<size_t>(palette - 1)] = pictures.palette[FIGURE_BODY];
-    EXPECT_NE(pictures.palette, nullptr);
-  }
-  return bodies;
-}
+    ASSERT_NE(pictures.palette, nullptr);
+    bodies[static_cast<size_t>(palette)] = pictures.palette[FIGURE_BODY];
 
-// A fighter's ten portraits, each drawn whole at 512 by 512 by every
-// screen, and its sound bank with at least `sounds` sounds, all present.
-void ExpectPortraitsAndSounds(const char* portraitFile, const char* soundFile, size_t sounds) {
-  ImageSet portraits;
-  portraits.Create(10);
-  portraits.Load(portraitFile, "data");
-  for (int i = 0; i < 10; ++i) {
-    EXPECT_NE(portraits.GetTexture(i), nullptr) << "portrait " << i;
-    EXPECT_EQ(portraits.images[i].width, 512u);
-    EXPECT_EQ(portraits.images[i].height, 512u);
-  }
-  SoundEffectBank bank;
-  bank.Load(soundFile, "data");
-  ASSERT_GE(bank.slots.size(), sounds);
-  for (size_t number = 0; number < bank.slots.size(); ++number)
-    EXPECT_NE(bank.slots[number], nullptr) << "sound " << number;
-}
-
-// Tovan's files, read as the fighter reads them: the pictures in both
-// palettes from "data", the portraits, the sound bank, and the animations
-// from "datab", whose every frame shows a loaded picture.
-TEST_F(DefaultDataTest, TovansFilesLoadThroughTheFightersReaders) {
-  ASSERT_EQ(BuildDefaultData(folder_.Path()), DefaultDataResult::Built);
-  ArchiveRegistry holder;
-  MountGameArchives();
-
-  const std::array<uint16_t, 2> bodies = ExpectFigurePictures("data\\character\\00.dat", kTovanImageCount,
-                                                              TOVAN_PICTURE_COUNT, TOVAN_PICTURE_COUNT - 1);
-  EXPECT_NE(bodies[0], bodies[1]) << "the two palettes tell a mirror match apart";
-  PatternTable table;
-  ASSERT_TRUE(LoadPatternFile("data\\character\\tovan\\tovan.pat", "datab", &table));
-  for (size_t number = 0; number < table.size(); ++number) {
-    if (!table[number]) continue;
-    for (const PatternFrame& frame : table[number]->frames) {
-      ASSERT_LT(frame.image, TOVAN_PICTURE_COUNT) << "action " << number;
-      EXPECT_GT(frame.duration, 0) << "action " << number;
+    const PatternTable& table = fighter->actions;
+    for (size_t number = 0; number < table.size(); ++number) {
+      if (!table[number]) continue;
+      for (const PatternFrame& frame : table[number]->frames) {
+        ASSERT_NE(pictures.GetTexture(frame.image), nullptr) << "action " << number;
+        EXPECT_GT(frame.duration, 0) << "action " << number;
+      }
     }
-  }
-  EXPECT_NE(FindAction(table, 0), nullptr);
-  EXPECT_NE(FindAction(table, 997), nullptr);
-  ExpectHudActions(table, TOVAN_SHOT_END);
+    EXPECT_NE(FindAction(table, 0), nullptr);
+    EXPECT_NE(FindAction(table, 997), nullptr);
+    ExpectHudActions(table, numbers.namePlate);
 
-  ExpectPortraitsAndSounds("data\\character\\002.dat", "wave\\se00.dat", 13);
+    for (int i = 0; i < fighter->portraitCount; ++i) {
+      EXPECT_NE(fighter->portraits->GetTexture(i), nullptr) << "portrait " << i;
+      EXPECT_EQ(fighter->portraits->images[i].width, 512u);
+      EXPECT_EQ(fighter->portraits->images[i].height, 512u);
+    }
+    ASSERT_GE(fighter->sounds.slots.size(), GetParam().soundsPlayed);
+    for (size_t number = 0; number < fighter->sounds.slots.size(); ++number)
+      EXPECT_NE(fighter->sounds.slots[number], nullptr) << "sound " << number;
+  }
+  EXPECT_NE(bodies[0], bodies[1]) << "the two palettes tell a mirror match apart";
   EXPECT_TRUE(platform::ShownMessages().empty());
 }
 
-// Pelka's files, read as the fighter reads them: the pictures in both
-// palettes with the ring band the overlay draws, the portraits, the sound
-// bank, the story stages' pictures in the sizes her overlay draws, and the
-// animations, whose every frame shows a loaded picture.
-TEST_F(DefaultDataTest, PelkasFilesLoadThroughTheFightersReaders) {
-  ASSERT_EQ(BuildDefaultData(folder_.Path()), DefaultDataResult::Built);
-  ArchiveRegistry holder;
-  MountGameArchives();
-
-  const std::array<uint16_t, 2> bodies = ExpectFigurePictures("data\\character\\01.dat", kPelkaImageCount,
-                                                              PELKA_PICTURE_COUNT, PELKA_RING_BAND);
-  EXPECT_NE(bodies[0], bodies[1]) << "the two palettes tell a mirror match apart";
-  const std::array<uint16_t, 2> tovan = ExpectFigurePictures("data\\character\\00.dat", kTovanImageCount,
-                                                             TOVAN_PICTURE_COUNT, TOVAN_PICTURE_COUNT - 1);
-  EXPECT_NE(tovan[0], bodies[0]) << "pelka stands apart from tovan";
-
-  PatternTable table;
-  ASSERT_TRUE(LoadPatternFile("data\\character\\pelka\\pelka.pat", "datab", &table));
-  for (size_t number = 0; number < table.size(); ++number) {
-    if (!table[number]) continue;
-    for (const PatternFrame& frame : table[number]->frames) ASSERT_LT(frame.image, PELKA_PICTURE_COUNT) << number;
-  }
-  ExpectHudActions(table, PELKA_SHOT_END);
-  for (int number : {0, 300, 500, 700, 795, 800, 828, 834, 997, 998})
-    EXPECT_NE(FindAction(table, number), nullptr) << number;
-
-  // The highest sound her moves play is 20.
-  ExpectPortraitsAndSounds("data\\character\\012.dat", "wave\\se01.dat", 21);
-
-  // Stages 1 to 7: two bands, the banner and the caption; 8 and 9 one
-  // full-screen picture; 10 three.
-  const std::array<uint8_t, 10> counts = {4, 4, 4, 4, 4, 4, 4, 1, 1, 3};
+// Stages 1 to 7: two bands, the banner and the caption; 8 and 9 one
+// full-screen picture; 10 three: as many as the class asks for, in the sizes
+// the story overlay draws.
+TEST_P(FighterFilesTest, StoryStagePicturesInTheSizesTheOverlayDraws) {
+  const std::unique_ptr<Fighter> fighter = CreateFighter(GetParam().character);
   for (int stage = 1; stage <= 10; ++stage) {
     SCOPED_TRACE(stage);
-    ImageSet pictures;
-    pictures.Create(counts[stage - 1]);
-    pictures.Load(("data\\character\\pelka\\stage" + std::to_string(stage) + ".dat").c_str(), "data");
-    for (int i = 0; i < counts[stage - 1]; ++i) ASSERT_NE(pictures.GetTexture(i), nullptr) << i;
+    g_storyStage = static_cast<uint8_t>(stage);
+    fighter->LoadStagePicture();
+    const int count = fighter->stageImageCounts[stage - 1];
+    ImageSet& pictures = *fighter->stagePortraits;
+    for (int i = 0; i < count; ++i) ASSERT_NE(pictures.GetTexture(i), nullptr) << i;
     if (stage <= 7) {
+      ASSERT_EQ(count, 4);
       const std::pair<uint32_t, uint32_t> sizes[] = {{1024, 32}, {1024, 32}, {640, 128}, {304, 80}};
       for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(pictures.images[i].width, sizes[i].first) << i;
         EXPECT_EQ(pictures.images[i].height, sizes[i].second) << i;
       }
     } else {
-      for (int i = 0; i < counts[stage - 1]; ++i) {
+      for (int i = 0; i < count; ++i) {
         EXPECT_EQ(pictures.images[i].width, 640u) << i;
         EXPECT_EQ(pictures.images[i].height, 480u) << i;
       }
     }
   }
-
-  // Every card number her story's phases name has a line of the list.
-  const std::vector<std::string> cards = ReadCardList("pelka", CardListMount(1));
-  ASSERT_EQ(cards.size(), 100u);
-  for (const std::string& name : cards) {
-    EXPECT_FALSE(name.empty());
-    EXPECT_LE(name.size(), 59u) << name;
-  }
   EXPECT_TRUE(platform::ShownMessages().empty());
 }
 
-// A person looks at these: each fighter standing, striking, casting,
-// guarding, launched and lying, with a few of its shots, in the first
-// palette; saved when VELMORA_SCREENSHOTS names a folder. Each figure shows
-// at its place.
-struct Shown {
-  int16_t action, frame;
-  float x, y;
-};
-
-struct FighterSheet {
-  const char* pictures;
-  int16_t imageCount;
-  std::vector<PatternFileAction> (*actions)();
-  std::vector<Shown> shown;
-  const char* screenshot;
-};
-
-class FighterSheetTest : public DefaultDataTest, public ::testing::WithParamInterface<int> {};
-
-const FighterSheet& SheetOf(int index) {
-  static const FighterSheet kSheets[] = {
-      {"data\\character\\00.dat", kTovanImageCount, TovanPatternActions,
-       {{0, 0, 70, 260}, {300, 3, 210, 260}, {301, 2, 350, 260}, {400, 9, 490, 260}, {303, 3, 70, 60},
-        {150, 1, 210, 60}, {70, 3, 350, 100}, {99, 2, 490, 60}, {800, 2, 600, 330}, {811, 1, 600, 280},
-        {824, 1, 600, 90}, {996, 0, 600, 180}},
-       "tovan.png"},
-      {"data\\character\\01.dat", kPelkaImageCount, PelkaPatternActions,
-       {{0, 0, 70, 260}, {300, 3, 210, 260}, {301, 4, 350, 260}, {400, 6, 490, 260}, {303, 3, 70, 60},
-        {150, 1, 210, 60}, {70, 3, 350, 100}, {99, 2, 490, 60}, {812, 1, 600, 330}, {811, 1, 600, 280},
-        {828, 1, 600, 90}, {996, 0, 600, 180}},
-       "pelka.png"},
-  };
-  return kSheets[index];
-}
-
-TEST_P(FighterSheetTest, Screenshot) {
-  const FighterSheet& sheet = SheetOf(GetParam());
-  ASSERT_EQ(BuildDefaultData(folder_.Path()), DefaultDataResult::Built);
-  ArchiveRegistry holder;
-  MountGameArchives();
-  testsupport::FighterTestScope scope;
-  ImageSet pictures;
-  pictures.Create(sheet.imageCount);
-  pictures.LoadWithPalette(sheet.pictures, 1, "data");
+// A person looks at these: the fighter's sheet in the first palette, saved
+// when VELMORA_SCREENSHOTS names a folder. Each figure shows at its place.
+TEST_P(FighterFilesTest, Screenshot) {
+  const std::unique_ptr<Fighter> fighter = Loaded(GetParam().character, 0);
   testsupport::TestFighter figure;
-  figure.UsePattern(sheet.actions());
-  figure.imageSet = &pictures;
+  figure.UsePattern(PlaceholderPatternActions(Rows()));
+  figure.imageSet = fighter->imageSet;
   g_cameraX = 160.0f;
   g_cameraY = 0.0f;
   SetClearColour(0x20, 0x24, 0x30);
   Frame([&] {
-    for (const Shown& s : sheet.shown) {
+    for (const Shown& s : GetParam().shown) {
       figure.SetAction(s.action);
       figure.SetFrame(s.frame);
       figure.x = s.x;
@@ -468,7 +443,7 @@ TEST_P(FighterSheetTest, Screenshot) {
       figure.Draw();
     }
   });
-  for (const Shown& s : sheet.shown) {
+  for (const Shown& s : GetParam().shown) {
     const int cx = static_cast<int>(s.x), feet = 420 - static_cast<int>(s.y);
     int lit = 0;
     for (int y = feet - 150; y < feet + 20; ++y)
@@ -477,10 +452,31 @@ TEST_P(FighterSheetTest, Screenshot) {
     EXPECT_GT(lit, 100) << "action " << s.action;
   }
   if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {
-    EXPECT_TRUE(testsupport::SaveFramePng(std::string(folder) + "/" + sheet.screenshot));
+    const std::string name = std::string(folder) + "/" + kCharacterKeys[GetParam().character] + ".png";
+    EXPECT_TRUE(testsupport::SaveFramePng(name));
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(TovanAndPelka, FighterSheetTest, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(EveryFighter, FighterFilesTest, ::testing::ValuesIn(FilesRows()),
+                         [](const ::testing::TestParamInfo<FighterFilesRow>& info) {
+                           return std::string(kCharacterKeys[info.param.character]);
+                         });
+
+// Every fighter wears a colour of its own in its first palette.
+TEST_F(DefaultDataTest, FightersStandApart) {
+  ASSERT_EQ(BuildDefaultData(folder_.Path()), DefaultDataResult::Built);
+  ArchiveRegistry holder;
+  MountGameArchives();
+  testsupport::FighterTestScope scope;
+  std::vector<uint32_t> bodies;
+  for (const PlaceholderFighter& data : PlaceholderFighters()) {
+    std::unique_ptr<Fighter> fighter = CreateFighter(data.character);
+    fighter->LoadData();
+    ASSERT_NE(fighter->imageSet->palette, nullptr);
+    const uint32_t body = fighter->imageSet->palette[FIGURE_BODY];
+    EXPECT_EQ(std::count(bodies.begin(), bodies.end(), body), 0) << kCharacterKeys[data.character];
+    bodies.push_back(body);
+  }
+}
 
 }  // namespace

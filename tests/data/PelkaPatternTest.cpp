@@ -1,17 +1,15 @@
+// Pelka's row of the pattern suite, and the checks only her animations need.
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <span>
-#include <vector>
 
-#include "battle/objects/PatternFile.h"
-#include "data/PelkaPattern.h"
-#include "data/PelkaPictures.h"
-#include "support/PatternNeeds.h"
+#include "FighterPatternRow.h"
+#include "data/fighters/pelka/PelkaPattern.h"
 #include "support/TestFighter.h"
 
 namespace {
 
+using testsupport::CancelCase;
 using testsupport::FramesNeeded;
 
 constexpr FramesNeeded kNeeds[] = {
@@ -50,150 +48,50 @@ constexpr FramesNeeded kNeeds[] = {
     {998, 3},
 };
 
-TEST(PelkaPattern, EveryActionHasTheFramesItsCodeNames) {
-  const PatternTable table = testsupport::TestPatternTable(PelkaPatternActions());
-  testsupport::ExpectFramesNeeded(table, kNeeds);
-}
+constexpr int16_t kShots[] = {800, 801, 802, 811, 812, 813, 814, 818, 820, 824, 825, 826,
+                              828, 833, 837, 854, 901, 910, 913, 921, 922, 923, 927, 930};
+constexpr int16_t kVisuals[] = {803, 804, 805, 809, 810, 815, 816, 817, 821, 827, 836, 838, 839, 840,
+                                843, 844, 845, 846, 847, 851, 852, 853, 994, 995, 996, 997, 998};
+// Her close attacks and specials strike on the frames after their events.
+constexpr int16_t kStrikes[] = {300, 301, 302, 303, 304, 305, 307, 308, 309, 310, 390, 391,
+                                392, 393, 500, 501, 524, 526, 594, 703, 704, 731, 760};
 
-// The table written to a ".pat" and read back through the game's reader
-// comes out as it went in.
-TEST(PelkaPattern, RoundTripsThroughThePatternReader) {
-  const std::vector<PatternFileAction> written = PelkaPatternActions();
-  const std::vector<uint8_t> bytes = WritePatternFile(kPelkaPatternTableSize, written);
-  PatternTable table;
-  ASSERT_TRUE(ReadPatternFile(std::span<const uint8_t>(bytes), &table));
-  EXPECT_EQ(table.size(), kPelkaPatternTableSize);
-  for (const PatternFileAction& source : written) {
-    SCOPED_TRACE(source.number);
-    const PatternAction* action = FindAction(table, static_cast<int>(source.number));
-    ASSERT_NE(action, nullptr);
-    EXPECT_EQ(action->moveLevel, source.moveLevel);
-    EXPECT_EQ(action->cancelLevel, source.cancelLevel);
-    ASSERT_EQ(action->frames.size(), source.frames.size());
-    for (size_t i = 0; i < source.frames.size(); ++i) {
-      const PatternFileFrame& in = source.frames[i];
-      const PatternFrame& out = action->frames[i];
-      EXPECT_EQ(out.image, in.head.image);
-      EXPECT_EQ(out.duration, in.head.duration);
-      EXPECT_EQ(out.stateFlags, in.stateFlags);
-      EXPECT_EQ(out.attackFlags, in.attackFlags);
-      EXPECT_EQ(out.damage, in.damage);
-      EXPECT_EQ(out.hitLevel, in.hitLevel);
-      EXPECT_EQ(out.airHitAction, in.airHitAction);
-      EXPECT_EQ(out.attackBoxes.size(), in.attackBoxes.size());
-      EXPECT_EQ(out.hurtBoxes.size(), in.hurtBoxes.size());
-    }
-  }
-  // A file cut short anywhere is refused, not read past its end.
-  for (size_t cut : {size_t(3), bytes.size() / 2, bytes.size() - 1}) {
-    PatternTable partial;
-    EXPECT_FALSE(ReadPatternFile(std::span<const uint8_t>(bytes.data(), cut), &partial)) << cut;
-  }
-}
+// A connected normal gives way to a shot as well; standing A chains into
+// itself.
+constexpr CancelCase kCancels[] = {
+    {301, 300, true}, {400, 300, true}, {300, 301, false}, {500, 301, true}, {524, 406, true},
+    {795, 500, true}, {700, 524, true}, {301, 500, false}, {595, 308, true}, {594, 150, false},
+    {596, 150, true}, {200, 150, false}, {200, 300, false}, {202, 7, true},  {304, 7, true},
+    {500, 0, true},   {707, 0, true},   {500, 70, false},
+};
 
-// Every frame shows one of her pictures; the figure's frames draw the poses.
-TEST(PelkaPattern, EveryFrameShowsAPictureOfHers) {
-  const PatternTable table = testsupport::TestPatternTable(PelkaPatternActions());
-  for (size_t number = 0; number < table.size(); ++number) {
-    if (!table[number]) continue;
-    for (const PatternFrame& frame : table[number]->frames) {
-      EXPECT_LT(frame.image, PELKA_PICTURE_COUNT) << number;
-      if (number < 800 && (number < 40 || number > 47)) {
-        EXPECT_LT(frame.image, PELKA_FIGURE_END) << number;
-      }
-    }
-  }
-}
+// The hops land on frame 9; the ascent climbs out of sight into the rain.
+constexpr FlightCase kFlights[] = {{307}, {393}, {760}};
 
-// Where the landing sets a frame that the animation could also reach by
-// itself, the frames before it outlast the flight (or loop back), so the
-// fighter does not land its animation in the air.
-TEST(PelkaPattern, HeldFramesOutlastTheirFlights) {
+// Holds her code keeps by sending the animation back last more than one
+// tick, and the waits it counts in a frame fit in it.
+TEST(PelkaPattern, HeldFramesLastTheWaitsHerCodeCounts) {
   const PatternTable table = testsupport::TestPatternTable(PelkaPatternActions());
-  struct Flight {
-    int16_t action;
-    int16_t firstFrame;  // entered at the take-off
-    int16_t heldFrame;   // the frame the landing sets
-    float speedY, gravity;
-  };
-  // 760 climbs without gravity until it passes 920.
-  const Flight flights[] = {
-      {307, 7, 9, 7.0f, 0.9f}, {393, 7, 9, 9.0f, 0.9f}, {760, 4, 8, 15.0f, 0.0f}, {89, 3, 4, 15.0f, 0.7f},
-  };
-  for (const Flight& f : flights) {
-    const PatternAction* action = FindAction(table, f.action);
-    ASSERT_NE(action, nullptr);
-    int ticks = 0;
-    for (int i = f.firstFrame; i < f.heldFrame; ++i) ticks += action->Frame(i)->duration;
-    const float airborne = f.gravity > 0.0f ? 2.0f * f.speedY / f.gravity : 920.0f / f.speedY;
-    EXPECT_GT(static_cast<float>(ticks), airborne) << f.action;
-    for (int i = f.firstFrame; i < f.heldFrame; ++i)
-      EXPECT_NE(action->Frame(i)->stateFlags & STATE_AIRBORNE, 0u) << f.action << " frame " << i;
-  }
-  // Holds the code keeps by sending the animation back last more than one
-  // tick, and the waits it counts in a frame fit in it.
   struct Hold {
     int16_t action, frame, atLeast;
   };
   const Hold holds[] = {{700, 2, 11}, {751, 2, 46}, {752, 2, 46}, {809, 1, 2}, {838, 1, 2}, {817, 1, 2},
-                        {70, 3, 30}, {145, 3, 30}, {96, 3, 10}, {97, 3, 10}};
+                        {70, 3, 30},  {145, 3, 30}, {96, 3, 10},  {97, 3, 10}};
   for (const Hold& h : holds) {
     const PatternAction* action = FindAction(table, h.action);
-    ASSERT_NE(action, nullptr);
+    ASSERT_NE(action, nullptr) << h.action;
     EXPECT_GE(action->Frame(h.frame)->duration, h.atLeast) << h.action;
   }
 }
 
-// Shots that hit carry an attack box and a clash strength; visuals neither.
-TEST(PelkaPattern, ShotsHitAndClashVisualsDoNot) {
+// The options' centres strike only while carried forward or homing.
+TEST(PelkaPattern, OptionCentresStrikeOnlyWhenSentOut) {
   const PatternTable table = testsupport::TestPatternTable(PelkaPatternActions());
-  for (int16_t number : {800, 801, 802, 811, 812, 813, 814, 818, 820, 824, 825, 826, 828, 833, 837, 854, 901,
-                         910, 913, 921, 922, 923, 927, 930}) {
-    const PatternAction* action = FindAction(table, number);
-    ASSERT_NE(action, nullptr);
-    EXPECT_GT(action->moveLevel, 0) << number;
-    EXPECT_FALSE(action->Frame(0)->attackBoxes.empty()) << number;
-    EXPECT_NE(action->Frame(0)->attackFlags & ATTACK_PIERCING, 0u) << number;
-  }
-  // The options' centres strike only while carried forward or homing.
   EXPECT_FALSE(FindAction(table, 834)->Frame(5)->attackBoxes.empty());
   EXPECT_FALSE(FindAction(table, 835)->Frame(7)->attackBoxes.empty());
-  for (int16_t number : {803, 804, 805, 809, 810, 815, 816, 817, 821, 827, 836, 838, 839, 840, 843, 844, 845, 846,
-                         847, 851, 852, 853, 994, 995, 996, 997, 998}) {
-    const PatternAction* action = FindAction(table, number);
-    ASSERT_NE(action, nullptr);
-    for (const PatternFrame& frame : action->frames) EXPECT_TRUE(frame.attackBoxes.empty()) << number;
-  }
-  // Her close attacks and specials strike on the frames after their events.
-  for (int16_t number : {300, 301, 302, 303, 304, 305, 307, 308, 309, 310, 390, 391, 392, 393, 500, 501, 524, 526,
-                         594, 703, 704, 731, 760}) {
-    const PatternAction* action = FindAction(table, number);
-    bool strikes = false;
-    for (const PatternFrame& frame : action->frames) strikes = strikes || !frame.attackBoxes.empty();
-    EXPECT_TRUE(strikes) << number;
-  }
-}
-
-// The cancel ladder her move rules read: a connected normal gives way to a
-// shot or a special, a special to a card, a guard only to the guard-cutting
-// burst; standing A chains into itself.
-TEST(PelkaPattern, CancelLevelsFormTheLadder) {
-  const PatternTable table = testsupport::TestPatternTable(PelkaPatternActions());
-  const testsupport::CancelCase cases[] = {
-      {301, 300, true},  {400, 300, true},  {300, 301, false}, {500, 301, true},  {524, 406, true},
-      {795, 500, true},  {700, 524, true},  {301, 500, false}, {595, 308, true},  {594, 150, false},
-      {596, 150, true},  {200, 150, false}, {200, 300, false}, {202, 7, true},    {304, 7, true},
-      {500, 0, true},    {707, 0, true},    {500, 70, false},
-  };
-  testsupport::ExpectCancels(table, cases);
-  EXPECT_NE(FindAction(table, 0)->Frame(0)->stateFlags & STATE_CANCELLABLE, 0u);
-  EXPECT_NE(FindAction(table, 0)->Frame(0)->stateFlags & STATE_CAN_GUARD, 0u);
-  EXPECT_NE(FindAction(table, 150)->Frame(0)->stateFlags & STATE_CANCELLABLE, 0u) << "the guard cut needs it";
-  EXPECT_EQ(FindAction(table, 300)->Frame(0)->stateFlags & STATE_CANCELLABLE, 0u);
-  EXPECT_NE(FindAction(table, 200)->Frame(0)->stateFlags & STATE_CANCELLABLE, 0u) << "dash attacks need it";
-  // Hit reactions in the air allow an air recovery; the tumbles do not.
-  EXPECT_EQ(FindAction(table, 70)->Frame(3)->stateFlags & STATE_NO_AIR_RECOVERY, 0u);
-  EXPECT_NE(FindAction(table, 88)->Frame(2)->stateFlags & STATE_NO_AIR_RECOVERY, 0u);
+  for (int16_t number : {834, 835}) EXPECT_TRUE(FindAction(table, number)->Frame(0)->attackBoxes.empty());
 }
 
 }  // namespace
+
+constinit const FighterPatternRow kPelkaPatternRow = {1, kNeeds, kShots, kVisuals, kStrikes, kCancels, kFlights};

@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
+// Tovan's row of the pattern suite: the frames its action code names, its
+// shots and visuals, its blows, its cancel ladder and its own flights.
+#include <cstdint>
 
-#include <vector>
-
-#include "data/TovanPattern.h"
-#include "support/PatternNeeds.h"
-#include "support/TestFighter.h"
+#include "FighterPatternRow.h"
 
 namespace {
 
+using testsupport::CancelCase;
 using testsupport::FramesNeeded;
 
 constexpr FramesNeeded kNeeds[] = {
@@ -43,68 +42,22 @@ constexpr FramesNeeded kNeeds[] = {
     {814, 59, true}, {815, 2}, {818, 41},
 };
 
-TEST(TovanPattern, EveryActionHasTheFramesItsCodeNames) {
-  const PatternTable table = testsupport::TestPatternTable(TovanPatternActions());
-  testsupport::ExpectFramesNeeded(table, kNeeds);
-}
+constexpr int16_t kShots[] = {800, 804, 811, 812, 824, 825, 826, 827, 834, 900, 912, 913,
+                              917, 918, 927, 930, 933, 940, 814, 817, 818, 820, 821, 950};
+constexpr int16_t kVisuals[] = {801, 802, 805, 808, 813, 951, 995, 996, 997, 998,
+                                910, 911, 919, 931, 932, 934, 815, 816, 819};
+constexpr int16_t kStrikes[] = {300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 390, 391, 392,
+                                393, 500, 501, 502, 503, 504, 506, 507, 594, 595, 596};
 
-// Where the landing sets a frame that the animation could also reach by
-// itself, the frames before it outlast the flight, so the fighter never
-// lands its animation in the air.
-TEST(TovanPattern, HeldFramesOutlastTheirFlights) {
-  const PatternTable table = testsupport::TestPatternTable(TovanPatternActions());
-  struct Flight {
-    int16_t action;
-    int16_t firstFrame;  // the take-off frame
-    int16_t heldFrame;   // the frame the landing sets
-    float speedY, gravity;
-  };
-  const Flight flights[] = {
-      {307, 5, 11, 8.0f, 0.8f}, {391, 5, 11, 12.5f, 0.85f}, {309, 2, 3, 6.0f, 0.8f},
-  };
-  for (const Flight& f : flights) {
-    const PatternAction* action = FindAction(table, f.action);
-    ASSERT_NE(action, nullptr);
-    int ticks = 0;
-    for (int i = f.firstFrame; i < f.heldFrame; ++i) ticks += action->Frame(i)->duration;
-    const float airborne = 2.0f * f.speedY / f.gravity;
-    EXPECT_GT(static_cast<float>(ticks), airborne) << f.action;
-    for (int i = f.firstFrame + 1; i < f.heldFrame; ++i)
-      EXPECT_NE(action->Frame(i)->stateFlags & STATE_AIRBORNE, 0u) << f.action << " frame " << i;
-  }
-}
+constexpr CancelCase kCancels[] = {
+    {301, 300, true},  {300, 301, false}, {604, 301, true},  {604, 406, true}, {795, 604, true},
+    {301, 604, false}, {594, 308, true},  {594, 150, false}, {596, 150, true}, {200, 150, false},
+    {200, 300, false}, {202, 7, true},    {305, 7, true},    {500, 0, true},
+};
 
-// Shots that hit carry an attack box and a clash strength; visuals neither.
-TEST(TovanPattern, ShotsHitAndClashVisualsDoNot) {
-  const PatternTable table = testsupport::TestPatternTable(TovanPatternActions());
-  for (int16_t number : {800, 804, 811, 812, 824, 825, 826, 827, 834, 900, 912, 913, 917, 918, 927, 930, 933, 940, 814, 817, 818, 820, 821, 950}) {
-    const PatternAction* action = FindAction(table, number);
-    ASSERT_NE(action, nullptr);
-    EXPECT_GT(action->moveLevel, 0) << number;
-    EXPECT_FALSE(action->Frame(0)->attackBoxes.empty()) << number;
-    EXPECT_NE(action->Frame(0)->attackFlags & ATTACK_PIERCING, 0u) << number;
-  }
-  for (int16_t number : {801, 802, 805, 808, 813, 951, 995, 996, 997, 998, 910, 911, 919, 931, 932, 934, 815, 816, 819}) {
-    const PatternAction* action = FindAction(table, number);
-    ASSERT_NE(action, nullptr);
-    for (const PatternFrame& frame : action->frames) EXPECT_TRUE(frame.attackBoxes.empty()) << number;
-  }
-}
-
-// The cancel ladder the move rules read: a connected normal gives way to a
-// special, a special to a card, a guard only to the guard-cutting stock move.
-TEST(TovanPattern, CancelLevelsFormTheLadder) {
-  const PatternTable table = testsupport::TestPatternTable(TovanPatternActions());
-  const testsupport::CancelCase cases[] = {
-      {301, 300, true},  {300, 301, false}, {604, 301, true},  {604, 406, true}, {795, 604, true},
-      {301, 604, false}, {594, 308, true},  {594, 150, false}, {596, 150, true}, {200, 150, false},
-      {200, 300, false}, {202, 7, true},    {305, 7, true},    {500, 0, true},
-  };
-  testsupport::ExpectCancels(table, cases);
-  // Free movement may be cancelled and guarded from; attacks' starts may not.
-  EXPECT_NE(FindAction(table, 0)->Frame(0)->stateFlags & STATE_CANCELLABLE, 0u);
-  EXPECT_NE(FindAction(table, 0)->Frame(0)->stateFlags & STATE_CAN_GUARD, 0u);
-  EXPECT_EQ(FindAction(table, 300)->Frame(0)->stateFlags & STATE_CANCELLABLE, 0u);
-}
+// The jumping kicks and the sliding hop land on frames of their own.
+constexpr FlightCase kFlights[] = {{307}, {391}, {309}};
 
 }  // namespace
+
+constinit const FighterPatternRow kTovanPatternRow = {0, kNeeds, kShots, kVisuals, kStrikes, kCancels, kFlights};

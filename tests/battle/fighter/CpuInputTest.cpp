@@ -8,6 +8,7 @@
 #include "battle/fighter/CpuInput.h"
 #include "engine/Random.h"
 #include "support/TestFighter.h"
+#include "tests/battle/fighter/CpuDuel.h"
 
 namespace {
 
@@ -20,23 +21,20 @@ constexpr uint32_t kSeed = 7;
 constexpr int kWalkSlot = CpuWalkSlot(3, false);
 
 // How many values of the game's generator `run` drew.
-int DrawsTaken(const std::function<void()>& run) {
-  SeedRand(kSeed);
-  run();
-  const int next = Rand();
-  SeedRand(kSeed);
-  for (int n = 0; n < 64; ++n)
-    if (Rand() == next) return n;
-  return -1;
-}
+int DrawsTaken(const std::function<void()>& run) { return cpuduel::DrawsTaken(run, kSeed); }
 
 // A program of one group of rules, after which the walk would draw unless
 // its counter is already running.
-CpuProgram OneGroup(const std::vector<CpuRule>& rules, std::vector<CpuGroup>& storage) {
+struct OneGroup {
   // `rules` must outlive the program.
-  storage = {CpuGroup{.rules = rules}};
-  return {.rules = storage, .walkSlot = kWalkSlot};
-}
+  explicit OneGroup(std::span<const CpuRule> rules) : group{.rules = rules} {}
+  OneGroup(const OneGroup&) = delete;
+  operator const CpuProgram&() const { return program; }
+
+  CpuGroup group;
+  const CpuGroup* list[1] = {&group};
+  CpuProgram program{.rules = list, .walkSlot = kWalkSlot};
+};
 
 struct DrawCase {
   std::string name;
@@ -72,8 +70,7 @@ TEST(CpuInput, ARuleDrawsOnlyWhenTheTermsBeforeTheDrawHeld) {
     TestFighter& fighter = pair.p1;
     if (c.name == "no spirit, no chance, one draw") fighter.spirit = 0;
     const std::vector<CpuRule> rules = {c.rule};
-    std::vector<CpuGroup> groups;
-    const CpuProgram program = OneGroup(rules, groups);
+    const OneGroup program(rules);
     CpuWalkCounter(kWalkSlot) = 5;  // walking: the walk draws nothing
     EXPECT_EQ(DrawsTaken([&] { RunCpuProgram(fighter, program); }), c.draws);
     EXPECT_EQ(fighter.stickX, c.fires ? 0 : 1);  // a rule that ends the frame keeps the walk away
@@ -91,9 +88,8 @@ constexpr CpuPlan kSixPlans[] = {
     {CpuPlanKind::Hold, CPU_A},
 };
 constexpr CpuRule kAlwaysB[] = {{.then = {.press = CPU_B}}};
-constexpr CpuRule kDropPlan[] = {kDropPlanWhenHit};
-constexpr CpuGroup kHitGroup[] = {{.rules = kDropPlan}};
-constexpr CpuGroup kRuleGroup[] = {{.rules = kAlwaysB}};
+constexpr CpuGroup kAlwaysBGroup = {.rules = kAlwaysB};
+constexpr const CpuGroup* kRuleGroup[] = {&kAlwaysBGroup};
 
 struct PlanCase {
   std::string name;
@@ -126,7 +122,7 @@ TEST(CpuInput, PlansRunBeforeTheRulesAndEndThemselves) {
     fighter.facing = c.facing;
     fighter.cpuPlan = c.plan;
     fighter.cpuTimer = c.timer;
-    const CpuProgram program = {.beforePlans = kHitGroup,
+    const CpuProgram program = {.hit = kHitDropsPlan,
                                 .plans = c.withPlans ? std::span<const CpuPlan>(kSixPlans) : std::span<const CpuPlan>(),
                                 .rules = kRuleGroup,
                                 .walkSlot = kWalkSlot};
@@ -141,9 +137,6 @@ TEST(CpuInput, PlansRunBeforeTheRulesAndEndThemselves) {
   }
 }
 
-constexpr CpuRule kWiggle[] = {kStoryHitWiggle};
-constexpr CpuGroup kStoryHit[] = {{.rules = kWiggle}};
-
 TEST(CpuInput, TheStoryComputerOnlyWigglesWhileHit) {
   for (int16_t delay : {int16_t{-1}, int16_t{12}}) {
     for (uint32_t seed = 1; seed <= 12; ++seed) {
@@ -155,7 +148,7 @@ TEST(CpuInput, TheStoryComputerOnlyWigglesWhileHit) {
       fighter.cpuCardDelay = delay;
       fighter.cpuPlan = 3;
       fighter.cpuTimer = 9;
-      const CpuProgram program = {.beforePlans = kStoryHit, .plans = kSixPlans, .rules = kRuleGroup,
+      const CpuProgram program = {.hit = kStoryHitWiggle, .plans = kSixPlans, .rules = kRuleGroup,
                                   .walkSlot = kWalkSlot};
       SeedRand(seed);
       const int first = Rand(), second = Rand(), third = Rand();
@@ -174,6 +167,82 @@ TEST(CpuInput, TheStoryComputerOnlyWigglesWhileHit) {
   }
 }
 
+// The answer to being hit as the classes give it: the versus computer that
+// drops its plan and goes on; the story computer's wiggle; one that refills
+// its delay from 0 and goes on without a wiggle; one that drops the plan but
+// keeps the timer; one that gives no answer while its running story card has
+// behaviour 4. Every fighter holds C (plan 1, timer 9) when the frame starts;
+// the rules press B.
+struct HitCase {
+  std::string name;
+  CpuHitReaction reaction;
+  bool delayEveryFrame;
+  int16_t action;
+  int roundsLeft;
+  int16_t delay;
+  int16_t planAfter, timerAfter;
+  int16_t delayFrom, delayTo;  // where the delay ends: [from, to)
+  bool wiggled;
+  int32_t buttonB, buttonC;
+  int draws;
+};
+
+TEST(CpuInput, TheAnswerToBeingHitTakesEachClassesParts) {
+  constexpr CpuHitReaction kRefillGoOn = {.dropPlan = true, .stopTimer = true, .delayFrom = 0, .delayTo = 60};
+  constexpr CpuHitReaction kKeepsTimer = {
+      .dropPlan = true, .delayFrom = 30, .delayTo = 90, .wiggle = true, .ends = true};
+  constexpr CpuHitReaction kNotOnHopper = {
+      .delayFrom = 30, .delayTo = 90, .wiggle = true, .ends = true, .exceptCard = 4};
+  constexpr CpuHitReaction kEmptyRange = {.delayFrom = 90, .delayTo = 30, .ends = true};
+  constexpr CpuHitReaction kOffTheList = {.delayFrom = 30, .delayTo = 90, .ends = true, .exceptCard = 100};
+  // roundsLeft 2 points at behaviour 4, 1 at behaviour 3, 20 off the list.
+  const std::vector<HitCase> cases = {
+      {"versus: the plan dropped, the rules go on", kHitDropsPlan, false, 60, 2, -1, 0, 0, -1, 0, false, 1, 0, 0},
+      {"story: refilled, wiggles, ends", kStoryHitWiggle, false, 60, 2, -1, 0, 0, 30, 90, true, 0, 0, 3},
+      {"story: a delay not run out stays", kStoryHitWiggle, false, 149, 2, 12, 0, 0, 12, 13, true, 0, 0, 2},
+      {"story: counted down first, then refilled", kStoryHitWiggle, true, 60, 2, 0, 0, 0, 30, 90, true, 0, 0, 3},
+      {"story: counted down, not yet run out", kStoryHitWiggle, true, 60, 2, 5, 0, 0, 4, 5, true, 0, 0, 2},
+      {"refilled from 0, no wiggle, the rules go on", kRefillGoOn, false, 50, 2, -3, 0, 0, 0, 60, false, 1, 0, 1},
+      {"the plan dropped, the timer kept", kKeepsTimer, false, 60, 2, -1, 0, 8, 30, 90, true, 0, 0, 3},
+      {"no answer on the excluded card: the plan runs", kNotOnHopper, false, 60, 2, -1, 1, 8, -1, 0, false, 0, 5, 0},
+      {"another card: answered, the plan kept", kNotOnHopper, false, 60, 1, -1, 1, 8, 30, 90, true, 0, 0, 3},
+      {"a round off the card list is answered", kNotOnHopper, false, 60, 20, -1, 1, 8, 30, 90, true, 0, 0, 3},
+      {"a card never on the list excludes nothing", kOffTheList, false, 60, 2, -1, 1, 8, 30, 90, false, 0, 0, 1},
+      {"an empty range refills nothing", kEmptyRange, false, 60, 2, -1, 1, 8, -1, 0, false, 0, 0, 0},
+      {"not hit: the plan runs", kStoryHitWiggle, false, 150, 2, -1, 1, 8, -1, 0, false, 0, 5, 0},
+      {"not hit: no answer at all", kStoryHitWiggle, false, 49, 2, -1, 1, 8, -1, 0, false, 0, 5, 0},
+  };
+  for (const HitCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    cpuduel::CpuDuel duel(MODE_STORY);
+    TestFighter& fighter = duel.fighter;
+    fighter.SetAction(c.action);
+    fighter.roundsLeft = c.roundsLeft;
+    fighter.cardBehaviour[2] = 4;
+    fighter.cardBehaviour[1] = 3;
+    fighter.cpuCardDelay = c.delay;
+    fighter.cpuPlan = 1;
+    fighter.cpuTimer = 9;
+    const CpuProgram program = {.hit = c.reaction,
+                                .delayEveryFrame = c.delayEveryFrame,
+                                .plans = kSixPlans,
+                                .rules = kRuleGroup,
+                                .walkSlot = kWalkSlot};
+    EXPECT_EQ(DrawsTaken([&] { RunCpuProgram(fighter, program); }), c.draws);
+    EXPECT_EQ(fighter.cpuPlan, c.planAfter);
+    EXPECT_EQ(fighter.cpuTimer, c.timerAfter);
+    EXPECT_GE(fighter.cpuCardDelay, c.delayFrom);
+    EXPECT_LT(fighter.cpuCardDelay, c.delayTo);
+    if (c.wiggled) {
+      EXPECT_TRUE(fighter.stickX == 1 || fighter.stickX == -1) << fighter.stickX;
+    } else {
+      EXPECT_EQ(fighter.stickX, 0);
+    }
+    EXPECT_EQ(fighter.buttonB, c.buttonB);
+    EXPECT_EQ(fighter.buttonC, c.buttonC);
+  }
+}
+
 // Card pacing as two classes write it: one counts down and goes on to its
 // rules, the other counts down and ends the frame, with a card move turned
 // away from a wall.
@@ -183,13 +252,16 @@ constexpr CpuRule kCardMove[] = {{.when = {Roll(100)}, .then = {.command = CpuCo
 // group ends the frame.
 constexpr CpuRule kPaceAndLeave[] = {{.when = {DelayAtMost(0)}, .then = Command(232), .nextGroup = true},
                                      {.then = Command(99)}};
-constexpr CpuGroup kPacing[] = {
-    {.when = {CardBehaviour(1), CardRunning()}, .enter = {.delayStep = -1}, .rules = kPaceAndGoOn},
-    {.when = {CardBehaviour(4), CardRunning()}, .enter = {.delayStep = -1}, .rules = kCardMove, .end = true},
-    {.when = {CardBehaviour(3), CardRunning()}, .enter = {.delayStep = -1}, .rules = kPaceAndLeave},
-};
+constexpr CpuGroup kPaceDiver = {
+    .when = {CardBehaviour(1), CardRunning()}, .enter = {.delayStep = -1}, .rules = kPaceAndGoOn};
+constexpr CpuGroup kPaceHopper = {
+    .when = {CardBehaviour(4), CardRunning()}, .enter = {.delayStep = -1}, .rules = kCardMove, .end = true};
+constexpr CpuGroup kPaceFinisher = {
+    .when = {CardBehaviour(3), CardRunning()}, .enter = {.delayStep = -1}, .rules = kPaceAndLeave};
+constexpr const CpuGroup* kPacing[] = {&kPaceDiver, &kPaceHopper, &kPaceFinisher};
 constexpr CpuRule kStickRight[] = {{.then = {.stickX = CpuStickX::Right}}};
-constexpr CpuGroup kLaterRules[] = {{.rules = kStickRight}};
+constexpr CpuGroup kStickRightGroup = {.rules = kStickRight};
+constexpr const CpuGroup* kLaterRules[] = {&kStickRightGroup};
 
 struct PacingCase {
   std::string name;
@@ -244,8 +316,7 @@ TEST(CpuInput, FollowUpsWriteEitherWayInTheirOrder) {
       FighterTestScope scope(MODE_VS_CPU, REPLAY_RECORD, DIFFICULTY_NORMAL, seed);
       TestFighterPair pair;
       pair.p2.y = opponentY;
-      std::vector<CpuGroup> groups;
-      const CpuProgram program = OneGroup(rules, groups);
+      const OneGroup program(rules);
       SeedRand(seed);
       const int draw = Rand();
       SeedRand(seed);
@@ -264,8 +335,7 @@ TEST(CpuInput, LandedMeansTheAttackHit) {
     FighterTestScope scope;
     TestFighterPair pair;
     pair.p1.hitResult = result;
-    std::vector<CpuGroup> groups;
-    RunCpuProgram(pair.p1, OneGroup(rules, groups));
+    RunCpuProgram(pair.p1, OneGroup(rules));
     EXPECT_EQ(pair.p1.command, result == HIT_LANDED || result == HIT_ARMOURED ? 31 : CMD_NONE);
   }
 }
@@ -273,9 +343,8 @@ TEST(CpuInput, LandedMeansTheAttackHit) {
 TEST(CpuInput, WalkCountersAreProgramWideSharedByGeneratorAndReset) {
   FighterTestScope scope(MODE_VS_CPU, REPLAY_RECORD);
   TestFighterPair pair;
-  std::vector<CpuGroup> none;
-  const CpuProgram versus = {.rules = none, .walkSlot = CpuWalkSlot(3, false)};
-  const CpuProgram story = {.rules = none, .walkSlot = CpuWalkSlot(3, true)};
+  const CpuProgram versus = {.walkSlot = CpuWalkSlot(3, false)};
+  const CpuProgram story = {.walkSlot = CpuWalkSlot(3, true)};
 
   // A new leg: two draws, no stick in that frame.
   SeedRand(kSeed);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/PelkaPattern.h"
+#include "data/fighters/pelka/PelkaPattern.h"
 #include "PelkaObjects.h"
 
 namespace {

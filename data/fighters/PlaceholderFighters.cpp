@@ -1,0 +1,43 @@
+// The fighters whose default data is written: each keeps its rows in its own
+// folder (data/fighters/<key>/) and joins the set with a row here.
+#include "data/fighters/PlaceholderFighter.h"
+#include "data/fighters/pelka/PelkaPattern.h"
+#include "data/fighters/tovan/TovanPattern.h"
+#include "fighters/pelka/FighterPelka.h"
+#include "fighters/tovan/FighterTovan.h"
+
+namespace {
+
+constexpr PlaceholderFighter kFighters[] = {
+    // Stage 4 talks once more after the change of place.
+    {.character = 0,
+     .rows = &kTovanRows,
+     .sounds = 16,
+     .storyOpponents = &FighterTovan::kStoryOpponents,
+     .storyBlocks = {{{0, 1, -1, 2}, {3, 4, -1, 5}, {6, 7, -1, 8}, {9, 10, 11, 12}, {13, 14, -1, 15},
+                      {16, 17, -1, 18}, {19, -1, -1, -1}}}},
+    // Her moves play sounds up to 20. Stage 5 talks only after the
+    // opponent's entrance, stage 6 before the flash and after the change of
+    // place, stage 7 once before the fight; her records name her story's cards.
+    {.character = 1,
+     .rows = &kPelkaRows,
+     .sounds = 21,
+     .storyOpponents = &FighterPelka::kStoryOpponents,
+     .storyBlocks = {{{0, 1, -1, 2}, {3, 4, -1, 5}, {6, 7, -1, 8}, {9, 10, -1, 11}, {-1, 12, -1, 13},
+                      {14, -1, 15, 16}, {17, -1, -1, -1}}},
+     .storyCardList = true},
+};
+
+}  // namespace
+
+std::span<const PlaceholderFighter> PlaceholderFighters() { return kFighters; }
+
+const PlaceholderFighter* FindPlaceholderFighter(int character) {
+  for (const PlaceholderFighter& fighter : kFighters)
+    if (fighter.character == character) return &fighter;
+  return nullptr;
+}
+
+void AddFighterEntries(DefaultDataSet& set) {
+  for (const PlaceholderFighter& fighter : kFighters) AddPlaceholderFighterEntries(set, fighter);
+}
