@@ -210,11 +210,8 @@ void TriangleSpans::Shade(const PixelPipeline& pipeline, const Target& target, c
   kernels_->rows(in, out, jobs, jobCount);
 }
 
-bool TriangleSpans::PointOrigin(const AffineRow& row, uint32_t* u, uint32_t* v) const {
+bool TriangleSpans::LinearPointOrigin(const AffineRow& row, uint32_t* u, uint32_t* v) const {
   const Sampler& t = *sampler_;
-  *u = row.u0;
-  *v = row.v0;
-  if (!t.linear) return true;
   if (!oneToOne_) return false;
   // Linear filtering one to one on texel centres weighs one texel only.
   *u = row.u0 - (1u << (t.shiftU - 1));

@@ -60,8 +60,14 @@ struct TriangleSpans {
   void ShadeRange(const AffineRow& row, uint32_t* pixels, uint16_t* depth, int32_t offset,
                   int32_t count, BlendKind kind, uint32_t alphaRef) const;
   // True when the row samples as point sampling from (*u, *v) on: the point
-  // filter, or the linear one exactly on texel centres one to one.
-  bool PointOrigin(const AffineRow& row, uint32_t* u, uint32_t* v) const;
+  // filter, or the linear one exactly on texel centres one to one. (Asked a
+  // row: the point filter answers without a call.)
+  bool PointOrigin(const AffineRow& row, uint32_t* u, uint32_t* v) const {
+    *u = row.u0;
+    *v = row.v0;
+    return !sampler_->linear || LinearPointOrigin(row, u, v);
+  }
+  bool LinearPointOrigin(const AffineRow& row, uint32_t* u, uint32_t* v) const;
 
   uint32_t du_ = 0, dv_ = 0;
   float dz_ = 0;
