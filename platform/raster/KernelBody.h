@@ -236,6 +236,7 @@ class Fetch {
       if (s.shiftU < 32) u_ -= 1u << (s.shiftU - 1);
       if (s.shiftV < 32) v -= 1u << (s.shiftV - 1);
     }
+    du_ = s.du;
     U_ = u_ + LaneNumbers() * s.du;
     V_ = v + LaneNumbers() * s.dv;
     forward_ = static_cast<int32_t>(s.du) >= 0;
@@ -253,6 +254,33 @@ class Fetch {
       row1_ = texels_ + (((y0 + 1) & rowMask_) << logWidth_);
       fy_ = Both((V_ >> fractionV_) & 0xFF);
     }
+  }
+
+  // How many whole groups of `count` pixels, from here on, read one texel
+  // row by point going forwards with each group's texels in one load of the
+  // row (none round its end, none past it): those take RowGroup.
+  KERNEL_INLINE int ForwardRowGroups(int count) const {
+    if (kind_ != SpanSource::Kind::Row || !near_ || !forward_) return 0;
+    // Group g starts at u_ + g × step; it passes while its first column
+    // leaves a load's room in the row. (Its last lane then lies at most a
+    // group's width of texels further on, short of the row's end: no wrap.)
+    const uint64_t end = uint64_t{width_ - kPixels + 1} << columnShift_;
+    const uint64_t whole = static_cast<uint64_t>(count / kPixels);
+    if (u_ >= end) return 0;
+    const uint64_t step = uint64_t{du_} * kPixels;
+    const uint64_t groups = step == 0 ? whole : (end - 1 - u_) / step + 1;
+    return static_cast<int>(groups < whole ? groups : whole);
+  }
+
+  // The next group as ForwardRowGroups vouches for it: a load of the row and
+  // a shuffle, with no test.
+  KERNEL_INLINE Pixels RowGroup() {
+    const uint32_t low = u_ >> columnShift_;
+    Pixels out = __builtin_shuffle(LoadPixels(texels_ + low), (U_ >> columnShift_) - low);
+    u_ += stepU_;
+    U_ += stepU_;
+    if (modulate_) out = Scale(out, factor_);
+    return out;
   }
 
   // Pixels i to i + n - 1 (n at most a group); the lanes past them hold
@@ -346,7 +374,7 @@ class Fetch {
   Split factor_;
   bool modulate_;
   Pixels U_{}, V_{};
-  uint32_t u_ = 0, stepU_ = 0, stepV_ = 0, lastLane_ = 0;
+  uint32_t u_ = 0, du_ = 0, stepU_ = 0, stepV_ = 0, lastLane_ = 0;
   int columnShift_ = 0, rowShift_ = 0, fractionU_ = 0, fractionV_ = 0;
   uint32_t columnMask_ = 0, rowMask_ = 0, logWidth_ = 0;
   bool forward_ = true;
@@ -400,13 +428,20 @@ KERNEL_INLINE void SpanBody(const SpanSource& source, const SpanTarget& t, int c
   Fetch fetch(source);
   Pixels value = DepthValues(Floats{} + t.z0);
   const Lanes lanes = reinterpret_cast<Lanes>(LaneNumbers());
-  for (int i = 0; i < count; i += kPixels) {
+  // Pixel j of the span at z0 + j × dz, as the per-pixel path has it.
+  const auto sloped = [&](int i) {
+    return DepthValues(t.z0 + __builtin_convertvector(lanes + (t.first + i), Floats) * t.dz);
+  };
+  int i = 0;
+  for (const int quick = fetch.ForwardRowGroups(count) * kPixels; i < quick; i += kPixels) {
+    if constexpr (D == DepthMode::Sloped) value = sloped(i);
+    Output<K, D>(fetch.RowGroup(), t.pixels + i, D == DepthMode::None ? nullptr : t.depth + i, t.alphaRef, value,
+                 t.func, t.write);
+  }
+  for (; i < count; i += kPixels) {
     const int n = count - i < kPixels ? count - i : kPixels;
     const Pixels texels = fetch.Group(i, n);
-    if constexpr (D == DepthMode::Sloped) {
-      // Pixel j of the span at z0 + j × dz, as the per-pixel path has it.
-      value = DepthValues(t.z0 + __builtin_convertvector(lanes + (t.first + i), Floats) * t.dz);
-    }
+    if constexpr (D == DepthMode::Sloped) value = sloped(i);
     uint16_t* depth = D == DepthMode::None ? nullptr : t.depth + i;
     if (n == kPixels) {
       Output<K, D>(texels, t.pixels + i, depth, t.alphaRef, value, t.func, t.write);

@@ -107,14 +107,18 @@ TEST_F(Runs, TexturesOfAnySizeAndContentDrawTheSamePixelsThroughEveryPath) {
     std::function<void(platform::Device&, float w, float h)> draw;
   };
   // Rows long enough to be split into runs: one to one (wrapping round the
-  // texture's end), magnified three times, mirrored, a little minified,
-  // tinted, translucent, untinted again with depth, and on the other blends.
+  // texture's end), magnified three times (and round the end), mirrored, a
+  // little minified, tinted, translucent, untinted again with depth, and on
+  // the other blends.
   const Way ways[] = {
       {"one to one", [](platform::Device& d, float w, float h) {
          Quad(d, 3.5f, 2.5f, 303.5f, 190.5f, 17.5f / w, 3.5f / h, 317.5f / w, 191.5f / h, 0xFFFFFFFFu);
        }},
       {"magnified", [](platform::Device& d, float w, float h) {
          Quad(d, 0, 0, 320, 200, 0.25f / w, 0.5f / h, 107.0f / w, 67.0f / h, 0xFFFFFFFFu);
+       }},
+      {"magnified round the end", [](platform::Device& d, float w, float h) {
+         Quad(d, 0, 0, 320, 200, (w - 40.25f) / w, 0.5f / h, (w + 66.0f) / w, 67.0f / h, 0xFFFFFFFFu);
        }},
       {"mirrored", [](platform::Device& d, float w, float h) {
          Quad(d, 10.5f, 5.5f, 300.5f, 150.5f, 290.5f / w, 0.5f / h, 0.5f / w, 145.5f / h, 0xFFFFFFFFu);
