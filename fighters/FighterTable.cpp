@@ -1,6 +1,7 @@
 #include "battle/fighter/Fighter.h"
 #include "battle/fighter/FighterFactory.h"
 #include "engine/GameState.h"
+#include "fighters/dranet/FighterDranet.h"
 #include "fighters/pelka/FighterPelka.h"
 #include "fighters/tovan/FighterTovan.h"
 
@@ -17,6 +18,7 @@ std::unique_ptr<Fighter> Make() {
 constexpr MakeFighter kFighterClasses[kCharacterCount] = {
     Make<FighterTovan>,
     Make<FighterPelka>,
+    Make<FighterDranet>,
 };
 
 MakeFighter g_standIns[kCharacterCount] = {};
