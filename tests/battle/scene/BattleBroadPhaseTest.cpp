@@ -13,7 +13,6 @@
 #include "battle/scene/BattleDigest.h"
 #include "battle/scene/BattleScene.h"
 #include "engine/GameState.h"
-#include "platform/Faults.h"
 #include "platform/Random.h"
 #include "support/BattleFixture.h"
 #include "support/BattleMatchDriver.h"
@@ -202,7 +201,7 @@ TEST(HitBroadPhase, TheCrowdClashes) {
 
 // The default data's computer matches, played through their first
 // thousands of frames both ways: every frame's digest and hit bounds equal.
-// Nothing is drawn (drawing changes nothing that is compared), which keeps
+// No pixel is drawn (drawing changes nothing that is compared), which keeps
 // the matches quick under the sanitizers.
 TEST(HitBroadPhase, RecordedMatchesPlayAsTheLoopOverAllPairs) {
   struct Match {
@@ -213,6 +212,7 @@ TEST(HitBroadPhase, RecordedMatchesPlayAsTheLoopOverAllPairs) {
   constexpr int kFrames = 1200;
   testsupport::DefaultDataGame game;
   ASSERT_TRUE(game.ready());
+  const testsupport::PixelsSkipped noPixels;
   for (const Match& m : matches) {
     std::vector<uint64_t> digests[2];
     std::vector<HitBox> bounds[2];
@@ -229,13 +229,11 @@ TEST(HitBroadPhase, RecordedMatchesPlayAsTheLoopOverAllPairs) {
       ASSERT_TRUE(testsupport::DefaultDataGame::SetUpMatch());
       testsupport::MatchDriver driver;
       driver.Start();
-      platform::InjectFault("BeginScene", -1);
       std::vector<HitBox>& seen = bounds[enabled];
       driver.Run(kFrames, {}, [&seen](const BattleScene& scene) {
         seen.push_back(scene.hitBounds);
         return false;
       });
-      platform::ClearFaults();
       for (const BattleDigest& digest : driver.digests) digests[enabled].push_back(digest.hash);
     }
     EXPECT_GT(digests[0].size(), 1000u) << int(m.player1) << int(m.player2);
