@@ -2,6 +2,7 @@
 #include "battle/fighter/FighterFactory.h"
 #include "engine/GameState.h"
 #include "fighters/pelka/FighterPelka.h"
+#include "fighters/quilla/FighterQuilla.h"
 #include "fighters/tovan/FighterTovan.h"
 
 namespace {
@@ -17,6 +18,9 @@ std::unique_ptr<Fighter> Make() {
 constexpr MakeFighter kFighterClasses[kCharacterCount] = {
     Make<FighterTovan>,
     Make<FighterPelka>,
+    nullptr,
+    nullptr,
+    Make<FighterQuilla>,
 };
 
 MakeFighter g_standIns[kCharacterCount] = {};

@@ -54,13 +54,15 @@ void UpdateForwardDash(Fighter& f, const ForwardDashStyle& dash) {
     return;
   }
   if (f.Step()) {
-    if (forwardHeld && f.Counter() < dash.repeats) {
-      f.SetFrame(dash.loopFrame);
-      ++f.Counter();
-    } else {
+    if (!forwardHeld || f.Counter() >= dash.repeats) {
       f.SetAction(kDashStop);
+      return;
     }
-  } else if (f.AtEvent(dash.kickFrame)) {
+    f.SetFrame(dash.loopFrame);
+    ++f.Counter();
+    if (!dash.kickOnLoop) return;
+  }
+  if (f.AtEvent(dash.kickFrame)) {
     f.speedX = dash.kickSpeed;
     SpawnDashPuffs(f, dash.puffs, false);
   }

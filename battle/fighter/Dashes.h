@@ -32,6 +32,9 @@ struct ForwardDashStyle {
   // Forward released once the run repeats stops the dash at once; else each
   // run plays out.
   bool releaseStops = true;
+  // The run sent back onto its kick frame kicks off again at once (a class
+  // whose events hold at a frame's first tick, looping onto that frame).
+  bool kickOnLoop = false;
 };
 
 // 200: the run plays once whatever the stick does, then repeats while
