@@ -1,5 +1,12 @@
 #pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <set>
+#include <span>
+
+#include "engine/GameState.h"
+#include "support/TestFighter.h"
 
 class Fighter;
 
@@ -19,5 +26,29 @@ void GenerateCpuFrame(Fighter& f, bool story);
 // Returns the commands written.
 std::set<int> PlayCpuLongRun(Fighter& cpu, Fighter& dummy, int frames, const std::set<int>& codes,
                              int storyCardKinds);
+
+// A class's generator in one game mode over a long run: the codes it may
+// write, and those it must have written by the end (the rarest moves need
+// not come up).
+struct CpuLongRun {
+  const char* name;
+  uint8_t mode;
+  std::set<int> codes;
+  std::set<int> repertoire;
+};
+
+// Each run for 20,000 frames on the class's real moves (fighters of class P
+// made with their side and their own objects), at the top difficulty.
+template <class P>
+void ExpectCpuLongRuns(std::span<const CpuLongRun> runs, int storyCardKinds) {
+  for (const CpuLongRun& run : runs) {
+    SCOPED_TRACE(run.name);
+    FighterTestScope scope(run.mode, REPLAY_RECORD, DIFFICULTY_EXTREME, 77);
+    P cpu(0, false);
+    P dummy(1, false);
+    const std::set<int> seen = PlayCpuLongRun(cpu, dummy, 20000, run.codes, storyCardKinds);
+    for (int code : run.repertoire) EXPECT_TRUE(seen.contains(code)) << code;
+  }
+}
 
 }  // namespace testsupport

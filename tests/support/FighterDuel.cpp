@@ -1,5 +1,7 @@
 #include "support/FighterDuel.h"
 
+#include <gtest/gtest.h>
+
 #include "battle/replay/ReplayRecorder.h"
 #include "support/FightFrame.h"
 
@@ -20,6 +22,25 @@ std::vector<const Projectile*> SpawnedOf(const Fighter& fighter, int16_t action)
   return found;
 }
 
+std::vector<float> SpawnParametersA(const Fighter& fighter, int16_t action) {
+  std::vector<float> values;
+  for (const Projectile* projectile : SpawnedOf(fighter, action)) values.push_back(projectile->SpawnF(0));
+  return values;
+}
+
+void StartFalling(Fighter& f, float height) {
+  f.SetAction(9);
+  f.y = height;
+  f.speedY = 0.0f;
+}
+
+void ReplacePattern(Fighter& f, const std::vector<PatternFileAction>& actions) {
+  f.UnbindPattern();
+  const std::vector<uint8_t> file = TestPatternFile(actions);
+  ASSERT_TRUE(ReadPatternFile(std::span<const uint8_t>(file), &f.actions));
+  f.SetAction(0);
+}
+
 void DuelDriver::Begin(Fighter& p1, Fighter& p2, float apart) {
   p1.SetOpponent(&p2);
   p2.SetOpponent(&p1);
@@ -28,6 +49,17 @@ void DuelDriver::Begin(Fighter& p1, Fighter& p2, float apart) {
   for (int i = 0; i < 4096; ++i) g_replayRecorder.PushRandom(static_cast<uint16_t>(i * 7919 % 32768));
   randomsAtStart_ = g_replayRecorder.randoms.size();
   lowestSpirit = p1.spirit;
+}
+
+void DuelDriver::Prepare(Fighter& p1, const RunStart& start) {
+  p1.spirit = start.spirit;
+  lowestSpirit = start.spirit;
+  p1.skillGauge = start.skillGauge;
+  p1.cardTimer = start.cardTimer;
+  p1.roundsLeft = start.roundsLeft;
+  p1.selectChoice1 = start.choice1;
+  if (start.own) start.own(p1);
+  if (start.air) StartFalling(p1);
 }
 
 void DuelDriver::RunFrame(Fighter& p1, Fighter& p2, uint8_t input) {

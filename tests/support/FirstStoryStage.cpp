@@ -9,20 +9,23 @@
 #include "engine/GameState.h"
 #include "engine/Random.h"
 #include "engine/Trig.h"
+#include "data/fighters/PlaceholderFighter.h"
 #include "support/ArchiveBuilder.h"
 #include "support/FrontEndSceneFixture.h"
 #include "support/GameStateReset.h"
 
 namespace testsupport {
 
-void FirstStoryStageTest::SetUpRun(int character, void (*addEntries)(DefaultDataSet&), int opponent) {
+void FirstStoryStageTest::SetUpRun(int character, int opponent) {
   character_ = character;
   opponent_id_ = opponent;
   opponent_.emplace(std::initializer_list<int>{opponent});
   InitTrigTable();
   ResetGameState();
   DefaultDataSet set;
-  addEntries(set);
+  const PlaceholderFighter* fighter = FindPlaceholderFighter(character);
+  ASSERT_NE(fighter, nullptr) << "no default data for character " << character;
+  AddPlaceholderFighterEntries(set, *fighter);
   AddFighterScriptEntries(set);
   FixtureEntries datab = set.datab;
   datab.push_back(StandInPatternEntry());
@@ -63,7 +66,9 @@ void FirstStoryStageTest::LoadStageOne(uint8_t replayState) {
   g_selectedCharacter[0] = static_cast<uint8_t>(character_);
   g_storyStage = 1;
   ResetBattleStatics();
-  SeedRand(1);
+  // The playback runs on another seed, as the replay list starts it: what it
+  // plays must come from the streams, never from the generator.
+  SeedRand(replayState == REPLAY_PLAYBACK ? 77 : 1);
   ASSERT_TRUE(LoadCharacter());
   ASSERT_TRUE(LoadStage());
   g_replayState = replayState;
@@ -75,6 +80,9 @@ void FirstStoryStageTest::Unload() {
 }
 
 FirstStoryStageTest::Played FirstStoryStageTest::Play(bool keys) {
+  // The scenes and the fight are compared by their logic, which runs on
+  // every frame; drawing every other one is enough.
+  const HalfFrameRate halfRate;
   MatchDriver driver;
   BattleScene& scene = driver.Start();
   Played run;

@@ -22,14 +22,14 @@ namespace testsupport {
 // each broken card and declares its card whenever its round has one.
 class FirstStoryStageTest : public GraphicsTest {
  protected:
-  // Character `character` with the entries `addEntries` makes, against its
-  // first opponent `opponent`.
-  void SetUpRun(int character, void (*addEntries)(DefaultDataSet&), int opponent);
+  // Character `character` with its entries of the default data set, against
+  // its first opponent `opponent`.
+  void SetUpRun(int character, int opponent);
   void TearDown() override;
 
-  // The stage set up as the loading scene does it, from the same seed. A
-  // playback takes its match from the streams the recording left, not from a
-  // replay file.
+  // The stage set up as the loading scene does it; a playback from another
+  // seed than the recording. A playback takes its match from the streams the
+  // recording left, not from a replay file.
   void LoadStageOne(uint8_t replayState);
   // The stage's fighters and background deleted, for another load.
   void Unload();

@@ -16,51 +16,11 @@ using pelkatest::Pelka;
 
 // Player 1 with the card's gauges full enough and its card timer running
 // well past any card.
-struct CardDuel {
-  explicit CardDuel(float apart = 320.0f) : duel(apart) {
-    Pelka& f = duel.p1;
-    f.spirit = 1000;
-    f.spiritPrevious = 1000;
-    f.skillGauge = 300.0f;
-    f.cardTimer = 5000;
+struct CardDuel : testsupport::CardRun<Duel> {
+  explicit CardDuel(float apart = 320.0f) : CardRun(apart) {
+    duel.p1.spiritPrevious = 1000;
+    duel.p1.cardTimer = 5000;
   }
-  // The fighter's table replaced by `actions`, as a data set without some
-  // of them (or with other frames) would give it.
-  static void UseActions(Pelka& f, const std::vector<PatternFileAction>& actions) {
-    f.UnbindPattern();
-    const std::vector<uint8_t> file = testsupport::TestPatternFile(actions);
-    ASSERT_TRUE(ReadPatternFile(std::span<const uint8_t>(file), &f.actions));
-    f.SetAction(0);
-  }
-  // Every spirit spending summed, so the refill between spendings hides none.
-  void Frame() {
-    const int16_t before = duel.p1.spirit;
-    duel.Frame();
-    if (duel.p1.spirit < before) spent += before - duel.p1.spirit;
-    maxFreeze = std::max(maxFreeze, duel.p1.freezeTimePrevious);
-  }
-  // Frames until player 1 is in none of `through` (at most `limit`); the
-  // frames played.
-  int Until(const std::vector<int16_t>& through, int limit = 1200) {
-    auto inCard = [&] {
-      for (int16_t a : through)
-        if (duel.p1.action == a) return true;
-      return false;
-    };
-    int frames = 0;
-    for (; frames < limit && inCard(); ++frames) Frame();
-    return frames;
-  }
-  // `action` from its start, until it and the actions it goes through end.
-  int Run(int16_t action, std::vector<int16_t> through = {}) {
-    duel.p1.SetAction(action);
-    through.push_back(action);
-    return Until(through);
-  }
-
-  Duel duel;
-  int spent = 0;
-  int16_t maxFreeze = 0;
 };
 
 // Each of the player's cards: its flash freezes the opponent, what it costs
@@ -490,7 +450,7 @@ TEST(FighterPelkaCards, MissingActionsOrFramesNeverBreakACard) {
       Duel duel;
       g_difficulty = DIFFICULTY_EXTREME;
       InitTrigTable();
-      CardDuel::UseActions(duel.p1, *table);
+      testsupport::ReplacePattern(duel.p1, *table);
       duel.p1.cardTimer = 5000;
       duel.p1.y = 200.0f;
       duel.p1.SetAction(card);

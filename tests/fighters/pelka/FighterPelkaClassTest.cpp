@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "PelkaDuel.h"
+#include "support/MovementChecks.h"
 #include "battle/objects/Camera.h"
 #include "engine/Trig.h"
 #include "engine/data/ImageSet.h"
@@ -13,18 +13,6 @@
 namespace {
 
 using namespace pelkatest;
-
-TEST(FighterPelkaClass, Identity) {
-  testsupport::FighterTestScope scope;
-  FighterPelka f;
-  EXPECT_STREQ(f.dataKey, "pelka");
-  EXPECT_STREQ(f.fileKey, "01");
-  EXPECT_EQ(f.imageCount, 665);
-  EXPECT_EQ(f.portraitCount, 10);
-  EXPECT_EQ(f.storyStage, 1);
-  const uint8_t stages[10] = {4, 4, 4, 4, 4, 4, 4, 1, 1, 3};
-  EXPECT_EQ(std::memcmp(f.stageImageCounts, stages, sizeof stages), 0);
-}
 
 // The round reset clears the class's fields and lays out the ring band's
 // colours, reciprocal w and texture coordinates; the story overlay stays.
@@ -136,17 +124,7 @@ TEST(FighterPelkaClass, DistanceTimer) {
 }
 
 // Standing still ends a dash's momentum; moving keeps it.
-TEST(FighterPelkaClass, DashMomentumEndsAtRest) {
-  Duel duel;
-  Pelka& f = duel.p1;
-  f.dashMomentum = 1;
-  f.speedX = 0.5f;
-  f.UpdateAfterMove();
-  EXPECT_EQ(f.dashMomentum, 1);
-  f.speedX = 0.0f;
-  f.UpdateAfterMove();
-  EXPECT_EQ(f.dashMomentum, 0);
-}
+TEST(FighterPelkaClass, DashMomentumEndsAtRest) { testsupport::ExpectDashMomentumEndsAtRest<Duel>(); }
 
 class StripCatcher : public DrawCallObserver {
  public:

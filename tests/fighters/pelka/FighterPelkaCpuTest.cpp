@@ -602,34 +602,23 @@ TEST(FighterPelkaCpu, StoryComputer) {
   });
 }
 
-// The codes each generator may write: the commands of move selection and,
-// for the story computer, its card's moves instead of the player's cards.
-const std::set<int> kCodes = {0, 1, 2, 3, 4, 5, 13, 20, 21, 23, 30, 31, 50, 51, 100, 101, 103};
-const std::set<int> kStoryCodes = {0,  1,   2,   3,   4,   5,   20,  21,  30,  31,  50,
-                                   51, 100, 101, 200, 210, 211, 220, 221, 225, 230};
-
-// Both generators against a moving dummy for 20,000 frames, on her real
-// moves; the versus run plays the declaration and the cards, the story run
-// the card's own moves of slots 0 to 3.
+// Both generators against a moving dummy, on her real moves; the versus run
+// plays the declaration and the cards, the story run the card's own moves of
+// slots 0 to 3. The codes each may write: the commands of move selection
+// and, for the story computer, its card's moves instead of the player's
+// cards.
 TEST(FighterPelkaCpu, LongRunsAgainstAMovingDummy) {
-  struct LongRun {
-    const char* name;
-    uint8_t mode;
-    const std::set<int>* codes;
-    std::set<int> repertoire;  // the rarest moves need not come up
+  const testsupport::CpuLongRun runs[] = {
+      {"versus",
+       MODE_VS_CPU,
+       {0, 1, 2, 3, 4, 5, 13, 20, 21, 23, 30, 31, 50, 51, 100, 101, 103},
+       {1, 2, 3, 4, 5, 13, 20, 23, 31, 51, 100, 101, 103}},
+      {"story",
+       MODE_STORY,
+       {0, 1, 2, 3, 4, 5, 20, 21, 30, 31, 50, 51, 100, 101, 200, 210, 211, 220, 221, 225, 230},
+       {1, 2, 3, 4, 5, 20, 30, 31, 51, 100, 200, 210, 211, 221, 225, 230}},
   };
-  const LongRun runs[] = {
-      {"versus", MODE_VS_CPU, &kCodes, {1, 2, 3, 4, 5, 13, 20, 23, 31, 51, 100, 101, 103}},
-      {"story", MODE_STORY, &kStoryCodes, {1, 2, 3, 4, 5, 20, 30, 31, 51, 100, 200, 210, 211, 221, 225, 230}},
-  };
-  for (const LongRun& run : runs) {
-    SCOPED_TRACE(run.name);
-    testsupport::FighterTestScope scope(run.mode, REPLAY_RECORD, DIFFICULTY_EXTREME, 77);
-    pelkatest::Pelka cpu(0, false);
-    pelkatest::Pelka dummy(1, false);
-    const std::set<int> seen = testsupport::PlayCpuLongRun(cpu, dummy, 20000, *run.codes, 4);
-    for (int code : run.repertoire) EXPECT_TRUE(seen.contains(code)) << code;
-  }
+  testsupport::ExpectCpuLongRuns<pelkatest::Pelka>(runs, 4);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "PelkaDuel.h"
+#include "support/ScriptedRuns.h"
 #include "battle/objects/PatternData.h"
 #include "engine/GameState.h"
 
@@ -184,27 +185,12 @@ TEST(FighterPelkaMoveRules, Gates) {
 
 // The story computer's card codes, which only its generator writes.
 TEST(FighterPelkaMoveRules, StoryCardCodes) {
-  struct Case {
-    uint8_t code;
-    uint8_t difficulty;
-    bool air;
-    int16_t action;  // 0 or 9: nothing starts
+  const testsupport::StoryCardCode cases[] = {
+      {230, false, 760, 1}, {221, false, 752, 1}, {220, false, 751, 1}, {225, false, 754, 1},
+      {200, false, 731, 1}, {210, false, 741, 1}, {211, false, 742, 1}, {211, false, 742, 3},
+      {211, false, 743, 0}, {200, true, 9, 1}, {201, false, 0, 1},
   };
-  const Case cases[] = {
-      {230, 1, false, 760}, {221, 1, false, 752}, {220, 1, false, 751}, {225, 1, false, 754},
-      {200, 1, false, 731}, {210, 1, false, 741}, {211, 1, false, 742}, {211, 3, false, 742},
-      {211, 0, false, 743}, {200, 1, true, 9},    {201, 1, false, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << int{c.code} << " at difficulty " << int{c.difficulty});
-    Duel duel;
-    g_difficulty = c.difficulty;
-    Pelka& f = duel.p1;
-    if (c.air) StartFalling(f);
-    f.command = c.code;
-    f.SelectMove();
-    EXPECT_EQ(f.action, c.action);
-  }
+  testsupport::ExpectStoryCardCodes<Duel>(cases);
 }
 
 }  // namespace

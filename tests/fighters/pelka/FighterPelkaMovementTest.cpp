@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PelkaDuel.h"
+#include "support/MovementChecks.h"
 
 namespace {
 
@@ -8,115 +9,41 @@ using namespace pelkatest;
 
 // Nothing changes in an update held by her own hit-stop or the opponent's
 // freeze, not even the tick.
-TEST(FighterPelkaMovement, HeldUpdatesChangeNothing) {
-  for (int held : {0, 1}) {
-    Duel duel;
-    Pelka& f = duel.p1;
-    f.SetAction(200);
-    if (held == 0) f.hitStop = 3;
-    else duel.p2.freezeTimePrevious = 5;
-    f.UpdateAction();
-    EXPECT_EQ(f.tick, 0);
-    EXPECT_EQ(f.afterimageTime, 0);
-    EXPECT_EQ(f.dashMomentum, 0);
-  }
-}
+TEST(FighterPelkaMovement, HeldUpdatesChangeNothing) { testsupport::ExpectHeldUpdatesChangeNothing<Duel>(); }
 
 // A jump becomes its high form on the high-jump command of the frame, or
 // when it starts out of a dash.
 TEST(FighterPelkaMovement, JumpsBecomeHighJumps) {
-  struct Case {
-    int16_t jump;
-    uint8_t command;
-    int8_t sliding;
-    int16_t expected;
-  };
-  const Case cases[] = {
+  const testsupport::JumpForm cases[] = {
       {6, CMD_HIGH_JUMP_UP, 0, 204}, {7, CMD_HIGH_JUMP_FORWARD, 0, 205}, {8, CMD_HIGH_JUMP_BACK, 0, 206},
       {6, 0, 1, 204},                {7, 0, 1, 205},                     {8, 0, 1, 206},
       {7, CMD_HIGH_JUMP_UP, 0, 7},   {6, 0, 0, 6},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.jump << " command " << int{c.command} << " sliding " << int{c.sliding});
-    Duel duel;
-    Pelka& f = duel.p1;
-    f.SetAction(c.jump);
-    f.command = c.command;
-    f.dashMomentum = c.sliding;
-    f.UpdateAction();
-    EXPECT_EQ(f.action, c.expected);
-  }
+  testsupport::ExpectJumpForms<Duel>(cases);
 }
 
 // Take-off as the jump enters frame 4, the last two frames repeating in the
 // air, the landing; the high jumps trail and graze while they rise.
 TEST(FighterPelkaMovement, JumpFlights) {
-  struct Case {
-    int16_t action;
-    float speedX;
-    float speedY;
-    float gravity;
-  };
-  const Case cases[] = {{6, 0.0f, 16.0f, 0.75f},   {7, 5.0f, 16.0f, 0.75f},    {8, -4.0f, 16.0f, 0.75f},
-                        {204, 0.0f, 21.0f, 0.75f}, {205, 10.0f, 16.0f, 0.7f}, {206, -10.0f, 16.0f, 0.7f}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.action);
-    Duel duel(600.0f);
-    Pelka& f = duel.p1;
-    f.SetAction(c.action);
-    int frames = 0;
-    while (f.frameIndex < 4 && frames++ < 50) {
-      EXPECT_EQ(f.y, 0.0f);
-      duel.Frame();
-    }
-    EXPECT_EQ(f.speedX, c.speedX);
-    EXPECT_EQ(f.speedY, c.speedY);
-    EXPECT_EQ(f.gravity, c.gravity);
-    const bool high = c.action >= 204;
-    EXPECT_EQ(f.afterimageTime > 0, high);
-    EXPECT_EQ(f.actionTimer > 0, high);
-    while (f.action == c.action && frames++ < 400) {
-      duel.Frame();
-      EXPECT_LT(f.frameIndex, f.frameCount);
-    }
-    EXPECT_EQ(f.action, 10);
-    EXPECT_EQ(f.y, 0.0f);
-  }
+  const testsupport::JumpFlight cases[] = {
+      {6, 4, 0.0f, 16.0f, 0.75f, false, false},  {7, 4, 5.0f, 16.0f, 0.75f, false, false},
+      {8, 4, -4.0f, 16.0f, 0.75f, false, false}, {204, 4, 0.0f, 21.0f, 0.75f, true, true},
+      {205, 4, 10.0f, 16.0f, 0.7f, true, true},  {206, 4, -10.0f, 16.0f, 0.7f, true, true}};
+  testsupport::ExpectJumpFlights<Duel>(cases);
 }
 
 // In frame 4, rising slower than 4 shows frame 5 at once in 6, 7, 204 and
 // 205; the backward jumps wait for the animation.
 TEST(FighterPelkaMovement, JumpApex) {
-  for (int16_t action : {6, 7, 8, 204, 205, 206}) {
-    SCOPED_TRACE(action);
-    Duel duel;
-    Pelka& f = duel.p1;
-    f.SetAction(action);
-    f.SetFrame(4);
-    f.y = 100.0f;
-    f.speedY = 3.0f;
-    f.gravity = 0.75f;
-    f.UpdateAction();
-    EXPECT_EQ(f.frameIndex, action == 8 || action == 206 ? 4 : 5);
-  }
+  const testsupport::JumpApex cases[] = {{6, 5}, {7, 5}, {8, 4}, {204, 5}, {205, 5}, {206, 4}};
+  testsupport::ExpectJumpApexes<Duel>(cases, 0.75f);
 }
 
 // A landing ends crouching while the stick is held up or down, else in the
 // standing-up frames.
 TEST(FighterPelkaMovement, LandingEndsByTheStick) {
-  for (int32_t stickY : {0, 1, -1}) {
-    SCOPED_TRACE(stickY);
-    Duel duel;
-    Pelka& f = duel.p1;
-    f.SetAction(10);
-    f.speedX = 5.0f;
-    f.stickY = stickY;
-    for (int i = 0; i < 100 && f.action == 10; ++i) {
-      f.UpdateAction();
-      if (f.action == 10) { EXPECT_EQ(f.speedX, 0.0f); }
-    }
-    EXPECT_EQ(f.action, stickY == 0 ? 3 : 2);
-  }
+  const testsupport::LandingEnd cases[] = {{0, 3}, {1, 2}, {-1, 2}};
+  testsupport::ExpectLandingEnds<Duel>(cases);
 }
 
 // The forward dash kicks off at 15 in frame 2 and slows by 0.5 a frame while

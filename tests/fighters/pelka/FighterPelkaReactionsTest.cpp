@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "PelkaDuel.h"
+#include "support/ReactionChecks.h"
 
 namespace {
 
@@ -173,29 +174,10 @@ TEST(FighterPelkaReactions, GuardPush) {
 // declaration, or gets up for a phase without a card; a fighter with rounds
 // left gets up once the opponent is free; with none it stays down.
 TEST(FighterPelkaReactions, DownAfterTheRound) {
-  struct Case {
-    uint8_t mode;
-    int8_t isCpu;
-    int8_t roundsLeft;
-    uint8_t kind;
-    int16_t expected;
-  };
-  const Case cases[] = {{MODE_STORY, 1, 1, 2, 796}, {MODE_STORY, 1, 1, 1, 796}, {MODE_STORY, 1, 1, 0, 95},
-                        {MODE_VS_PLAYER, 0, 1, 2, 95}, {MODE_VS_PLAYER, 0, 0, 0, 99}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << int{c.mode} << " kind " << int{c.kind} << " rounds " << int{c.roundsLeft});
-    Duel duel;
-    g_gameMode = c.mode;
-    Pelka& f = duel.p1;
-    f.isCpu = c.isCpu;
-    f.roundsLeft = c.roundsLeft;
-    f.cardKind[1] = c.kind;
-    f.upright = 0;
-    f.SetAction(99);
-    for (int i = 0; i < 200 && f.action == 99; ++i) f.UpdateAction();
-    EXPECT_EQ(f.action, c.expected);
-    EXPECT_EQ(f.upright, c.expected == 95 ? 1 : 0);
-  }
+  const testsupport::DownAfterTheRound cases[] = {
+      {MODE_STORY, 1, 1, 2, 0, 796},     {MODE_STORY, 1, 1, 1, 0, 796},     {MODE_STORY, 1, 1, 0, 0, 95},
+      {MODE_VS_PLAYER, 0, 1, 2, 0, 95}, {MODE_VS_PLAYER, 0, 0, 0, 0, 99}};
+  testsupport::ExpectDownAfterTheRound<Duel>(cases);
 }
 
 }  // namespace

@@ -38,32 +38,17 @@ TEST_F(PelkaStoryTest, EachBattleStageIsSetUpWithItsGroundCameraPlacesAndRounds)
   }
 }
 
+// The story table's card lists, but the fourth stage's last card has 7500
+// life.
 TEST_F(PelkaStoryTest, TheCardListsFollowTheDifficulty) {
-  const testsupport::StoryCardEntry entries[] = {
-      {1, 2, 3, {4000, 0, 0, 0, 0, 0, 0}},
-      {1, 2, 2, {5000, 1, 2, 0, 100000, 2400, 41}},  // bonus 100000 lost by 41 a frame
-      {1, 2, 1, {5000, 2, 6, 1, 100000, 2400, 41}},
-      {3, 0, 3, {6000, 0, 0, 0, 0, 0, 0}},
-      {5, 3, 4, {5000, 2, 47, 1, 750000, 2400, 312}},
-      {7, 1, 6, {2500, 2, 81, 1, 750000, 2400, 312}},
-      {7, 0, 1, {10000, 2, 96, 5, 500000, 4800, 104}},  // the last card runs twice as long
-  };
-  ExpectCardLists(entries);
+  ExpectCardLists(testsupport::WithRowLife(testsupport::StoryCardRows(), 4, 1, 7500));
 }
 
 TEST_F(PelkaStoryTest, TheFirstTitleLeapsHerInThenTheOpponentFollows) { ExpectFirstTitleAndEntrances(); }
 
 TEST_F(PelkaStoryTest, AFullRunPlaysEveryStagesBlocksAndReachesTheLastEnding) {
-  struct StageRun {
-    int stage;
-    std::vector<int16_t> before, after;  // blocks started before and after the fight
-    std::vector<std::string> slidesBefore, slidesAfter;
-    std::vector<int> grounds;  // backgrounds loaded during the scene
-    int8_t nextStage;
-    uint8_t nextStep;
-  };
   const std::vector<std::string> bothOut = {"self out", "opponent out"};
-  const std::vector<StageRun> run = {
+  const testsupport::StoryStageRun run[] = {
       {1, {100, 0, 1}, {2}, bothOut, {"self in 5 speaking", "opponent in 8"}, {}, 2, 10},
       {2, {101, 3, 4}, {5}, bothOut, {"self in 3 speaking", "opponent in 8"}, {}, 3, 20},
       {3, {102, 6, 7}, {8}, bothOut, {"self in 0", "opponent in 8 speaking"}, {}, 4, 30},
@@ -73,46 +58,7 @@ TEST_F(PelkaStoryTest, AFullRunPlaysEveryStagesBlocksAndReachesTheLastEnding) {
        {8}, 7, 60},
       {7, {106, 17}, {}, bothOut, {}, {}, 10, 64},
   };
-  g_storyContinues = 3;
-  g_storyLives = 2;
-  for (const StageRun& s : run) {
-    SCOPED_TRACE(s.stage);
-    ASSERT_EQ(p1.storyStage, s.stage);
-    SetUpStage(s.stage);
-    services.started.clear();
-    services.slides.clear();
-    services.loadedStages.clear();
-    ASSERT_GT(RunScene(), 0);
-    EXPECT_EQ(services.started, s.before);
-    EXPECT_EQ(services.slides, s.slidesBefore);
-    EXPECT_EQ(services.loadedStages, s.grounds);
-    EXPECT_EQ(p1.x, 480.0f);
-    EXPECT_EQ(p2.x, 800.0f);
-    EXPECT_EQ(g_cameraFixed, 0);
-    EXPECT_EQ(g_screenFadeAlpha, 0);
-    // The fight, won; the battle comes back to the scene.
-    services.started.clear();
-    services.slides.clear();
-    ASSERT_GT(RunScene(), 0);
-    EXPECT_EQ(services.started, s.after);
-    EXPECT_EQ(services.slides, s.slidesAfter);
-    EXPECT_EQ(p1.storyStage, s.nextStage);
-    EXPECT_EQ(p1.talkPhase, s.nextStep);
-  }
-  EXPECT_EQ(g_storyLives, 3);  // the third stage's closing gave one
-  EXPECT_EQ(g_screenFadeColour, 0xFFFFFFu);
-  EXPECT_EQ(g_screenFadeAlpha, 255);
-
-  // The ending scene: three pictures under black, the last one out to white.
-  SetUpStage(10);
-  services.started.clear();
-  ASSERT_GT(RunScene(), 0);
-  EXPECT_EQ(services.started, (std::vector<int16_t>{109, 22, 23, 24}));
-  EXPECT_EQ(p1.storyScene.overlayAlpha[0], 0);
-  EXPECT_EQ(p1.storyScene.overlayAlpha[1], 0);
-  EXPECT_EQ(p1.storyScene.overlayAlpha[2], 255);
-  EXPECT_EQ(g_screenFadeAlpha, 255);
-  EXPECT_FALSE(services.windowOn);
+  ExpectFullRun(run, {109, 22, 23, 24});
 }
 
 // The sixth stage's white flash: the ground changes and both are placed
@@ -139,43 +85,13 @@ TEST_F(PelkaStoryTest, TheSixthStageChangesGroundUnderAWhiteFlash) {
 }
 
 TEST_F(PelkaStoryTest, ASpentContinueEndsTheRunEarly) {
-  struct Case {
-    int stage;
-    int8_t continues;
-    int frames;  // after the fight
-    int8_t nextStage;
-    uint8_t nextStep;
-    std::vector<int16_t> closing;
-    std::vector<int16_t> ending;  // the ending's blocks
+  const testsupport::ContinueEnding cases[] = {
+      {5, 2, 121, 8, 70, {}, {}, {107, 20}},
+      {6, 0, 121, 9, 80, {}, {}, {108, 21}},
+      {5, 3, 33, 6, 50, {13}, {"self in 6", "opponent in 8 speaking"}, {}},
+      {6, 3, 33, 7, 60, {16}, {"self in 1", "opponent in 8 speaking"}, {}},
   };
-  const std::vector<Case> cases = {
-      {5, 2, 121, 8, 70, {}, {107, 20}},
-      {6, 0, 121, 9, 80, {}, {108, 21}},
-      {5, 3, 33, 6, 50, {13}, {}},
-      {6, 3, 33, 7, 60, {16}, {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "stage " << c.stage << " continues " << int{c.continues});
-    SetUpStage(c.stage);
-    ASSERT_GT(RunScene(), 0);
-    g_storyContinues = c.continues;
-    services.started.clear();
-    EXPECT_EQ(RunScene(), c.frames);
-    EXPECT_EQ(p1.storyStage, c.nextStage);
-    EXPECT_EQ(p1.talkPhase, c.nextStep);
-    EXPECT_EQ(services.started, c.closing);
-    if (c.ending.empty()) continue;
-
-    // Its ending: one picture, faded out after the block.
-    SetUpStage(c.nextStage);
-    EXPECT_EQ(p1.storyScene.overlayAlpha[0], 255);
-    services.started.clear();
-    const int frames = RunScene();
-    EXPECT_EQ(services.started, c.ending);
-    EXPECT_EQ(frames, 3 + 1 + 51);  // opening, picture and block start, the block, the fade
-    EXPECT_EQ(p1.storyScene.overlayAlpha[0], 0);
-    EXPECT_FALSE(services.windowOn);
-  }
+  ExpectContinueEndings(cases);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 
 #include "data/fighters/pelka/PelkaPattern.h"
 #include "fighters/pelka/FighterPelka.h"
@@ -9,12 +8,8 @@
 // in the battle's order (testsupport::FighterDuel).
 namespace pelkatest {
 
-using namespace testsupport::duelinput;
-using testsupport::StillObject;
+using namespace testsupport::duelnames;
 using Pelka = testsupport::DuelFighter<FighterPelka, PelkaPatternActions>;
 using Duel = testsupport::FighterDuel<Pelka>;
-
-// Falling from a jump at `height`, not yet moving.
-void StartFalling(Pelka& f, float height = 200.0f);
 
 }  // namespace pelkatest

@@ -1,15 +1,11 @@
 #pragma once
-#include <gtest/gtest.h>
-
-#include <array>
-#include <memory>
 #include <span>
 #include <vector>
 
 #include "battle/fighter/Projectile.h"
 #include "battle/objects/PatternFile.h"
-#include "engine/Trig.h"
 #include "fighters/pelka/ProjectilePelka.h"
+#include "support/ObjectsFixture.h"
 #include "support/TestFighter.h"
 #include "PelkaDuel.h"
 
@@ -38,48 +34,19 @@ inline void UseActions(Pelka& fighter, const std::vector<PatternFileAction>& act
   fighter.ResetForRound();
 }
 
+// A pelka with her own objects, on the plain table of actions.
+struct PelkaOwner : Pelka {
+  explicit PelkaOwner(int8_t newSide) : Pelka(newSide, false) { UseActions(*this); }
+};
+
 // Two pelkas facing each other; player 1's objects are spawned and updated
 // by hand.
-struct PelkaObjects : ::testing::Test {
-  PelkaObjects() {
-    InitTrigTable();
-    UseActions(p1);
-    UseActions(p2);
-    p1.SetOpponent(&p2);
-    p2.SetOpponent(&p1);
-  }
-
+struct PelkaObjects : testsupport::ObjectsTest<PelkaOwner> {
   // As the moves spawn them: the spawn record's first words, then the spawn.
   Projectile* Spawn(int16_t action, float atX = 480.0f, float atY = 100.0f, float a = 0.0f, float b = 0.0f,
                     int8_t facing = 1, int8_t layer = 1) {
-    p1.SetSpawnF(0, a);
-    p1.SetSpawnF(1, b);
-    return p1.SpawnProjectile(action, atX, atY, facing, layer);
+    return SpawnObject(action, atX, atY, a, b, facing, layer);
   }
-  void Run(int frames = 1) {
-    for (int i = 0; i < frames; ++i) p1.projectiles->Update();
-  }
-  bool Alive(const Projectile* p) const {
-    for (int layer = 0; layer < 4; ++layer)
-      for (const auto& live : p1.projectiles->layers[layer])
-        if (live.get() == p) return true;
-    return false;
-  }
-  std::vector<const Projectile*> Live(int16_t action) const { return testsupport::SpawnedOf(p1, action); }
-  std::vector<int16_t> LayerActions(int layer) const {
-    std::vector<int16_t> numbers;
-    for (const auto& live : p1.projectiles->layers[layer]) numbers.push_back(live->action);
-    return numbers;
-  }
-  // The owner in `action` at `frame`.
-  void Pose(int16_t action, int16_t frame = 0) {
-    p1.SetAction(action);
-    if (frame != 0) p1.SetFrame(frame);
-  }
-
-  testsupport::FighterTestScope scope;
-  Pelka p1{0, false};
-  Pelka p2{1, false};
 };
 
 }  // namespace pelkatest

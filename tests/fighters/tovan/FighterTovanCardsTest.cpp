@@ -12,43 +12,13 @@ namespace {
 
 using namespace tovantest;
 
-// The fighter's table replaced by `actions`, as a data set without them (or
-// with other frames) would give it.
-void UseActions(Tovan& f, const std::vector<PatternFileAction>& actions) {
-  f.UnbindPattern();
-  const std::vector<uint8_t> file = testsupport::TestPatternFile(actions);
-  ASSERT_TRUE(ReadPatternFile(std::span<const uint8_t>(file), &f.actions));
-  f.SetAction(0);
-}
-
 PatternFileAction* Find(std::vector<PatternFileAction>& actions, uint32_t number) {
   for (PatternFileAction& action : actions)
     if (action.number == number) return &action;
   return nullptr;
 }
 
-// Player 1 with spirit and gauge for a card; every frame's spirit spending
-// is summed, so the gauge's refill between spendings does not hide any.
-struct CardRun {
-  CardRun() {
-    duel.p1.spirit = 1000;
-    duel.p1.skillGauge = 300.0f;
-  }
-  void Frame(uint8_t input = N) {
-    const int16_t before = duel.p1.spirit;
-    duel.Frame(input);
-    if (duel.p1.spirit < before) spent += before - duel.p1.spirit;
-    maxFreeze = std::max(maxFreeze, duel.p1.freezeTimePrevious);
-  }
-  // Frames until player 1 stands again, at most `limit`.
-  void UntilStanding(int limit = 600) {
-    for (int i = 0; i < limit && duel.p1.action != 0; ++i) Frame();
-  }
-
-  Duel duel;
-  int spent = 0;
-  int16_t maxFreeze = 0;
-};
+using CardRun = testsupport::CardRun<Duel>;
 
 // Updates a pass through frames 10 and 11 of `action` takes.
 int PassTicks(const Tovan& f, int16_t action) {
@@ -131,7 +101,7 @@ TEST(FighterTovanCards, RainsFireEightOrbsWhateverTheFrameLengths) {
       PatternFileAction* card = Find(actions, static_cast<uint32_t>(c.action));
       ASSERT_NE(card, nullptr);
       for (int i = 0; i < 3; ++i) card->frames[static_cast<size_t>(10 + i)].head.duration = length[i];
-      UseActions(f, actions);
+      testsupport::ReplacePattern(f, actions);
       f.SetAction(c.action);
       if (air) f.y = 150.0f;
       int updates = 0;
@@ -183,7 +153,7 @@ TEST(FighterTovanCards, DamagedDataNeverBreaksACard) {
       SCOPED_TRACE(testing::Message() << damage.name << ", " << action);
       Duel duel(320.0f, false);
       Tovan& f = duel.p1;
-      UseActions(f, actions);
+      testsupport::ReplacePattern(f, actions);
       f.spirit = 1000;
       f.skillGauge = 300.0f;
       f.cardTimer = 2000;

@@ -1,33 +1,27 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 #include "TovanDuel.h"
 #include "battle/fighter/FighterFactory.h"
+#include "fighters/tovan/ProjectileTovan.h"
 #include "support/FightFrame.h"
+#include "support/MovementChecks.h"
 
 namespace {
 
 using namespace tovantest;
 
-TEST(FighterTovanClass, FactoryRowAndConstants) {
-  EXPECT_TRUE(IsFighterBuilt(0));
+// Its keys and counts are checked with every built character's.
+TEST(FighterTovanClass, FactoryRow) {
   EXPECT_FALSE(IsFighterBuilt(-1));
   EXPECT_FALSE(IsFighterBuilt(kCharacterCount));
   std::unique_ptr<Fighter> made = CreateFighter(0);
   auto* tovan = dynamic_cast<FighterTovan*>(made.get());
   ASSERT_NE(tovan, nullptr);
-  EXPECT_STREQ(tovan->dataKey, "tovan");
-  EXPECT_STREQ(tovan->fileKey, "00");
-  EXPECT_EQ(tovan->imageCount, 647);
-  EXPECT_EQ(tovan->portraitCount, 10);
-  EXPECT_EQ(tovan->storyStage, 1);
-  EXPECT_EQ(tovan->shadowOffsetY, -10.0f);
-  const uint8_t stages[] = {4, 4, 4, 4, 4, 4, 4, 1, 1, 3};
-  EXPECT_EQ(std::memcmp(tovan->stageImageCounts, stages, sizeof stages), 0);
   // The objects it makes are its own class's, which knows its fields.
-  EXPECT_EQ(SharedFieldsOf(tovan), static_cast<TovanSharedFields*>(tovan));
+  EXPECT_EQ(tovan->characterId, FighterTovan::kCharacterId);
+  EXPECT_EQ(ProjectileTovan(tovan).OwnerAs<FighterTovan>(), tovan);
 }
 
 // After play the round reset leaves the class as a fresh one, but for the
@@ -83,15 +77,7 @@ TEST(FighterTovanClass, DistanceTimer) {
   }
 }
 
-TEST(FighterTovanClass, DashMomentumLastsWhileMoving) {
-  for (float speed : {0.0f, 0.01f, -0.5f}) {
-    Duel duel;
-    duel.p1.dashMomentum = 1;
-    duel.p1.speedX = speed;
-    duel.p1.UpdateAfterMove();
-    EXPECT_EQ(duel.p1.dashMomentum, speed == 0.0f ? 0 : 1) << speed;
-  }
-}
+TEST(FighterTovanClass, DashMomentumLastsWhileMoving) { testsupport::ExpectDashMomentumEndsAtRest<Duel>(); }
 
 // One flash per guard, in front at the height of the first guard action; a
 // mirror match keeps the two fighters' latches apart.

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <set>
-#include <tuple>
 
 #include "TovanDuel.h"
 #include "engine/Random.h"
@@ -12,34 +11,24 @@ namespace {
 
 using namespace tovantest;
 
-// The codes each generator may write: the commands of move selection and,
-// for the story computer, its card moves instead of the player's cards.
-const std::set<int> kCodes = {0, 1, 2, 3, 4, 5, 10, 11, 13, 20, 21, 30, 31, 40, 41, 100, 101, 103};
-const std::set<int> kStoryCodes = {0,  1,  2,  3,   4,   5,   10,  11,  20,  21,  30,  31,
-                                   40, 41, 100, 101, 200, 205, 206, 207, 208, 210, 220, 230};
-
 // Seeds far apart: the generator's first values after small seeds are small.
 void SeedSpread(uint32_t i) { SeedRand(i * 2654435761u); }
 
-// Both generators against a moving dummy for 20,000 frames, on its real
-// moves, through the input step.
+// Both generators against a moving dummy, on its real moves, through the
+// input step: the commands of move selection and, for the story computer,
+// its card moves instead of the player's cards.
 TEST(FighterTovanCpu, LongRunsAgainstAMovingDummy) {
-  for (const auto& [name, mode, codes] :
-       {std::tuple{"versus", MODE_VS_CPU, &kCodes}, std::tuple{"story", MODE_STORY, &kStoryCodes}}) {
-    SCOPED_TRACE(name);
-    testsupport::FighterTestScope scope(mode, REPLAY_RECORD, DIFFICULTY_EXTREME, 77);
-    Tovan cpu(0, false);
-    Tovan dummy(1, false);
-    const std::set<int> seen = testsupport::PlayCpuLongRun(cpu, dummy, 20000, *codes, 5);
-    // The opponent uses its repertoire.
-    for (int code : {1, 2, 3, 4, 5, 10, 11, 20, 21, 30, 31, 40, 41, 100})
-      EXPECT_TRUE(seen.contains(code)) << code;
-    if (mode == MODE_STORY) {
-      for (int code : {200, 205, 206, 207, 210, 220, 230}) EXPECT_TRUE(seen.contains(code)) << code;
-    } else {
-      for (int code : {13, 103}) EXPECT_TRUE(seen.contains(code)) << code;
-    }
-  }
+  const testsupport::CpuLongRun runs[] = {
+      {"versus",
+       MODE_VS_CPU,
+       {0, 1, 2, 3, 4, 5, 10, 11, 13, 20, 21, 30, 31, 40, 41, 100, 101, 103},
+       {1, 2, 3, 4, 5, 10, 11, 20, 21, 30, 31, 40, 41, 100, 13, 103}},
+      {"story",
+       MODE_STORY,
+       {0, 1, 2, 3, 4, 5, 10, 11, 20, 21, 30, 31, 40, 41, 100, 101, 200, 205, 206, 207, 208, 210, 220, 230},
+       {1, 2, 3, 4, 5, 10, 11, 20, 21, 30, 31, 40, 41, 100, 200, 205, 206, 207, 210, 220, 230}},
+  };
+  testsupport::ExpectCpuLongRuns<Tovan>(runs, 5);
 }
 
 // What the generators never choose in a situation, over many frames.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TovanDuel.h"
+#include "support/MovementChecks.h"
 
 namespace {
 
@@ -9,79 +10,28 @@ using namespace tovantest;
 // A jump becomes its high form on the high-jump command of the frame, or
 // when it starts with a dash's momentum.
 TEST(FighterTovanMovement, JumpsBecomeHighJumps) {
-  struct Case {
-    int16_t jump;
-    uint8_t command;
-    int8_t dashMomentum;
-    int16_t expected;
-  };
-  const Case cases[] = {
+  const testsupport::JumpForm cases[] = {
       {6, CMD_HIGH_JUMP_UP, 0, 204},      {7, CMD_HIGH_JUMP_FORWARD, 0, 205}, {8, CMD_HIGH_JUMP_BACK, 0, 206},
       {7, 0, 1, 205},                     {8, 0, 1, 206},                     {6, 0, 0, 6},
       {7, CMD_HIGH_JUMP_UP, 0, 7},        {6, CMD_DASH_RIGHT, 0, 6},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.jump << " command " << int{c.command} << " momentum " << int{c.dashMomentum});
-    Duel duel;
-    Tovan& f = duel.p1;
-    f.SetAction(c.jump);
-    f.command = c.command;
-    f.dashMomentum = c.dashMomentum;
-    f.speedX = 9.0f;
-    f.UpdateAction();
-    EXPECT_EQ(f.action, c.expected);
-    EXPECT_EQ(f.y, 0.0f);  // nothing has moved yet
-  }
+  testsupport::ExpectJumpForms<Duel>(cases);
 }
 
 // Take-off as the jump leaves frame 1, the last two frames repeating in the
 // air, the landing; the high jumps trail and take off faster.
 TEST(FighterTovanMovement, JumpFlights) {
-  struct Case {
-    int16_t action;
-    float speedX;
-    float speedY;
-    float gravity;
-    bool trail;
-  };
-  const Case cases[] = {{6, 0.0f, 12.5f, 0.55f, false}, {7, 4.0f, 12.5f, 0.55f, false},
-                        {8, -4.0f, 12.5f, 0.55f, false}, {204, 0.0f, 20.0f, 0.65f, true},
-                        {205, 9.0f, 15.0f, 0.65f, true},  {206, -9.0f, 15.0f, 0.65f, true}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.action);
-    Duel duel(600.0f);
-    Tovan& f = duel.p1;
-    f.SetAction(c.action);
-    int frames = 0;
-    while (f.frameIndex < 2 && frames++ < 50) duel.Frame();
-    EXPECT_EQ(f.speedX, c.speedX);
-    EXPECT_EQ(f.speedY, c.speedY);
-    EXPECT_EQ(f.gravity, c.gravity);
-    EXPECT_EQ(f.afterimageTime > 0, c.trail);
-    while (f.action == c.action && frames++ < 400) {
-      duel.Frame();
-      EXPECT_LT(f.frameIndex, f.frameCount);
-    }
-    EXPECT_EQ(f.action, 10);
-    EXPECT_EQ(f.y, 0.0f);
-  }
+  const testsupport::JumpFlight cases[] = {
+      {6, 2, 0.0f, 12.5f, 0.55f, false},   {7, 2, 4.0f, 12.5f, 0.55f, false},  {8, 2, -4.0f, 12.5f, 0.55f, false},
+      {204, 2, 0.0f, 20.0f, 0.65f, true}, {205, 2, 9.0f, 15.0f, 0.65f, true}, {206, 2, -9.0f, 15.0f, 0.65f, true}};
+  testsupport::ExpectJumpFlights<Duel>(cases);
 }
 
 // 204 and 205 skip to frame 5 once they rise slower than 4 in frame 4; 206
 // has no such shortcut.
 TEST(FighterTovanMovement, HighJumpApex) {
-  for (int16_t action : {204, 205, 206}) {
-    SCOPED_TRACE(action);
-    Duel duel;
-    Tovan& f = duel.p1;
-    f.SetAction(action);
-    f.SetFrame(4);
-    f.y = 100.0f;
-    f.speedY = 3.0f;
-    f.gravity = 0.65f;
-    f.UpdateAction();
-    EXPECT_EQ(f.frameIndex, action == 206 ? 4 : 5);
-  }
+  const testsupport::JumpApex cases[] = {{204, 5}, {205, 5}, {206, 4}};
+  testsupport::ExpectJumpApexes<Duel>(cases, 0.65f);
 }
 
 TEST(FighterTovanMovement, ForwardDashRepeatsWhileHeld) {
@@ -149,41 +99,13 @@ TEST(FighterTovanMovement, SpiritDrain) {
 }
 
 TEST(FighterTovanMovement, LandingEndsByTheStick) {
-  struct Case {
-    uint8_t input;
-    int16_t expected;
-  };
-  for (const Case& c : {Case{N, 0}, Case{D, 2}, Case{U, 2}}) {
-    SCOPED_TRACE(int{c.input});
-    Duel duel;
-    Tovan& f = duel.p1;
-    f.SetAction(10);
-    f.stickY = c.input == U ? -1 : c.input == D ? 1 : 0;
-    for (int i = 0; i < 20 && f.action == 10; ++i) f.UpdateAction();
-    EXPECT_EQ(f.action, c.expected);
-  }
+  const testsupport::LandingEnd cases[] = {{0, 0}, {1, 2}, {-1, 2}};
+  testsupport::ExpectLandingEnds<Duel>(cases);
 }
 
 // Hit-stop or the opponent's freeze hold the whole action still.
 TEST(FighterTovanMovement, HeldActionsKeepEverything) {
-  for (int which = 0; which < 2; ++which) {
-    Duel duel;
-    Tovan& f = duel.p1;
-    f.SetAction(200);
-    f.SetFrame(3);
-    f.tick = 1;
-    f.speedX = 10.0f;
-    f.actionCounter = 2;
-    if (which == 0) f.hitStop = 3;
-    else duel.p2.freezeTimePrevious = 1;
-    f.UpdateAction();
-    EXPECT_EQ(f.action, 200);
-    EXPECT_EQ(f.frameIndex, 3);
-    EXPECT_EQ(f.tick, 1);
-    EXPECT_EQ(f.speedX, 10.0f);
-    EXPECT_EQ(f.actionCounter, 2);
-    EXPECT_EQ(f.dashMomentum, 0);
-  }
+  testsupport::ExpectHeldUpdatesChangeNothing<Duel>(&FighterTovan::actionCounter);
 }
 
 // Standing and crouching slide out of a dash at 0.5 a frame; without the

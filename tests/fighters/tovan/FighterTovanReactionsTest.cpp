@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TovanDuel.h"
+#include "support/ReactionChecks.h"
 
 namespace {
 
@@ -152,27 +153,14 @@ TEST(FighterTovanReactions, GuardsKeepTheirCounter) {
 }
 
 // The story computer rises from a knock-out into its final card when its
-// card entry asks for behaviour 5.
+// card entry asks for behaviour 5, else into the declaration of a card, or
+// gets up for a phase without one.
 TEST(FighterTovanReactions, StoryComputerRisesIntoItsCard) {
-  struct Case {
-    uint8_t kind;
-    uint8_t behaviour;
-    int16_t expected;
-  };
-  for (const Case& c : {Case{2, 5, 771}, Case{2, 1, 796}, Case{1, 5, 796}, Case{0, 5, 95}}) {
-    SCOPED_TRACE(testing::Message() << int{c.kind} << " " << int{c.behaviour});
-    Duel duel;
-    g_gameMode = MODE_STORY;
-    Tovan& f = duel.p1;
-    f.isCpu = 1;
-    f.roundsLeft = 1;
-    f.cardKind[1] = c.kind;
-    f.cardBehaviour[1] = c.behaviour;
-    f.SetAction(99);
-    f.SetFrame(2);
-    f.UpdateAction();
-    EXPECT_EQ(f.action, c.expected);
-  }
+  const testsupport::DownAfterTheRound cases[] = {{MODE_STORY, 1, 1, 2, 5, 771},
+                                                  {MODE_STORY, 1, 1, 2, 1, 796},
+                                                  {MODE_STORY, 1, 1, 1, 5, 796},
+                                                  {MODE_STORY, 1, 1, 0, 5, 95}};
+  testsupport::ExpectDownAfterTheRound<Duel>(cases);
 }
 
 }  // namespace

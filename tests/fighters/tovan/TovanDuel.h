@@ -1,6 +1,4 @@
 #pragma once
-#include <cstdint>
-#include <vector>
 
 #include "data/fighters/tovan/TovanPattern.h"
 #include "fighters/tovan/FighterTovan.h"
@@ -10,19 +8,8 @@
 // in the battle's order (testsupport::FighterDuel).
 namespace tovantest {
 
-using namespace testsupport::duelinput;
-using testsupport::StillObject;
-
-class Tovan : public testsupport::DuelFighter<FighterTovan, TovanPatternActions> {
- public:
-  using DuelFighter::DuelFighter;
-  // Parameter A of each live projectile of `action`, in spawn order.
-  std::vector<float> ParametersA(int16_t action) const;
-};
-
+using namespace testsupport::duelnames;
+using Tovan = testsupport::DuelFighter<FighterTovan, TovanPatternActions>;
 using Duel = testsupport::FighterDuel<Tovan>;
-
-// Falling from a jump at `height`, not yet moving.
-void StartFalling(Tovan& f, float height = 200.0f);
 
 }  // namespace tovantest

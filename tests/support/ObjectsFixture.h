@@ -1,0 +1,65 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "battle/fighter/Fighter.h"
+#include "battle/fighter/Projectile.h"
+#include "engine/Trig.h"
+#include "support/FighterDuel.h"
+#include "support/TestFighter.h"
+
+namespace testsupport {
+
+// Two owners of class `Owner` (made with their side) facing each other,
+// player 1 at 480 and player 2 at 800; player 1's objects are spawned and
+// updated by hand, so a class's object tests drive each step themselves.
+template <class Owner>
+class ObjectsTest : public ::testing::Test {
+ public:
+  ObjectsTest() {
+    p1.SetOpponent(&p2);
+    p2.SetOpponent(&p1);
+  }
+
+  // As the moves spawn them: the spawn record's first two words, then the
+  // spawn at (x, y) on `layer`.
+  Projectile* SpawnObject(int16_t action, float x, float y, float a, float b, int8_t facing = 1, int8_t layer = 1) {
+    p1.SetSpawnF(0, a);
+    p1.SetSpawnF(1, b);
+    return p1.SpawnProjectile(action, x, y, facing, layer);
+  }
+  // Player 1's objects, `frames` updates.
+  void Run(int frames = 1) {
+    for (int i = 0; i < frames; ++i) p1.projectiles->Update();
+  }
+  bool Alive(const Projectile* p) const {
+    for (int layer = 0; layer < 4; ++layer)
+      for (const auto& live : p1.projectiles->layers[layer])
+        if (live.get() == p) return true;
+    return false;
+  }
+  // Player 1's live objects of `action`, in spawn order.
+  std::vector<const Projectile*> Live(int16_t action) const { return SpawnedOf(p1, action); }
+  std::vector<int16_t> LayerActions(int layer) const {
+    std::vector<int16_t> numbers;
+    for (const auto& live : p1.projectiles->layers[layer]) numbers.push_back(live->action);
+    return numbers;
+  }
+  // The owner in `action` at `frame`.
+  void Pose(int16_t action, int16_t frame = 0) {
+    p1.SetAction(action);
+    if (frame != 0) p1.SetFrame(frame);
+  }
+
+  // The objects steer by the degree tables from their first update on.
+  struct TrigReady {
+    TrigReady() { InitTrigTable(); }
+  } trig;
+  FighterTestScope scope;
+  Owner p1{0};
+  Owner p2{1};
+};
+
+}  // namespace testsupport
