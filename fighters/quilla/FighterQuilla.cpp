@@ -69,7 +69,8 @@ int16_t WrapOrbit(int16_t angle) {
 
 }  // namespace
 
-FighterQuilla::FighterQuilla() : Fighter({.dataKey = "quilla", .fileKey = "04", .imageCount = 812}) {
+FighterQuilla::FighterQuilla()
+    : Fighter({.dataKey = "quilla", .fileKey = "04", .imageCount = 812, .characterId = kCharacterId}) {
   style = &kQuillaStyle;
   BindActionFields(&actionCounter, &actionCounter2, &guardFlashShown);
 }

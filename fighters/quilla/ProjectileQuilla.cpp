@@ -83,20 +83,10 @@ const ActionCase<ProjectileQuilla> ProjectileQuilla::kBehaviours[] = {
 };
 
 // Only FighterQuilla::CreateProjectile makes these.
-ProjectileQuilla::ProjectileQuilla(Fighter* owner)
-    : Projectile(owner), quilla_(static_cast<FighterQuilla*>(owner)) {}
+ProjectileQuilla::ProjectileQuilla(Fighter* owner) : Projectile(owner), quilla_(OwnerAs<FighterQuilla>()) {}
 
-void ProjectileQuilla::Update() { DispatchProjectile<ProjectileQuilla>(*this, kBehaviours); }
-
-void ProjectileQuilla::Arm(int16_t hits) {
-  hitsLeft = hits;
-  hitResult = HIT_NONE;
-}
-
-bool ProjectileQuilla::BreakOnOwnerHit(int16_t firstReaction, int16_t lastFrame, int count) {
-  if (owner->action < firstReaction || owner->action > ACTION_HIT_LAST || frameIndex > lastFrame) return false;
-  BreakIntoSparks(count, SparkOrder::LargeLast);
-  return true;
+void ProjectileQuilla::Update() {
+  DispatchProjectile<ProjectileQuilla>(*this, RowsWithOwner<ProjectileQuilla>(quilla_, kBehaviours));
 }
 
 void ProjectileQuilla::FadeInArming(int16_t hits) {
@@ -176,16 +166,17 @@ void ProjectileQuilla::Weave() {
   }
 }
 
-bool ProjectileQuilla::BurstOnContact() {
-  if (hitResult == HIT_NONE || hitResult == HIT_GRAZED || frameIndex != 1) return false;
-  if (hitsLeft == 0 || hitResult != HIT_CLASH_LOST) {
-    speedX = speedY = 0.0f;
-    SetFrame(2);
-    renderBlock.scaleX = renderBlock.scaleY = 2.5f;
-    return true;
-  }
-  hitResult = HIT_NONE;
-  return false;
+bool ProjectileQuilla::BurstInFlight() {
+  static constexpr ContactBurst kInFlight{
+      .results = HitResults({HIT_LANDED, HIT_GUARDED, HIT_CLASH, HIT_CLASH_LOST, HIT_CLASH_EVEN, HIT_ARMOURED}),
+      .firstFrame = 1,
+      .lastFrame = 1,
+      .stops = true};
+  // A clash lost with hits left costs a hit and nothing more.
+  if (frameIndex == 1 && hitResult == HIT_CLASH_LOST && hitsLeft > 0) hitResult = HIT_NONE;
+  if (!BurstOnContact(kInFlight)) return false;
+  renderBlock.scaleX = renderBlock.scaleY = 2.5f;
+  return true;
 }
 
 void ProjectileQuilla::LeaveTrail(int16_t trail) {
@@ -232,7 +223,7 @@ void ProjectileQuilla::UpdateOneShot() {
   if (row->cardOver && KillWhenCardOver()) return;
   if (AtFrameStart(0)) {
     if (row->scale > 0.0f) SetUpRender(row->scale);
-    if (row->armed) Arm(1);
+    if (row->armed) ReArm(1);
   }
   AdvanceOrEnd();
 }

@@ -7,6 +7,12 @@
 class Fighter;
 class FighterQuilla;
 
+// The owner hit in a reaction from `firstReaction` on, while the object's
+// frame is at most `lastFrame`, breaks it into `count` sparks.
+constexpr OwnerHitBreak QuillaBreak(int16_t firstReaction, int16_t lastFrame, int count) {
+  return {.count = count, .lastFrame = lastFrame, .ownerActions = ActionSet::Range(firstReaction, ACTION_HIT_LAST)};
+}
+
 // Where quilla's objects are gone once strictly beyond a side: the stage and
 // a little round it (A), higher and lower (B), wider (C), or sideways only (D).
 inline constexpr KillBox kQuillaBoxA{-100.0f, 1380.0f, -120.0f, 640.0f};
@@ -29,8 +35,6 @@ class ProjectileQuilla : public Projectile {
 
  private:
   static const ActionCase<ProjectileQuilla> kBehaviours[];
-  // A frame limit no animation reaches.
-  static constexpr int16_t kAnyFrame = INT16_MAX;
 
   // Objects of the attacks 301 to 417 (ProjectileQuillaShots.cpp).
   void UpdateHeldOverlay();    // 812, 814
@@ -91,12 +95,6 @@ class ProjectileQuilla : public Projectile {
   void UpdateHighJumpRing();   // 998
 
   // The terms her objects' rules are written in (ProjectileQuilla.cpp).
-  // `hits` to deal and nothing recorded.
-  void Arm(int16_t hits);
-  // The owner in a hit reaction from `firstReaction` to 149 while this
-  // object's frame is at most `lastFrame`: it breaks into `count` sparks and
-  // nothing more of the update runs (true).
-  bool BreakOnOwnerHit(int16_t firstReaction, int16_t lastFrame, int count);
   // Grown from a tenth and faded in by the update; armed with `hits` on the
   // update it is found fully grown (work[0] becomes 1).
   void FadeInArming(int16_t hits);
@@ -117,7 +115,7 @@ class ProjectileQuilla : public Projectile {
   // A shot in flight meeting anything but a graze: a hit, a guard or a
   // clash bursts it at 2.5 (true); a clash lost with hits left lets it fly
   // on.
-  bool BurstOnContact();
+  bool BurstInFlight();
   // In flight, the trail and a flicker of the scale.
   void LeaveTrail(int16_t trail);
   // The end of the homing shots: the burst fades, flight frame 1 repeats.
@@ -127,5 +125,5 @@ class ProjectileQuilla : public Projectile {
 
   // The owner's own fields: the orbit angles and the guard-flash latch.
   FighterQuilla& Quilla() { return *quilla_; }
-  FighterQuilla* quilla_;
+  FighterQuilla* const quilla_;
 };

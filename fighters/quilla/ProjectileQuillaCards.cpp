@@ -70,7 +70,7 @@ void ProjectileQuilla::UpdateGlow() {
   x = owner->x + 66.0f * static_cast<float>(facing);
   if (AtFrameStart(0)) {
     SetUpRender(1.0f);
-    Arm(1);
+    ReArm(1);
     work[0] = 0;
     speedY = 10.0f;
   }
@@ -94,7 +94,7 @@ void ProjectileQuilla::UpdateStriker() {
   }
   if (AtFrameStart(0)) {
     SetUpRender(0.0f);
-    Arm(1);
+    ReArm(1);
     work[0] = 0;
     speedX = speedY = 0.0f;
   }
@@ -139,10 +139,10 @@ void ProjectileQuilla::UpdateStriker() {
 // 802: struck into the ground; a graze gives its hit back.
 void ProjectileQuilla::UpdateGroundStrike() {
   if (KillOnEvenClash()) return;
-  if (hitResult == HIT_GRAZED) Arm(1);
+  RefundGraze();
   if (AtFrameStart(0)) {
     SetUpRender(1.0f);
-    Arm(1);
+    ReArm(1);
     work[0] = 0;
     renderBlock.rotationZ = 15.0f;
   }
@@ -211,7 +211,7 @@ void ProjectileQuilla::UpdateGroundRing() {
 void ProjectileQuilla::UpdateRisingColumn() {
   if (AtFrameStart(0)) {
     SetUpRender(1.0f);
-    Arm(99);
+    ReArm(99);
     work[0] = 0;
     speedX = speedY = 0.0f;
   }
@@ -229,7 +229,7 @@ void ProjectileQuilla::UpdateRisingColumn() {
 void ProjectileQuilla::UpdateSpreadingHit() {
   if (AtFrameStart(0)) {
     SetUpRender(1.0f);
-    Arm(99);
+    ReArm(99);
     work[0] = 0;
     speedX = speedY = 0.0f;
   }
@@ -301,11 +301,11 @@ void ProjectileQuilla::UpdateCircler() {
 // 864..868 spin outward from the circler, stop, and become their homing
 // missile (five action numbers on).
 void ProjectileQuilla::UpdateLauncher() {
-  if (BreakOnOwnerHit(ACTION_HIT_FIRST, 1, 2)) return;
+  if (BreakIfOwnerHit(QuillaBreak(ACTION_HIT_FIRST, 1, 2))) return;
   const float angle = SpawnF(0);
   if (AtFrameStart(0) && work[0] == 0) {
     SetUpRender(1.0f);
-    Arm(1);
+    ReArm(1);
     work[0] = 15;
     SetVelocityFromAngle(angle, 15.0f);
   }
@@ -326,10 +326,10 @@ void ProjectileQuilla::UpdateLauncher() {
 // toward the opponent, speeding up from 6; each leaves its own trail.
 void ProjectileQuilla::UpdateHomingMissile() {
   if (KillOutside(kQuillaBoxB)) return;
-  if (BreakOnOwnerHit(ACTION_HIT_FIRST, 1, 2)) return;
+  if (BreakIfOwnerHit(QuillaBreak(ACTION_HIT_FIRST, 1, 2))) return;
   if (KillOnEvenClash()) return;
   if (AtFrameStart(0)) {
-    Arm(1);
+    ReArm(1);
     SetUpRender(1.0f);
     work[0] = 60;
     work[1] = work[2] = work[3] = 0;
@@ -345,7 +345,7 @@ void ProjectileQuilla::UpdateHomingMissile() {
   }
   work[0] = static_cast<int16_t>(work[0] + 2);
   MoveForward();
-  if (BurstOnContact()) return;
+  if (BurstInFlight()) return;
   EndHomingUpdate();
 }
 
@@ -356,7 +356,7 @@ void ProjectileQuilla::UpdateGrowingColumn() {
   work[1] = static_cast<int16_t>(work[1] + 1);
   if (AtFrameStart(0)) {
     SetUpRender(1.0f);
-    Arm(99);
+    ReArm(99);
     work[0] = work[1] = 0;
     speedX = 0.0f;
     speedY = -1.0f;

@@ -40,43 +40,41 @@ constexpr StraightShotRow kStraightShots[] = {
 
 }  // namespace
 
-// 812 and 814 last only while she plays 305.
+// 812 and 814 last only while she plays 305; 813 follows her through 301
+// and 815 through 307, and out of any other move stays where it was put.
+// None of them waits for her hit-stop.
 void ProjectileQuilla::UpdateHeldOverlay() {
+  static constexpr HeldObject kKickOverlay{.hold = {.actions = ActionSet::Of(305)}, .hitStopGate = {}};
   facing = owner->facing;
-  if (owner->action != 305) {
-    Kill();
-    return;
-  }
-  x = owner->x;
-  y = owner->y;
+  if (!HoldOnOwner(kKickOverlay)) return;
   if (AtFrameStart(0)) SetUpRender(1.0f);
-  AdvanceOrEnd();
+  AdvanceHeld(kKickOverlay);
 }
 
-// 813 follows her through 301 and 815 through 307; out of any other move it
-// stays where it was put.
 void ProjectileQuilla::UpdateOverlay() {
-  if (owner->action == (action == 813 ? 301 : 307)) {
-    x = owner->x;
-    y = owner->y;
-  }
+  static constexpr HeldObject kWideOverlay{
+      .hold = {.actions = ActionSet::Of(301)}, .letGo = LetGo::Stay, .hitStopGate = {}};
+  static constexpr HeldObject kCastOverlay{
+      .hold = {.actions = ActionSet::Of(307)}, .letGo = LetGo::Stay, .hitStopGate = {}};
+  const HeldObject& held = action == 813 ? kWideOverlay : kCastOverlay;
+  HoldOnOwner(held);
   if (AtFrameStart(0)) {
     SetUpRender(1.0f);
     if (action == 813) renderBlock.scaleX = 1.5f;
   }
-  AdvanceOrEnd();
+  AdvanceHeld(held);
 }
 
 // 819 rises at 30 degrees, 820 flies level, 822 sinks at 30; each slows from
 // 17 to 2 a frame and can hit ten times once it has grown.
 void ProjectileQuilla::UpdateDrifter() {
-  if (BreakOnOwnerHit(70, 22, 8)) return;
+  if (BreakIfOwnerHit(QuillaBreak(70, 22, 8))) return;
   if (KillOnEvenClash()) return;
   if (AtFrameStart(0)) {
     SetUpRender(0.1f, 0);
     work[0] = work[1] = 0;
     work[2] = 170;
-    Arm(0);
+    ReArm(0);
   }
   const float angle = action == 819 ? 30.0f : action == 822 ? -30.0f : 0.0f;
   SetVelocityFromAngle(angle, static_cast<float>(work[2]) * 0.1f);
@@ -96,10 +94,10 @@ void ProjectileQuilla::UpdateDrifter() {
 // 821 from the air kick: ten forward and five down a frame.
 void ProjectileQuilla::UpdateDiagonalShot() {
   if (KillOutside(kQuillaBoxB)) return;
-  if (BreakOnOwnerHit(ACTION_HIT_FIRST, 6, 4)) return;
+  if (BreakIfOwnerHit(QuillaBreak(ACTION_HIT_FIRST, 6, 4))) return;
   if (KillOnEvenClash()) return;
   if (AtFrameStart(0)) {
-    Arm(1);
+    ReArm(1);
     SetUpRender(1.0f);
     speedX = 10.0f;
     speedY = 5.0f;
@@ -111,30 +109,29 @@ void ProjectileQuilla::UpdateDiagonalShot() {
 // 855 hangs before her at a fixed height while she plays 393, and pauses
 // with her hit-stop. Hit early, it vanishes without sparks.
 void ProjectileQuilla::UpdateHangingObject() {
+  static constexpr HeldObject kHanging{.hold = {.actions = ActionSet::Of(393), .dx = 120.0f, .xOnly = true},
+                                       .letGo = LetGo::Stay};
   if (owner->IsInHitState() && frameIndex < kVanishFrame) {
     SetFrame(kVanishFrame);
     return;
   }
-  if (owner->action == 393 && frameIndex < kVanishFrame) {
-    x = owner->x + 120.0f * static_cast<float>(facing);
-    y = 120.0f;
-  }
+  if (frameIndex < kVanishFrame && FollowOwner(kHanging.hold)) y = 120.0f;
   if (AtFrameStart(0)) {
     SetUpRender(0.1f, 0);
     work[0] = work[1] = 0;
   }
   FadeInArming(1);
-  if (owner->hitStop == 0) AdvanceOrEnd();
+  AdvanceHeld(kHanging);
 }
 
 void ProjectileQuilla::UpdateStraightShot() {
   const StraightShotRow* row = FindActionRow(kStraightShots, action);
   if (!row) return;
   if (row->cardOver ? KillWhenCardOver() : KillOnEvenClash()) return;
-  if (row->breaks && BreakOnOwnerHit(ACTION_HIT_FIRST, 1, 3)) return;
+  if (row->breaks && BreakIfOwnerHit(QuillaBreak(ACTION_HIT_FIRST, 1, 3))) return;
   const float angle = SpawnF(0);
   if (AtFrameStart(0)) {
-    Arm(1);
+    ReArm(1);
     work[0] = 0;
     SetVelocityFromAngle(angle, row->firstSpeed);
     SetUpRender(0.1f);
@@ -145,14 +142,9 @@ void ProjectileQuilla::UpdateStraightShot() {
     SetVelocityFromAngle(angle, row->baseSpeed + static_cast<float>(work[0]) * 0.1f);
     if (renderBlock.scaleX < 1.0f) GrowBy(0.1f);
   }
-  if (row->grazeRefund && hitResult == HIT_GRAZED) {
-    hitResult = HIT_NONE;
-    hitsLeft = static_cast<int16_t>(hitsLeft + 1);
-  }
-  if (hitResult != HIT_NONE && frameIndex == 1) {
-    SetFrame(2);
+  if (row->grazeRefund) RefundGraze(GrazeRefund::OneMore);
+  if (BurstOnContact({.results = kAnyHitResult, .stops = true})) {
     renderBlock.scaleX = renderBlock.scaleY = 4.0f;
-    speedX = speedY = 0.0f;
     return;
   }
   if (row->landsAs != 0 && y - speedY <= 0.0f) {
@@ -168,10 +160,10 @@ void ProjectileQuilla::UpdateStraightShot() {
 }
 
 void ProjectileQuilla::UpdateGroundFlash() {
-  if (BreakOnOwnerHit(ACTION_HIT_FIRST, 1, 3)) return;
+  if (BreakIfOwnerHit(QuillaBreak(ACTION_HIT_FIRST, 1, 3))) return;
   if (AtFrameStart(0)) {
     SetUpRender(1.0f);
-    Arm(1);
+    ReArm(1);
     owner->PlaySound(kSoundGroundFlash);
   }
   AdvanceOrEnd();
@@ -182,10 +174,10 @@ void ProjectileQuilla::UpdateGroundFlash() {
 // its own trail (the next action number).
 void ProjectileQuilla::UpdateHomingShot() {
   if (KillOutside(kQuillaBoxB)) return;
-  if (BreakOnOwnerHit(ACTION_HIT_FIRST, 1, 3)) return;
+  if (BreakIfOwnerHit(QuillaBreak(ACTION_HIT_FIRST, 1, 3))) return;
   if (KillOnEvenClash()) return;
   if (AtFrameStart(0)) {
-    Arm(3);
+    ReArm(3);
     SetUpRender(1.0f);
     work[0] = 10;
     work[1] = 0;
@@ -202,7 +194,7 @@ void ProjectileQuilla::UpdateHomingShot() {
   }
   work[0] = static_cast<int16_t>(work[0] + 2);
   MoveForward();
-  if (BurstOnContact()) return;
+  if (BurstInFlight()) return;
   EndHomingUpdate();
 }
 
@@ -216,11 +208,11 @@ void ProjectileQuilla::UpdateTrail() {
 // above the opponent's feet and darts there, fading out when guarded.
 void ProjectileQuilla::UpdateSpinner() {
   if (KillOnEvenClash()) return;
-  if (BreakOnOwnerHit(ACTION_HIT_FIRST, 4, 3)) return;
+  if (BreakIfOwnerHit(QuillaBreak(ACTION_HIT_FIRST, 4, 3))) return;
   const float angle = SpawnF(0);
   if (AtFrameStart(0) && work[0] == 0) {
     SetUpRender(1.0f);
-    Arm(1);
+    ReArm(1);
     work[0] = 15;
     SetVelocityFromAngle(angle, 15.0f);
   }
@@ -256,21 +248,18 @@ void ProjectileQuilla::UpdateSpinner() {
 
 // 852 slows forward and climbs ever faster; five hits once grown.
 void ProjectileQuilla::UpdateSlowingObject() {
-  if (BreakOnOwnerHit(ACTION_HIT_FIRST, 22, 8)) return;
+  if (BreakIfOwnerHit(QuillaBreak(ACTION_HIT_FIRST, 22, 8))) return;
   if (AtFrameStart(0)) {
     SetUpRender(0.1f, 0);
     speedX = 18.0f;
     speedY = 0.0f;
     work[0] = work[1] = 0;
-    Arm(0);
+    ReArm(0);
   }
   speedX = std::max(speedX - 0.4f, 2.0f);
   speedY += 0.15f;
   FadeInArming(5);
-  if (hitResult == HIT_GRAZED) {
-    hitResult = HIT_NONE;
-    hitsLeft = static_cast<int16_t>(hitsLeft + 1);
-  }
+  RefundGraze(GrazeRefund::OneMore);
   if (hitResult == HIT_CLASH_LOST && hitsLeft > 0) hitResult = HIT_NONE;
   if (hitResult != HIT_NONE) {
     work[0] = static_cast<int16_t>(work[0] + 1);
@@ -288,13 +277,13 @@ void ProjectileQuilla::UpdateSlowingObject() {
 // frames seven times at most and bursts at the first touch.
 void ProjectileQuilla::UpdateWeaver() {
   constexpr int16_t kBurst = 31;
-  if (BreakOnOwnerHit(70, kAnyFrame, 10)) return;
+  if (BreakIfOwnerHit(QuillaBreak(70, kAnyFrame, 10))) return;
   if (AtFrameStart(0)) {
     SetUpRender(0.0f);
     speedX = 10.0f;
     speedY = 6.0f;
     work[0] = work[1] = work[2] = 0;
-    Arm(0);
+    ReArm(0);
   }
   if (renderBlock.scaleX >= 1.3f) {
     if (work[0] == 0) {
@@ -335,7 +324,7 @@ void ProjectileQuilla::UpdateWeaver() {
 
 // 856 travels at 8, putting out one hit each time round its frame 1.
 void ProjectileQuilla::UpdateEmitter() {
-  if (BreakOnOwnerHit(ACTION_HIT_FIRST, 22, 10)) return;
+  if (BreakIfOwnerHit(QuillaBreak(ACTION_HIT_FIRST, 22, 10))) return;
   if (AtFrameStart(0)) {
     work[0] = 0;
     speedX = 8.0f;
@@ -360,10 +349,10 @@ void ProjectileQuilla::UpdateEmitter() {
 // explodes where it is.
 void ProjectileQuilla::UpdateTurningMissile() {
   if (KillOutside(kQuillaBoxB)) return;
-  if (BreakOnOwnerHit(ACTION_HIT_FIRST, kAnyFrame, 2)) return;
+  if (BreakIfOwnerHit(QuillaBreak(ACTION_HIT_FIRST, kAnyFrame, 2))) return;
   if (KillOnEvenClash()) return;
   if (AtFrameStart(0)) {
-    Arm(1);
+    ReArm(1);
     SetUpRender(1.0f);
     work[0] = 60;
     work[1] = work[3] = 0;

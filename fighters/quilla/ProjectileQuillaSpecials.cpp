@@ -42,13 +42,13 @@ constexpr TiltedRingRow kTiltedRings[] = {
 // 808 dives at its angle and bursts on the ground too; 809 flies level at
 // 20, 810 at 10. Each drops a puff a frame and bursts once its hit is used.
 void ProjectileQuilla::UpdateCharge() {
-  if (BreakOnOwnerHit(ACTION_HIT_FIRST, kAnyFrame, 10)) return;
+  if (BreakIfOwnerHit(QuillaBreak(ACTION_HIT_FIRST, kAnyFrame, 10))) return;
   if (KillOutside(kQuillaBoxB)) return;
   const bool diving = action == 808;
   if (AtFrameStart(0)) {
     SetUpRender(1.0f);
     work[0] = 0;
-    Arm(1);
+    ReArm(1);
     if (diving) {
       const float angle = SpawnF(0);
       SetVelocityFromAngle(angle, 13.0f);
@@ -58,10 +58,7 @@ void ProjectileQuilla::UpdateCharge() {
     }
   }
   // A graze costs it nothing.
-  if (hitResult == HIT_GRAZED) {
-    hitResult = HIT_NONE;
-    hitsLeft = static_cast<int16_t>(hitsLeft + 1);
-  }
+  RefundGraze(GrazeRefund::OneMore);
   x += static_cast<float>(facing) * speedX;
   // Positive angles dive.
   if (diving) y += speedY;
@@ -103,7 +100,7 @@ void ProjectileQuilla::UpdateTiltedRing() {
 // 826: out in a random direction at 12 to 24, slowing to 4, shrinking.
 void ProjectileQuilla::UpdateDebris() {
   if (AtFrameStart(0)) {
-    Arm(1);
+    ReArm(1);
     work[0] = static_cast<int16_t>(Fighter::RandomSynced(0, 13) + 12);
     work[1] = static_cast<int16_t>(Fighter::RandomSynced(0, 359));
     EnableRenderBlock(0.0f, 0.0f, 0.0f);
@@ -123,7 +120,7 @@ void ProjectileQuilla::UpdateDebris() {
 // 824 opens at the opponent's feet and strikes up to six times; her next
 // 604 takes it away.
 void ProjectileQuilla::UpdateGroundTrap() {
-  if (BreakOnOwnerHit(70, kAnyFrame, 13)) return;
+  if (BreakIfOwnerHit(QuillaBreak(70, kAnyFrame, 13))) return;
   if (owner->action == 604 && owner->frameIndex == 0) {
     Kill();
     return;
@@ -131,7 +128,7 @@ void ProjectileQuilla::UpdateGroundTrap() {
   if (AtFrameStart(0)) {
     SetUpRender(0.0f);
     work[0] = 0;
-    Arm(5);
+    ReArm(5);
   }
   if (frameIndex == 1) GrowBy(0.15f);
   if (AtFrameStart(2)) owner->SpawnProjectile(kTrapFlash, x, y, facing, 1);
@@ -165,15 +162,12 @@ void ProjectileQuilla::UpdateDropper() {
 
 // 816 shoots up spinning, comes to rest, falls and lands in its last frames.
 void ProjectileQuilla::UpdateFallingObject() {
-  if (BreakOnOwnerHit(70, 2, 5)) return;
-  if (hitResult == HIT_GRAZED) {
-    hitsLeft = static_cast<int16_t>(hitsLeft + 1);
-    hitResult = HIT_NONE;
-  }
+  if (BreakIfOwnerHit(QuillaBreak(70, 2, 5))) return;
+  RefundGraze(GrazeRefund::OneMore);
   if (AtFrameStart(0)) {
     // It turns about a point 60 above where it stands.
     EnableRenderBlock(0.0f, 60.0f, 0.0f);
-    Arm(1);
+    ReArm(1);
     speedY = 26.5f;
     owner->PlaySound(kSoundLaunch);
     owner->SpawnProjectile(kLaunchFlash, x, y, facing, 1);
@@ -203,28 +197,4 @@ void ProjectileQuilla::UpdateFallingObject() {
 
 // 817 sits before her at her guard's height while the guard lasts, then
 // fades where it is and frees her latch for the next guard.
-void ProjectileQuilla::UpdateGuardFlash() {
-  facing = owner->facing;
-  const int16_t guard = owner->action;
-  if (frameIndex == 0) {
-    x = owner->x + 57.0f * static_cast<float>(facing);
-    if (guard >= 150 && guard <= 153) y = owner->y + 94.0f;
-    if (guard >= 154 && guard <= 157) y = owner->y + 60.0f;
-    if (guard == 158) y = owner->y + 100.0f;
-  }
-  if ((guard < 150 || guard > 158) && frameIndex == 0) {
-    SetFrame(1);
-    owner->GuardLatch() = 0;
-  }
-  if (AtFrameStart(0) && work[0] == 0) {
-    SetUpRender(1.0f);
-    renderBlock.rotationY = 50.0f;
-    work[0] = 1;
-  }
-  renderBlock.rotationZ += 2.0f;
-  if (frameIndex >= 1) {
-    renderBlock.alpha = renderBlock.alpha < 31 ? uint8_t{0} : static_cast<uint8_t>(renderBlock.alpha - 30);
-  }
-  if (AdvanceOrEnd()) return;
-  if (AtFrameStart(1)) SetFrame(0);
-}
+void ProjectileQuilla::UpdateGuardFlash() { Projectile::UpdateGuardFlash(1.0f); }

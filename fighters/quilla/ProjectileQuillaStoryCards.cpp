@@ -16,14 +16,11 @@ constexpr int16_t kGroundBurst = 914;
 // 901: a flickering column, frame 2 shown ten times.
 void ProjectileQuilla::UpdateStoryGroundStrike() {
   if (KillWhenCardOver()) return;
-  if (hitResult == HIT_GRAZED) {
-    hitsLeft = static_cast<int16_t>(hitsLeft + 1);
-    hitResult = HIT_NONE;
-  }
+  RefundGraze(GrazeRefund::OneMore);
   if (AtFrameStart(0)) {
     SetUpRender(1.0f);
     renderBlock.scaleY = 2.0f;
-    Arm(1);
+    ReArm(1);
     work[0] = 0;
     renderBlock.rotationZ = 15.0f;
   }
@@ -71,7 +68,7 @@ void ProjectileQuilla::UpdatePausingObject() {
     renderBlock.blue = 128;
     speedX = 20.0f;
     work[0] = work[1] = work[2] = 0;
-    Arm(0);
+    ReArm(0);
   }
   if (work[2] == 0) {
     speedX -= 0.8f;
@@ -83,10 +80,7 @@ void ProjectileQuilla::UpdatePausingObject() {
   if (work[2] > 0 && work[2] < 30) work[2] = static_cast<int16_t>(work[2] + 1);
   if (work[2] > 29) speedX += 0.5f;
   FadeInArming(1);
-  if (hitResult == HIT_GRAZED) {
-    hitResult = HIT_NONE;
-    hitsLeft = static_cast<int16_t>(hitsLeft + 1);
-  }
+  RefundGraze(GrazeRefund::OneMore);
   if (hitResult != HIT_NONE) {
     work[0] = static_cast<int16_t>(work[0] + 1);
     if (work[0] > 5) {
@@ -126,7 +120,7 @@ void ProjectileQuilla::UpdateStoryWeaver() {
     speedX = 3.0f;
     speedY = 4.5f - static_cast<float>(Fighter::RandomSynced(0, 9));
     work[0] = work[1] = work[2] = 0;
-    Arm(0);
+    ReArm(0);
   }
   if (renderBlock.scaleX >= 1.0f) renderBlock.scaleX = renderBlock.scaleY = 1.0f;
   else GrowBy(0.1f);
@@ -167,7 +161,7 @@ void ProjectileQuilla::UpdateEdgeSpawner() {
   if (AtFrameStart(0)) {
     SetUpRender(1.0f);
     work[0] = work[1] = 0;
-    Arm(1);
+    ReArm(1);
   }
   if (AdvanceFrame() != frameCount) return;
   if (work[0] < 2 - Difficulty()) {
