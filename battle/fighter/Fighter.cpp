@@ -28,6 +28,18 @@ void CopyKey(char (&to)[260], const char* from) {
 
 }  // namespace
 
+const char* FighterFileMount(const char* dataKey, FighterFile file) {
+  switch (file) {
+    case FighterFile::Sounds:
+      return MountFor(dataKey, kSoundsInDatab);
+    case FighterFile::Pictures:
+      return MountFor(dataKey, kPicturesInDatab);
+    case FighterFile::Portraits:
+      return MountFor(dataKey, kPortraitsInDatab);
+  }
+  return "data";
+}
+
 Fighter::Fighter(const FighterDescriptor& descriptor) : projectiles(std::make_unique<ProjectileManager>()) {
   projectiles->SetOwner(this);
   CopyKey(dataKey, descriptor.dataKey);
@@ -55,7 +67,7 @@ void Fighter::LoadData() {
   char path[600];
   WriteLog("\tLoadSE...\r\n");
   std::snprintf(path, sizeof path, "wave\\se%s.dat", fileKey);
-  sounds.Load(path, MountFor(dataKey, kSoundsInDatab));
+  sounds.Load(path, FighterFileMount(dataKey, FighterFile::Sounds));
 
   WriteLog("\tLoadPattern...\r\n");
   LoadPattern();
@@ -67,10 +79,10 @@ void Fighter::LoadData() {
   portraits = std::make_unique<ImageSet>();
   mainImages_->Create(imageCount);
   std::snprintf(path, sizeof path, "data\\character\\%s.dat", fileKey);
-  mainImages_->LoadWithPalette(path, palette + 1, MountFor(dataKey, kPicturesInDatab));
+  mainImages_->LoadWithPalette(path, palette + 1, FighterFileMount(dataKey, FighterFile::Pictures));
   portraits->Create(portraitCount);
   std::snprintf(path, sizeof path, "data\\character\\%s2.dat", fileKey);
-  portraits->Load(path, MountFor(dataKey, kPortraitsInDatab));
+  portraits->Load(path, FighterFileMount(dataKey, FighterFile::Portraits));
 
   // A loose script is read first; where the archive defines a block too, its
   // version is the one reached.

@@ -31,6 +31,12 @@ struct FighterDescriptor {
   int8_t characterId = -1;  // 0 .. 10; -1 for a fighter of no character
 };
 
+// The files of a character that the game reads from one archive or the
+// other: most characters keep them in "data", a few in "datab".
+enum class FighterFile : uint8_t { Sounds, Pictures, Portraits };
+// The mount name ("data" or "datab") that holds the file of `dataKey`.
+const char* FighterFileMount(const char* dataKey, FighterFile file);
+
 // The base of the eleven fighter classes: everything the battle knows about
 // one combatant and the fight mechanics all of them share. A class adds its
 // action state machine, moves, computer opponent and story scenes through the

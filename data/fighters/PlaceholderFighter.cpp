@@ -1,11 +1,14 @@
 #include "data/fighters/PlaceholderFighter.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "battle/fighter/Fighter.h"
 #include "data/PlaceholderSound.h"
 #include "data/fighters/PlaceholderFigure.h"
 #include "engine/GameState.h"
@@ -198,6 +201,12 @@ std::vector<PatternFileAction> PlaceholderPatternActions(const FighterRows& rows
   const FighterPictureNumbers numbers = PictureNumbersOf(rows);
   std::vector<PatternFileAction> actions;
   AddCommonFighterRows(&actions);
+  // A fighter's own row of a shared action takes its place.
+  std::erase_if(actions, [&](const PatternFileAction& shared) {
+    return std::any_of(rows.actions.begin(), rows.actions.end(), [&](const ActionRow& own) {
+      return static_cast<int64_t>(shared.number) >= own.first && static_cast<int64_t>(shared.number) <= own.last;
+    });
+  });
   AddRows(rows.actions, rows.shots, &actions);
   AddHudActions(numbers.namePlate, numbers.portrait, numbers.firstCardName, kPlaceholderCardNames, &actions);
   AddRows(rows.objects, rows.shots, &actions);
@@ -212,9 +221,16 @@ void AddPlaceholderFighterEntries(DefaultDataSet& set, const PlaceholderFighter&
   std::snprintf(number, sizeof number, "%02d", fighter.character);
   const uint32_t colour = PlaceholderColour(fighter.character);
   const std::string folder = "data\\character\\" + key + "\\";
-  set.data.push_back({std::string("data\\character\\") + number + ".dat", MainPictures(*fighter.rows, name, colour)});
-  set.data.push_back({std::string("data\\character\\") + number + "2.dat", PlaceholderPortraits(name.c_str(), colour)});
-  set.data.push_back({std::string("wave\\se") + number + ".dat", PlaceholderFighterSounds(fighter.sounds)});
+  // Each file goes into the archive the game reads it from.
+  const auto archive = [&](FighterFile file) -> std::vector<ArchiveSource>& {
+    return std::string_view(FighterFileMount(key.c_str(), file)) == "datab" ? set.datab : set.data;
+  };
+  archive(FighterFile::Pictures)
+      .push_back({std::string("data\\character\\") + number + ".dat", MainPictures(*fighter.rows, name, colour)});
+  archive(FighterFile::Portraits)
+      .push_back({std::string("data\\character\\") + number + "2.dat", PlaceholderPortraits(name.c_str(), colour)});
+  archive(FighterFile::Sounds)
+      .push_back({std::string("wave\\se") + number + ".dat", PlaceholderFighterSounds(fighter.sounds)});
   for (int stage = 1; stage <= 10; ++stage)
     set.data.push_back(
         {folder + "stage" + std::to_string(stage) + ".dat", PlaceholderStoryStagePictures(name.c_str(), colour, stage)});
