@@ -23,7 +23,6 @@ constexpr testsupport::RunStart kCard{.skillGauge = 200.0f, .cardTimer = 500};
 // standing start (or a fall), against an opponent that stands still and is
 // never hit (the duel resolves no hits).
 const std::vector<testsupport::ScriptedRun>& ScriptedRuns() {
-  using testsupport::kUncountedDraws;
   static const std::vector<testsupport::ScriptedRun> runs = {
       {"236A", {}, "2 3 6 6A", 10, {600, 0}, {{810, 1}, {818, 1}}, 100, 0},
       {"236B", {}, "2 3 6 6B", 11, {601, 0}, {{809, 1}, {818, 1}}, 100, 0},
