@@ -33,6 +33,10 @@ class ProjectileQuilla : public Projectile {
 
   void Update() override;
 
+  // The turning missiles' heading after one frame's turn: two degrees the
+  // short way toward the aim, in two steps, kept within -180..180.
+  static int16_t SteerShortWay(int16_t heading, int16_t aim);
+
  private:
   static const ActionCase<ProjectileQuilla> kBehaviours[];
 
@@ -120,8 +124,6 @@ class ProjectileQuilla : public Projectile {
   void LeaveTrail(int16_t trail);
   // The end of the homing shots: the burst fades, flight frame 1 repeats.
   void EndHomingUpdate();
-  // Two degrees a frame the short way toward the aim, within -180..180.
-  static int16_t SteerShortWay(int16_t heading, int16_t aim);
 
   // The owner's own fields: the orbit angles and the guard-flash latch.
   FighterQuilla& Quilla() { return *quilla_; }

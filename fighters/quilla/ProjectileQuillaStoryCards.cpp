@@ -60,8 +60,10 @@ void ProjectileQuilla::UpdateGroundWave() {
 }
 
 // 907 comes in fast, slows to 1, waits about 28 frames and rushes on; after
-// a hit it vanishes and is armed again five updates later.
+// a hit it vanishes and is armed again five updates later. It goes with the
+// card, as all the objects of the story computer's cards but the streak do.
 void ProjectileQuilla::UpdatePausingObject() {
+  if (KillWhenCardOver()) return;
   if (KillOutside(kQuillaBoxB)) return;
   if (AtFrameStart(0)) {
     SetUpRender(0.1f, 0);

@@ -18,7 +18,8 @@ inline std::vector<PatternFileAction> ObjectActions(int frames = 40, uint16_t du
   std::vector<PatternFileAction> actions;
   for (PatternFileAction& a : testsupport::TestPatternActions())
     if (a.number < 800) actions.push_back(std::move(a));
-  for (uint32_t n : {209u, 210u, 301u, 305u, 307u, 393u, 400u, 604u, 700u, 702u, 703u, 704u, 705u, 731u})
+  for (uint32_t n : {209u, 210u, 301u, 305u, 307u, 393u, 400u, 401u, 402u, 404u, 405u, 500u, 501u, 600u, 601u,
+                     602u, 604u, 608u, 609u, 610u, 611u, 612u, 700u, 702u, 703u, 704u, 705u, 731u})
     actions.push_back(testsupport::TestAction(n, 30, 4));
   for (uint32_t n = 800; n <= 998; ++n) actions.push_back(testsupport::TestAction(n, frames, duration));
   return actions;
