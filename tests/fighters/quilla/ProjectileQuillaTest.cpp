@@ -62,9 +62,11 @@ TEST_F(QuillaObjects, FadeInArming) {
   for (const Case& c : {Case{819, 10}, Case{820, 10}, Case{822, 10}, Case{852, 5}, Case{855, 1}, Case{907, 1}}) {
     SCOPED_TRACE(c.action);
     Pose(393);
+    p1.cardTimer = 100;
     const Projectile* object = SpawnObject(c.action, 480.0f, 100.0f, 0.0f, 0.0f);
     for (int update = 1; update <= 9; ++update) {
       Run();
+      ASSERT_TRUE(Alive(object));
       EXPECT_EQ(object->hitsLeft, 0) << update;
       EXPECT_LT(object->renderBlock.alpha, 255) << update;
     }
