@@ -191,6 +191,21 @@ void ProjectileQuilla::EndHomingUpdate() {
   if (AtFrameStart(2)) SetFrame(1);
 }
 
+void ProjectileQuilla::SpinOutAndSlow(float angle, int16_t slowFrame, float spin) {
+  if (AtFrameStart(0) && work[0] == 0) {
+    SetUpRender(1.0f);
+    ReArm(1);
+    work[0] = 15;
+    SetVelocityFromAngle(angle, 15.0f);
+  }
+  MoveForward();
+  if (frameIndex == slowFrame) {
+    SetVelocityFromAngle(angle, work[0]);
+    work[0] = static_cast<int16_t>(std::max(work[0] - 1, 0));
+    renderBlock.rotationZ += spin;
+  }
+}
+
 int16_t ProjectileQuilla::SteerShortWay(int16_t heading, int16_t aim) {
   const auto wrap = [](int value) { return value < -180 ? value + 360 : value > 180 ? value - 360 : value; };
   int h = heading;

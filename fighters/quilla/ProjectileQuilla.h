@@ -124,6 +124,9 @@ class ProjectileQuilla : public Projectile {
   void LeaveTrail(int16_t trail);
   // The end of the homing shots: the burst fades, flight frame 1 repeats.
   void EndHomingUpdate();
+  // Thrown at `angle` at 15 as it begins, then on frame `slowFrame` losing 1
+  // of speed an update (work[0]) and turning `spin` degrees, down to a stop.
+  void SpinOutAndSlow(float angle, int16_t slowFrame, float spin);
 
   // The owner's own fields: the orbit angles and the guard-flash latch.
   FighterQuilla& Quilla() { return *quilla_; }

@@ -303,18 +303,7 @@ void ProjectileQuilla::UpdateCircler() {
 void ProjectileQuilla::UpdateLauncher() {
   if (BreakIfOwnerHit(QuillaBreak(ACTION_HIT_FIRST, 1, 2))) return;
   const float angle = SpawnF(0);
-  if (AtFrameStart(0) && work[0] == 0) {
-    SetUpRender(1.0f);
-    ReArm(1);
-    work[0] = 15;
-    SetVelocityFromAngle(angle, 15.0f);
-  }
-  MoveForward();
-  if (frameIndex == 0) {
-    SetVelocityFromAngle(angle, work[0]);
-    work[0] = static_cast<int16_t>(std::max(work[0] - 1, 0));
-    renderBlock.rotationZ += 30.0f;
-  }
+  SpinOutAndSlow(angle, 0, 30.0f);
   if (KillOutside(kQuillaBoxC)) return;
   if (AdvanceFrame() != frameCount) return;
   owner->SetSpawnF(0, angle);

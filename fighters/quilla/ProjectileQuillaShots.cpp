@@ -209,19 +209,7 @@ void ProjectileQuilla::UpdateTrail() {
 void ProjectileQuilla::UpdateSpinner() {
   if (KillOnEvenClash()) return;
   if (BreakIfOwnerHit(QuillaBreak(ACTION_HIT_FIRST, 4, 3))) return;
-  const float angle = SpawnF(0);
-  if (AtFrameStart(0) && work[0] == 0) {
-    SetUpRender(1.0f);
-    ReArm(1);
-    work[0] = 15;
-    SetVelocityFromAngle(angle, 15.0f);
-  }
-  MoveForward();
-  if (frameIndex == 1) {
-    SetVelocityFromAngle(angle, work[0]);
-    work[0] = static_cast<int16_t>(std::max(work[0] - 1, 0));
-    renderBlock.rotationZ += 45.0f;
-  }
+  SpinOutAndSlow(SpawnF(0), 1, 45.0f);
   if (frameIndex == 2 || frameIndex == 3) {
     work[0] = static_cast<int16_t>(work[0] + 1);
     renderBlock.scaleX += 0.1f;

@@ -11,56 +11,19 @@
 
 namespace {
 
-constexpr int kWalkSlot = CpuWalkSlot(1, false);
-constexpr int kStoryWalkSlot = CpuWalkSlot(1, true);
+using Pair = testsupport::CpuPair<FighterPelka>;
+using testsupport::Apart;
+using testsupport::StoryCard;
 
-// Two pelkas 320 apart on the ground, at rest; she has no spirit, no gauge
-// and no card, so only the rules a case sets up can fire. The walk counters
-// are mid-leg, so a frame that reaches the walk steps without drawing: right
-// for the versus computer, left for the story one.
-struct Pair {
-  explicit Pair(uint8_t difficulty) : scope(MODE_VS_CPU, REPLAY_OFF, difficulty) {
-    self.SetOpponent(&opponent);
-    opponent.SetOpponent(&self);
-    self.x = 480.0f;
-    self.facing = 1;
-    opponent.x = 800.0f;
-    opponent.facing = -1;
-    self.health = 10000;
-    self.roundsLeft = 2;
-    CpuWalkCounter(kWalkSlot) = 5;
-    CpuWalkCounter(kStoryWalkSlot) = -5;
-  }
-  testsupport::FighterTestScope scope;
-  FighterPelka self;
-  FighterPelka opponent;
-};
-
-void Apart(Pair& p, float dx) { p.opponent.x = p.self.x + dx; }
 // The card of the round runs with gauge to spare.
 void CardReady(Pair& p) {
   p.self.cardTimer = 300;
   p.self.skillGauge = 200.0f;
 }
 
-// Round 1 of a story stage: its card runs on `slot`, paced by `delay`.
-void StoryCard(Pair& p, uint8_t slot, int16_t delay) {
-  p.self.roundsLeft = 1;
-  p.self.cardBehaviour[1] = slot;
-  p.self.cardTimer = 9999;
-  p.self.cpuCardDelay = delay;
-}
-
 using Out = testsupport::CpuOut;
 
-struct Case {
-  const char* name;
-  bool story;
-  void (*setUp)(Pair&);
-  const char* draws;
-  Out out;
-  uint8_t difficulty = DIFFICULTY_NORMAL;
-};
+using Case = testsupport::CpuPairCase<FighterPelka>;
 
 // Draws of the spacing rules that all miss, at 320 apart on the ground (the
 // jump draw comes last), then those of the ground plans and of the neutral
@@ -70,14 +33,7 @@ struct Case {
 #define PLANS ">=400 >=400 >=100 "
 #define CARDS "* * * * * * * * * * "
 
-void RunCases(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Pair p(c.difficulty);
-    c.setUp(p);
-    testsupport::ExpectCpuFrame(p.self, c.story, c.draws, c.out);
-  }
-}
+void RunCases(const std::vector<Case>& cases) { testsupport::RunCpuPairCases(cases); }
 
 TEST(FighterPelkaCpu, DeclarationsCancelsAndFollowUps) {
   RunCases({

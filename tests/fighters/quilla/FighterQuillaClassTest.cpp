@@ -5,6 +5,8 @@
 
 #include "QuillaDuel.h"
 #include "battle/replay/ReplayRecorder.h"
+#include "engine/Trig.h"
+#include "support/ReactionChecks.h"
 
 namespace {
 
@@ -113,33 +115,43 @@ TEST(FighterQuillaClass, PushWave) {
 // turned 50 about y in the render block it takes along; the next guard
 // shows one only once the flash has freed the latch.
 TEST(FighterQuillaClass, OneGuardFlashPerGuard) {
-  struct Case {
-    int16_t action;
-    bool spawns;
-    float height;
-  };
-  const Case cases[] = {{150, true, 94.0f}, {153, true, 94.0f}, {154, true, 60.0f},  {157, true, 60.0f},
-                        {158, true, 100.0f}, {149, false, 0.0f}, {159, false, 0.0f}, {0, false, 0.0f}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.action);
-    Duel duel;
-    Quilla& f = duel.p1;
-    f.x = 400.0f;
-    f.y = 20.0f;
-    f.SetAction(c.action);
-    for (int frame = 0; frame < 5; ++frame) f.UpdateAfterMove();
-    const std::vector<const Projectile*> flashes = f.SpawnedOf(817);
-    ASSERT_EQ(flashes.size(), c.spawns ? 1u : 0u);
-    EXPECT_EQ(f.guardFlashShown, c.spawns ? 1 : 0);
-    if (!c.spawns) continue;
-    EXPECT_EQ(flashes[0]->x, 457.0f);
-    EXPECT_EQ(flashes[0]->y, 20.0f + c.height);
-    EXPECT_EQ(flashes[0]->renderBlockOn, 1);
-    EXPECT_EQ(flashes[0]->renderBlock.rotationY, 50.0f);
-    EXPECT_EQ(flashes[0]->renderBlock.alpha, 255);
-    f.guardFlashShown = 0;
-    f.UpdateAfterMove();
-    EXPECT_EQ(f.Spawned(817), 2);
+  testsupport::ExpectOneGuardFlashPerGuard<Duel, Quilla>(
+      817, &Quilla::guardFlashShown, [](Quilla&) {},
+      [](const Quilla&, const Projectile& flash) {
+        EXPECT_EQ(flash.renderBlockOn, 1);
+        EXPECT_EQ(flash.renderBlock.rotationY, 50.0f);
+        EXPECT_EQ(flash.renderBlock.alpha, 255);
+      });
+}
+
+// Pattern data without her own actions and objects (those from 200 on but
+// the declarations), or with a single frame of each, never breaks a move of
+// hers: each ends or keeps a frame bound, and her objects with it.
+TEST(FighterQuillaClass, MissingActionsOrFramesNeverBreakHerMoves) {
+  const auto isHers = [](uint32_t number) { return number >= 200 && number != 795 && number != 796; };
+  std::vector<PatternFileAction> missing, single;
+  std::vector<int16_t> moves;
+  for (PatternFileAction action : QuillaPatternActions()) {
+    if (isHers(action.number) && action.number < 800) moves.push_back(static_cast<int16_t>(action.number));
+    if (!isHers(action.number)) missing.push_back(action);
+    if (isHers(action.number)) action.frames.resize(1);
+    single.push_back(action);
+  }
+  InitTrigTable();
+  for (const auto* table : {&missing, &single}) {
+    for (int16_t move : moves) {
+      SCOPED_TRACE(move);
+      Duel duel(320.0f, false);
+      g_difficulty = DIFFICULTY_EXTREME;
+      ReplacePattern(duel.p1, *table);
+      duel.p1.cardTimer = 5000;
+      duel.p1.skillGauge = 300.0f;
+      duel.p1.spirit = 1000;
+      duel.p1.y = move >= 200 && move <= 210 ? 0.0f : 150.0f;
+      duel.p1.SetAction(move);
+      for (int i = 0; i < 300; ++i) duel.Frame();
+      EXPECT_NE(duel.p1.frame, nullptr);
+    }
   }
 }
 

@@ -12,33 +12,11 @@ namespace {
 using namespace quillatest;
 using Out = testsupport::CpuOut;
 
-constexpr int kWalkSlot = CpuWalkSlot(FighterQuilla::kCharacterId, false);
-constexpr int kStoryWalkSlot = CpuWalkSlot(FighterQuilla::kCharacterId, true);
+using Pair = testsupport::CpuPair<FighterQuilla>;
+using Case = testsupport::CpuPairCase<FighterQuilla>;
+using testsupport::Apart;
+using testsupport::StoryCard;
 
-// Two quillas 320 apart on the ground, at rest, she facing right; she has no
-// spirit, no gauge and no card, so only the rules a case sets up can fire.
-// The walk counters are mid-leg, so a frame that reaches the walk steps
-// without drawing: right for the versus computer, left for the story one.
-struct Pair {
-  Pair() : scope(MODE_VS_CPU, REPLAY_OFF, DIFFICULTY_NORMAL) {
-    self.SetOpponent(&opponent);
-    opponent.SetOpponent(&self);
-    self.x = 480.0f;
-    self.facing = 1;
-    self.spirit = 0;
-    opponent.x = 800.0f;
-    opponent.facing = -1;
-    self.health = 10000;
-    self.roundsLeft = 2;
-    CpuWalkCounter(kWalkSlot) = 5;
-    CpuWalkCounter(kStoryWalkSlot) = -5;
-  }
-  testsupport::FighterTestScope scope;
-  FighterQuilla self;
-  FighterQuilla opponent;
-};
-
-void Apart(Pair& p, float dx) { p.opponent.x = p.self.x + dx; }
 // She faces left with the opponent on her left.
 void FacingLeft(Pair& p, float dx) {
   p.self.facing = -1;
@@ -46,31 +24,7 @@ void FacingLeft(Pair& p, float dx) {
   p.opponent.x = p.self.x - dx;
 }
 
-// Round 1 of a story stage: the card of move set `set` runs, paced by
-// `delay`.
-void StoryCard(Pair& p, uint8_t set, int16_t delay) {
-  p.self.roundsLeft = 1;
-  p.self.cardBehaviour[1] = set;
-  p.self.cardTimer = 9999;
-  p.self.cpuCardDelay = delay;
-}
-
-struct Case {
-  const char* name;
-  bool story;
-  void (*setUp)(Pair&);
-  const char* draws;
-  Out out;
-};
-
-void RunCases(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Pair p;
-    c.setUp(p);
-    testsupport::ExpectCpuFrame(p.self, c.story, c.draws, c.out);
-  }
-}
+void RunCases(const std::vector<Case>& cases) { testsupport::RunCpuPairCases(cases); }
 
 // The versus computer's rows that all miss at 320 apart on the ground: the
 // hop up, the forward jump, the ground dash, 236C, and the far 214A and C.
