@@ -5,100 +5,75 @@
 #include <cstdio>
 
 #include "battle/fighter/Fighter.h"
+#include "battle/fighter/FighterFactory.h"
 #include "battle/replay/ReplayRecorder.h"
 #include "battle/scene/BattleScene.h"
-#include "battle/scene/MatchSetUp.h"
 #include "engine/GameState.h"
 #include "frontend/EndingScene.h"
 #include "platform/Input.h"
 #include "support/BattleMatchDriver.h"
 #include "support/DefaultDataGame.h"
 #include "support/FrontEndSceneFixture.h"
+#include "support/MatchReplay.h"
 
 namespace testsupport {
 
 namespace {
 
 constexpr SceneCode kToResult = 0xFF06;
-constexpr int kFirstEndingStage = 8;
-constexpr int kStageFrames = 30000;
-constexpr int kEndingFrames = 20000;
-constexpr int16_t kShortCardLife = 1;
+constexpr SceneCode kEndingStays = 0x0008;
+constexpr SceneCode kToStaffRoll = 0x110B;
+constexpr SceneCode kToNameEntry = 0x220A;
+constexpr SceneCode kToTitle = 0x1102;
+constexpr int kMaxFrames = 20000;
 
-using Keys = MatchDriver::Keys;
+// The opponents keep at most this much life while they fight, so that any
+// blow takes each of their rounds: the run is about the stage, not about
+// winning it.
+constexpr int16_t kOpponentLifeCap = 1;
 
-// The opponent made harmless and left with its last card alone, broken by
-// the first blow: the same in the recording and in its playback.
-void CutOpponentShort() {
-  Fighter& opponent = *g_player2;
-  for (int16_t& life : opponent.cardLife) life = kShortCardLife;
-  opponent.health = opponent.recoverableHealth = kShortCardLife;
-  opponent.playerDamageScale = 0.0f;
-  opponent.roundsLeft = 1;
+void CapOpponentLife(const BattleScene& battle) {
+  if (battle.phase == BATTLE_PHASE_FIGHT && g_player2->health > kOpponentLifeCap) g_player2->health = kOpponentLifeCap;
 }
 
-// Player 1 presses A every other frame, which reads the lines as fast as
-// they come; in the fight he walks up to the opponent and strikes.
-Keys ClumsyStoryHuman(const BattleScene& battle, int frame) {
-  Keys keys;
-  if (frame % 2 == 0) keys.push_back(P1_A);
-  if (battle.phase != BATTLE_PHASE_FIGHT) return keys;
-  const float gap = g_player2->x - g_player1->x;
-  if (gap > 100.0f) keys.push_back(P1_RIGHT);
-  if (gap < -100.0f) keys.push_back(P1_LEFT);
+// A pressed in every other frame through the scenes and in every sixth in
+// the fight, walking toward the opponent while it is out of reach.
+MatchDriver::Keys ReadAndJab(const BattleScene& battle, int frame) {
+  CapOpponentLife(battle);
+  MatchDriver::Keys keys;
+  if (battle.phase == BATTLE_PHASE_STORY_DIALOGUE) {
+    if (frame % 2 == 0) keys.push_back(P1_A);
+    return keys;
+  }
+  if (frame % 6 == 0) keys.push_back(P1_A);
+  const float apart = g_player2->x - g_player1->x;
+  if (apart > 140.0f || apart < -140.0f) keys.push_back(apart > 0.0f ? P1_RIGHT : P1_LEFT);
   return keys;
 }
 
-// The ending scene with A pressed now and then, to where it leaves.
-void RunEnding(StoryRun& run) {
-  EndingScene ending;
-  run.endingStage = g_storyStage;
-  for (int frame = 0; frame < kEndingFrames; ++frame) {
-    platform::TestReleaseAllKeys();
-    if (frame % 2 == 0) platform::TestSetKey(P1_A, true);
-    const SceneCode code = ending.Update();
-    if (code != SCENE_ENDING) {
-      run.endingCode = code;
-      break;
-    }
-  }
-  platform::TestReleaseAllKeys();
+// The run started at `stage` (as the story's stage choice does) from a
+// fresh start, recorded.
+void StartRun(uint8_t character, int stage) {
+  DefaultDataGame::FreshStart(1000 + static_cast<uint32_t>(stage));
+  g_gameMode = MODE_STORY;
+  g_humanSide = 0;
+  g_difficulty = DIFFICULTY_NORMAL;
+  g_selectedCharacter[0] = character;
+  g_storyStartStage = static_cast<uint8_t>(stage == 1 ? 0 : stage);
+  g_replayState = REPLAY_RECORD;
 }
 
-// The stages from the game state as it is, each set up as the loading scene
-// does, until the ending (recording) or the replay's last match (playback).
-StoryRun PlayStages(bool recording) {
-  StoryRun run;
-  const HalfFrameRate halfRate;
-  MatchDriver driver;
-  for (int stage = 1; stage <= kFirstEndingStage; ++stage) {
-    SCOPED_TRACE(testing::Message() << (recording ? "recording" : "playback") << " of the run's stage #" << stage);
-    if (!LoadCharacter()) {
-      ADD_FAILURE() << "the match set-up refused the stage";
-      break;
-    }
-    if (g_storyStage >= kFirstEndingStage) {
-      if (recording) RunEnding(run);
-      break;
-    }
-    if (!LoadStage()) {
-      ADD_FAILURE() << "no stage " << int{g_stageId};
-      break;
-    }
-    CutOpponentShort();
-    StoryRunStage fought;
-    fought.stage = g_storyStage;
-    fought.opponent = g_selectedCharacter[1];
-    driver.Start();
-    const MatchDriver::Script human = [&driver](int frame) { return ClumsyStoryHuman(driver.scene(), frame); };
-    fought.code = driver.Run(kStageFrames, recording ? human : MatchDriver::Script{});
-    fought.fight = FightFrames(driver.digests);
-    fought.score = g_player1->score;
-    run.stages.push_back(fought);
-    if (fought.code != kToResult) break;
-    if (!recording && g_replayRecorder.LastMatchLoaded()) break;
+// The ending the won run goes on to, its lines read, until it leaves.
+SceneCode PlayEnding() {
+  MatchDriver input;
+  EndingScene ending;
+  SceneCode code = kEndingStays;
+  for (int frame = 0; frame < 5000 && code == kEndingStays; ++frame) {
+    platform::TestReleaseAllKeys();
+    if (frame % 8 == 0) platform::TestSetKey(P1_A, true);
+    code = ending.Update();
   }
-  return run;
+  return code;
 }
 
 }  // namespace
@@ -114,25 +89,53 @@ std::vector<BattleDigest> FightFrames(const std::vector<BattleDigest>& digests) 
   return fight;
 }
 
-StoryRun RecordStoryRun(int character, uint8_t difficulty, uint32_t seed) {
-  DefaultDataGame::FreshStart(seed);
-  g_gameMode = MODE_STORY;
-  g_humanSide = 0;
-  g_difficulty = difficulty;
-  g_selectedCharacter[0] = static_cast<uint8_t>(character);
-  g_replayState = REPLAY_RECORD;
-  if (!g_replayRecorder.Begin()) return {};
-  StoryRun run = PlayStages(true);
-  run.saved = g_replayRecorder.Save();
-  return run;
-}
+void ExpectSixthStageWonAndPlayedBack(uint8_t character, const std::array<uint8_t, 10>& opponents) {
+  constexpr int kStage = 6;
+  StartRun(character, kStage);
+  ASSERT_TRUE(g_replayRecorder.Begin());
+  ASSERT_TRUE(DefaultDataGame::SetUpMatch());
+  const int opponent = g_selectedCharacter[1];
+  EXPECT_TRUE(IsFighterBuilt(opponent));
+  EXPECT_EQ(g_player1->storyOpponent, opponent);
+  const int named = opponents[kStage - 1];
+  if (IsFighterBuilt(named)) {
+    EXPECT_EQ(opponent, named);
+  }
+  EXPECT_EQ(g_player2->action, 137) << "lying as the stage opens";
+  const MatchOutcome recorded = PlayMatch(ReadAndJab, kMaxFrames);
+  ASSERT_EQ(recorded.code, kToResult) << "on to the stage result";
+  EXPECT_EQ(g_player2->roundsLeft, 0);
+  EXPECT_EQ(g_player1->storyStage, 9);
+  ExpectNoMissingFrames();
+  const int32_t score = g_player1->score;
+  EXPECT_GT(score, 0);
+  const SceneCode ending = PlayEnding();
+  EXPECT_TRUE(ending == kToNameEntry || ending == kToTitle) << "a short ending, left at " << ending;
+  ASSERT_TRUE(g_replayRecorder.Save());
 
-StoryRun PlayBackStoryRun(const char* path) {
   DefaultDataGame::FreshStart(77);
   g_replayState = REPLAY_PLAYBACK;
-  std::snprintf(g_replayRecorder.fileName, sizeof g_replayRecorder.fileName, "%s", path);
+  std::snprintf(g_replayRecorder.fileName, sizeof g_replayRecorder.fileName, "%s", "replay\\replay000.rep");
   g_replayMatchIndex = 1;
-  return PlayStages(false);
+  ASSERT_TRUE(DefaultDataGame::SetUpMatch());
+  EXPECT_EQ(g_selectedCharacter[1], opponent);
+  const MatchOutcome played = PlayMatch(
+      [](const BattleScene& battle, int) {
+        CapOpponentLife(battle);
+        return MatchDriver::Keys{};
+      },
+      kMaxFrames);
+  EXPECT_EQ(played.code, kToResult);
+  EXPECT_EQ(FightFrames(played.digests), FightFrames(recorded.digests));
+  EXPECT_EQ(g_player1->score, score);
+}
+
+void ExpectFinalEndingLeadsToTheStaffRoll(uint8_t character) {
+  StartRun(character, 7);
+  g_replayState = REPLAY_OFF;
+  ASSERT_TRUE(DefaultDataGame::SetUpMatch());
+  g_player1->storyStage = 10;
+  EXPECT_EQ(PlayEnding(), kToStaffRoll);
 }
 
 }  // namespace testsupport

@@ -1,22 +1,17 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "battle/scene/BattleDigest.h"
-#include "engine/Scene.h"
 
-// A character's whole story run on the default data set (DefaultDataGame),
-// headless, as the game's scenes take it from stage to stage: each battle
-// stage set up by the match set-up against the opponent its class chooses
-// (a missing class skipped, as the set-up does), its scenes read through and
-// its fight won by a clumsy human, then the ending the run reaches (the
-// result scenes between stages, which only add to the score, are left out).
-// The run is recorded and saved as a replay file, and that file plays its
-// stages back.
-//
-// So that a clumsy human wins every stage in few frames, the opponent keeps
-// only its last card, which one blow breaks, and its blows deal no damage,
-// in the recording and in its playback alike.
+// A character's story on the default data set (DefaultDataGame), headless,
+// where it asks most of the data: the sixth stage, whose opponent lies in
+// wait as it opens, played through and played back from its saved file; and
+// the final ending a won last stage leads to. The first stage is recorded
+// and played back by the suite over every character, and a class's whole
+// run of stages, blocks and endings is checked scene by scene on the story
+// scene fixture.
 namespace testsupport {
 
 // The fight of a story stage frame by frame outside its dialogue, which a
@@ -24,28 +19,19 @@ namespace testsupport {
 // hash and the clock left out.
 std::vector<BattleDigest> FightFrames(const std::vector<BattleDigest>& digests);
 
-struct StoryRunStage {
-  int stage = 0;     // the story stage fought
-  int opponent = 0;  // the character met there
-  SceneCode code = 0;
-  std::vector<BattleDigest> fight;  // FightFrames of the stage
-  int32_t score = 0;                // player 1's as the stage ends
-};
+// Character `character`'s run started at the sixth stage (as the story's
+// stage choice does), so that it has no continue to spend: the opponent is
+// the run's own (`opponents`, by stage) or, where that class is missing, the
+// one the set-up puts in its place, lying in 137 as the stage opens. Its
+// scenes read through at a press of A every other frame and its rounds won
+// by blows that each take one (the opponent keeps at most 1 of life), the
+// stage goes on to its result with no action run past its frames and ends
+// the run with a short ending. The saved file played back from a fresh start
+// on another seed fights the same and scores the same.
+void ExpectSixthStageWonAndPlayedBack(uint8_t character, const std::array<uint8_t, 10>& opponents);
 
-struct StoryRun {
-  std::vector<StoryRunStage> stages;
-  int endingStage = 0;      // the stage the ending scene showed (0: none)
-  SceneCode endingCode = 0;  // where the ending left for
-  bool saved = false;        // the replay file was written
-};
-
-// Character `character`'s run at `difficulty` from stage 1, recorded from a
-// fresh start on `seed` through its ending, then saved under the first free
-// "replay\replayNNN.rep" (replay000.rep in a fresh folder).
-StoryRun RecordStoryRun(int character, uint8_t difficulty, uint32_t seed);
-
-// The replay file `path` played back stage by stage from a fresh start on
-// another seed, as the replay list starts it, to its last match.
-StoryRun PlayBackStoryRun(const char* path);
+// The run that won the last stage goes on to the final ending, and from it
+// to the staff roll.
+void ExpectFinalEndingLeadsToTheStaffRoll(uint8_t character);
 
 }  // namespace testsupport

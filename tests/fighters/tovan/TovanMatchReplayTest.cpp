@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,33 +8,34 @@
 #include "battle/fighter/Fighter.h"
 #include "battle/replay/ReplayFile.h"
 #include "battle/replay/ReplayRecorder.h"
-#include "battle/scene/BattleDigest.h"
 #include "battle/scene/BattleScene.h"
 #include "engine/GameState.h"
-#include "engine/input/KeyCodes.h"
-#include "support/BattleMatchDriver.h"
-#include "support/VersusReplay.h"
 #include "support/DefaultDataGame.h"
-#include "platform/Files.h"
-#include "support/FrontEndSceneFixture.h"
+#include "support/MatchReplay.h"
 
 namespace {
 
 using testsupport::DefaultDataGame;
-using testsupport::KnockOutFrame;
-using testsupport::kToReplaySave;
-using Outcome = testsupport::MatchOutcome;
+using testsupport::MatchOutcome;
+
+constexpr int kMaxFrames = 8000;
 
 struct Case {
   uint8_t humanSide, difficulty;
 };
 
-// Two tovans, the human on its side against the computer (VersusReplay.h).
-Outcome Record(const Case& c, uint32_t seed) {
-  return testsupport::RecordVersusMatch({0, c.humanSide, c.difficulty, seed});
+// Two tovans on stage 0, the human on its side against the computer,
+// recorded from a fresh start on `seed` to the end menu, whose third item
+// saves the replay; the file saved.
+MatchOutcome Record(const Case& c, uint32_t seed) {
+  return testsupport::RecordSavedMatch({MODE_VS_CPU, 0, 0, c.difficulty, 0, seed},
+                                       static_cast<uint8_t>(1 << c.humanSide), kMaxFrames);
 }
 
-std::optional<Outcome> PlayBack(const char* path) { return testsupport::PlayBackVersusReplay(path); }
+// The file `path` played back from a fresh start on another seed.
+std::optional<MatchOutcome> PlayBack(const char* path) {
+  return testsupport::PlayBackReplayFile(path, 77, kMaxFrames);
+}
 
 // Damaged copies of a real recording, each refused before a fighter is made.
 void ExpectDamagedCopiesRefused(const testsupport::TempFolder& folder, const std::vector<uint8_t>& file) {
@@ -81,23 +80,25 @@ TEST_P(TovanMatchReplay, AVersusComputerMatchPlaysBackFromItsFileFrameByFrame) {
   const Case& c = GetParam();
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
-  const Outcome recorded = Record(c, 2024);
-  ASSERT_EQ(recorded.code, kToReplaySave);
-  const int knockOut = KnockOutFrame(recorded.digests);
+  const MatchOutcome recorded = Record(c, 2024);
+  ASSERT_EQ(recorded.code, testsupport::kToReplaySave);
+  const int knockOut = testsupport::KnockOutFrame(recorded.digests);
   ASSERT_GT(knockOut, 0) << "the match ended in a knock-out";
   const std::vector<uint8_t> file = game.folder.Read("replay\\replay000.rep");
   if (c.humanSide == 0 && c.difficulty == DIFFICULTY_NORMAL) {
-    ASSERT_EQ(Record(c, 2024).code, kToReplaySave);
+    ASSERT_EQ(Record(c, 2024).code, testsupport::kToReplaySave);
     EXPECT_EQ(game.folder.Read("replay\\replay001.rep"), file) << "a second recording, byte for byte";
     ExpectDamagedCopiesRefused(game.folder, file);
   }
 
-  const std::optional<Outcome> played = PlayBack("replay\\replay000.rep");
+  const std::optional<MatchOutcome> played = PlayBack("replay\\replay000.rep");
   ASSERT_TRUE(played.has_value());
   EXPECT_EQ(g_gameMode, MODE_VS_CPU);
   EXPECT_EQ(g_humanSide, c.humanSide);
-  EXPECT_EQ(played->code, 0x2205) << "back to the replay list";
-  testsupport::ExpectSameThroughKnockOut(recorded, *played);
+  EXPECT_EQ(played->code, testsupport::kToReplaySelect) << "back to the replay list";
+  // Equal through the knock-out; where the recording went on to the quotes
+  // and the end menu, the playback ends.
+  testsupport::ExpectPlaybackInStep(recorded, *played);
 }
 
 INSTANTIATE_TEST_SUITE_P(HumanSideAndDifficulty, TovanMatchReplay,
