@@ -5,7 +5,7 @@
 
 #include "QuillaDuel.h"
 #include "battle/replay/ReplayRecorder.h"
-#include "engine/Trig.h"
+#include "support/MissingPatternCheck.h"
 #include "support/ReactionChecks.h"
 
 namespace {
@@ -128,31 +128,7 @@ TEST(FighterQuillaClass, OneGuardFlashPerGuard) {
 // the declarations), or with a single frame of each, never breaks a move of
 // hers: each ends or keeps a frame bound, and her objects with it.
 TEST(FighterQuillaClass, MissingActionsOrFramesNeverBreakHerMoves) {
-  const auto isHers = [](uint32_t number) { return number >= 200 && number != 795 && number != 796; };
-  std::vector<PatternFileAction> missing, single;
-  std::vector<int16_t> moves;
-  for (PatternFileAction action : QuillaPatternActions()) {
-    if (isHers(action.number) && action.number < 800) moves.push_back(static_cast<int16_t>(action.number));
-    if (!isHers(action.number)) missing.push_back(action);
-    if (isHers(action.number)) action.frames.resize(1);
-    single.push_back(action);
-  }
-  InitTrigTable();
-  for (const auto* table : {&missing, &single}) {
-    for (int16_t move : moves) {
-      SCOPED_TRACE(move);
-      Duel duel(320.0f, false);
-      g_difficulty = DIFFICULTY_EXTREME;
-      ReplacePattern(duel.p1, *table);
-      duel.p1.cardTimer = 5000;
-      duel.p1.skillGauge = 300.0f;
-      duel.p1.spirit = 1000;
-      duel.p1.y = move >= 200 && move <= 210 ? 0.0f : 150.0f;
-      duel.p1.SetAction(move);
-      for (int i = 0; i < 300; ++i) duel.Frame();
-      EXPECT_NE(duel.p1.frame, nullptr);
-    }
-  }
+  testsupport::ExpectMovesSurviveMissingPattern<Duel>(QuillaPatternActions());
 }
 
 }  // namespace
