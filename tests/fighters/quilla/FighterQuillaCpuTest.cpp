@@ -211,7 +211,8 @@ TEST(FighterQuillaCpu, StoryDecisions) {
 
 // Both generators against a moving dummy, on her real moves, through the
 // input step: the commands of her move selection and, for the story
-// computer, its card moves instead of the player's cards.
+// computer, its card moves instead of the player's cards; 8,000 frames a
+// run reach every one of them.
 TEST(FighterQuillaCpu, LongRunsAgainstAMovingDummy) {
   const testsupport::CpuLongRun runs[] = {
       {"versus",
@@ -223,7 +224,7 @@ TEST(FighterQuillaCpu, LongRunsAgainstAMovingDummy) {
        {0, 1, 2, 3, 4, 5, 10, 11, 20, 21, 30, 31, 40, 41, 100, 101, 200, 205, 206, 210, 211, 220},
        {1, 2, 3, 4, 5, 10, 11, 20, 21, 30, 40, 41, 100, 200, 205, 206, 210, 211, 220}},
   };
-  testsupport::ExpectCpuLongRuns<Quilla>(runs, 3);
+  testsupport::ExpectCpuLongRuns<Quilla>(runs, 3, 8000);
 }
 
 }  // namespace
