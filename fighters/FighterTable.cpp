@@ -1,6 +1,7 @@
 #include "battle/fighter/Fighter.h"
 #include "battle/fighter/FighterFactory.h"
 #include "engine/GameState.h"
+#include "fighters/berrit/FighterBerrit.h"
 #include "fighters/dranet/FighterDranet.h"
 #include "fighters/pelka/FighterPelka.h"
 #include "fighters/quilla/FighterQuilla.h"
@@ -22,6 +23,7 @@ constexpr MakeFighter kFighterClasses[kCharacterCount] = {
     Make<FighterDranet>,
     nullptr,
     Make<FighterQuilla>,
+    Make<FighterBerrit>,
 };
 
 MakeFighter g_standIns[kCharacterCount] = {};

@@ -31,12 +31,6 @@ struct FighterDescriptor {
   int8_t characterId = -1;  // 0 .. 10; -1 for a fighter of no character
 };
 
-// The files of a character that the game reads from one archive or the
-// other: most characters keep them in "data", a few in "datab".
-enum class FighterFile : uint8_t { Sounds, Pictures, Portraits };
-// The mount name ("data" or "datab") that holds the file of `dataKey`.
-const char* FighterFileMount(const char* dataKey, FighterFile file);
-
 // The base of the eleven fighter classes: everything the battle knows about
 // one combatant and the fight mechanics all of them share. A class adds its
 // action state machine, moves, computer opponent and story scenes through the
@@ -444,6 +438,9 @@ class Fighter : public AnimatedObject {
   // Stock move 594..596 and card declarations 795/796 by the style; the card
   // opening of a card attack (freeze, sound, flash effect, gauge).
   void UpdateStockMove();
+  // 597..599, which no rule starts and only some classes list: the stock
+  // move's forms without its stock or spirit, ending in the air state (9).
+  void UpdateAirStockMove();
   void UpdateCardDeclaration();
   void OpenCard(int16_t effect, float dx, float dy, bool paysGauge = true);
 

@@ -120,7 +120,6 @@ class FighterQuilla : public Fighter {
   // Special moves (FighterQuillaSpecials.cpp).
   void UpdatePushWaveHop();  // 500, 501
   void UpdateHeavyShot();    // 600, 601, 604, 608..612
-  void UpdateStockVariant(); // 597..599
   void UpdateAirShot();      // 602
   void UpdateRushingShot();  // 614
 

@@ -11,7 +11,6 @@ using Shot = FighterQuilla::Shot;
 constexpr int kSoundHeavyShot = 2;
 constexpr int kSoundPushWave = 9;
 constexpr int kSoundSpinners = 10;
-constexpr int16_t kEffectFlare = 55;
 constexpr int16_t kEffectBlast = 127;
 constexpr int16_t kSpinner = 838;
 constexpr int16_t kDivingCharge = 808;
@@ -98,24 +97,6 @@ void FighterQuilla::UpdatePushWaveHop() {
     hitResult = HIT_NONE;
   }
   if (AtEvent(17)) SetFrame(15);
-}
-
-// 597..599: the stock move's forms that end in the air state, without its
-// stock, spirit or sound.
-void FighterQuilla::UpdateStockVariant() {
-  if (AtFrameStart(0)) {
-    StartFromStandstill();
-    actionCounter = 0;
-  }
-  if (Step()) {
-    SetAction(9);
-    return;
-  }
-  if (AtEvent(5)) SpawnEffectAt(kEffectFlare, 0.0f, 100.0f);
-  if (action != 598 && AtEvent(8) && actionCounter < 1) {
-    ++actionCounter;
-    SetFrame(6);
-  }
 }
 
 // 602: 236A or 236B in the air fires the diving charge at the angle move

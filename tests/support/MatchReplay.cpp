@@ -162,4 +162,21 @@ void ExpectComputerMatchPlaysBack(const MatchPlan& plan, int maxFrames) {
   EXPECT_EQ(std::vector(played.score, played.score + 2), std::vector(recorded.score, recorded.score + 2));
 }
 
+std::string DifficultyName(const testing::TestParamInfo<uint8_t>& info) {
+  return "Difficulty" + std::to_string(info.param);
+}
+
+void ExpectVersusMatchPlaysBackFromItsFile(const MatchPlan& plan, uint8_t humans, int maxFrames) {
+  const MatchOutcome recorded = RecordSavedMatch(plan, humans, maxFrames);
+  ASSERT_EQ(recorded.code, kToReplaySave);
+  ASSERT_GT(KnockOutFrame(recorded.digests), 0) << "the match ended in a knock-out";
+  ExpectNoMissingFrames();
+
+  const std::optional<MatchOutcome> played = PlayBackReplayFile("replay\\replay000.rep", 77, maxFrames);
+  ASSERT_TRUE(played.has_value());
+  EXPECT_EQ(g_gameMode, plan.mode);
+  EXPECT_EQ(played->code, kToReplaySelect) << "back to the replay list";
+  ExpectPlaybackInStep(recorded, *played);
+}
+
 }  // namespace testsupport

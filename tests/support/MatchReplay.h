@@ -1,11 +1,15 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "battle/scene/BattleDigest.h"
 #include "battle/scene/BattleScene.h"
+#include "engine/GameState.h"
 #include "support/BattleMatchDriver.h"
 
 // Whole matches on the default data (DefaultDataGame) recorded and played
@@ -90,5 +94,18 @@ bool KnockedOut(const BattleScene& battle);
 // streams it left, played back from a fresh start on another seed, end it
 // the same frame by frame, with the same life, rounds left and score.
 void ExpectComputerMatchPlaysBack(const MatchPlan& plan, int maxFrames);
+
+// The four difficulties as the cases of a class's computer matches (so that
+// they run side by side), each named by its number.
+inline auto EachDifficulty() {
+  return testing::Values<uint8_t>(DIFFICULTY_EASY, DIFFICULTY_NORMAL, DIFFICULTY_HARD, DIFFICULTY_EXTREME);
+}
+std::string DifficultyName(const testing::TestParamInfo<uint8_t>& info);
+
+// The match of `plan` recorded and saved as RecordSavedMatch does, to a
+// knock-out with no action running past its frames; the file played back
+// from a fresh start on another seed, as the replay list starts it, keeps in
+// step through the knock-out and returns to the replay list.
+void ExpectVersusMatchPlaysBackFromItsFile(const MatchPlan& plan, uint8_t humans, int maxFrames);
 
 }  // namespace testsupport

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <vector>
 
+#include "battle/BattleStatics.h"
 #include "battle/fighter/Fighter.h"
 #include "battle/fighter/FighterFactory.h"
 #include "battle/replay/ReplayRecorder.h"
@@ -11,7 +14,6 @@
 #include "engine/GameState.h"
 #include "frontend/EndingScene.h"
 #include "platform/Input.h"
-#include "support/BattleMatchDriver.h"
 #include "support/DefaultDataGame.h"
 #include "support/FrontEndSceneFixture.h"
 #include "support/MatchReplay.h"
@@ -37,7 +39,8 @@ void CapOpponentLife(const BattleScene& battle) {
 }
 
 // A pressed in every other frame through the scenes and in every sixth in
-// the fight, walking toward the opponent while it is out of reach.
+// the fight, where the player walks toward the opponent while it is out of
+// reach.
 MatchDriver::Keys ReadAndJab(const BattleScene& battle, int frame) {
   CapOpponentLife(battle);
   MatchDriver::Keys keys;
@@ -89,15 +92,16 @@ std::vector<BattleDigest> FightFrames(const std::vector<BattleDigest>& digests) 
   return fight;
 }
 
-void ExpectSixthStageWonAndPlayedBack(uint8_t character, const std::array<uint8_t, 10>& opponents) {
+void ExpectSixthStageWonAndPlayedBack(uint8_t character, int named) {
   constexpr int kStage = 6;
+  DefaultDataGame game;
+  ASSERT_TRUE(game.ready());
   StartRun(character, kStage);
   ASSERT_TRUE(g_replayRecorder.Begin());
   ASSERT_TRUE(DefaultDataGame::SetUpMatch());
   const int opponent = g_selectedCharacter[1];
   EXPECT_TRUE(IsFighterBuilt(opponent));
   EXPECT_EQ(g_player1->storyOpponent, opponent);
-  const int named = opponents[kStage - 1];
   if (IsFighterBuilt(named)) {
     EXPECT_EQ(opponent, named);
   }
@@ -131,6 +135,8 @@ void ExpectSixthStageWonAndPlayedBack(uint8_t character, const std::array<uint8_
 }
 
 void ExpectFinalEndingLeadsToTheStaffRoll(uint8_t character) {
+  DefaultDataGame game;
+  ASSERT_TRUE(game.ready());
   StartRun(character, 7);
   g_replayState = REPLAY_OFF;
   ASSERT_TRUE(DefaultDataGame::SetUpMatch());

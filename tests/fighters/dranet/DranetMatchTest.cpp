@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <optional>
-#include <string>
 
 #include "engine/GameState.h"
 #include "support/DefaultDataGame.h"
@@ -12,7 +10,6 @@
 namespace {
 
 using testsupport::DefaultDataGame;
-using testsupport::MatchOutcome;
 
 constexpr int kMaxFrames = 8000;
 constexpr uint8_t kDranet = 2, kTovan = 0;
@@ -24,18 +21,8 @@ constexpr uint8_t kDranet = 2, kTovan = 0;
 TEST(DranetMatch, AVersusMatchOfTwoDranetsPlaysBackFromItsFile) {
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
-  const MatchOutcome recorded =
-      testsupport::RecordSavedMatch({MODE_VS_PLAYER, kDranet, kDranet, DIFFICULTY_NORMAL, DIFFICULTY_NORMAL, 2026}, 3,
-                                    kMaxFrames);
-  ASSERT_EQ(recorded.code, testsupport::kToReplaySave);
-  ASSERT_GT(testsupport::KnockOutFrame(recorded.digests), 0) << "the match ended in a knock-out";
-  testsupport::ExpectNoMissingFrames();
-
-  const std::optional<MatchOutcome> played = testsupport::PlayBackReplayFile("replay\\replay000.rep", 77, kMaxFrames);
-  ASSERT_TRUE(played.has_value());
-  EXPECT_EQ(g_gameMode, MODE_VS_PLAYER);
-  EXPECT_EQ(played->code, testsupport::kToReplaySelect);
-  testsupport::ExpectPlaybackInStep(recorded, *played);
+  testsupport::ExpectVersusMatchPlaysBackFromItsFile(
+      {MODE_VS_PLAYER, kDranet, kDranet, DIFFICULTY_NORMAL, DIFFICULTY_NORMAL, 2026}, 3, kMaxFrames);
 }
 
 // A computer dranet against a computer tovan, one difficulty a case (so
@@ -54,11 +41,6 @@ TEST_P(DranetAgainstTovan, PlaysToItsEndAndItsReplayEndsTheSame) {
                                             kMaxFrames);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDifficulty, DranetAgainstTovan,
-                         testing::Values<uint8_t>(DIFFICULTY_EASY, DIFFICULTY_NORMAL, DIFFICULTY_HARD,
-                                                  DIFFICULTY_EXTREME),
-                         [](const testing::TestParamInfo<uint8_t>& info) {
-                           return "Difficulty" + std::to_string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(EachDifficulty, DranetAgainstTovan, testsupport::EachDifficulty(), testsupport::DifficultyName);
 
 }  // namespace

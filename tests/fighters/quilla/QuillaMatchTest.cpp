@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <optional>
-#include <string>
 
 #include "engine/GameState.h"
 #include "fighters/quilla/FighterQuilla.h"
@@ -16,7 +14,6 @@
 namespace {
 
 using testsupport::DefaultDataGame;
-using testsupport::MatchOutcome;
 
 constexpr int kMaxFrames = 8000;
 constexpr uint8_t kQuilla = FighterQuilla::kCharacterId;
@@ -28,19 +25,10 @@ constexpr uint8_t kTovan = 0;
 TEST(QuillaMatch, AVersusMatchOfTwoQuillasPlaysBackFromItsFile) {
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
-  const MatchOutcome recorded =
-      testsupport::RecordSavedMatch({MODE_VS_CPU, kQuilla, kQuilla, DIFFICULTY_NORMAL, 0, 3}, 1, kMaxFrames);
-  ASSERT_EQ(recorded.code, testsupport::kToReplaySave);
-  ASSERT_GT(testsupport::KnockOutFrame(recorded.digests), 0) << "the match ended in a knock-out";
-  testsupport::ExpectNoMissingFrames();
-
-  const std::optional<MatchOutcome> played = testsupport::PlayBackReplayFile("replay\\replay000.rep", 77, kMaxFrames);
-  ASSERT_TRUE(played.has_value());
-  EXPECT_EQ(g_gameMode, MODE_VS_CPU);
+  testsupport::ExpectVersusMatchPlaysBackFromItsFile({MODE_VS_CPU, kQuilla, kQuilla, DIFFICULTY_NORMAL, 0, 3}, 1,
+                                                    kMaxFrames);
   EXPECT_EQ(g_selectedCharacter[0], kQuilla);
   EXPECT_EQ(g_selectedCharacter[1], kQuilla);
-  EXPECT_EQ(played->code, testsupport::kToReplaySelect) << "back to the replay list";
-  testsupport::ExpectPlaybackInStep(recorded, *played);
 }
 
 // A computer quilla against a computer tovan, one difficulty a case (so that
@@ -55,25 +43,14 @@ TEST_P(QuillaAgainstTovan, PlaysToItsEndAndItsReplayEndsTheSame) {
                                             kMaxFrames);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDifficulty, QuillaAgainstTovan,
-                         testing::Values<uint8_t>(DIFFICULTY_EASY, DIFFICULTY_NORMAL, DIFFICULTY_HARD,
-                                                  DIFFICULTY_EXTREME),
-                         [](const testing::TestParamInfo<uint8_t>& info) {
-                           return "Difficulty" + std::to_string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(EachDifficulty, QuillaAgainstTovan, testsupport::EachDifficulty(), testsupport::DifficultyName);
 
 // The sixth stage, whose opponent she knocks in after the first talk,
 // played through and back from its file.
 TEST(QuillaStoryRun, TheSixthStageIsWonAndPlaysBackFromItsFile) {
-  DefaultDataGame game;
-  ASSERT_TRUE(game.ready());
-  testsupport::ExpectSixthStageWonAndPlayedBack(kQuilla, FighterQuilla::kStoryOpponents);
+  testsupport::ExpectSixthStageWonAndPlayedBack(kQuilla, FighterQuilla::kStoryOpponents[5]);
 }
 
-TEST(QuillaStoryRun, TheFinalEndingLeadsToTheStaffRoll) {
-  DefaultDataGame game;
-  ASSERT_TRUE(game.ready());
-  testsupport::ExpectFinalEndingLeadsToTheStaffRoll(kQuilla);
-}
+TEST(QuillaStoryRun, TheFinalEndingLeadsToTheStaffRoll) { testsupport::ExpectFinalEndingLeadsToTheStaffRoll(kQuilla); }
 
 }  // namespace
