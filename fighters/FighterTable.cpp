@@ -4,6 +4,7 @@
 #include "fighters/berrit/FighterBerrit.h"
 #include "fighters/dranet/FighterDranet.h"
 #include "fighters/pelka/FighterPelka.h"
+#include "fighters/quilla/FighterQuilla.h"
 #include "fighters/tovan/FighterTovan.h"
 
 namespace {
@@ -21,7 +22,7 @@ constexpr MakeFighter kFighterClasses[kCharacterCount] = {
     Make<FighterPelka>,
     Make<FighterDranet>,
     nullptr,
-    nullptr,
+    Make<FighterQuilla>,
     Make<FighterBerrit>,
 };
 

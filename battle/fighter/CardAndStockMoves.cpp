@@ -23,6 +23,26 @@ void Fighter::UpdateStockMove() {
   }
 }
 
+void Fighter::UpdateAirStockMove() {
+  if (AtFrameStart(0)) {
+    StartFromStandstill();
+    Counter() = 0;
+  }
+  if (Step()) {
+    SetAction(9);
+    return;
+  }
+  if (AtEvent(5)) {
+    SpawnEffectAt(55, 0.0f, 100.0f);
+    if (Style().stockMove.airSound) PlaySystemSound(SYSTEM_SOUND_STOCK);
+  }
+  // All but 598 play frames 6 and 7 once more.
+  if (action != 598 && AtEvent(8) && Counter() < 1) {
+    ++Counter();
+    SetFrame(6);
+  }
+}
+
 void Fighter::UpdateCardDeclaration() {
   const DeclarationStyle& declaration = Style().declarations[action == 796 ? 1 : 0];
   if (AtFrameStart(0)) {

@@ -58,13 +58,13 @@ void UpdateForwardDash(Fighter& f, const ForwardDashStyle& dash) {
     return;
   }
   if (f.Step()) {
-    if (forwardHeld && f.Counter() < dash.repeats) {
-      f.SetFrame(dash.loopFrame);
-      ++f.Counter();
-    } else {
+    if (!forwardHeld || f.Counter() >= dash.repeats) {
       f.SetAction(kDashStop);
+      return;
     }
-    return;
+    f.SetFrame(dash.loopFrame);
+    ++f.Counter();
+    if (!dash.kickOnLoop) return;
   }
   if (f.AtEvent(dash.kickFrame)) {
     f.speedX = dash.kickSpeed;

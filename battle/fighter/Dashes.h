@@ -33,6 +33,9 @@ struct ForwardDashStyle {
   // Forward released once the run repeats stops the dash at once; else each
   // run plays out.
   bool releaseStops = true;
+  // The run sent back onto its kick frame kicks off again at once (a class
+  // whose events hold at a frame's first tick, looping onto that frame).
+  bool kickOnLoop = false;
   // From this frame of the first run on, forward released stops the dash as
   // well (-1: the first run plays out).
   int16_t heldFrom = -1;

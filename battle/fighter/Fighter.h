@@ -438,6 +438,9 @@ class Fighter : public AnimatedObject {
   // Stock move 594..596 and card declarations 795/796 by the style; the card
   // opening of a card attack (freeze, sound, flash effect, gauge).
   void UpdateStockMove();
+  // 597..599, which no rule starts and only some classes list: the stock
+  // move's forms without its stock or spirit, ending in the air state (9).
+  void UpdateAirStockMove();
   void UpdateCardDeclaration();
   void OpenCard(int16_t effect, float dx, float dy, bool paysGauge = true);
 

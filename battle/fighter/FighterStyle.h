@@ -94,10 +94,12 @@ struct ReactionStyle {
   std::array<int8_t, 2> airRecoveryLoop = {8, 10};  // 180, 181
 };
 
-// The stock move 594..596.
+// The stock move 594..596, and its air forms 597..599 where a class lists
+// them.
 struct StockMoveStyle {
   std::array<int8_t, 3> eventFrame = {5, 5, 5};  // effect 55, sound 33, the opponent's sparks cleared
   bool clearsCounter = true;                     // the first counter is cleared on the first update
+  bool airSound = true;                          // the air forms' effect comes with sound 33
 };
 
 // A card declaration, 795 by a player or 796 by the story computer rising

@@ -4,10 +4,12 @@
 #include "data/fighters/berrit/BerritPattern.h"
 #include "data/fighters/dranet/DranetPattern.h"
 #include "data/fighters/pelka/PelkaPattern.h"
+#include "data/fighters/quilla/QuillaPattern.h"
 #include "data/fighters/tovan/TovanPattern.h"
 #include "fighters/berrit/FighterBerrit.h"
 #include "fighters/dranet/FighterDranet.h"
 #include "fighters/pelka/FighterPelka.h"
+#include "fighters/quilla/FighterQuilla.h"
 #include "fighters/tovan/FighterTovan.h"
 
 namespace {
@@ -37,6 +39,17 @@ constexpr PlaceholderFighter kFighters[] = {
      .storyOpponents = &FighterDranet::kStoryOpponents,
      .storyBlocks = {{{0, 1, -1, 2}, {3, 4, -1, 5}, {6, 7, -1, 8}, {9, 10, -1, 11}, {-1, 12, -1, 13},
                       {14, -1, 15, 16}, {17, -1, -1, -1}}},
+     .storyCardList = true},
+    // Her moves play sounds up to 24. Stages 2, 4 and 5 talk only once
+    // before the fight, stage 6 also after knocking the opponent in and
+    // after the change of place, stage 7 once; her records name her story's
+    // cards.
+    {.character = 4,
+     .rows = &kQuillaRows,
+     .sounds = 25,
+     .storyOpponents = &FighterQuilla::kStoryOpponents,
+     .storyBlocks = {{{0, 1, -1, 2}, {-1, 3, -1, 4}, {5, 6, -1, 7}, {-1, 8, -1, 9}, {-1, 10, -1, 11},
+                      {12, 13, 14, 15}, {16, -1, -1, -1}}},
      .storyCardList = true},
     // Its moves play sounds up to 16. Stages 4 and 5 talk only after the
     // opponent's entrance, stage 6 before the flash and after the change of

@@ -100,25 +100,6 @@ void FighterBerrit::UpdateAfterMove() {
   UpdateDistanceTimer(farTimer);
 }
 
-void FighterBerrit::UpdateAirStockMove() {
-  if (AtFrameStart(0)) {
-    StartFromStandstill();
-    actionCounter = 0;
-  }
-  if (Step()) {
-    SetAction(9);
-    return;
-  }
-  if (AtFrameStart(5)) {
-    SpawnEffectAt(55, 0.0f, 100.0f);
-    PlaySystemSound(SYSTEM_SOUND_STOCK);
-  }
-  if (action != 598 && AtFrameStart(8) && actionCounter < 1) {
-    ++actionCounter;
-    SetFrame(6);
-  }
-}
-
 // Its own rows; movement, the stock move, the card declarations and the
 // reactions are the shared rows.
 void FighterBerrit::UpdateAction() {

@@ -37,16 +37,16 @@ struct CpuLongRun {
   std::set<int> repertoire;
 };
 
-// Each run for 20,000 frames on the class's real moves (fighters of class P
-// made with their side and their own objects), at the top difficulty.
+// Each run for `frames` frames on the class's real moves (fighters of class
+// P made with their side and their own objects), at the top difficulty.
 template <class P>
-void ExpectCpuLongRuns(std::span<const CpuLongRun> runs, int storyCardKinds) {
+void ExpectCpuLongRuns(std::span<const CpuLongRun> runs, int storyCardKinds, int frames = 20000) {
   for (const CpuLongRun& run : runs) {
     SCOPED_TRACE(run.name);
     FighterTestScope scope(run.mode, REPLAY_RECORD, DIFFICULTY_EXTREME, 77);
     P cpu(0, false);
     P dummy(1, false);
-    const std::set<int> seen = PlayCpuLongRun(cpu, dummy, 20000, run.codes, storyCardKinds);
+    const std::set<int> seen = PlayCpuLongRun(cpu, dummy, frames, run.codes, storyCardKinds);
     for (int code : run.repertoire) EXPECT_TRUE(seen.contains(code)) << code;
   }
 }

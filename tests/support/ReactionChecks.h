@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
+#include "battle/fighter/Projectile.h"
 #include "engine/GameState.h"
 
 // The common reactions of any class, run in a duel of that class
@@ -41,6 +43,46 @@ void ExpectDownAfterTheRound(std::span<const DownAfterTheRound> cases) {
     for (int i = 0; i < 200 && f.action == 99; ++i) f.UpdateAction();
     EXPECT_EQ(f.action, c.expected);
     EXPECT_EQ(f.upright, c.expected == 95 ? 1 : 0);
+  }
+}
+
+// The guard flash `flash` of a class whose latch is its field `latch`: one
+// per guard in any of the guards 150 to 158, 57 in front of the fighter at
+// the guard's height (94 standing, 60 crouching, 100 in the air) and facing
+// as it does, none in the actions round them; the next guard has its own
+// once the latch is free. `prepare` sees the fighter before its guard,
+// `check` each first flash with the fighter.
+template <class Duel, class F>
+void ExpectOneGuardFlashPerGuard(int16_t flash, int16_t F::*latch, const std::function<void(F&)>& prepare,
+                                 const std::function<void(const F&, const Projectile&)>& check) {
+  struct Case {
+    int16_t action;
+    bool spawns;
+    float height;
+  };
+  const Case cases[] = {{150, true, 94.0f}, {153, true, 94.0f},  {154, true, 60.0f}, {157, true, 60.0f},
+                        {158, true, 100.0f}, {149, false, 0.0f}, {159, false, 0.0f}, {167, false, 0.0f},
+                        {0, false, 0.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    Duel duel;
+    F& f = duel.p1;
+    f.x = 400.0f;
+    f.y = 20.0f;
+    prepare(f);
+    f.SetAction(c.action);
+    for (int frame = 0; frame < 5; ++frame) f.UpdateAfterMove();
+    const std::vector<const Projectile*> flashes = f.SpawnedOf(flash);
+    ASSERT_EQ(flashes.size(), c.spawns ? 1u : 0u);
+    EXPECT_EQ(f.*latch, c.spawns ? 1 : 0);
+    if (!c.spawns) continue;
+    EXPECT_EQ(flashes[0]->x, 400.0f + 57.0f);
+    EXPECT_EQ(flashes[0]->y, 20.0f + c.height);
+    EXPECT_EQ(flashes[0]->facing, 1);
+    check(f, *flashes[0]);
+    f.*latch = 0;
+    f.UpdateAfterMove();
+    EXPECT_EQ(f.Spawned(flash), 2);
   }
 }
 

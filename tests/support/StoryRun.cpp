@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <tuple>
 #include <vector>
 
 #include "battle/BattleStatics.h"
@@ -55,17 +54,6 @@ MatchDriver::Keys ReadAndJab(const BattleScene& battle, int frame) {
   return keys;
 }
 
-// What a story fight shows frame by frame, outside its scenes: a playback
-// reads the scenes at skipping pace, so only the fight is the same.
-using FightFrame = std::tuple<int8_t, int16_t, int16_t, int16_t, int16_t, uint32_t>;
-std::vector<FightFrame> FightOf(const std::vector<BattleDigest>& digests) {
-  std::vector<FightFrame> fight;
-  for (const BattleDigest& d : digests)
-    if (d.phase != BATTLE_PHASE_STORY_DIALOGUE)
-      fight.emplace_back(d.phase, d.health[0], d.health[1], d.action[0], d.action[1], d.projectiles);
-  return fight;
-}
-
 // The run started at `stage` (as the story's stage choice does) from a
 // fresh start, recorded.
 void StartRun(uint8_t character, int stage) {
@@ -92,6 +80,17 @@ SceneCode PlayEnding() {
 }
 
 }  // namespace
+
+std::vector<BattleDigest> FightFrames(const std::vector<BattleDigest>& digests) {
+  std::vector<BattleDigest> fight;
+  for (BattleDigest digest : digests) {
+    if (digest.phase == BATTLE_PHASE_STORY_DIALOGUE) continue;
+    digest.hash = 0;
+    digest.frameCounter = 0;
+    fight.push_back(digest);
+  }
+  return fight;
+}
 
 void ExpectSixthStageWonAndPlayedBack(uint8_t character, int named) {
   constexpr int kStage = 6;
@@ -131,7 +130,7 @@ void ExpectSixthStageWonAndPlayedBack(uint8_t character, int named) {
       },
       kMaxFrames);
   EXPECT_EQ(played.code, kToResult);
-  EXPECT_EQ(FightOf(played.digests), FightOf(recorded.digests));
+  EXPECT_EQ(FightFrames(played.digests), FightFrames(recorded.digests));
   EXPECT_EQ(g_player1->score, score);
 }
 

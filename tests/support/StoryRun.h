@@ -1,7 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
-#include "engine/Scene.h"
+#include "battle/scene/BattleDigest.h"
 
 // A class's story on the default data set (DefaultDataGame), headless, where
 // it asks most of the data: the sixth stage, whose opponent (the run's, or
@@ -10,6 +11,11 @@
 // and the short ending the run goes on to; and the final ending a won last
 // stage leads to.
 namespace testsupport {
+
+// The fight of a story stage frame by frame outside its dialogue, which a
+// playback reads at skipping pace: phase, life, actions and projectiles, the
+// hash and the clock left out.
+std::vector<BattleDigest> FightFrames(const std::vector<BattleDigest>& digests);
 
 // Started at the sixth stage, the run has no continue to spend and ends
 // after it with a short ending: character `character`, whose run names
