@@ -2,6 +2,7 @@
 #include "battle/fighter/FighterFactory.h"
 #include "engine/GameState.h"
 #include "fighters/dranet/FighterDranet.h"
+#include "fighters/lotrin/FighterLotrin.h"
 #include "fighters/pelka/FighterPelka.h"
 #include "fighters/tovan/FighterTovan.h"
 
@@ -19,6 +20,14 @@ constexpr MakeFighter kFighterClasses[kCharacterCount] = {
     Make<FighterTovan>,
     Make<FighterPelka>,
     Make<FighterDranet>,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    Make<FighterLotrin>,
 };
 
 MakeFighter g_standIns[kCharacterCount] = {};

@@ -28,3 +28,4 @@ struct FighterPatternRow {
 extern const FighterPatternRow kTovanPatternRow;
 extern const FighterPatternRow kPelkaPatternRow;
 extern const FighterPatternRow kDranetPatternRow;
+extern const FighterPatternRow kLotrinPatternRow;

@@ -22,6 +22,7 @@ constexpr const FighterPatternRow* kRows[] = {
     &kTovanPatternRow,
     &kPelkaPatternRow,
     &kDranetPatternRow,
+    &kLotrinPatternRow,
 };
 
 // Flights every fighter plays the same way: the jumps, and the bounce after
