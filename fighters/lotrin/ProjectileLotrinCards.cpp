@@ -22,18 +22,23 @@ void DropKeepRunningAfterFreeze(Projectile& p) {
   if (p.keepRunning > 0 && p.owner->freezeTime == 0) p.keepRunning = 0;
 }
 
-// Charging from blue to white in frame 1.
+// Blue and clear coming in to white: alpha, green and red up by `step`,
+// all 255 once the alpha has reached `whiteAt`.
+void ComeInToWhite(RenderBlock& r, int step, int whiteAt) {
+  if (r.alpha >= whiteAt) {
+    r.alpha = r.red = r.green = 255;
+    return;
+  }
+  r.alpha = static_cast<uint8_t>(r.alpha + step);
+  r.green = static_cast<uint8_t>(r.green + step);
+  r.red = static_cast<uint8_t>(r.red + step);
+}
+
+// Charging in frame 1: growing and coming in to white.
 void Charge(Projectile& p) {
   p.renderBlock.scaleX += 0.03f;
   p.renderBlock.scaleY += 0.03f;
-  RenderBlock& r = p.renderBlock;
-  if (r.alpha >= 235) {
-    r.alpha = r.red = r.green = 255;
-  } else {
-    r.alpha = static_cast<uint8_t>(r.alpha + 20);
-    r.green = static_cast<uint8_t>(r.green + 20);
-    r.red = static_cast<uint8_t>(r.red + 20);
-  }
+  ComeInToWhite(p.renderBlock, 20, 235);
 }
 
 // The set-up of both charged shots: small, blue and clear, 20 hits, still.
@@ -72,16 +77,7 @@ void ProjectileLotrin::UpdateCardRing() {
   }
   if (turning) renderBlock.rotationZ += 1.0f;
   Grow(turning ? -0.01f : -0.018f);
-  if (frameIndex == 1) {
-    RenderBlock& r = renderBlock;
-    if (r.alpha >= 248) {
-      r.alpha = r.red = r.green = 255;
-    } else {
-      r.alpha = static_cast<uint8_t>(r.alpha + 7);
-      r.green = static_cast<uint8_t>(r.green + 7);
-      r.red = static_cast<uint8_t>(r.red + 7);
-    }
-  }
+  if (frameIndex == 1) ComeInToWhite(renderBlock, 7, 248);
   const int fade = turning ? 10 : 8;
   if (Fade(frameIndex > 1, fade, fade, GREEN | RED)) return;
   AdvanceOrEnd();

@@ -1,7 +1,7 @@
 // Its objects, spawned and updated by hand: the rolling blast's loops, the
 // shots' bursts, the waves' contacts, the charged shots through the card's
 // freeze, the story computer's objects, the guard flash and the breaks when
-// it is hit.
+// it is hit. The shards and the card-time ring are the base's.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -197,24 +197,6 @@ TEST_F(LotrinObjectTest, TheStoryCardsObjectsGoWithTheCardTime) {
     Run();
     EXPECT_FALSE(Alive(object));
   }
-}
-
-// The card-time ring lies flat under its owner, at scale 2 as the card
-// begins and 1 at half its time; it goes with the time.
-TEST_F(LotrinObjectTest, TheCardTimeRingShrinksWithTheCardTime) {
-  p1.cardTimer = 3000;
-  Projectile* ring = Spawn(997, 480.0f, 200.0f);
-  Run();
-  EXPECT_EQ(ring->y, 0.0f);
-  EXPECT_EQ(ring->renderBlock.scaleX, 2.0f);
-  EXPECT_EQ(ring->renderBlock.rotationX, -80.0f);
-  EXPECT_EQ(ring->renderBlock.projectionFocal, 1250);
-  p1.cardTimer = 1500;
-  Run();
-  EXPECT_EQ(ring->renderBlock.scaleX, 1.0f);
-  p1.cardTimer = 0;
-  Run();
-  EXPECT_FALSE(Alive(ring));
 }
 
 // The guard flash sits at the guard's height while the guard lasts; once it
