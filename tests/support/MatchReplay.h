@@ -47,6 +47,29 @@ int KnockOutFrame(const std::vector<BattleDigest>& digests);
 // menu), with the same knock-out, winner, life and rounds left.
 void ExpectPlaybackInStep(const MatchOutcome& recorded, const MatchOutcome& played);
 
+// Every action the battle statics report as run past its frames, as a
+// failure.
+void ExpectNoMissingFrames();
+
+// A match from a fresh start on `seed` in `mode` between the two
+// characters (a pair of one character tells its sides apart by the second
+// palette) at `difficulty`, on the stage of that number, both sides dealing
+// double damage for a shorter run.
+void SetUpMatchGame(uint8_t mode, uint8_t player1, uint8_t player2, uint8_t difficulty, uint32_t seed);
+
+// Two players of `character`, each fighting clumsily out of step with the
+// other in a match of one round a side; the first saves the replay from the
+// end menu. The file played back from a fresh start on another seed keeps in
+// step through the knock-out.
+void ExpectMirrorMatchPlaysBackFromItsFile(uint8_t character);
+
+// A computer `character` against a computer tovan at `difficulty`, in the
+// attract demo's match of one round a side (F3 as the fight begins) with a
+// quarter of the life each: it plays to its knock-out with no action running
+// past its frames, and the streams it recorded, played back on another seed,
+// end it with the same life, rounds left and score.
+void ExpectComputerMatchAgainstTovan(uint8_t character, uint8_t difficulty);
+
 // Human sides (bit n: side n) in a match of one round a side that ends by
 // saving its replay: F3 as the fight begins takes a round off both sides,
 // then each fights clumsily (a second one out of step with the first); the
