@@ -38,6 +38,7 @@ bool KnockedOut(const BattleScene& battle) {
 
 MatchOutcome PlayMatch(const SceneScript& script, int maxFrames, const MatchDriver::Condition& until) {
   const HalfFrameRate halfRate;
+  const PixelsSkipped noPixels;
   MatchDriver driver;
   driver.Start();
   MatchOutcome outcome;
