@@ -75,6 +75,10 @@ class FighterLotrin : public Fighter {
   void UpdateGrabFollowUp();   // 707
   void UpdateStoryDeclaration();  // 796
 
+  // The shared effects its moves put out: the burst and the dust.
+  static constexpr int16_t kEffectBurst = 127;
+  static constexpr int16_t kEffectDust = 129;
+
   // Terms the cases share.
   // The before-advance half of a lunge of `length` at `frame`: the speed it
   // gained in the update that stepped into the frame is taken back.
@@ -91,6 +95,11 @@ class FighterLotrin : public Fighter {
   // A trail puff 818..824 at (atX, atY), its kind drawn last, after the
   // chance and the offsets that placed it.
   void TrailPuff(float atX, float atY);
+  // The burst at its feet, facing on, and the dust behind it.
+  void BurstBothWays();
+  // `effect` thrown up on the ground ahead of it, 100 ahead facing back and
+  // 40 ahead facing on.
+  void KickUpAhead(int16_t effect);
   // The story computer's card objects after its declaration.
   void ReleaseStoryCardObjects();
 };

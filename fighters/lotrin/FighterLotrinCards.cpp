@@ -13,8 +13,6 @@ enum : int16_t {
   kStorySatellite = 919,
   kStoryOrbit = 931,
 };
-constexpr int16_t kEffectBurst = 127;
-constexpr int16_t kEffectDust = 129;
 constexpr int16_t kCardSpirit = 500;
 
 // A card's table: what the two versions of one card differ by.
@@ -49,12 +47,6 @@ void GrabBlast(FighterLotrin& f, int8_t firstSound) {
   f.PlaySound(firstSound);
   f.PlaySound(firstSound + 1);
   for (int16_t ring = kGrabRings; ring < kGrabRings + 3; ++ring) f.SpawnProjectileAt(ring, 76.0f, 168.0f);
-}
-
-// The burst at its feet, forward and back.
-void BurstBothWays(FighterLotrin& f) {
-  f.SpawnEffectAt(kEffectBurst, 0.0f, 0.0f);
-  f.SpawnEffectAt(kEffectDust, 0.0f, 0.0f, 1, static_cast<int8_t>(-f.facing));
 }
 
 }  // namespace
@@ -146,7 +138,7 @@ void FighterLotrin::UpdateGrabCard() {
     hitResult = HIT_NONE;
   }
   if (action == 704 && AtFrameStart(15)) {
-    BurstBothWays(*this);
+    BurstBothWays();
     if (Held(*this)) GrabBlast(*this, 16);
   }
   if (action == 706 && frameIndex == 14 && Held(*this)) {
@@ -159,10 +151,7 @@ void FighterLotrin::UpdateGrabCard() {
     SetAction(ACTION_STAND);
     return;
   }
-  if (action == 706 && AtEvent(13)) {
-    SpawnEffectAt(kEffectDust, 100.0f, 0.0f, 1, static_cast<int8_t>(-facing));
-    SpawnEffectAt(kEffectDust, 40.0f, 0.0f);
-  }
+  if (action == 706 && AtEvent(13)) KickUpAhead(kEffectDust);
 }
 
 // 707: two hits, a slide in at 12 from frame 2 that brakes by 0.75, a flash
@@ -190,7 +179,7 @@ void FighterLotrin::UpdateGrabFollowUp() {
   if (AtEvent(16)) {
     hitResult = HIT_NONE;
     GrabBlast(*this, 20);
-    BurstBothWays(*this);
+    BurstBothWays();
   }
 }
 

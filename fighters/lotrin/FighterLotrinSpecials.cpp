@@ -13,8 +13,6 @@ enum : int16_t {
   kRushRing = 847,
   kRushFlash = 850,
 };
-constexpr int16_t kEffectBurst = 127;
-constexpr int16_t kEffectDust = 129;
 constexpr int16_t kEffectGround = 3;
 
 // Armed for another hit as a special's frame begins.
@@ -41,6 +39,16 @@ struct StepBurst {
 };
 
 }  // namespace
+
+void FighterLotrin::BurstBothWays() {
+  SpawnEffectAt(kEffectBurst, 0.0f, 0.0f);
+  SpawnEffectAt(kEffectDust, 0.0f, 0.0f, 1, static_cast<int8_t>(-facing));
+}
+
+void FighterLotrin::KickUpAhead(int16_t effect) {
+  SpawnEffectAt(effect, 100.0f, 0.0f, 1, static_cast<int8_t>(-facing));
+  SpawnEffectAt(effect, 40.0f, 0.0f);
+}
 
 void FighterLotrin::TrailPuff(float atX, float atY) {
   const auto kind = static_cast<int16_t>(kFirstPuff + RandomSynced(0, 7));
@@ -94,8 +102,7 @@ void FighterLotrin::UpdatePillarBlast() {
   }
   if (!AtEvent(5)) return;
   for (int16_t ring = kPillarRings; ring < kPillarRings + 3; ++ring) SpawnProjectileAt(ring, 76.0f, 168.0f);
-  SpawnEffectAt(kEffectBurst, 0.0f, 0.0f);
-  SpawnEffectAt(kEffectDust, 0.0f, 0.0f, 1, static_cast<int8_t>(-facing));
+  BurstBothWays();
   ShakeCamera(5.0f);
   PlaySound(2);
   SpendSpirit(200);
@@ -160,12 +167,10 @@ void FighterLotrin::UpdateGroundBlast() {
     return;
   }
   if (!AtEvent(4)) return;
-  const int16_t dust = strong ? kEffectBurst : kEffectDust;
   ShakeCamera(strong ? 10.0f : 5.0f);
   SpawnProjectileAt(strong ? kGroundBlast + 1 : kGroundBlast, 70.0f, 0.0f, 0);
   SpawnEffectAt(kEffectGround, 70.0f, 0.0f);
-  SpawnEffectAt(dust, 100.0f, 0.0f, 1, static_cast<int8_t>(-facing));
-  SpawnEffectAt(dust, 40.0f, 0.0f);
+  KickUpAhead(strong ? kEffectBurst : kEffectDust);
   SpendSpirit(200);
   PlaySound(3);
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "battle/fighter/Fighter.h"
+#include "battle/fighter/FighterFactory.h"
 #include "battle/replay/ReplayRecorder.h"
 #include "engine/GameState.h"
 #include "frontend/EndingScene.h"
@@ -80,6 +81,40 @@ SceneCode PlayStoryEnding() {
     code = ending.Update();
   }
   return code;
+}
+
+void ExpectStoryStageWonAndPlayedBack(uint8_t character, const std::array<uint8_t, 10>& opponents, int stage,
+                                      const std::function<void()>& atOpening,
+                                      const std::function<void()>& afterRecording) {
+  constexpr int kMaxFrames = 20000;
+  DefaultDataGame game;
+  ASSERT_TRUE(game.ready());
+  StartStoryRun(character, stage);
+  ASSERT_TRUE(g_replayRecorder.Begin());
+  ASSERT_TRUE(DefaultDataGame::SetUpMatch());
+  const int opponent = g_selectedCharacter[1];
+  EXPECT_TRUE(IsFighterBuilt(opponent));
+  EXPECT_EQ(g_player1->storyOpponent, opponent);
+  const int named = opponents[static_cast<size_t>(stage - 1)];
+  if (IsFighterBuilt(named)) {
+    EXPECT_EQ(opponent, named);
+  }
+  if (atOpening) atOpening();
+  const MatchOutcome recorded = PlayMatch(ReadAndJab, kMaxFrames);
+  ASSERT_EQ(recorded.code, kToStoryResult) << "on to the stage result";
+  EXPECT_EQ(g_player2->roundsLeft, 0);
+  ExpectNoMissingFrames();
+  const int32_t score = g_player1->score;
+  EXPECT_GT(score, 0);
+  if (afterRecording) afterRecording();
+  ASSERT_TRUE(g_replayRecorder.Save());
+
+  ASSERT_TRUE(SetUpStoryPlayback(77));
+  EXPECT_EQ(g_selectedCharacter[1], opponent);
+  const MatchOutcome played = PlayMatch(CapOpponentLife, kMaxFrames);
+  EXPECT_EQ(played.code, kToStoryResult);
+  EXPECT_EQ(FightOf(played.digests), FightOf(recorded.digests));
+  EXPECT_EQ(g_player1->score, score);
 }
 
 void ExpectFinalEndingLeadsToTheStaffRoll(uint8_t character) {

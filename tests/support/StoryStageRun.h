@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "battle/scene/BattleScene.h"
 #include "engine/Scene.h"
 #include "support/BattleMatchDriver.h"
+#include "support/MatchReplay.h"
 
 // A character's story stages on the default data set (DefaultDataGame),
 // headless: a run started at a stage as the story's stage choice does (so
@@ -43,6 +46,19 @@ bool SetUpStoryPlayback(uint32_t seed);
 // The ending the won run goes on to, its lines read, until it leaves: the
 // code it leaves with.
 SceneCode PlayStoryEnding();
+
+// A run of `character` (whose story meets `opponents`, by stage) started at
+// `stage` on the default data set: the opponent is the stage's own or, where
+// that class is missing, the one the set-up puts in its place; `atOpening`
+// looks at the battle as it opens. Its scenes read through and its rounds won
+// by ReadAndJab, it goes on to the stage result with every round of the
+// opponent taken, no action run past its frames and a score;
+// `afterRecording` looks at the run then (the ending it goes to). The saved
+// file, played back from a fresh start on another seed, meets the same
+// opponent, fights the same and scores the same.
+void ExpectStoryStageWonAndPlayedBack(uint8_t character, const std::array<uint8_t, 10>& opponents, int stage,
+                                      const std::function<void()>& atOpening,
+                                      const std::function<void()>& afterRecording);
 
 // A run of `character` that won the last stage goes on to the final
 // ending, and from it to the staff roll.

@@ -3,12 +3,8 @@
 #include <cstdint>
 
 #include "battle/fighter/Fighter.h"
-#include "battle/fighter/FighterFactory.h"
-#include "battle/replay/ReplayRecorder.h"
 #include "engine/GameState.h"
 #include "fighters/dranet/FighterDranet.h"
-#include "support/DefaultDataGame.h"
-#include "support/MatchReplay.h"
 #include "support/StoryStageRun.h"
 
 // Dranet's story on the default data set, headless, where it asks most of
@@ -21,48 +17,21 @@
 // checked scene by scene in FighterDranetStoryTest.
 namespace {
 
-using testsupport::DefaultDataGame;
-using testsupport::MatchOutcome;
-
 constexpr uint8_t kDranet = FighterDranet::kCharacterId;
 constexpr SceneCode kToNameEntry = 0x220A;
 constexpr SceneCode kToTitle = 0x1102;
-constexpr int kMaxFrames = 20000;
 
 // Started at the sixth stage, the run has no continue to spend and ends
 // after it with a short ending.
 TEST(DranetStoryRun, TheSixthStageIsWonAndPlaysBackFromItsFile) {
-  constexpr int kStage = 6;
-  DefaultDataGame game;
-  ASSERT_TRUE(game.ready());
-  testsupport::StartStoryRun(kDranet, kStage);
-  ASSERT_TRUE(g_replayRecorder.Begin());
-  ASSERT_TRUE(DefaultDataGame::SetUpMatch());
-  const int opponent = g_selectedCharacter[1];
-  EXPECT_TRUE(IsFighterBuilt(opponent));
-  EXPECT_EQ(g_player1->storyOpponent, opponent);
-  const int named = FighterDranet::kStoryOpponents[kStage - 1];
-  if (IsFighterBuilt(named)) {
-    EXPECT_EQ(opponent, named);
-  }
-  EXPECT_EQ(g_player2->action, 137) << "lying as the stage opens";
-  const MatchOutcome recorded = testsupport::PlayMatch(testsupport::ReadAndJab, kMaxFrames);
-  ASSERT_EQ(recorded.code, testsupport::kToStoryResult) << "on to the stage result";
-  EXPECT_EQ(g_player2->roundsLeft, 0);
-  EXPECT_EQ(g_player1->storyStage, 9);
-  testsupport::ExpectNoMissingFrames();
-  const int32_t score = g_player1->score;
-  EXPECT_GT(score, 0);
-  const SceneCode ending = testsupport::PlayStoryEnding();
-  EXPECT_TRUE(ending == kToNameEntry || ending == kToTitle) << "a short ending, left at " << ending;
-  ASSERT_TRUE(g_replayRecorder.Save());
-
-  ASSERT_TRUE(testsupport::SetUpStoryPlayback(77));
-  EXPECT_EQ(g_selectedCharacter[1], opponent);
-  const MatchOutcome played = testsupport::PlayMatch(testsupport::CapOpponentLife, kMaxFrames);
-  EXPECT_EQ(played.code, testsupport::kToStoryResult);
-  EXPECT_EQ(testsupport::FightOf(played.digests), testsupport::FightOf(recorded.digests));
-  EXPECT_EQ(g_player1->score, score);
+  testsupport::ExpectStoryStageWonAndPlayedBack(
+      kDranet, FighterDranet::kStoryOpponents, 6,
+      [] { EXPECT_EQ(g_player2->action, 137) << "lying as the stage opens"; },
+      [] {
+        EXPECT_EQ(g_player1->storyStage, 9);
+        const SceneCode ending = testsupport::PlayStoryEnding();
+        EXPECT_TRUE(ending == kToNameEntry || ending == kToTitle) << "a short ending, left at " << ending;
+      });
 }
 
 // The run that won the last stage goes on to the final ending, and from it
