@@ -14,28 +14,6 @@
 
 namespace testsupport {
 
-namespace {
-
-constexpr int kMaxMatchFrames = 8000;
-constexpr uint8_t kTovan = 0;
-
-// Neither side keeps more than a quarter of the full life while they fight,
-// in the recording and its playback alike.
-void QuarterLife(const BattleScene& battle) {
-  constexpr int16_t kLifeCap = Fighter::kFullHealth / 4;
-  if (battle.phase != BATTLE_PHASE_FIGHT) return;
-  for (Fighter* f : {g_player1, g_player2})
-    if (f->health > kLifeCap) f->health = kLifeCap;
-}
-
-// Past the knock-out: the winner's lines, or the end of a playback whose
-// streams ran out there.
-bool KnockedOut(const BattleScene& battle) {
-  return battle.phase == BATTLE_PHASE_QUOTES || battle.phase == BATTLE_PHASE_END;
-}
-
-}  // namespace
-
 MatchOutcome PlayMatch(const SceneScript& script, int maxFrames, const MatchDriver::Condition& until) {
   const HalfFrameRate halfRate;
   const PixelsSkipped noPixels;
@@ -83,11 +61,6 @@ void ExpectPlaybackInStep(const MatchOutcome& recorded, const MatchOutcome& play
             std::vector(recorded.roundsLeft, recorded.roundsLeft + 2));
 }
 
-void ExpectNoMissingFrames() {
-  for (const auto& [owner, action] : g_battleStatics.values.reportedMissingFrames)
-    ADD_FAILURE() << owner << " action " << action << " ran past its frames";
-}
-
 void SetUpMatchGame(uint8_t mode, uint8_t player1, uint8_t player2, uint8_t difficulty, uint32_t seed) {
   DefaultDataGame::FreshStart(seed);
   g_gameMode = mode;
@@ -99,31 +72,54 @@ void SetUpMatchGame(uint8_t mode, uint8_t player1, uint8_t player2, uint8_t diff
   g_stageId = difficulty;
 }
 
-void ExpectMirrorMatchPlaysBackFromItsFile(uint8_t character) {
-  DefaultDataGame game;
-  ASSERT_TRUE(game.ready());
-  SetUpMatchGame(MODE_VS_PLAYER, character, character, DIFFICULTY_NORMAL, 2026);
+void ExpectNoMissingFrames() {
+  for (const auto& [owner, action] : g_battleStatics.values.reportedMissingFrames)
+    ADD_FAILURE() << owner << " action " << action << " ran past its frames";
+}
+
+namespace {
+
+// Neither side keeps more than a quarter of the full life while they
+// fight, in the recording and its playback alike.
+void QuarterLife(const BattleScene& battle) {
+  constexpr int16_t kLifeCap = Fighter::kFullHealth / 4;
+  if (battle.phase != BATTLE_PHASE_FIGHT) return;
+  for (Fighter* f : {g_player1, g_player2})
+    if (f->health > kLifeCap) f->health = kLifeCap;
+}
+
+// Past the knock-out: the winner's lines, or the end of a playback whose
+// streams ran out there.
+bool KnockedOut(const BattleScene& battle) {
+  return battle.phase == BATTLE_PHASE_QUOTES || battle.phase == BATTLE_PHASE_END;
+}
+
+}  // namespace
+
+void ExpectVersusMatchPlaysBackFromItsFile(uint8_t mode, uint8_t character, uint8_t humans, uint32_t seed) {
+  constexpr int kMaxFrames = 8000;
+  SetUpMatchGame(mode, character, character, DIFFICULTY_NORMAL, seed);
+  g_humanSide = humans & 1 ? 0 : 1;
   g_replayState = REPLAY_RECORD;
   ASSERT_TRUE(g_replayRecorder.Begin());
   ASSERT_TRUE(DefaultDataGame::SetUpMatch());
   const MatchOutcome recorded = PlayMatch(
-      [](const BattleScene& battle, int frame) { return OneRoundThenSave(battle, frame, 3); }, kMaxMatchFrames);
+      [humans](const BattleScene& battle, int frame) { return OneRoundThenSave(battle, frame, humans); }, kMaxFrames);
   ASSERT_EQ(recorded.code, kToReplaySave);
   ASSERT_GT(KnockOutFrame(recorded.digests), 0) << "the match ended in a knock-out";
   ASSERT_TRUE(g_replayRecorder.Save());
   ExpectNoMissingFrames();
 
-  const std::optional<MatchOutcome> played = PlayBackReplayFile("replay\\replay000.rep", 77, kMaxMatchFrames);
+  const std::optional<MatchOutcome> played = PlayBackReplayFile("replay\\replay000.rep", 77, kMaxFrames);
   ASSERT_TRUE(played.has_value());
-  EXPECT_EQ(g_gameMode, MODE_VS_PLAYER);
+  EXPECT_EQ(g_gameMode, mode);
   EXPECT_EQ(played->code, kToReplaySelect);
   ExpectPlaybackInStep(recorded, *played);
 }
 
-void ExpectComputerMatchAgainstTovan(uint8_t character, uint8_t difficulty) {
-  DefaultDataGame game;
-  ASSERT_TRUE(game.ready());
-  SetUpMatchGame(MODE_DEMO, character, kTovan, difficulty, 900 + difficulty);
+void ExpectComputerMatchAndItsReplay(uint8_t player1, uint8_t player2, uint8_t difficulty, uint32_t seed) {
+  constexpr int kMaxFrames = 8000;
+  SetUpMatchGame(MODE_DEMO, player1, player2, difficulty, seed);
   // The computer sides act only while recording; the demo records without a
   // file.
   g_replayState = REPLAY_RECORD;
@@ -134,13 +130,13 @@ void ExpectComputerMatchAgainstTovan(uint8_t character, uint8_t difficulty) {
         QuarterLife(battle);
         return OneRoundThenSave(battle, frame, 0);
       },
-      kMaxMatchFrames, KnockedOut);
+      kMaxFrames, KnockedOut);
   ASSERT_GT(KnockOutFrame(recorded.digests), 0) << "the match ended in a knock-out";
   ExpectNoMissingFrames();
   EXPECT_EQ(recorded.roundsLeft[recorded.winnerSide == 0 ? 1 : 0], 0);
   const ReplayStreams streams = ReplayStreams::Copy();
 
-  SetUpMatchGame(MODE_DEMO, character, kTovan, difficulty, 77);
+  SetUpMatchGame(MODE_DEMO, player1, player2, difficulty, 77);
   g_replayState = REPLAY_OFF;
   ASSERT_TRUE(DefaultDataGame::SetUpMatch());
   g_replayState = REPLAY_PLAYBACK;
@@ -150,7 +146,7 @@ void ExpectComputerMatchAgainstTovan(uint8_t character, uint8_t difficulty) {
         QuarterLife(battle);
         return MatchDriver::Keys{};
       },
-      kMaxMatchFrames, KnockedOut);
+      kMaxFrames, KnockedOut);
   ExpectPlaybackInStep(recorded, played);
   EXPECT_EQ(std::vector(played.score, played.score + 2), std::vector(recorded.score, recorded.score + 2));
 }

@@ -47,28 +47,26 @@ int KnockOutFrame(const std::vector<BattleDigest>& digests);
 // menu), with the same knock-out, winner, life and rounds left.
 void ExpectPlaybackInStep(const MatchOutcome& recorded, const MatchOutcome& played);
 
-// Every action the battle statics report as run past its frames, as a
-// failure.
-void ExpectNoMissingFrames();
-
-// A match from a fresh start on `seed` in `mode` between the two
-// characters (a pair of one character tells its sides apart by the second
-// palette) at `difficulty`, on the stage of that number, both sides dealing
-// double damage for a shorter run.
+// A match of `player1` against `player2` from a fresh start on `seed`, in
+// `mode` at `difficulty` (and on the stage of that number), both sides
+// dealing double damage for a shorter run.
 void SetUpMatchGame(uint8_t mode, uint8_t player1, uint8_t player2, uint8_t difficulty, uint32_t seed);
 
-// Two players of `character`, each fighting clumsily out of step with the
-// other in a match of one round a side; the first saves the replay from the
-// end menu. The file played back from a fresh start on another seed keeps in
-// step through the knock-out.
-void ExpectMirrorMatchPlaysBackFromItsFile(uint8_t character);
+// Every action the match ran kept within its frames.
+void ExpectNoMissingFrames();
 
-// A computer `character` against a computer tovan at `difficulty`, in the
+// Two fighters of `character` in `mode` (the human sides `humans`, bit n
+// for side n) from `seed`, one round a side: recorded to the end menu, where
+// the first human saves the replay; the file played back from a fresh start
+// on another seed keeps in step through the knock-out.
+void ExpectVersusMatchPlaysBackFromItsFile(uint8_t mode, uint8_t character, uint8_t humans, uint32_t seed);
+
+// A computer `player1` against a computer `player2` from `seed` in the
 // attract demo's match of one round a side (F3 as the fight begins) with a
 // quarter of the life each: it plays to its knock-out with no action running
 // past its frames, and the streams it recorded, played back on another seed,
 // end it with the same life, rounds left and score.
-void ExpectComputerMatchAgainstTovan(uint8_t character, uint8_t difficulty);
+void ExpectComputerMatchAndItsReplay(uint8_t player1, uint8_t player2, uint8_t difficulty, uint32_t seed);
 
 // Human sides (bit n: side n) in a match of one round a side that ends by
 // saving its replay: F3 as the fight begins takes a round off both sides,

@@ -5,18 +5,23 @@
 
 #include "engine/GameState.h"
 #include "fighters/lotrin/FighterLotrin.h"
+#include "support/DefaultDataGame.h"
 #include "support/MatchReplay.h"
 
 // Whole matches of lotrin on the default data set, recorded and played back.
 namespace {
 
-constexpr uint8_t kLotrin = FighterLotrin::kCharacterId;
+using testsupport::DefaultDataGame;
+
+constexpr uint8_t kLotrin = FighterLotrin::kCharacterId, kTovan = 0;
 
 // Two players, both lotrin, each fighting clumsily out of step; the replay
 // saved from the end menu, played back from its file on another seed, keeps
 // in step through the knock-out.
 TEST(LotrinMatch, AVersusMatchOfTwoLotrinsPlaysBackFromItsFile) {
-  testsupport::ExpectMirrorMatchPlaysBackFromItsFile(kLotrin);
+  DefaultDataGame game;
+  ASSERT_TRUE(game.ready());
+  testsupport::ExpectVersusMatchPlaysBackFromItsFile(MODE_VS_PLAYER, kLotrin, 3, 2026);
 }
 
 // A computer lotrin against a computer tovan, one difficulty a case, plays
@@ -25,7 +30,10 @@ TEST(LotrinMatch, AVersusMatchOfTwoLotrinsPlaysBackFromItsFile) {
 class LotrinAgainstTovan : public testing::TestWithParam<uint8_t> {};
 
 TEST_P(LotrinAgainstTovan, PlaysToItsEndAndItsReplayEndsTheSame) {
-  testsupport::ExpectComputerMatchAgainstTovan(kLotrin, GetParam());
+  const uint8_t difficulty = GetParam();
+  DefaultDataGame game;
+  ASSERT_TRUE(game.ready());
+  testsupport::ExpectComputerMatchAndItsReplay(kLotrin, kTovan, difficulty, 900 + difficulty);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDifficulty, LotrinAgainstTovan,
