@@ -64,25 +64,12 @@ TEST(FighterLotrinMovement, ForwardDashRepeatsThreeTimesWhileForwardIsHeld) {
 // The bounce after a knock-down lands only strictly below the floor, onto
 // frame 5; touching it keeps the bounce going.
 TEST(FighterLotrinMovement, TheBounceLandsOnlyBelowTheFloor) {
-  struct Case {
-    float y, speedY;
-    bool lands;
-  };
-  const Case cases[] = {{2.0f, 0.0f, false}, {1.0f, 0.0f, true}, {3.0f, -1.0f, false}, {3.0f, -1.5f, true},
-                        {20.0f, 5.0f, false}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.y);
-    Duel duel;
-    Lotrin& f = duel.p1;
-    f.SetAction(97);
-    f.SetFrame(3);
-    f.tick = 1;
-    f.y = c.y;
-    f.speedY = c.speedY;
-    f.gravity = 2.0f;
-    f.UpdateAction();
-    EXPECT_EQ(f.frameIndex == 5 && f.y == 0.0f, c.lands);
-  }
+  const testsupport::BounceFall cases[] = {{97, 3, 2.0f, 0.0f, false},
+                                           {97, 3, 1.0f, 0.0f, true},
+                                           {97, 3, 3.0f, -1.0f, false},
+                                           {97, 3, 3.0f, -1.5f, true},
+                                           {97, 3, 20.0f, 5.0f, false}};
+  testsupport::ExpectBounceFalls<Duel>(cases, 5);
 }
 
 // The knock-down's landing speed comes back as the bounce at half speed,
