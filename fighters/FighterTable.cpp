@@ -3,6 +3,7 @@
 #include "engine/GameState.h"
 #include "fighters/berrit/FighterBerrit.h"
 #include "fighters/dranet/FighterDranet.h"
+#include "fighters/lotrin/FighterLotrin.h"
 #include "fighters/pelka/FighterPelka.h"
 #include "fighters/quilla/FighterQuilla.h"
 #include "fighters/tovan/FighterTovan.h"
@@ -24,6 +25,11 @@ constexpr MakeFighter kFighterClasses[kCharacterCount] = {
     nullptr,
     Make<FighterQuilla>,
     Make<FighterBerrit>,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    Make<FighterLotrin>,
 };
 
 MakeFighter g_standIns[kCharacterCount] = {};

@@ -3,11 +3,13 @@
 #include "data/fighters/PlaceholderFighter.h"
 #include "data/fighters/berrit/BerritPattern.h"
 #include "data/fighters/dranet/DranetPattern.h"
+#include "data/fighters/lotrin/LotrinPattern.h"
 #include "data/fighters/pelka/PelkaPattern.h"
 #include "data/fighters/quilla/QuillaPattern.h"
 #include "data/fighters/tovan/TovanPattern.h"
 #include "fighters/berrit/FighterBerrit.h"
 #include "fighters/dranet/FighterDranet.h"
+#include "fighters/lotrin/FighterLotrin.h"
 #include "fighters/pelka/FighterPelka.h"
 #include "fighters/quilla/FighterQuilla.h"
 #include "fighters/tovan/FighterTovan.h"
@@ -62,6 +64,13 @@ constexpr PlaceholderFighter kFighters[] = {
      .storyBlocks = {{{0, 1, -1, 2}, {3, 4, -1, 5}, {6, 7, -1, 8}, {-1, 9, -1, 10}, {-1, 11, -1, 12},
                       {13, -1, 14, 15}, {16, -1, -1, -1}}},
      .storyCardList = true},
+    // Its moves play sounds up to 21. Its stages talk as tovan's do.
+    {.character = 10,
+     .rows = &kLotrinRows,
+     .sounds = 22,
+     .storyOpponents = &FighterLotrin::kStoryOpponents,
+     .storyBlocks = {{{0, 1, -1, 2}, {3, 4, -1, 5}, {6, 7, -1, 8}, {9, 10, 11, 12}, {13, 14, -1, 15},
+                      {16, 17, -1, 18}, {19, -1, -1, -1}}}},
 };
 
 }  // namespace

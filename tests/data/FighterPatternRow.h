@@ -30,3 +30,4 @@ extern const FighterPatternRow kPelkaPatternRow;
 extern const FighterPatternRow kDranetPatternRow;
 extern const FighterPatternRow kQuillaPatternRow;
 extern const FighterPatternRow kBerritPatternRow;
+extern const FighterPatternRow kLotrinPatternRow;

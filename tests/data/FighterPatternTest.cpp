@@ -24,6 +24,7 @@ constexpr const FighterPatternRow* kRows[] = {
     &kDranetPatternRow,
     &kQuillaPatternRow,
     &kBerritPatternRow,
+    &kLotrinPatternRow,
 };
 
 // Flights every fighter plays the same way: the jumps, and the bounce after

@@ -11,6 +11,7 @@ std::span<const BuiltCharacter> BuiltCharacters() {
       {2, {.dataKey = "dranet", .fileKey = "02", .imageCount = 637}, 0, {100, 0, 1, 2}},
       {4, {.dataKey = "quilla", .fileKey = "04", .imageCount = 812}, 1, {100, 0, 1, 2}},
       {5, {.dataKey = "berrit", .fileKey = "05", .imageCount = 751}, 0, {100, 0, 1, 2}},
+      {10, {.dataKey = "lotrin", .fileKey = "10", .imageCount = 612}, 1, {100, 0, 1, 2}},
   };
   return kCharacters;
 }

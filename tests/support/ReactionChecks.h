@@ -164,4 +164,31 @@ void ExpectKnockDownChains(std::span<const KnockDownChain> cases) {
   }
 }
 
+// The bounce after a knock-down falling in `action` at `frame` from `y` at
+// `speedY` on a gravity of 2, its next update at hand: whether that update
+// lands it, on the floor in `landFrame`.
+struct BounceFall {
+  int16_t action;
+  int16_t frame;
+  float y, speedY;
+  bool lands;
+};
+
+template <class Duel>
+void ExpectBounceFalls(std::span<const BounceFall> cases, int16_t landFrame) {
+  for (const BounceFall& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.action << " frame " << c.frame << " at " << c.y);
+    Duel duel;
+    auto& f = duel.p1;
+    f.SetAction(c.action);
+    f.SetFrame(c.frame);
+    f.tick = 1;
+    f.y = c.y;
+    f.speedY = c.speedY;
+    f.gravity = 2.0f;
+    f.UpdateAction();
+    EXPECT_EQ(f.frameIndex == landFrame && f.y == 0.0f, c.lands);
+  }
+}
+
 }  // namespace testsupport

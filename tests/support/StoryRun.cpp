@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "battle/BattleStatics.h"
@@ -92,11 +93,11 @@ std::vector<BattleDigest> FightFrames(const std::vector<BattleDigest>& digests) 
   return fight;
 }
 
-void ExpectSixthStageWonAndPlayedBack(uint8_t character, int named) {
-  constexpr int kStage = 6;
+void ExpectStoryStageWonAndPlayedBack(uint8_t character, int stage, int named, const std::function<void()>& atOpening,
+                                      const std::function<void()>& afterRecording) {
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
-  StartRun(character, kStage);
+  StartRun(character, stage);
   ASSERT_TRUE(g_replayRecorder.Begin());
   ASSERT_TRUE(DefaultDataGame::SetUpMatch());
   const int opponent = g_selectedCharacter[1];
@@ -105,16 +106,14 @@ void ExpectSixthStageWonAndPlayedBack(uint8_t character, int named) {
   if (IsFighterBuilt(named)) {
     EXPECT_EQ(opponent, named);
   }
-  EXPECT_EQ(g_player2->action, 137) << "lying as the stage opens";
+  if (atOpening) atOpening();
   const MatchOutcome recorded = PlayMatch(ReadAndJab, kMaxFrames);
   ASSERT_EQ(recorded.code, kToResult) << "on to the stage result";
   EXPECT_EQ(g_player2->roundsLeft, 0);
-  EXPECT_EQ(g_player1->storyStage, 9);
   ExpectNoMissingFrames();
   const int32_t score = g_player1->score;
   EXPECT_GT(score, 0);
-  const SceneCode ending = PlayEnding();
-  EXPECT_TRUE(ending == kToNameEntry || ending == kToTitle) << "a short ending, left at " << ending;
+  if (afterRecording) afterRecording();
   ASSERT_TRUE(g_replayRecorder.Save());
 
   DefaultDataGame::FreshStart(77);
@@ -132,6 +131,16 @@ void ExpectSixthStageWonAndPlayedBack(uint8_t character, int named) {
   EXPECT_EQ(played.code, kToResult);
   EXPECT_EQ(FightFrames(played.digests), FightFrames(recorded.digests));
   EXPECT_EQ(g_player1->score, score);
+}
+
+void ExpectSixthStageWonAndPlayedBack(uint8_t character, int named) {
+  ExpectStoryStageWonAndPlayedBack(
+      character, 6, named, [] { EXPECT_EQ(g_player2->action, 137) << "lying as the stage opens"; },
+      [] {
+        EXPECT_EQ(g_player1->storyStage, 9);
+        const SceneCode ending = PlayEnding();
+        EXPECT_TRUE(ending == kToNameEntry || ending == kToTitle) << "a short ending, left at " << ending;
+      });
 }
 
 void ExpectFinalEndingLeadsToTheStaffRoll(uint8_t character) {
