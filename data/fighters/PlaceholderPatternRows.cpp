@@ -159,6 +159,12 @@ constexpr ActionRow kCommonActions[] = {
     {99, 99, 0, kLocked, {{{2, POSE_LYING, 10, B::Down}, {1, POSE_LYING, 30, B::Down}}}},
     {95, 95, 0, kLocked,
      {{{1, POSE_LYING, 4, B::Rising}, {2, POSE_KNEEL, 4, B::Rising}, {1, POSE_STAND, 3, B::Rising}}}},
+    // Held by a grab, which places the fighter itself: aloft, at a distance,
+    // whirled about and let go. They outlast the longest grab.
+    {101, 101, 0, kLocked, {{{1, POSE_HIT_HIGH, 600, B::Tumble}}}},
+    {102, 102, 0, kLocked, {{{1, POSE_HIT_HIGH, 600, B::Hurt}}}},
+    {109, 109, 0, kLocked, {{{1, POSE_LAUNCHED, 2000, B::Tumble}}}},
+    {111, 111, 0, kLocked, {{{1, POSE_FALLING, 60, B::Tumble}}}},
     // Long staggers: entering 3 goes back to 1.
     {140, 140, 0, kLocked, {{{4, POSE_HIT_HIGH, 4, B::Hurt}, {1, POSE_STAND, 6, B::Hurt}}}},
     {143, 143, 0, kLocked, {{{4, POSE_GUARD_STAND, 4, B::Hurt}, {1, POSE_STAND, 6, B::Hurt}}}},
