@@ -5,48 +5,24 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "battle/BattleStatics.h"
 #include "battle/fighter/Fighter.h"
 #include "battle/replay/ReplayRecorder.h"
-#include "battle/scene/BattleScene.h"
 #include "engine/GameState.h"
 #include "engine/input/KeyCodes.h"
 #include "support/DefaultDataGame.h"
 
 namespace testsupport {
 
-namespace {
-
-using Keys = MatchDriver::Keys;
-
-constexpr int kMaxFrames = 8000;
-constexpr uint32_t kPlaybackSeed = 77;
-
-// F3 once as the fight begins: one round each, so the first knock-out ends
-// the match.
-bool OneRoundEach(const BattleScene& battle) {
-  return battle.phase == BATTLE_PHASE_FIGHT && battle.frameCounter < 200;
-}
-
-// A clumsy human in the fight, on `side`'s keys: after it, A through the
-// winner's lines, and in the end menu down to its third item and A.
-Keys HumanKeys(const BattleScene& battle, int frame, int side) {
-  const FightKeys& k = kFightKeys[side];
-  if (battle.paused) {
-    if (battle.phase != BATTLE_PHASE_QUOTES) return {};
-    if (battle.menuCursor == 1) return frame % 2 ? Keys{k.down} : Keys{};
-    return frame % 2 ? Keys{k.a} : Keys{};
-  }
-  if (battle.phase == BATTLE_PHASE_QUOTES) return frame % 2 ? Keys{k.a} : Keys{};
-  if (battle.phase != BATTLE_PHASE_FIGHT) return {};
-  if (OneRoundEach(battle)) return {DIK_F3};
-  return ClumsyFighting(side, frame);
-}
-
-MatchOutcome Play(MatchDriver& driver, const MatchDriver::Script& script, const MatchDriver::Condition& until = {}) {
+MatchOutcome PlayMatch(const SceneScript& script, int maxFrames, const MatchDriver::Condition& until) {
   const HalfFrameRate halfRate;
+  const PixelsSkipped noPixels;
+  MatchDriver driver;
   driver.Start();
   MatchOutcome outcome;
-  outcome.code = driver.Run(kMaxFrames, script, until);
+  MatchDriver::Script keys;
+  if (script) keys = [&](int frame) { return script(driver.scene(), frame); };
+  outcome.code = driver.Run(maxFrames, keys, until);
   outcome.digests = driver.digests;
   outcome.winnerSide = driver.scene().winnerSide;
   for (int side = 0; side < 2; ++side) {
@@ -55,34 +31,17 @@ MatchOutcome Play(MatchDriver& driver, const MatchDriver::Script& script, const 
     outcome.roundsLeft[side] = f.roundsLeft;
     outcome.score[side] = f.score;
   }
-  outcome.streams = ReplayStreams::Copy();
   return outcome;
 }
 
-// The sides of a match on `stage` from a fresh start on `seed`, both dealing
-// double damage.
-void SetUpSides(const MatchSides& sides, uint8_t mode, uint32_t seed) {
+std::optional<MatchOutcome> PlayBackReplayFile(const char* path, uint32_t seed, int maxFrames) {
   DefaultDataGame::FreshStart(seed);
-  g_gameMode = mode;
-  g_humanSide = sides.humanSide;
-  g_difficulty = sides.difficulty;
-  g_selectedCharacter[0] = sides.characters[0];
-  g_selectedCharacter[1] = sides.characters[1];
-  g_palette[1] = sides.characters[0] == sides.characters[1] ? 1 : 0;
-  g_damageScaleIndex[0] = g_damageScaleIndex[1] = 4;
-  g_stageId = sides.stage;
+  g_replayState = REPLAY_PLAYBACK;
+  std::snprintf(g_replayRecorder.fileName, sizeof g_replayRecorder.fileName, "%s", path);
+  g_replayMatchIndex = 1;
+  if (!DefaultDataGame::SetUpMatch()) return std::nullopt;
+  return PlayMatch({}, maxFrames);
 }
-
-// The demo stands in the winner's lines until its idle time runs out: the
-// match is over once they begin.
-bool Decided(const BattleScene& battle) { return battle.phase == BATTLE_PHASE_QUOTES; }
-
-// Both computers start with the sides' life.
-void StartLife(const MatchSides& sides) {
-  for (Fighter* f : {g_player1, g_player2}) f->health = f->recoverableHealth = sides.life;
-}
-
-}  // namespace
 
 int KnockOutFrame(const std::vector<BattleDigest>& digests) {
   const auto ko = std::find_if(digests.begin(), digests.end(),
@@ -90,64 +49,132 @@ int KnockOutFrame(const std::vector<BattleDigest>& digests) {
   return ko == digests.end() ? -1 : ko->frameCounter;
 }
 
-MatchOutcome RecordVersusMatch(const MatchSides& sides, uint32_t seed) {
-  SetUpSides(sides, MODE_VS_CPU, seed);
-  g_replayState = REPLAY_RECORD;
-  MatchOutcome outcome;
-  if (!g_replayRecorder.Begin() || !DefaultDataGame::SetUpMatch()) return outcome;
-  MatchDriver driver;
-  const int side = sides.humanSide;
-  outcome = Play(driver, [&driver, side](int frame) { return HumanKeys(driver.scene(), frame, side); });
-  if (outcome.code == kToReplaySave && !g_replayRecorder.Save()) outcome.code = 0;
-  return outcome;
-}
-
-std::optional<MatchOutcome> PlayBackReplayFile(const char* path) {
-  DefaultDataGame::FreshStart(kPlaybackSeed);
-  g_replayState = REPLAY_PLAYBACK;
-  std::snprintf(g_replayRecorder.fileName, sizeof g_replayRecorder.fileName, "%s", path);
-  g_replayMatchIndex = 1;
-  if (!DefaultDataGame::SetUpMatch()) return std::nullopt;
-  MatchDriver driver;
-  return Play(driver, {});
-}
-
-MatchOutcome RecordComputerMatch(const MatchSides& sides, uint32_t seed) {
-  SetUpSides(sides, MODE_DEMO, seed);
-  // The computer sides act only while recording; the demo records without a
-  // file.
-  g_replayState = REPLAY_RECORD;
-  MatchOutcome outcome;
-  if (!DefaultDataGame::SetUpMatch()) return outcome;
-  StartLife(sides);
-  MatchDriver driver;
-  return Play(
-      driver, [&driver](int) { return OneRoundEach(driver.scene()) ? Keys{DIK_F3} : Keys{}; }, Decided);
-}
-
-MatchOutcome PlayBackComputerMatch(const MatchSides& sides, const ReplayStreams& streams) {
-  SetUpSides(sides, MODE_DEMO, kPlaybackSeed);
-  g_replayState = REPLAY_OFF;
-  MatchOutcome outcome;
-  if (!DefaultDataGame::SetUpMatch()) return outcome;
-  StartLife(sides);
-  g_replayState = REPLAY_PLAYBACK;
-  streams.Restore();
-  MatchDriver driver;
-  return Play(driver, {}, Decided);
-}
-
-void ExpectSamePlayback(const MatchOutcome& recorded, const MatchOutcome& played) {
-  const int knockOut = KnockOutFrame(recorded.digests);
-  ASSERT_GT(knockOut, 0) << "the match ended in a knock-out";
+void ExpectPlaybackInStep(const MatchOutcome& recorded, const MatchOutcome& played) {
   ASSERT_GE(played.digests.size(), 2u);
-  const size_t same = std::min(played.digests.size(), recorded.digests.size()) - 2;
+  ASSERT_LE(played.digests.size(), recorded.digests.size());
+  const size_t same = played.digests.size() - 2;
   for (size_t i = 0; i < same; ++i) ASSERT_EQ(played.digests[i], recorded.digests[i]) << "frame " << i + 1;
-  EXPECT_EQ(KnockOutFrame(played.digests), knockOut);
+  EXPECT_EQ(KnockOutFrame(played.digests), KnockOutFrame(recorded.digests));
   EXPECT_EQ(played.winnerSide, recorded.winnerSide);
   EXPECT_EQ(std::vector(played.life, played.life + 2), std::vector(recorded.life, recorded.life + 2));
   EXPECT_EQ(std::vector(played.roundsLeft, played.roundsLeft + 2),
             std::vector(recorded.roundsLeft, recorded.roundsLeft + 2));
+}
+
+MatchDriver::Keys OneRoundThenSave(const BattleScene& battle, int frame, uint8_t humans) {
+  using Keys = MatchDriver::Keys;
+  const FightKeys& k = kFightKeys[humans & 1 ? 0 : 1];
+  if (battle.paused) {
+    if (battle.phase != BATTLE_PHASE_QUOTES) return {};
+    if (battle.menuCursor == 1) return frame % 2 ? Keys{k.down} : Keys{};
+    return frame % 2 ? Keys{k.a} : Keys{};
+  }
+  // The winner's lines, one press each.
+  if (battle.phase == BATTLE_PHASE_QUOTES) return frame % 2 ? Keys{k.a} : Keys{};
+  if (battle.phase != BATTLE_PHASE_FIGHT) return {};
+  // F3 once as the fight begins: one round each, so the first knock-out ends
+  // the match.
+  if (battle.frameCounter < 200) return {DIK_F3};
+  Keys keys;
+  for (int side = 0; side < 2; ++side) {
+    if (!(humans >> side & 1)) continue;
+    const Keys own = ClumsyFighting(side, humans == 3 && side == 1 ? frame + 41 : frame);
+    keys.insert(keys.end(), own.begin(), own.end());
+  }
+  return keys;
+}
+
+void SetUpDoubleDamageMatch(uint8_t mode, uint8_t player1, uint8_t player2, uint8_t difficulty, uint32_t seed) {
+  DefaultDataGame::FreshStart(seed);
+  g_gameMode = mode;
+  g_difficulty = difficulty;
+  g_selectedCharacter[0] = player1;
+  g_selectedCharacter[1] = player2;
+  g_palette[1] = player1 == player2 ? 1 : 0;
+  g_damageScaleIndex[0] = g_damageScaleIndex[1] = 4;
+  g_stageId = difficulty;
+}
+
+void ExpectNoMissingFrames() {
+  for (const auto& [owner, action] : g_battleStatics.values.reportedMissingFrames)
+    ADD_FAILURE() << owner << " action " << action << " ran past its frames";
+}
+
+namespace {
+
+constexpr int kMaxFrames = 8000;
+constexpr uint32_t kPlaybackSeed = 77;
+
+// Neither side keeps more than a quarter of the full life while they fight,
+// in the recording and its playback alike.
+void QuarterLife(const BattleScene& battle) {
+  constexpr int16_t kLifeCap = Fighter::kFullHealth / 4;
+  if (battle.phase != BATTLE_PHASE_FIGHT) return;
+  for (Fighter* f : {g_player1, g_player2})
+    if (f->health > kLifeCap) f->health = kLifeCap;
+}
+
+// Past the knock-out: the winner's lines, or the end of a playback whose
+// streams ran out there.
+bool KnockedOut(const BattleScene& battle) {
+  return battle.phase == BATTLE_PHASE_QUOTES || battle.phase == BATTLE_PHASE_END;
+}
+
+}  // namespace
+
+void ExpectTwoPlayerMatchPlaysBackFromItsFile(uint8_t character, uint32_t seed) {
+  DefaultDataGame game;
+  ASSERT_TRUE(game.ready());
+  SetUpDoubleDamageMatch(MODE_VS_PLAYER, character, character, DIFFICULTY_NORMAL, seed);
+  g_replayState = REPLAY_RECORD;
+  ASSERT_TRUE(g_replayRecorder.Begin());
+  ASSERT_TRUE(DefaultDataGame::SetUpMatch());
+  const MatchOutcome recorded =
+      PlayMatch([](const BattleScene& battle, int frame) { return OneRoundThenSave(battle, frame, 3); }, kMaxFrames);
+  ASSERT_EQ(recorded.code, kToReplaySave);
+  ASSERT_GT(KnockOutFrame(recorded.digests), 0) << "the match ended in a knock-out";
+  ASSERT_TRUE(g_replayRecorder.Save());
+  ExpectNoMissingFrames();
+
+  const std::optional<MatchOutcome> played = PlayBackReplayFile("replay\\replay000.rep", kPlaybackSeed, kMaxFrames);
+  ASSERT_TRUE(played.has_value());
+  EXPECT_EQ(g_gameMode, MODE_VS_PLAYER);
+  EXPECT_EQ(played->code, kToReplaySelect);
+  ExpectPlaybackInStep(recorded, *played);
+}
+
+void ExpectComputerMatchPlaysBackTheSame(uint8_t character, uint8_t opponent, uint8_t difficulty) {
+  DefaultDataGame game;
+  ASSERT_TRUE(game.ready());
+  SetUpDoubleDamageMatch(MODE_DEMO, character, opponent, difficulty, 900 + difficulty);
+  // The computer sides act only while recording; the demo records without a
+  // file.
+  g_replayState = REPLAY_RECORD;
+  ASSERT_TRUE(DefaultDataGame::SetUpMatch());
+  // No human side: F3 alone.
+  const MatchOutcome recorded = PlayMatch(
+      [](const BattleScene& battle, int frame) {
+        QuarterLife(battle);
+        return OneRoundThenSave(battle, frame, 0);
+      },
+      kMaxFrames, KnockedOut);
+  ASSERT_GT(KnockOutFrame(recorded.digests), 0) << "the match ended in a knock-out";
+  ExpectNoMissingFrames();
+  EXPECT_EQ(recorded.roundsLeft[recorded.winnerSide == 0 ? 1 : 0], 0);
+  const ReplayStreams streams = ReplayStreams::Copy();
+
+  SetUpDoubleDamageMatch(MODE_DEMO, character, opponent, difficulty, kPlaybackSeed);
+  g_replayState = REPLAY_OFF;
+  ASSERT_TRUE(DefaultDataGame::SetUpMatch());
+  g_replayState = REPLAY_PLAYBACK;
+  streams.Restore();
+  const MatchOutcome played = PlayMatch(
+      [](const BattleScene& battle, int) {
+        QuarterLife(battle);
+        return MatchDriver::Keys{};
+      },
+      kMaxFrames, KnockedOut);
+  ExpectPlaybackInStep(recorded, played);
   EXPECT_EQ(std::vector(played.score, played.score + 2), std::vector(recorded.score, recorded.score + 2));
 }
 

@@ -1,22 +1,22 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "battle/scene/BattleDigest.h"
-#include "engine/Scene.h"
+#include "battle/scene/BattleScene.h"
 #include "support/BattleMatchDriver.h"
 
-// Whole matches of built characters on the default data set (a
-// DefaultDataGame must live), recorded and played back: a versus-computer
-// match with a clumsy human, saved as a replay file and played back from it,
-// and a match between two computers played back from the streams it left.
-// Both sides deal double damage and F3 takes a round off both as the fight
-// begins, so the first knock-out ends the match.
+// Whole matches on the default data (DefaultDataGame) recorded and played
+// back: what a run left, the file played back as the replay list starts it,
+// and the check that a playback kept in step with its recording.
 namespace testsupport {
 
-// The scene code of the end menu's third item: on to the replay save.
-inline constexpr SceneCode kToReplaySave = 0x2207;
+// Where the battle leaves for the replay save, and where a playback returns
+// to the replay list.
+constexpr SceneCode kToReplaySave = 0x2207;
+constexpr SceneCode kToReplaySelect = 0x2205;
 
 struct MatchOutcome {
   std::vector<BattleDigest> digests;
@@ -25,41 +25,55 @@ struct MatchOutcome {
   int16_t life[2] = {};
   int8_t roundsLeft[2] = {};
   int32_t score[2] = {};
-  ReplayStreams streams;  // as the match left them
 };
 
-// The frame counter of the knock-out's first frame, -1 without one.
+// The keys of a frame from the scene as the last frame left it.
+using SceneScript = std::function<MatchDriver::Keys(const BattleScene&, int frame)>;
+
+// The match as set up, run from a new scene at the half-rate option with
+// the script's keys for at most `maxFrames` frames, or until `until` holds.
+MatchOutcome PlayMatch(const SceneScript& script, int maxFrames, const MatchDriver::Condition& until = {});
+
+// The replay file `path` played back from a fresh start on `seed`, as the
+// replay list starts a versus replay; nullopt when the match set-up refuses
+// it.
+std::optional<MatchOutcome> PlayBackReplayFile(const char* path, uint32_t seed, int maxFrames);
+
+// The frame counter of the first knock-out frame, or -1.
 int KnockOutFrame(const std::vector<BattleDigest>& digests);
 
-// Characters 0..10 of both sides, the human's side (versus matches only),
-// the difficulty, the stage, and the life both computers start their match
-// with (computer matches only: less makes a short match).
-struct MatchSides {
-  uint8_t characters[2] = {0, 0};
-  uint8_t humanSide = 0;
-  uint8_t difficulty = 1;
-  uint8_t stage = 0;
-  int16_t life = 10000;
-};
+// The playback equal to the recording frame by frame up to the frame in
+// which it leaves (where the recording went on to the quotes and the end
+// menu), with the same knock-out, winner, life and rounds left.
+void ExpectPlaybackInStep(const MatchOutcome& recorded, const MatchOutcome& played);
 
-// A versus-computer match recorded from a fresh start on `seed` to the end
-// menu, whose third item saves it (replay\replayNNN.rep, the next free
-// number); the code is 0 when the save failed.
-MatchOutcome RecordVersusMatch(const MatchSides& sides, uint32_t seed);
-// A replay file played back from a fresh start on another seed, as the replay
-// list starts a versus replay; nullopt when the match set-up refuses it.
-std::optional<MatchOutcome> PlayBackReplayFile(const char* path);
+// Human sides (bit n: side n) in a match of one round a side that ends by
+// saving its replay: F3 as the fight begins takes a round off both sides,
+// then each fights clumsily (a second one out of step with the first); the
+// first of them presses A through the winner's lines and, in the end menu,
+// goes down to its third item and presses A.
+MatchDriver::Keys OneRoundThenSave(const BattleScene& battle, int frame, uint8_t humans);
 
-// Two computers fight from a fresh start on `seed`, recorded as the attract
-// demo records, until the winner's lines begin (the code stays 0); and the
-// same match played back from the streams it left, from a fresh start on
-// another seed.
-MatchOutcome RecordComputerMatch(const MatchSides& sides, uint32_t seed);
-MatchOutcome PlayBackComputerMatch(const MatchSides& sides, const ReplayStreams& streams);
+// The game as a match of `mode` between characters `player1` and `player2`
+// sets it, from a fresh start on `seed`, at `difficulty` (which names the
+// stage too), both sides dealing double damage for a shorter run.
+void SetUpDoubleDamageMatch(uint8_t mode, uint8_t player1, uint8_t player2, uint8_t difficulty, uint32_t seed);
 
-// A playback equal to its recording frame by frame through the knock-out
-// (where the recording went on to the quotes and the end menu, the playback
-// ends), with the same winner, life, rounds left and score.
-void ExpectSamePlayback(const MatchOutcome& recorded, const MatchOutcome& played);
+// Every action that ran past its frames in the battle fails the test.
+void ExpectNoMissingFrames();
+
+// The whole-match checks every fighter makes, each on a default data set of
+// its own:
+// - two players, both `character`, each fighting clumsily out of step with
+//   the other in a match of one round a side, recorded from `seed`; the
+//   first saves the replay from the end menu, and the file played back from
+//   a fresh start on another seed keeps in step through the knock-out;
+// - a computer `character` against a computer `opponent` at `difficulty`, in
+//   the attract demo's match of one round a side with a quarter of the life
+//   each: it plays to its knock-out with no action running past its frames,
+//   and the streams it recorded, played back on another seed, end it with
+//   the same life, rounds left and score.
+void ExpectTwoPlayerMatchPlaysBackFromItsFile(uint8_t character, uint32_t seed);
+void ExpectComputerMatchPlaysBackTheSame(uint8_t character, uint8_t opponent, uint8_t difficulty);
 
 }  // namespace testsupport

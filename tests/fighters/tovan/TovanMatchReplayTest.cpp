@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/replay/ReplayFile.h"
 #include "battle/fighter/Fighter.h"
+#include "battle/replay/ReplayFile.h"
+#include "battle/replay/ReplayRecorder.h"
+#include "battle/scene/BattleScene.h"
 #include "engine/GameState.h"
 #include "support/DefaultDataGame.h"
 #include "support/MatchReplay.h"
@@ -15,18 +17,40 @@ namespace {
 
 using testsupport::DefaultDataGame;
 using testsupport::MatchOutcome;
-using testsupport::PlayBackReplayFile;
+
+constexpr int kMaxFrames = 8000;
 
 struct Case {
   uint8_t humanSide, difficulty;
 };
 
-// Two tovans on stage 0, the human on its side against the computer, recorded
-// from a fresh start on `seed` to the end menu, whose third item saves the
-// replay; the file saved.
+// Two tovans on stage 0, the human on its side against the computer,
+// recorded from a fresh start on `seed` to the end menu, whose third item
+// saves the replay; the file saved.
 MatchOutcome Record(const Case& c, uint32_t seed) {
-  return testsupport::RecordVersusMatch({.characters = {0, 0}, .humanSide = c.humanSide, .difficulty = c.difficulty},
-                                        seed);
+  DefaultDataGame::FreshStart(seed);
+  g_gameMode = MODE_VS_CPU;
+  g_humanSide = c.humanSide;
+  g_difficulty = c.difficulty;
+  g_selectedCharacter[0] = g_selectedCharacter[1] = 0;
+  g_palette[1] = 1;
+  // Both sides deal double damage: a short match.
+  g_damageScaleIndex[0] = g_damageScaleIndex[1] = 4;
+  g_stageId = 0;
+  g_replayState = REPLAY_RECORD;
+  MatchOutcome outcome;
+  if (!g_replayRecorder.Begin() || !DefaultDataGame::SetUpMatch()) return outcome;
+  const uint8_t human = static_cast<uint8_t>(1 << c.humanSide);
+  outcome = testsupport::PlayMatch(
+      [human](const BattleScene& battle, int frame) { return testsupport::OneRoundThenSave(battle, frame, human); },
+      kMaxFrames);
+  if (outcome.code == testsupport::kToReplaySave && !g_replayRecorder.Save()) outcome.code = 0;
+  return outcome;
+}
+
+// The file `path` played back from a fresh start on another seed.
+std::optional<MatchOutcome> PlayBack(const char* path) {
+  return testsupport::PlayBackReplayFile(path, 77, kMaxFrames);
 }
 
 // Damaged copies of a real recording, each refused before a fighter is made.
@@ -54,7 +78,7 @@ void ExpectDamagedCopiesRefused(const testsupport::TempFolder& folder, const std
       for (int i = 0; i < 4; ++i) damaged[d.at + i] = static_cast<uint8_t>(d.value >> (8 * i));
     }
     folder.Write("replay\\replay900.rep", damaged);
-    EXPECT_FALSE(PlayBackReplayFile("replay\\replay900.rep").has_value());
+    EXPECT_FALSE(PlayBack("replay\\replay900.rep").has_value());
     EXPECT_EQ(g_player1, nullptr);
     EXPECT_EQ(g_player2, nullptr);
   }
@@ -74,6 +98,8 @@ TEST_P(TovanMatchReplay, AVersusComputerMatchPlaysBackFromItsFileFrameByFrame) {
   ASSERT_TRUE(game.ready());
   const MatchOutcome recorded = Record(c, 2024);
   ASSERT_EQ(recorded.code, testsupport::kToReplaySave);
+  const int knockOut = testsupport::KnockOutFrame(recorded.digests);
+  ASSERT_GT(knockOut, 0) << "the match ended in a knock-out";
   const std::vector<uint8_t> file = game.folder.Read("replay\\replay000.rep");
   if (c.humanSide == 0 && c.difficulty == DIFFICULTY_NORMAL) {
     ASSERT_EQ(Record(c, 2024).code, testsupport::kToReplaySave);
@@ -81,12 +107,14 @@ TEST_P(TovanMatchReplay, AVersusComputerMatchPlaysBackFromItsFileFrameByFrame) {
     ExpectDamagedCopiesRefused(game.folder, file);
   }
 
-  const std::optional<MatchOutcome> played = PlayBackReplayFile("replay\\replay000.rep");
+  const std::optional<MatchOutcome> played = PlayBack("replay\\replay000.rep");
   ASSERT_TRUE(played.has_value());
   EXPECT_EQ(g_gameMode, MODE_VS_CPU);
   EXPECT_EQ(g_humanSide, c.humanSide);
-  EXPECT_EQ(played->code, 0x2205) << "back to the replay list";
-  testsupport::ExpectSamePlayback(recorded, *played);
+  EXPECT_EQ(played->code, testsupport::kToReplaySelect) << "back to the replay list";
+  // Equal through the knock-out; where the recording went on to the quotes
+  // and the end menu, the playback ends.
+  testsupport::ExpectPlaybackInStep(recorded, *played);
 }
 
 INSTANTIATE_TEST_SUITE_P(HumanSideAndDifficulty, TovanMatchReplay,

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "engine/GameState.h"
+#include "support/MatchReplay.h"
+
+// Whole matches of dranet on the default data set, recorded and played back.
+namespace {
+
+constexpr uint8_t kDranet = 2, kTovan = 0;
+
+// Two players, both dranet, each fighting clumsily out of step with the
+// other in a match of one round a side; the first saves the replay from the
+// end menu. The file played back from a fresh start on another seed keeps
+// in step through the knock-out.
+TEST(DranetMatch, AVersusMatchOfTwoDranetsPlaysBackFromItsFile) {
+  testsupport::ExpectTwoPlayerMatchPlaysBackFromItsFile(kDranet, 2026);
+}
+
+// A computer dranet against a computer tovan, one difficulty a case (so
+// that the cases run side by side), in the attract demo's match of one
+// round a side (F3 as the fight begins) with a quarter of the life each:
+// it plays to its knock-out with no action running past its frames, and
+// the streams it recorded, played back on another seed, end it with the
+// same life, rounds left and score.
+class DranetAgainstTovan : public testing::TestWithParam<uint8_t> {};
+
+TEST_P(DranetAgainstTovan, PlaysToItsEndAndItsReplayEndsTheSame) {
+  testsupport::ExpectComputerMatchPlaysBackTheSame(kDranet, kTovan, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDifficulty, DranetAgainstTovan,
+                         testing::Values<uint8_t>(DIFFICULTY_EASY, DIFFICULTY_NORMAL, DIFFICULTY_HARD,
+                                                  DIFFICULTY_EXTREME),
+                         [](const testing::TestParamInfo<uint8_t>& info) {
+                           return "Difficulty" + std::to_string(info.param);
+                         });
+
+}  // namespace
