@@ -66,6 +66,14 @@ class ProjectileGaddo : public Projectile {
   void UpdateRockTrail();      // 922, 924, 926
   void UpdateRock();           // 923, 925, 927
 
+  // The hands' steps (ProjectileGaddoCards.cpp).
+  void FlingHand(int sizeFrom, int sizeTo, float aimX, float aimY);
+  void CatchHold(float pointX, float pointY, float lift, float reach);
+  void LetGoHand(int16_t frame);
+  bool FallOffFading();
+  void RideWhirl(int16_t ownerFrame, int16_t firstFrame);
+  bool ShrinkingFlight();
+
   // The steps the actions are built from.
   // The object's own render block fresh at `scale`; with `hits` >= 0, that
   // many to deal and nothing recorded.

@@ -58,52 +58,75 @@ int16_t TurnToward(int16_t heading, int16_t target, int16_t step) {
 
 }  // namespace
 
+// The hands' shared steps. Flung from a drawn size and turn at (aimX, aimY),
+// at 36 a frame.
+void ProjectileGaddo::FlingHand(int sizeFrom, int sizeTo, float aimX, float aimY) {
+  StartWith(static_cast<float>(owner->RandomSynced(sizeFrom, sizeTo)) * 0.01f);
+  renderBlock.rotationZ = static_cast<float>(owner->RandomSynced(0, 359));
+  work[2] = HeadingTo(aimX - x, aimY - y);
+  SetVelocityFromAngle(work[2], 36.0f);
+}
+
+// In flight it turns, and holds on where it comes within `reach` of the
+// point `lift` below (pointX, pointY), keeping its offset.
+void ProjectileGaddo::CatchHold(float pointX, float pointY, float lift, float reach) {
+  if (frameIndex >= 2) return;
+  renderBlock.rotationZ += 5.0f;
+  const float offX = x - pointX;
+  const float offY = y - pointY + lift;
+  if (std::fabs(offX) >= reach || std::fabs(offY) >= reach) return;
+  speedX = speedY = 0.0f;
+  owner->PlaySystemSound(kSystemSoundCatch);
+  work[0] = static_cast<int16_t>(offX);
+  work[1] = static_cast<int16_t>(offY);
+  SetFrame(2);
+}
+
+// Let go into `frame`: off in a drawn direction, up.
+void ProjectileGaddo::LetGoHand(int16_t frame) {
+  SetFrame(frame);
+  speedX = static_cast<float>(owner->RandomSynced(0, 20) - 10);
+  speedY = static_cast<float>(-owner->RandomSynced(5, 20));
+}
+
+// It falls, bouncing off the ground, and fades; true once gone.
+bool ProjectileGaddo::FallOffFading() {
+  speedY += 0.5f;
+  if (y + speedY <= 0.0f && speedY > 0.0f) speedY = -speedY;
+  return FadeBelow(5, 6);
+}
+
+// It rides the owner's whirl: at the owner's frame `f` of the ten from
+// `first`, its offset beside the whirl's point of that frame.
+void ProjectileGaddo::RideWhirl(int16_t f, int16_t first) {
+  const RidePoint& ride = kRide[f - first];
+  x = owner->x + Forward() * (work[0] + ride.dx);
+  y = owner->y + work[1] + ride.dy;
+}
+
 // 817, 820: hands flung at the opponent from every side. One that comes near
 // holds on and rides the whirl; once the opponent lands in its slam it lets
 // go, bounces and fades.
 void ProjectileGaddo::UpdateHand() {
   const HandRow* row = FindActionRow(kHands, action);
   const Fighter& target = *owner->opponent;
-  if (AtFrameStart(0)) {
-    const float size = static_cast<float>(owner->RandomSynced(row->sizeFrom, row->sizeTo)) * 0.01f;
-    StartWith(size);
-    renderBlock.rotationZ = static_cast<float>(owner->RandomSynced(0, 359));
-    work[2] = HeadingTo(target.x - x, target.y + 20.0f - y);
-    SetVelocityFromAngle(work[2], 36.0f);
-  }
+  if (AtFrameStart(0)) FlingHand(row->sizeFrom, row->sizeTo, target.x, target.y + 20.0f);
   Fly();
-  if (frameIndex < 2) {
-    renderBlock.rotationZ += 5.0f;
-    if (std::fabs(x - target.x) < row->catchDistance && std::fabs(y - target.y + 20.0f) < row->catchDistance) {
-      speedX = speedY = 0.0f;
-      owner->PlaySystemSound(kSystemSoundCatch);
-      work[0] = static_cast<int16_t>(x - target.x);
-      work[1] = static_cast<int16_t>(y - target.y + 20.0f);
-      SetFrame(2);
-    }
-  }
+  CatchHold(target.x, target.y, 20.0f, row->catchDistance);
   if (frameIndex == 2 && (owner->action == row->cards[0] || owner->action == row->cards[1])) {
     const int16_t f = owner->frameIndex;
     if (f >= 23 && f <= 32) {
-      const RidePoint& ride = kRide[f - 23];
-      x = owner->x + Forward() * (work[0] + ride.dx);
-      y = owner->y + work[1] + ride.dy;
+      RideWhirl(f, 23);
     } else if (f > 32) {
       x = target.x + Forward() * work[0];
       y = target.y + work[1] + 70.0f;
       if (target.action == row->release) {
-        SetFrame(3);
-        speedX = static_cast<float>(owner->RandomSynced(0, 20) - 10);
-        speedY = static_cast<float>(-owner->RandomSynced(5, 20));
+        LetGoHand(3);
         return;
       }
     }
   }
-  if (frameIndex == 3) {
-    speedY += 0.5f;
-    if (y + speedY <= 0.0f && speedY > 0.0f) speedY = -speedY;
-    if (FadeBelow(5, 6)) return;
-  }
+  if (frameIndex == 3 && FallOffFading()) return;
   AdvanceOrEnd();
 }
 
@@ -271,6 +294,18 @@ void ProjectileGaddo::UpdateFamiliar() {
   Kill();
 }
 
+// The card shots' flight: shrinking in frame 2, gone beyond the box, on up
+// the screen by their speeds and animated; false once the shot has ended.
+bool ProjectileGaddo::ShrinkingFlight() {
+  if (frameIndex == 2) {
+    renderBlock.scaleX *= 0.85f;
+    renderBlock.scaleY *= 0.85f;
+  }
+  if (OutOfBox()) return false;
+  Fly();
+  return !AdvanceOrEnd();
+}
+
 // 906: a familiar's shot grows in, aims once at the opponent and flies.
 void ProjectileGaddo::UpdateFamiliarShot() {
   if (KillWhenCardOver()) return;
@@ -293,13 +328,7 @@ void ProjectileGaddo::UpdateFamiliarShot() {
     SetFrame(2);
     return;
   }
-  if (frameIndex == 2) {
-    renderBlock.scaleX *= 0.85f;
-    renderBlock.scaleY *= 0.85f;
-  }
-  if (OutOfBox()) return;
-  Fly();
-  if (AdvanceOrEnd()) return;
+  if (!ShrinkingFlight()) return;
   if (AtFrameStart(1)) {
     const Fighter& target = *owner->opponent;
     SetVelocityFromAngle(DegreesOf(target.y + 100.0f - y, (target.x - x) * Forward()), 6.0f);
@@ -314,13 +343,7 @@ void ProjectileGaddo::UpdateRingShot() {
   if (AtFrameStart(0)) StartWith(1.0f, 1);
   SetSpawnF(1, SpawnF(1) + 1.0f);
   SetVelocityFromAngle(SpawnF(0), SpawnF(1) * 0.1f);
-  if (frameIndex == 2) {
-    renderBlock.scaleX *= 0.85f;
-    renderBlock.scaleY *= 0.85f;
-  }
-  if (OutOfBox()) return;
-  Fly();
-  AdvanceOrEnd();
+  ShrinkingFlight();
 }
 
 // 911: a hand flung at the whirl's point; caught there it rides the owner's
@@ -329,32 +352,13 @@ void ProjectileGaddo::UpdatePointHand() {
   if (KillWhenCardOver()) return;
   const auto pointX = static_cast<float>(Gaddo().targetX);
   const auto pointY = static_cast<float>(Gaddo().targetY);
-  if (AtFrameStart(0)) {
-    StartWith(static_cast<float>(owner->RandomSynced(75, 150)) * 0.01f);
-    renderBlock.rotationZ = static_cast<float>(owner->RandomSynced(0, 359));
-    work[2] = HeadingTo(pointX - x, pointY - y);
-    SetVelocityFromAngle(work[2], 36.0f);
-  }
+  if (AtFrameStart(0)) FlingHand(75, 150, pointX, pointY);
   Fly();
-  if (frameIndex < 2) {
-    renderBlock.rotationZ += 5.0f;
-    if (std::fabs(x - pointX) < 60.0f && std::fabs(y - pointY) < 60.0f) {
-      speedX = speedY = 0.0f;
-      owner->PlaySystemSound(kSystemSoundCatch);
-      work[0] = static_cast<int16_t>(x - pointX);
-      work[1] = static_cast<int16_t>(y - pointY);
-      SetFrame(2);
-    }
-  }
+  CatchHold(pointX, pointY, 0.0f, 60.0f);
   if (frameIndex == 2 && owner->action == 774) {
     const int16_t f = owner->frameIndex;
-    if (f >= 6 && f <= 15) {
-      const RidePoint& ride = kRide[f - 6];
-      x = owner->x + Forward() * (work[0] + ride.dx);
-      y = owner->y + work[1] + ride.dy;
-    } else if (f == 16) {
-      SetFrame(3);
-    }
+    if (f >= 6 && f <= 15) RideWhirl(f, 6);
+    else if (f == 16) SetFrame(3);
   }
   if (frameIndex == 3) {
     if (x > 1400.0f || x < -200.0f || y > 960.0f || (owner->action == 774 && owner->frameIndex == 5)) {
@@ -364,17 +368,11 @@ void ProjectileGaddo::UpdatePointHand() {
     x = pointX + work[0] * Forward();
     y = pointY + work[1];
     if (Gaddo().targetY < 1) {
-      SetFrame(4);
-      speedX = static_cast<float>(owner->RandomSynced(0, 20) - 10);
-      speedY = static_cast<float>(-owner->RandomSynced(5, 20));
+      LetGoHand(4);
       return;
     }
   }
-  if (frameIndex == 4) {
-    speedY += 0.5f;
-    if (y + speedY <= 0.0f && speedY > 0.0f) speedY = -speedY;
-    if (FadeBelow(5, 6)) return;
-  }
+  if (frameIndex == 4 && FallOffFading()) return;
   AdvanceOrEnd();
 }
 
@@ -572,13 +570,7 @@ void ProjectileGaddo::UpdateBurstShot() {
       return;
     }
   }
-  if (frameIndex == 2) {
-    renderBlock.scaleX *= 0.85f;
-    renderBlock.scaleY *= 0.85f;
-  }
-  if (OutOfBox()) return;
-  Fly();
-  if (AdvanceOrEnd()) return;
+  if (!ShrinkingFlight()) return;
   if (AtFrameStart(1)) {
     SetVelocityFromAngle(SpawnF(0), 20.0f);
     PointAlongFlight();

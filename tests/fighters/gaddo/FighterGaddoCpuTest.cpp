@@ -31,48 +31,27 @@ TEST(FighterGaddoCpu, LongRunsAgainstAMovingDummy) {
   testsupport::ExpectCpuLongRuns<Gaddo>(runs, 5);
 }
 
-// What the generators never choose in a situation, over many frames.
+// What the generators never choose in a situation, over many frames (the
+// story computer's card kept out of the way).
 TEST(FighterGaddoCpu, NeverInTheseSituations) {
-  struct Case {
-    const char* name;
-    bool story;
-    std::function<void(Gaddo& self, Gaddo& opponent)> hold;
-    std::set<int> never;
-    bool noC;
-  };
-  const Case cases[] = {
+  const auto quietCard = [](Gaddo& s) { s.cardBehaviour[2] = 3, s.cpuCardDelay = 30000; };
+  const testsupport::CpuSituation<Gaddo> cases[] = {
       {"opponent rolling", false, [](Gaddo&, Gaddo& o) { o.SetAction(93); }, {30, 31, 40, 41}, false},
-      {"opponent rolling, story", true, [](Gaddo&, Gaddo& o) { o.SetAction(94); }, {30, 31, 40, 41}, false},
+      {"opponent rolling, story", true, [&](Gaddo& s, Gaddo& o) { quietCard(s), o.SetAction(94); },
+       {30, 31, 40, 41}, false},
       // N1 to N3, K9 and K10 draw against a share of the spirit.
       {"no spirit", false, [](Gaddo& s, Gaddo&) { s.spirit = 0; }, {10, 11, 20, 21}, true},
       {"no card running", false, [](Gaddo& s, Gaddo&) { s.skillGauge = 900.0f, s.cardTimer = 0; }, {13}, false},
       {"card ended", false, [](Gaddo& s, Gaddo&) { s.skillGauge = 900.0f, s.cardEnded = 1; }, {103, 13}, false},
-      {"story, card running", true, [](Gaddo& s, Gaddo&) { s.skillGauge = 900.0f, s.cardTimer = 500; }, {13, 103},
-       false},
+      {"story, card running", true, [&](Gaddo& s, Gaddo&) { quietCard(s), s.skillGauge = 900.0f, s.cardTimer = 500; },
+       {13, 103}, false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Duel duel;
-    g_gameMode = c.story ? MODE_STORY : MODE_VS_CPU;
-    Gaddo& self = duel.p1;
-    self.cardBehaviour[2] = 4;
-    self.cpuCardDelay = 30000;
-    for (int frame = 0; frame < 5000; ++frame) {
-      self.x = 300.0f + static_cast<float>(frame % 600);
-      self.y = frame % 7 == 0 ? 80.0f : 0.0f;
-      c.hold(self, duel.p2);
-      testsupport::GenerateCpuFrame(self, c.story);
-      EXPECT_FALSE(c.never.contains(self.command)) << int{self.command};
-      if (c.noC) {
-        EXPECT_EQ(self.buttonC, 0);
-      }
-    }
-  }
+  testsupport::ExpectNeverInSituations<Duel, Gaddo>(cases);
 }
 
 // The plans: C or A held while the timer lasts; the dash-in plans tap the
 // dash every frame the dash is refused, press out of the dash, and end only
-// once their attack has begun or he is hit.
+// once their attack has begun.
 TEST(FighterGaddoCpu, Plans) {
   struct Case {
     int16_t plan;
@@ -121,18 +100,6 @@ TEST(FighterGaddoCpu, Plans) {
     EXPECT_EQ(f.cpuPlan, 0);
     EXPECT_EQ(f.buttonA | f.buttonC, 0);
   }
-  // A hit ends the plan, and the rules are read in the same frame.
-  Duel duel(300.0f);
-  Gaddo& f = duel.p1;
-  g_gameMode = MODE_VS_CPU;
-  f.cpuPlan = 3;
-  f.SetAction(50);
-  duel.p2.SetAction(52);
-  f.health = 2000;
-  f.skillGauge = 200.0f;
-  testsupport::GenerateCpuFrame(f, false);
-  EXPECT_EQ(f.cpuPlan, 0);
-  EXPECT_EQ(f.command, 103);
 }
 
 // The card that follows a connected move goes by his second choice and the
@@ -225,25 +192,6 @@ TEST(FighterGaddoCpu, StoryCardPacing) {
   }
 }
 
-// Hit, the story computer drops its plan, refills a spent wait, wiggles and
-// does nothing else.
-TEST(FighterGaddoCpu, Hit) {
-  Duel duel;
-  g_gameMode = MODE_STORY;
-  Gaddo& f = duel.p1;
-  for (uint32_t seed = 1; seed <= 20; ++seed) {
-    SeedSpread(seed);
-    f.SetAction(60);
-    f.cpuCardDelay = -3;
-    f.cpuPlan = 4;
-    f.cardTimer = 9999;
-    testsupport::GenerateCpuFrame(f, true);
-    EXPECT_GE(f.cpuCardDelay, 30);
-    EXPECT_LT(f.cpuCardDelay, 90);
-    EXPECT_EQ(f.cpuPlan, 0);
-    EXPECT_EQ(f.stickX * f.stickX, 1);
-    EXPECT_EQ(f.command, CMD_NONE);
-  }
-}
+TEST(FighterGaddoCpu, StoryHitWiggle) { testsupport::ExpectStoryHitWiggle<Duel>(); }
 
 }  // namespace

@@ -4,33 +4,15 @@
 
 #include "GaddoDuel.h"
 #include "battle/objects/PatternData.h"
+#include "support/MoveRuleChecks.h"
 #include "support/ScriptedRuns.h"
 
 namespace {
 
 using namespace gaddotest;
-
-PatternAction& Record(Gaddo& f, int16_t action) { return *f.actions[static_cast<size_t>(action)]; }
-
-// Every target has level 10 and the current action can be cut by 10, so a
-// case changes only what it tests.
-void SetLevels(Gaddo& f, int16_t current) {
-  for (auto& record : f.actions)
-    if (record) record->moveLevel = 10;
-  Record(f, current).cancelLevel = 10;
-}
-
-void SetCancellable(Gaddo& f, bool on) {
-  for (PatternFrame& frame : Record(f, f.action).frames) {
-    if (on) frame.stateFlags |= STATE_CANCELLABLE;
-    else frame.stateFlags &= ~static_cast<uint32_t>(STATE_CANCELLABLE);
-  }
-}
-
-void InAir(Gaddo& f, float height, float rising) {
-  f.y = height;
-  f.speedY = rising;
-}
+using testsupport::InAir;
+using testsupport::Record;
+using testsupport::SetCancellable;
 
 // "236D" with a card running and gauge to spare, in this round and choice.
 void CardCommand(Gaddo& f, int8_t roundsLeft, int16_t choice) {
@@ -43,17 +25,8 @@ void CardCommand(Gaddo& f, int8_t roundsLeft, int16_t choice) {
 
 void Far(Gaddo& f, float apart) { f.opponent->x = f.x + apart; }
 
-// The fighter in frame 1 of `action` (its frames cancellable), then one move
-// selection; `set` makes the case.
-struct Gate {
-  const char* name;
-  int16_t action;
-  std::function<void(Gaddo&)> set;
-  int16_t expected;
-};
-
 TEST(FighterGaddoMoveRules, Gates) {
-  const Gate gates[] = {
+  const testsupport::MoveGate<Gaddo> gates[] = {
       // The story computer's cards need no contact.
       {"card command out of a missed attack", 301, [](Gaddo& f) { f.command = 200; }, 761},
       {"card command, frame not cancellable", 0, [](Gaddo& f) { f.command = 200, SetCancellable(f, false); }, 0},
@@ -206,21 +179,7 @@ TEST(FighterGaddoMoveRules, Gates) {
       {"air D pressed, forward held", 9, [](Gaddo& f) { InAir(f, 100, 3), f.buttonD = 1, f.stickX = 5; }, 202},
       {"air D pressed, back held", 9, [](Gaddo& f) { InAir(f, 30, 3), f.buttonD = 1, f.stickX = -5; }, 203},
   };
-  for (const Gate& gate : gates) {
-    SCOPED_TRACE(gate.name);
-    Duel duel;
-    Gaddo& f = duel.p1;
-    f.spirit = 1000;
-    f.SetAction(gate.action);
-    if (Record(f, gate.action).FrameCount() > 1) f.SetFrame(1);
-    SetLevels(f, gate.action);
-    SetCancellable(f, true);
-    gate.set(f);
-    const int8_t airDashes = f.airDashCount;
-    f.SelectMove();
-    EXPECT_EQ(f.action, gate.expected);
-    EXPECT_EQ(f.airDashCount, airDashes + (gate.expected == 202 || gate.expected == 203 ? 1 : 0));
-  }
+  testsupport::ExpectMoveGates<Duel, Gaddo>(gates);
 }
 
 // A normal attack clears the buffered press as it starts; a special

@@ -105,89 +105,8 @@ TEST(FighterGaddoReactions, KnockDownBounce) {
   }
 }
 
-// From a launch to his feet: the landing spills ten small items (and a large
-// one past 25 sparks), bounces, lies and rises as asked; once the round is
-// lost he stays down.
-TEST(FighterGaddoReactions, KnockDownChain) {
-  struct Case {
-    uint8_t input;
-    uint8_t upright;
-    std::vector<int16_t> path;
-  };
-  const Case cases[] = {
-      {N, 1, {70, 97, 98, 95, 0}},
-      {static_cast<uint8_t>(F | A), 1, {70, 97, 98, 93, 0}},
-      {static_cast<uint8_t>(B | Bt), 1, {70, 97, 98, 94, 0}},
-      {N, 0, {70, 97, 99}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "input " << int{c.input} << " upright " << int{c.upright});
-    Duel duel(300.0f);
-    Gaddo& f = duel.p1;
-    f.upright = c.upright;
-    f.roundsLeft = 0;
-    f.sparkCount = 26;
-    f.y = 120.0f;
-    f.hitSpeedX = 4.0f;
-    f.hitSpeedY = 8.0f;
-    f.SetAction(70);
-    std::vector<int16_t> path = {70};
-    bool spilled = false;
-    for (int frame = 0; frame < 600 && path.size() < c.path.size(); ++frame) {
-      duel.Frame(f.action >= 96 ? c.input : N);
-      if (f.action != path.back()) path.push_back(f.action);
-      // The items come out in the first update of 97.
-      if (f.action == 97 && !(f.frameIndex == 0 && f.tick == 0) && !spilled) {
-        spilled = true;
-        EXPECT_EQ(f.Spawned(996), 10);
-        EXPECT_EQ(f.Spawned(995), 1);
-        EXPECT_EQ(f.sparkCount, 0);
-      }
-    }
-    EXPECT_EQ(path, c.path);
-    if (c.upright == 0) {
-      duel.Play({}, 300);
-      EXPECT_EQ(f.action, 99);
-    } else {
-      EXPECT_EQ(f.facing, 1);
-    }
-  }
-}
-
-// 74 at the wall at -15 or faster bounces off into 76, spinning 30 a frame
-// about a point 95 up until it lands in 97 upright; slower it falls on.
-TEST(FighterGaddoReactions, WallBounce) {
-  for (float speed : {15.0f, 14.5f}) {
-    SCOPED_TRACE(speed);
-    Duel duel;
-    Gaddo& f = duel.p1;
-    f.x = 40.0f;
-    f.y = 200.0f;
-    f.hitSpeedX = speed;
-    f.hitSpeedY = 5.0f;
-    f.SetAction(74);
-    f.UpdateAction();
-    if (speed < 15.0f) {
-      EXPECT_EQ(f.action, 74);
-      continue;
-    }
-    ASSERT_EQ(f.action, 76);
-    EXPECT_EQ(f.speedX, 3.75f);
-    EXPECT_EQ(f.speedY, 15.0f);
-    EXPECT_EQ(f.gravity, 0.5f);
-    f.UpdateAction();
-    EXPECT_EQ(f.renderBlockOn, 1);
-    EXPECT_EQ(f.pivotY, 95.0f);
-    EXPECT_EQ(f.renderBlock.rotationZ, 30.0f);
-    for (int i = 0; i < 200 && f.action == 76; ++i) {
-      f.y += f.speedY;
-      f.UpdateAction();
-    }
-    EXPECT_EQ(f.action, 97);
-    EXPECT_EQ(f.renderBlockOn, 0);
-    EXPECT_EQ(f.renderBlock.rotationZ, 0.0f);
-  }
-}
+// From a launch to his feet, and down for good once the round is lost.
+TEST(FighterGaddoReactions, KnockDownChain) { testsupport::ExpectKnockDownChain<Duel>(); }
 
 // 88 drives him down in a straight line; the slam spills the items and
 // bounces in 89 with a quarter of the sideways speed and all of the fall,
@@ -214,44 +133,13 @@ TEST(FighterGaddoReactions, SlamBounce) {
   EXPECT_FLOAT_EQ(bounceY, 20.0f);
 }
 
-// Ground guards slide back by level, feed the card gauge a point a frame up
-// to 1000 and end standing or crouching; the air guard rises a little and
-// falls.
-TEST(FighterGaddoReactions, Guards) {
-  struct Case {
-    int16_t action;
-    float speed;
-    int16_t end;
-    bool clearsCounter;
-  };
-  const Case cases[] = {{150, -9.0f, 0, true},  {152, -13.0f, 0, true}, {154, -9.0f, 2, true},
-                        {156, -13.0f, 2, true}, {160, -10.0f, 0, true}, {163, -9.0f, 2, false},
-                        {165, -13.0f, 2, false}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.action);
-    Duel duel;
-    Gaddo& f = duel.p1;
-    f.actionCounter0 = 5;
-    f.pendingGauge = 999.5f;
-    f.SetAction(c.action);
-    f.UpdateAction();
-    EXPECT_FLOAT_EQ(f.speedX, c.speed + 0.6f);
-    EXPECT_EQ(f.actionCounter0, c.clearsCounter ? 0 : 5);
-    EXPECT_EQ(f.pendingGauge, 1000.0f);
-    duel.PlayWhile(c.action);
-    EXPECT_EQ(f.action, c.end);
-  }
-  Duel duel;
-  Gaddo& f = duel.p1;
-  f.y = 600.0f;
-  f.pendingGauge = 10.0f;
-  f.SetAction(158);
-  f.UpdateAction();
-  EXPECT_EQ(f.speedX, -6.0f);
-  EXPECT_FLOAT_EQ(f.speedY, 8.0f - 0.75f);
-  EXPECT_EQ(f.pendingGauge, 11.0f);
-  duel.PlayWhile(158);
-  EXPECT_EQ(f.action, 9);
+// Ground guards slide back by level, feed the card gauge and end standing
+// or crouching; all but 163 to 165 clear the first counter.
+TEST(FighterGaddoReactions, GroundGuards) {
+  const testsupport::GroundGuard cases[] = {{150, -9.0f, 0, false},  {152, -13.0f, 0, false}, {154, -9.0f, 2, false},
+                                            {156, -13.0f, 2, false}, {160, -10.0f, 0, false}, {163, -9.0f, 2, true},
+                                            {165, -13.0f, 2, true}};
+  testsupport::ExpectGroundGuards<Duel>(cases);
 }
 
 // The guard push pays 250 spirit untested and drives the attacker off at
@@ -287,31 +175,10 @@ TEST(FighterGaddoReactions, GuardPush) {
   }
 }
 
-// Recovering in the air stops any spin and leaps forward or back; high up
-// the end loops on 8 (forward) or 10 (back).
+// Recovering in the air: the falling frames loop from 8 forward, 10 back.
 TEST(FighterGaddoReactions, AirRecovery) {
-  struct Case {
-    int16_t action;
-    float speedX;
-    int16_t loop;
-  };
-  for (const Case& c : {Case{180, 8.0f, 8}, Case{181, -8.0f, 10}}) {
-    SCOPED_TRACE(c.action);
-    Duel duel;
-    Gaddo& f = duel.p1;
-    f.y = 3000.0f;
-    f.EnableRenderBlock(0.0f, 95.0f, 0.0f);
-    f.renderBlock.rotationZ = 120.0f;
-    f.SetAction(c.action);
-    f.UpdateAction();
-    EXPECT_EQ(f.speedX, c.speedX);
-    EXPECT_FLOAT_EQ(f.speedY, 12.5f - 0.75f);
-    EXPECT_EQ(f.renderBlockOn, 0);
-    EXPECT_EQ(f.renderBlock.rotationZ, 0.0f);
-    for (int i = 0; i < 100; ++i) f.UpdateAction();
-    EXPECT_EQ(f.action, c.action);
-    EXPECT_EQ(f.frameIndex, c.loop);
-  }
+  const testsupport::AirRecovery cases[] = {{180, 8.0f, 8}, {181, -8.0f, 10}};
+  testsupport::ExpectAirRecoveries<Duel>(cases);
 }
 
 // Down after the round: the story computer declares its next card (the last

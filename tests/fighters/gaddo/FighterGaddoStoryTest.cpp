@@ -30,12 +30,7 @@ TEST_F(GaddoStoryTest, EachBattleStageIsSetUpWithItsGroundCameraPlacesAndRounds)
   p1.storyScene.overlayAlpha[2] = 99;
   ExpectStageSetUps(cases);
   EXPECT_EQ(p1.storyScene.overlayAlpha[2], 0);
-  for (int stage : {8, 9, 10}) {
-    SetUpStage(stage);
-    EXPECT_EQ(p1.talkPhase, 10 * (stage - 1));
-    EXPECT_EQ(p1.storyScene.overlayAlpha[0], 255);
-    EXPECT_EQ(p1.storyScene.overlayAlpha[1], 0);
-  }
+  ExpectEndingSetUps();
   // Outside 1..10 nothing is set up.
   for (int stage : {0, 11}) {
     p1.SetTalkPhase(33);
