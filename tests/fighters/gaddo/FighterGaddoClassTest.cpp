@@ -6,6 +6,7 @@
 #include "battle/replay/ReplayRecorder.h"
 #include "battle/scene/BattleScene.h"
 #include "support/MovementChecks.h"
+#include "support/PatternGapChecks.h"
 
 namespace {
 
@@ -134,6 +135,13 @@ TEST(FighterGaddoClass, DrainSparks) {
 // holds it, not even the run's repeat counter.
 TEST(FighterGaddoClass, HeldUpdatesChangeNothing) {
   testsupport::ExpectHeldUpdatesChangeNothing<Duel>(&Gaddo::actionCounter0);
+}
+
+// Pattern data without his own actions and objects, or with a single frame
+// of each, never breaks a move of his.
+TEST(FighterGaddoClass, MissingActionsOrFramesNeverBreakHisMoves) {
+  testsupport::ExpectMovesHoldUpOnGappedPatterns<Duel>(
+      GaddoPatternActions(), [](uint32_t number) { return number >= 200 && number != 795 && number != 796; });
 }
 
 }  // namespace
