@@ -1,0 +1,103 @@
+#include "support/StoryRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <tuple>
+#include <vector>
+
+#include "battle/fighter/Fighter.h"
+#include "battle/replay/ReplayRecorder.h"
+#include "battle/scene/BattleScene.h"
+#include "engine/GameState.h"
+#include "frontend/EndingScene.h"
+#include "platform/Input.h"
+#include "support/DefaultDataGame.h"
+#include "support/FrontEndSceneFixture.h"
+
+namespace testsupport {
+namespace {
+
+constexpr int kMaxFrames = 20000;
+constexpr SceneCode kEndingStays = 0x0008;
+constexpr int16_t kOpponentLifeCap = 1;
+
+void CapOpponentLife(const BattleScene& battle) {
+  if (battle.phase == BATTLE_PHASE_FIGHT && g_player2->health > kOpponentLifeCap) g_player2->health = kOpponentLifeCap;
+}
+
+MatchDriver::Keys ReadAndJab(const BattleScene& battle, int frame, const SceneScript& more) {
+  CapOpponentLife(battle);
+  MatchDriver::Keys keys;
+  if (battle.phase == BATTLE_PHASE_STORY_DIALOGUE) {
+    if (frame % 2 == 0) keys.push_back(P1_A);
+    return keys;
+  }
+  if (frame % 6 == 0) keys.push_back(P1_A);
+  const float apart = g_player2->x - g_player1->x;
+  if (apart > 140.0f || apart < -140.0f) keys.push_back(apart > 0.0f ? P1_RIGHT : P1_LEFT);
+  if (more) {
+    const MatchDriver::Keys extra = more(battle, frame);
+    keys.insert(keys.end(), extra.begin(), extra.end());
+  }
+  return keys;
+}
+
+using StoryFightFrame = std::tuple<int8_t, int16_t, int16_t, int16_t, int16_t, uint32_t>;
+std::vector<StoryFightFrame> FightOf(const std::vector<BattleDigest>& digests) {
+  std::vector<StoryFightFrame> fight;
+  for (const BattleDigest& d : digests)
+    if (d.phase != BATTLE_PHASE_STORY_DIALOGUE)
+      fight.emplace_back(d.phase, d.health[0], d.health[1], d.action[0], d.action[1], d.projectiles);
+  return fight;
+}
+
+}  // namespace
+
+bool BeginStoryRun(uint8_t character, int stage) {
+  DefaultDataGame::FreshStart(1000 + static_cast<uint32_t>(stage));
+  g_gameMode = MODE_STORY;
+  g_humanSide = 0;
+  g_difficulty = DIFFICULTY_NORMAL;
+  g_selectedCharacter[0] = character;
+  g_storyStartStage = static_cast<uint8_t>(stage == 1 ? 0 : stage);
+  g_replayState = REPLAY_RECORD;
+  return g_replayRecorder.Begin() && DefaultDataGame::SetUpMatch();
+}
+
+MatchOutcome WinStoryStage(const SceneScript& more) {
+  return PlayMatch([&](const BattleScene& battle, int frame) { return ReadAndJab(battle, frame, more); }, kMaxFrames);
+}
+
+SceneCode PlayEnding() {
+  MatchDriver input;
+  EndingScene ending;
+  SceneCode code = kEndingStays;
+  for (int frame = 0; frame < 5000 && code == kEndingStays; ++frame) {
+    platform::TestReleaseAllKeys();
+    if (frame % 8 == 0) platform::TestSetKey(P1_A, true);
+    code = ending.Update();
+  }
+  return code;
+}
+
+void ExpectStoryStagePlaysBackFromItsFile(const MatchOutcome& recorded, int opponent, int32_t score) {
+  ASSERT_TRUE(g_replayRecorder.Save());
+  DefaultDataGame::FreshStart(77);
+  g_replayState = REPLAY_PLAYBACK;
+  std::snprintf(g_replayRecorder.fileName, sizeof g_replayRecorder.fileName, "%s", "replay\\replay000.rep");
+  g_replayMatchIndex = 1;
+  ASSERT_TRUE(DefaultDataGame::SetUpMatch());
+  EXPECT_EQ(g_selectedCharacter[1], opponent);
+  const MatchOutcome played = PlayMatch(
+      [](const BattleScene& battle, int) {
+        CapOpponentLife(battle);
+        return MatchDriver::Keys{};
+      },
+      kMaxFrames);
+  EXPECT_EQ(played.code, kToStageResult);
+  EXPECT_EQ(FightOf(played.digests), FightOf(recorded.digests));
+  EXPECT_EQ(g_player1->score, score);
+}
+
+}  // namespace testsupport

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/Scene.h"
+#include "support/MatchReplay.h"
+
+// A character's story on the default data set (DefaultDataGame), headless,
+// one stage at a time: started as the story's stage choice starts it,
+// recorded, its fight won, played back from the saved file, and the ending
+// the run goes on to.
+namespace testsupport {
+
+constexpr SceneCode kToStageResult = 0xFF06;
+constexpr SceneCode kToStaffRoll = 0x110B;
+constexpr SceneCode kToNameEntry = 0x220A;
+constexpr SceneCode kToTitle = 0x1102;
+
+// The run of `character` started at `stage` from a fresh start, at normal
+// difficulty, recording, and the stage set up as the loading scene does it;
+// false when the recorder or the set-up refuses.
+bool BeginStoryRun(uint8_t character, int stage);
+
+// The stage played to where it leaves: player 1 presses A in every other
+// frame through the scenes and in every sixth in the fight, walking toward
+// the opponent while it is out of reach; the opponent keeps at most one
+// point of life while it fights, so that any blow takes its round. `more`
+// gives the fight's keys beyond those.
+MatchOutcome WinStoryStage(const SceneScript& more = {});
+
+// The ending the won run goes on to, its lines read, until it leaves.
+SceneCode PlayEnding();
+
+// The recording saved, then played back from its file on another seed: the
+// same opponent, the fight the same frame by frame (a playback reads the
+// scenes at skipping pace, so only the fight is compared), and the same
+// score.
+void ExpectStoryStagePlaysBackFromItsFile(const MatchOutcome& recorded, int opponent, int32_t score);
+
+}  // namespace testsupport
