@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "battle/fighter/FighterFiles.h"
 #include "battle/objects/PatternFile.h"
 #include "engine/GameState.h"
 #include "engine/Log.h"
@@ -18,6 +19,7 @@ constexpr std::string_view kPortraitsInDatab[] = {"quilla", "nolwen", "caspen", 
 
 template <size_t N>
 const char* MountFor(const char* dataKey, const std::string_view (&keysInDatab)[N]) {
+  if (dataKey == nullptr) return "data";
   return std::find(std::begin(keysInDatab), std::end(keysInDatab), dataKey) != std::end(keysInDatab) ? "datab"
                                                                                                        : "data";
 }
@@ -27,6 +29,10 @@ void CopyKey(char (&to)[260], const char* from) {
 }
 
 }  // namespace
+
+const char* FighterSoundsMount(const char* dataKey) { return MountFor(dataKey, kSoundsInDatab); }
+const char* FighterPicturesMount(const char* dataKey) { return MountFor(dataKey, kPicturesInDatab); }
+const char* FighterPortraitsMount(const char* dataKey) { return MountFor(dataKey, kPortraitsInDatab); }
 
 Fighter::Fighter(const FighterDescriptor& descriptor) : projectiles(std::make_unique<ProjectileManager>()) {
   projectiles->SetOwner(this);
@@ -55,7 +61,7 @@ void Fighter::LoadData() {
   char path[600];
   WriteLog("\tLoadSE...\r\n");
   std::snprintf(path, sizeof path, "wave\\se%s.dat", fileKey);
-  sounds.Load(path, MountFor(dataKey, kSoundsInDatab));
+  sounds.Load(path, FighterSoundsMount(dataKey));
 
   WriteLog("\tLoadPattern...\r\n");
   LoadPattern();
@@ -67,10 +73,10 @@ void Fighter::LoadData() {
   portraits = std::make_unique<ImageSet>();
   mainImages_->Create(imageCount);
   std::snprintf(path, sizeof path, "data\\character\\%s.dat", fileKey);
-  mainImages_->LoadWithPalette(path, palette + 1, MountFor(dataKey, kPicturesInDatab));
+  mainImages_->LoadWithPalette(path, palette + 1, FighterPicturesMount(dataKey));
   portraits->Create(portraitCount);
   std::snprintf(path, sizeof path, "data\\character\\%s2.dat", fileKey);
-  portraits->Load(path, MountFor(dataKey, kPortraitsInDatab));
+  portraits->Load(path, FighterPortraitsMount(dataKey));
 
   // A loose script is read first; where the archive defines a block too, its
   // version is the one reached.

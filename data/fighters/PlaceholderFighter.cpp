@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "battle/fighter/FighterFiles.h"
 #include "data/PlaceholderSound.h"
 #include "data/fighters/PlaceholderFigure.h"
 #include "engine/GameState.h"
@@ -212,9 +213,16 @@ void AddPlaceholderFighterEntries(DefaultDataSet& set, const PlaceholderFighter&
   std::snprintf(number, sizeof number, "%02d", fighter.character);
   const uint32_t colour = PlaceholderColour(fighter.character);
   const std::string folder = "data\\character\\" + key + "\\";
-  set.data.push_back({std::string("data\\character\\") + number + ".dat", MainPictures(*fighter.rows, name, colour)});
-  set.data.push_back({std::string("data\\character\\") + number + "2.dat", PlaceholderPortraits(name.c_str(), colour)});
-  set.data.push_back({std::string("wave\\se") + number + ".dat", PlaceholderFighterSounds(fighter.sounds)});
+  // Each file goes where the fighter's loader looks for it.
+  const auto in = [&set](const char* mount) -> std::vector<ArchiveSource>& {
+    return std::string(mount) == "datab" ? set.datab : set.data;
+  };
+  in(FighterPicturesMount(key.c_str()))
+      .push_back({std::string("data\\character\\") + number + ".dat", MainPictures(*fighter.rows, name, colour)});
+  in(FighterPortraitsMount(key.c_str()))
+      .push_back({std::string("data\\character\\") + number + "2.dat", PlaceholderPortraits(name.c_str(), colour)});
+  in(FighterSoundsMount(key.c_str()))
+      .push_back({std::string("wave\\se") + number + ".dat", PlaceholderFighterSounds(fighter.sounds)});
   for (int stage = 1; stage <= 10; ++stage)
     set.data.push_back(
         {folder + "stage" + std::to_string(stage) + ".dat", PlaceholderStoryStagePictures(name.c_str(), colour, stage)});

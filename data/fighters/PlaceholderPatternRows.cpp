@@ -163,8 +163,10 @@ constexpr ActionRow kCommonActions[] = {
     {137, 137, 0, kLocked, {{{6, POSE_LYING, 250, B::Down}}}},
     {95, 95, 0, kLocked,
      {{{1, POSE_LYING, 4, B::Rising}, {2, POSE_KNEEL, 4, B::Rising}, {1, POSE_STAND, 3, B::Rising}}}},
-    // Held by a grab, which places the fighter itself: aloft, at a distance,
-    // whirled about and let go. They outlast the longest grab.
+    // Held by a throw: an opponent's grab keeps the fighter in these. A grab
+    // that places the fighter itself (aloft, at a distance, whirled about and
+    // let go) keeps it longer than its longest hold.
+    {100, 100, 0, kLocked, {{{1, POSE_HIT_HIGH, 40, B::Hurt}}}},
     {101, 101, 0, kLocked, {{{1, POSE_HIT_HIGH, 600, B::Tumble}}}},
     {102, 102, 0, kLocked, {{{1, POSE_HIT_HIGH, 600, B::Hurt}}}},
     {109, 109, 0, kLocked, {{{1, POSE_LAUNCHED, 2000, B::Tumble}}}},

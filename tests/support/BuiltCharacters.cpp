@@ -9,6 +9,7 @@ std::span<const BuiltCharacter> BuiltCharacters() {
       {0, {.dataKey = "tovan", .fileKey = "00", .imageCount = 647}, 1, {100, 0, 1, 2}},
       {1, {.dataKey = "pelka", .fileKey = "01", .imageCount = 665}, 3, {100, 0, 1, 2}},
       {2, {.dataKey = "dranet", .fileKey = "02", .imageCount = 637}, 0, {100, 0, 1, 2}},
+      {5, {.dataKey = "berrit", .fileKey = "05", .imageCount = 751}, 0, {100, 0, 1, 2}},
       // Gaddo's opponent leaps in during the title: one block before the
       // fight.
       {9, {.dataKey = "gaddo", .fileKey = "09", .imageCount = 678}, 2, {100, 0, 1}},

@@ -47,33 +47,32 @@ int KnockOutFrame(const std::vector<BattleDigest>& digests);
 // menu), with the same knock-out, winner, life and rounds left.
 void ExpectPlaybackInStep(const MatchOutcome& recorded, const MatchOutcome& played);
 
+// A match of `player1` against `player2` from a fresh start on `seed`, in
+// `mode` at `difficulty` (and on the stage of that number), both sides
+// dealing double damage for a shorter run.
+void SetUpMatchGame(uint8_t mode, uint8_t player1, uint8_t player2, uint8_t difficulty, uint32_t seed);
+
+// Every action the match ran kept within its frames.
+void ExpectNoMissingFrames();
+
+// Two fighters of `character` in `mode` (the human sides `humans`, bit n
+// for side n) from `seed`, one round a side: recorded to the end menu, where
+// the first human saves the replay; the file played back from a fresh start
+// on another seed keeps in step through the knock-out.
+void ExpectVersusMatchPlaysBackFromItsFile(uint8_t mode, uint8_t character, uint8_t humans, uint32_t seed);
+
+// A computer `player1` against a computer `player2` from `seed` in the
+// attract demo's match of one round a side (F3 as the fight begins) with a
+// quarter of the life each: it plays to its knock-out with no action running
+// past its frames, and the streams it recorded, played back on another seed,
+// end it with the same life, rounds left and score.
+void ExpectComputerMatchAndItsReplay(uint8_t player1, uint8_t player2, uint8_t difficulty, uint32_t seed);
+
 // Human sides (bit n: side n) in a match of one round a side that ends by
 // saving its replay: F3 as the fight begins takes a round off both sides,
 // then each fights clumsily (a second one out of step with the first); the
 // first of them presses A through the winner's lines and, in the end menu,
 // goes down to its third item and presses A.
 MatchDriver::Keys OneRoundThenSave(const BattleScene& battle, int frame, uint8_t humans);
-
-// The game as a match of `mode` between characters `player1` and `player2`
-// sets it, from a fresh start on `seed`, at `difficulty` (which names the
-// stage too), both sides dealing double damage for a shorter run.
-void SetUpDoubleDamageMatch(uint8_t mode, uint8_t player1, uint8_t player2, uint8_t difficulty, uint32_t seed);
-
-// Every action that ran past its frames in the battle fails the test.
-void ExpectNoMissingFrames();
-
-// The whole-match checks every fighter makes, each on a default data set of
-// its own:
-// - two players, both `character`, each fighting clumsily out of step with
-//   the other in a match of one round a side, recorded from `seed`; the
-//   first saves the replay from the end menu, and the file played back from
-//   a fresh start on another seed keeps in step through the knock-out;
-// - a computer `character` against a computer `opponent` at `difficulty`, in
-//   the attract demo's match of one round a side with a quarter of the life
-//   each: it plays to its knock-out with no action running past its frames,
-//   and the streams it recorded, played back on another seed, end it with
-//   the same life, rounds left and score.
-void ExpectTwoPlayerMatchPlaysBackFromItsFile(uint8_t character, uint32_t seed);
-void ExpectComputerMatchPlaysBackTheSame(uint8_t character, uint8_t opponent, uint8_t difficulty);
 
 }  // namespace testsupport

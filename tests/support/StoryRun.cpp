@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <tuple>
 #include <vector>
 
 #include "battle/fighter/Fighter.h"
+#include "battle/fighter/FighterFactory.h"
 #include "battle/replay/ReplayRecorder.h"
 #include "battle/scene/BattleScene.h"
 #include "engine/GameState.h"
@@ -16,10 +18,15 @@
 #include "support/FrontEndSceneFixture.h"
 
 namespace testsupport {
+
 namespace {
 
-constexpr int kMaxFrames = 20000;
 constexpr SceneCode kEndingStays = 0x0008;
+constexpr int kMaxFrames = 20000;
+
+// The opponents keep at most this much life while they fight, so that any
+// blow takes each of their rounds: the run is about the stage, not about
+// winning it.
 constexpr int16_t kOpponentLifeCap = 1;
 
 void CapOpponentLife(const BattleScene& battle) {
@@ -98,6 +105,38 @@ void ExpectStoryStagePlaysBackFromItsFile(const MatchOutcome& recorded, int oppo
   EXPECT_EQ(played.code, kToStageResult);
   EXPECT_EQ(FightOf(played.digests), FightOf(recorded.digests));
   EXPECT_EQ(g_player1->score, score);
+}
+
+void ExpectSixthStageWonAndPlayedBack(uint8_t character, int named) {
+  constexpr int kStage = 6;
+  DefaultDataGame game;
+  ASSERT_TRUE(game.ready());
+  ASSERT_TRUE(BeginStoryRun(character, kStage));
+  const int opponent = g_selectedCharacter[1];
+  EXPECT_TRUE(IsFighterBuilt(opponent));
+  EXPECT_EQ(g_player1->storyOpponent, opponent);
+  if (IsFighterBuilt(named)) {
+    EXPECT_EQ(opponent, named);
+  }
+  EXPECT_EQ(g_player2->action, 137) << "lying as the stage opens";
+  const MatchOutcome recorded = WinStoryStage();
+  ASSERT_EQ(recorded.code, kToStageResult) << "on to the stage result";
+  EXPECT_EQ(g_player2->roundsLeft, 0);
+  EXPECT_EQ(g_player1->storyStage, 9);
+  ExpectNoMissingFrames();
+  const int32_t score = g_player1->score;
+  EXPECT_GT(score, 0);
+  const SceneCode ending = PlayEnding();
+  EXPECT_TRUE(ending == kToNameEntry || ending == kToTitle) << "a short ending, left at " << ending;
+  ExpectStoryStagePlaysBackFromItsFile(recorded, opponent, score);
+}
+
+void ExpectFinalEndingLeadsToTheStaffRoll(uint8_t character) {
+  DefaultDataGame game;
+  ASSERT_TRUE(game.ready());
+  ASSERT_TRUE(BeginStoryRun(character, 7));
+  g_player1->storyStage = 10;
+  EXPECT_EQ(PlayEnding(), kToStaffRoll);
 }
 
 }  // namespace testsupport

@@ -4,10 +4,10 @@
 #include "engine/Scene.h"
 #include "support/MatchReplay.h"
 
-// A character's story on the default data set (DefaultDataGame), headless,
-// one stage at a time: started as the story's stage choice starts it,
-// recorded, its fight won, played back from the saved file, and the ending
-// the run goes on to.
+// A class's story on the default data set (DefaultDataGame), headless, one
+// stage at a time: started as the story's stage choice starts it, recorded,
+// its fight won, played back from the saved file, and the ending the run
+// goes on to.
 namespace testsupport {
 
 constexpr SceneCode kToStageResult = 0xFF06;
@@ -15,6 +15,20 @@ constexpr SceneCode kToStaffRoll = 0x110B;
 constexpr SceneCode kToNameEntry = 0x220A;
 constexpr SceneCode kToTitle = 0x1102;
 
+// Where it asks most of the data: the sixth stage, whose opponent (the
+// run's, or the nearest one in the program) lies until the white flash.
+// Started there, the run has no continue to spend and ends after it with a
+// short ending: character `character`, whose run names `named` as the sixth
+// opponent, wins it (every blow takes one of the opponent's rounds), reads
+// the ending, and the saved file plays the fight back the same from another
+// seed.
+void ExpectSixthStageWonAndPlayedBack(uint8_t character, int named);
+
+// The run that won the last stage goes on to the final ending, and from it
+// to the staff roll.
+void ExpectFinalEndingLeadsToTheStaffRoll(uint8_t character);
+
+// The pieces of those runs.
 // The run of `character` started at `stage` from a fresh start, at normal
 // difficulty, recording, and the stage set up as the loading scene does it;
 // false when the recorder or the set-up refuses.

@@ -4,10 +4,13 @@
 #include <string>
 
 #include "engine/GameState.h"
+#include "support/DefaultDataGame.h"
 #include "support/MatchReplay.h"
 
 // Whole matches of dranet on the default data set, recorded and played back.
 namespace {
+
+using testsupport::DefaultDataGame;
 
 constexpr uint8_t kDranet = 2, kTovan = 0;
 
@@ -16,7 +19,9 @@ constexpr uint8_t kDranet = 2, kTovan = 0;
 // end menu. The file played back from a fresh start on another seed keeps
 // in step through the knock-out.
 TEST(DranetMatch, AVersusMatchOfTwoDranetsPlaysBackFromItsFile) {
-  testsupport::ExpectTwoPlayerMatchPlaysBackFromItsFile(kDranet, 2026);
+  DefaultDataGame game;
+  ASSERT_TRUE(game.ready());
+  testsupport::ExpectVersusMatchPlaysBackFromItsFile(MODE_VS_PLAYER, kDranet, 3, 2026);
 }
 
 // A computer dranet against a computer tovan, one difficulty a case (so
@@ -28,7 +33,10 @@ TEST(DranetMatch, AVersusMatchOfTwoDranetsPlaysBackFromItsFile) {
 class DranetAgainstTovan : public testing::TestWithParam<uint8_t> {};
 
 TEST_P(DranetAgainstTovan, PlaysToItsEndAndItsReplayEndsTheSame) {
-  testsupport::ExpectComputerMatchPlaysBackTheSame(kDranet, kTovan, GetParam());
+  const uint8_t difficulty = GetParam();
+  DefaultDataGame game;
+  ASSERT_TRUE(game.ready());
+  testsupport::ExpectComputerMatchAndItsReplay(kDranet, kTovan, difficulty, 900 + difficulty);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDifficulty, DranetAgainstTovan,

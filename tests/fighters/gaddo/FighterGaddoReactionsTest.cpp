@@ -105,8 +105,18 @@ TEST(FighterGaddoReactions, KnockDownBounce) {
   }
 }
 
-// From a launch to his feet, and down for good once the round is lost.
-TEST(FighterGaddoReactions, KnockDownChain) { testsupport::ExpectKnockDownChain<Duel>(); }
+// From a launch to his feet: the knock-down spills ten small items, then the
+// large one past 25 sparks; he rises as asked, and stays down for good once
+// the round is lost.
+TEST(FighterGaddoReactions, KnockDownChain) {
+  const testsupport::KnockDownChain cases[] = {
+      {N, 1, 30, {70, 97, 98, 95, 0}},
+      {static_cast<uint8_t>(F | A), 1, 25, {70, 97, 98, 93, 0}},
+      {static_cast<uint8_t>(B | Bt), 1, 26, {70, 97, 98, 94, 0}},
+      {N, 0, 0, {70, 97, 99}},
+  };
+  testsupport::ExpectKnockDownChains<Duel>(cases);
+}
 
 // 88 drives him down in a straight line; the slam spills the items and
 // bounces in 89 with a quarter of the sideways speed and all of the fall,

@@ -4,10 +4,13 @@
 #include <string>
 
 #include "engine/GameState.h"
+#include "support/DefaultDataGame.h"
 #include "support/MatchReplay.h"
 
 // Whole matches of gaddo on the default data set, recorded and played back.
 namespace {
+
+using testsupport::DefaultDataGame;
 
 constexpr uint8_t kGaddo = 9, kTovan = 0;
 
@@ -15,7 +18,9 @@ constexpr uint8_t kGaddo = 9, kTovan = 0;
 // menu; the file played back on another seed keeps in step through the
 // knock-out.
 TEST(GaddoMatch, AVersusMatchOfTwoGaddosPlaysBackFromItsFile) {
-  testsupport::ExpectTwoPlayerMatchPlaysBackFromItsFile(kGaddo, 909);
+  DefaultDataGame game;
+  ASSERT_TRUE(game.ready());
+  testsupport::ExpectVersusMatchPlaysBackFromItsFile(MODE_VS_PLAYER, kGaddo, 3, 909);
 }
 
 // A computer gaddo against a computer tovan, one difficulty a case: to its
@@ -24,7 +29,10 @@ TEST(GaddoMatch, AVersusMatchOfTwoGaddosPlaysBackFromItsFile) {
 class GaddoAgainstTovan : public testing::TestWithParam<uint8_t> {};
 
 TEST_P(GaddoAgainstTovan, PlaysToItsEndAndItsReplayEndsTheSame) {
-  testsupport::ExpectComputerMatchPlaysBackTheSame(kGaddo, kTovan, GetParam());
+  const uint8_t difficulty = GetParam();
+  DefaultDataGame game;
+  ASSERT_TRUE(game.ready());
+  testsupport::ExpectComputerMatchAndItsReplay(kGaddo, kTovan, difficulty, 900 + difficulty);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDifficulty, GaddoAgainstTovan,
