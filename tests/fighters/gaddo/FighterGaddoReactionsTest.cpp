@@ -44,25 +44,23 @@ TEST(FighterGaddoReactions, StaggersRepeat) {
   }
 }
 
-// 70 adds the blow to his own rising speed and keeps the sum within 6..25;
-// the others take the blow's speeds (145 its own).
+TEST(FighterGaddoReactions, LaunchSpeedIsClamped) { testsupport::ExpectLaunchSpeedsClamped<Duel>(); }
+
+// The other launches take the blow's speeds (145 its own) whatever the rise.
 TEST(FighterGaddoReactions, LaunchSpeeds) {
   struct Case {
     int16_t action;
-    float rising, knockback;
     float speedX, speedY, gravity;
   };
-  const Case cases[] = {{70, 20.0f, 8.0f, -3.0f, 25.0f, 0.8f}, {70, 0.0f, 2.0f, -3.0f, 6.0f, 0.8f},
-                        {70, 4.0f, 8.0f, -3.0f, 12.0f, 0.8f},  {71, 4.0f, 8.0f, -3.0f, 8.0f, 0.8f},
-                        {72, 4.0f, 8.0f, -3.0f, 8.0f, 1.3f},   {145, 4.0f, 8.0f, -10.0f, 14.0f, 0.5f}};
+  const Case cases[] = {{71, -3.0f, 8.0f, 0.8f}, {72, -3.0f, 8.0f, 1.3f}, {145, -10.0f, 14.0f, 0.5f}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.action << " rising " << c.rising);
+    SCOPED_TRACE(c.action);
     Duel duel;
     Gaddo& f = duel.p1;
     f.y = 150.0f;
-    f.speedY = c.rising;
+    f.speedY = 4.0f;
     f.hitSpeedX = 3.0f;
-    f.hitSpeedY = c.knockback;
+    f.hitSpeedY = 8.0f;
     f.SetAction(c.action);
     f.UpdateAction();
     EXPECT_EQ(f.speedX, c.speedX);
