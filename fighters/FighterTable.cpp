@@ -3,6 +3,7 @@
 #include "engine/GameState.h"
 #include "fighters/berrit/FighterBerrit.h"
 #include "fighters/dranet/FighterDranet.h"
+#include "fighters/gaddo/FighterGaddo.h"
 #include "fighters/lotrin/FighterLotrin.h"
 #include "fighters/pelka/FighterPelka.h"
 #include "fighters/quilla/FighterQuilla.h"
@@ -28,7 +29,7 @@ constexpr MakeFighter kFighterClasses[kCharacterCount] = {
     nullptr,
     nullptr,
     nullptr,
-    nullptr,
+    Make<FighterGaddo>,
     Make<FighterLotrin>,
 };
 

@@ -3,12 +3,14 @@
 #include "data/fighters/PlaceholderFighter.h"
 #include "data/fighters/berrit/BerritPattern.h"
 #include "data/fighters/dranet/DranetPattern.h"
+#include "data/fighters/gaddo/GaddoPattern.h"
 #include "data/fighters/lotrin/LotrinPattern.h"
 #include "data/fighters/pelka/PelkaPattern.h"
 #include "data/fighters/quilla/QuillaPattern.h"
 #include "data/fighters/tovan/TovanPattern.h"
 #include "fighters/berrit/FighterBerrit.h"
 #include "fighters/dranet/FighterDranet.h"
+#include "fighters/gaddo/FighterGaddo.h"
 #include "fighters/lotrin/FighterLotrin.h"
 #include "fighters/pelka/FighterPelka.h"
 #include "fighters/quilla/FighterQuilla.h"
@@ -63,6 +65,16 @@ constexpr PlaceholderFighter kFighters[] = {
      .storyOpponents = &FighterBerrit::kStoryOpponents,
      .storyBlocks = {{{0, 1, -1, 2}, {3, 4, -1, 5}, {6, 7, -1, 8}, {-1, 9, -1, 10}, {-1, 11, -1, 12},
                       {13, -1, 14, 15}, {16, -1, -1, -1}}},
+     .storyCardList = true},
+    // His moves play sounds up to 33. Stages 1 to 4 talk once the opponent
+    // has leapt in during the title, 5 and 6 before and after its entrance,
+    // 7 once before the fight; his records name his story's cards.
+    {.character = 9,
+     .rows = &kGaddoRows,
+     .sounds = 34,
+     .storyOpponents = &FighterGaddo::kStoryOpponents,
+     .storyBlocks = {{{-1, 0, -1, 1}, {-1, 2, -1, 3}, {-1, 4, -1, 5}, {-1, 6, -1, 7}, {8, 9, -1, 10},
+                      {11, 12, -1, 13}, {14, -1, -1, -1}}},
      .storyCardList = true},
     // Its moves play sounds up to 21. Its stages talk as tovan's do.
     {.character = 10,

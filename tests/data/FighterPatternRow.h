@@ -30,4 +30,5 @@ extern const FighterPatternRow kPelkaPatternRow;
 extern const FighterPatternRow kDranetPatternRow;
 extern const FighterPatternRow kQuillaPatternRow;
 extern const FighterPatternRow kBerritPatternRow;
+extern const FighterPatternRow kGaddoPatternRow;
 extern const FighterPatternRow kLotrinPatternRow;

@@ -24,6 +24,7 @@ constexpr const FighterPatternRow* kRows[] = {
     &kDranetPatternRow,
     &kQuillaPatternRow,
     &kBerritPatternRow,
+    &kGaddoPatternRow,
     &kLotrinPatternRow,
 };
 

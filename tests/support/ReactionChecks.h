@@ -164,6 +164,68 @@ void ExpectKnockDownChains(std::span<const KnockDownChain> cases) {
   }
 }
 
+// A ground guard slides back by its level, feeds the card gauge a point a
+// frame (never past 1000), clears the class's first counter or keeps it, and
+// ends standing or crouching.
+struct GroundGuard {
+  int16_t action;
+  float speed;
+  int16_t end;
+  bool keepsCounter;
+};
+
+template <class Duel>
+void ExpectGroundGuards(std::span<const GroundGuard> cases) {
+  for (const GroundGuard& c : cases) {
+    SCOPED_TRACE(c.action);
+    Duel duel;
+    auto& f = duel.p1;
+    f.Counter() = 5;
+    f.pendingGauge = 999.5f;
+    f.SetAction(c.action);
+    f.UpdateAction();
+    EXPECT_FLOAT_EQ(f.speedX, c.speed + 0.6f);
+    EXPECT_EQ(f.Counter(), c.keepsCounter ? 5 : 0);
+    EXPECT_EQ(f.pendingGauge, 1000.0f);
+    duel.PlayWhile(c.action);
+    EXPECT_EQ(f.action, c.end);
+  }
+}
+
+// Recovering in the air stops the tumble and any spin and leaps forward or
+// back; high up the animation's end loops on the falling frame `loop` until
+// the landing on 10.
+struct AirRecovery {
+  int16_t action;
+  float speedX;
+  int16_t loop;
+};
+
+template <class Duel>
+void ExpectAirRecoveries(std::span<const AirRecovery> cases) {
+  for (const AirRecovery& c : cases) {
+    SCOPED_TRACE(c.action);
+    Duel duel;
+    auto& f = duel.p1;
+    f.y = 2000.0f;
+    f.EnableRenderBlock(0.0f, 95.0f, 0.0f);
+    f.renderBlock.rotationZ = 120.0f;
+    f.SetAction(c.action);
+    f.UpdateAction();
+    EXPECT_EQ(f.speedX, c.speedX);
+    EXPECT_FLOAT_EQ(f.speedY, 12.5f - 0.75f);
+    EXPECT_EQ(f.renderBlockOn, 0);
+    EXPECT_EQ(f.renderBlock.rotationZ, 0.0f);
+    for (int i = 0; i < 100; ++i) f.UpdateAction();
+    EXPECT_EQ(f.action, c.action);
+    EXPECT_EQ(f.frameIndex, c.loop);
+    f.y = 1.0f;
+    f.speedY = -2.0f;
+    f.UpdateAction();
+    EXPECT_EQ(f.action, 10);
+  }
+}
+
 // The bounce after a knock-down falling in `action` at `frame` from `y` at
 // `speedY` on a gravity of 2, its next update at hand: whether that update
 // lands it, on the floor in `landFrame`.

@@ -7,7 +7,6 @@
 #include <functional>
 #include <vector>
 
-#include "battle/BattleStatics.h"
 #include "battle/fighter/Fighter.h"
 #include "battle/fighter/FighterFactory.h"
 #include "battle/replay/ReplayRecorder.h"
@@ -17,17 +16,12 @@
 #include "platform/Input.h"
 #include "support/DefaultDataGame.h"
 #include "support/FrontEndSceneFixture.h"
-#include "support/MatchReplay.h"
 
 namespace testsupport {
 
 namespace {
 
-constexpr SceneCode kToResult = 0xFF06;
 constexpr SceneCode kEndingStays = 0x0008;
-constexpr SceneCode kToStaffRoll = 0x110B;
-constexpr SceneCode kToNameEntry = 0x220A;
-constexpr SceneCode kToTitle = 0x1102;
 constexpr int kMaxFrames = 20000;
 
 // The opponents keep at most this much life while they fight, so that any
@@ -39,10 +33,7 @@ void CapOpponentLife(const BattleScene& battle) {
   if (battle.phase == BATTLE_PHASE_FIGHT && g_player2->health > kOpponentLifeCap) g_player2->health = kOpponentLifeCap;
 }
 
-// A pressed in every other frame through the scenes and in every sixth in
-// the fight, where the player walks toward the opponent while it is out of
-// reach.
-MatchDriver::Keys ReadAndJab(const BattleScene& battle, int frame) {
+MatchDriver::Keys ReadAndJab(const BattleScene& battle, int frame, const SceneScript& more) {
   CapOpponentLife(battle);
   MatchDriver::Keys keys;
   if (battle.phase == BATTLE_PHASE_STORY_DIALOGUE) {
@@ -52,12 +43,16 @@ MatchDriver::Keys ReadAndJab(const BattleScene& battle, int frame) {
   if (frame % 6 == 0) keys.push_back(P1_A);
   const float apart = g_player2->x - g_player1->x;
   if (apart > 140.0f || apart < -140.0f) keys.push_back(apart > 0.0f ? P1_RIGHT : P1_LEFT);
+  if (more) {
+    const MatchDriver::Keys extra = more(battle, frame);
+    keys.insert(keys.end(), extra.begin(), extra.end());
+  }
   return keys;
 }
 
-// The run started at `stage` (as the story's stage choice does) from a
-// fresh start, recorded.
-void StartRun(uint8_t character, int stage) {
+}  // namespace
+
+bool BeginStoryRun(uint8_t character, int stage) {
   DefaultDataGame::FreshStart(1000 + static_cast<uint32_t>(stage));
   g_gameMode = MODE_STORY;
   g_humanSide = 0;
@@ -65,9 +60,13 @@ void StartRun(uint8_t character, int stage) {
   g_selectedCharacter[0] = character;
   g_storyStartStage = static_cast<uint8_t>(stage == 1 ? 0 : stage);
   g_replayState = REPLAY_RECORD;
+  return g_replayRecorder.Begin() && DefaultDataGame::SetUpMatch();
 }
 
-// The ending the won run goes on to, its lines read, until it leaves.
+MatchOutcome WinStoryStage(const SceneScript& more) {
+  return PlayMatch([&](const BattleScene& battle, int frame) { return ReadAndJab(battle, frame, more); }, kMaxFrames);
+}
+
 SceneCode PlayEnding() {
   MatchDriver input;
   EndingScene ending;
@@ -80,7 +79,24 @@ SceneCode PlayEnding() {
   return code;
 }
 
-}  // namespace
+void ExpectStoryStagePlaysBackFromItsFile(const MatchOutcome& recorded, int opponent, int32_t score) {
+  ASSERT_TRUE(g_replayRecorder.Save());
+  DefaultDataGame::FreshStart(77);
+  g_replayState = REPLAY_PLAYBACK;
+  std::snprintf(g_replayRecorder.fileName, sizeof g_replayRecorder.fileName, "%s", "replay\\replay000.rep");
+  g_replayMatchIndex = 1;
+  ASSERT_TRUE(DefaultDataGame::SetUpMatch());
+  EXPECT_EQ(g_selectedCharacter[1], opponent);
+  const MatchOutcome played = PlayMatch(
+      [](const BattleScene& battle, int) {
+        CapOpponentLife(battle);
+        return MatchDriver::Keys{};
+      },
+      kMaxFrames);
+  EXPECT_EQ(played.code, kToStageResult);
+  EXPECT_EQ(FightFrames(played.digests), FightFrames(recorded.digests));
+  EXPECT_EQ(g_player1->score, score);
+}
 
 std::vector<BattleDigest> FightFrames(const std::vector<BattleDigest>& digests) {
   std::vector<BattleDigest> fight;
@@ -97,9 +113,7 @@ void ExpectStoryStageWonAndPlayedBack(uint8_t character, int stage, int named, c
                                       const std::function<void()>& afterRecording) {
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
-  StartRun(character, stage);
-  ASSERT_TRUE(g_replayRecorder.Begin());
-  ASSERT_TRUE(DefaultDataGame::SetUpMatch());
+  ASSERT_TRUE(BeginStoryRun(character, stage));
   const int opponent = g_selectedCharacter[1];
   EXPECT_TRUE(IsFighterBuilt(opponent));
   EXPECT_EQ(g_player1->storyOpponent, opponent);
@@ -107,30 +121,14 @@ void ExpectStoryStageWonAndPlayedBack(uint8_t character, int stage, int named, c
     EXPECT_EQ(opponent, named);
   }
   if (atOpening) atOpening();
-  const MatchOutcome recorded = PlayMatch(ReadAndJab, kMaxFrames);
-  ASSERT_EQ(recorded.code, kToResult) << "on to the stage result";
+  const MatchOutcome recorded = WinStoryStage();
+  ASSERT_EQ(recorded.code, kToStageResult) << "on to the stage result";
   EXPECT_EQ(g_player2->roundsLeft, 0);
   ExpectNoMissingFrames();
   const int32_t score = g_player1->score;
   EXPECT_GT(score, 0);
   if (afterRecording) afterRecording();
-  ASSERT_TRUE(g_replayRecorder.Save());
-
-  DefaultDataGame::FreshStart(77);
-  g_replayState = REPLAY_PLAYBACK;
-  std::snprintf(g_replayRecorder.fileName, sizeof g_replayRecorder.fileName, "%s", "replay\\replay000.rep");
-  g_replayMatchIndex = 1;
-  ASSERT_TRUE(DefaultDataGame::SetUpMatch());
-  EXPECT_EQ(g_selectedCharacter[1], opponent);
-  const MatchOutcome played = PlayMatch(
-      [](const BattleScene& battle, int) {
-        CapOpponentLife(battle);
-        return MatchDriver::Keys{};
-      },
-      kMaxFrames);
-  EXPECT_EQ(played.code, kToResult);
-  EXPECT_EQ(FightFrames(played.digests), FightFrames(recorded.digests));
-  EXPECT_EQ(g_player1->score, score);
+  ExpectStoryStagePlaysBackFromItsFile(recorded, opponent, score);
 }
 
 void ExpectSixthStageWonAndPlayedBack(uint8_t character, int named) {
@@ -146,9 +144,7 @@ void ExpectSixthStageWonAndPlayedBack(uint8_t character, int named) {
 void ExpectFinalEndingLeadsToTheStaffRoll(uint8_t character) {
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
-  StartRun(character, 7);
-  g_replayState = REPLAY_OFF;
-  ASSERT_TRUE(DefaultDataGame::SetUpMatch());
+  ASSERT_TRUE(BeginStoryRun(character, 7));
   g_player1->storyStage = 10;
   EXPECT_EQ(PlayEnding(), kToStaffRoll);
 }

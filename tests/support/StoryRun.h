@@ -4,19 +4,19 @@
 #include <vector>
 
 #include "battle/scene/BattleDigest.h"
+#include "engine/Scene.h"
+#include "support/MatchReplay.h"
 
-// A class's story on the default data set (DefaultDataGame), headless: a
-// stage started as the story's stage choice starts it, its scenes read
-// through, its fight won, recorded and played back from the saved file; the
-// sixth stage, where it asks most of the data (its opponent, the run's or the
-// nearest one in the program, lies until the white flash), with the short
-// ending the run goes on to; and the final ending a won last stage leads to.
+// A class's story on the default data set (DefaultDataGame), headless, one
+// stage at a time: started as the story's stage choice starts it, recorded,
+// its fight won, played back from the saved file, and the ending the run
+// goes on to.
 namespace testsupport {
 
-// The fight of a story stage frame by frame outside its dialogue, which a
-// playback reads at skipping pace: phase, life, actions and projectiles, the
-// hash and the clock left out.
-std::vector<BattleDigest> FightFrames(const std::vector<BattleDigest>& digests);
+constexpr SceneCode kToStageResult = 0xFF06;
+constexpr SceneCode kToStaffRoll = 0x110B;
+constexpr SceneCode kToNameEntry = 0x220A;
+constexpr SceneCode kToTitle = 0x1102;
 
 // Started at `stage` (as the story's stage choice does), the run has no
 // continue to spend: character `character`, whose run names `named` as the
@@ -29,15 +29,43 @@ std::vector<BattleDigest> FightFrames(const std::vector<BattleDigest>& digests);
 void ExpectStoryStageWonAndPlayedBack(uint8_t character, int stage, int named, const std::function<void()>& atOpening,
                                       const std::function<void()>& afterRecording);
 
-// Started at the sixth stage, the run has no continue to spend and ends
-// after it with a short ending: character `character`, whose run names
-// `named` as the sixth opponent, wins it (every blow takes one of the
-// opponent's rounds), reads the ending, and the saved file plays the fight
-// back the same from another seed.
+// Where it asks most of the data: the sixth stage, whose opponent (the
+// run's, or the nearest one in the program) lies until the white flash.
+// Started there, the run has no continue to spend and ends after it with a
+// short ending: character `character`, whose run names `named` as the sixth
+// opponent, wins it (every blow takes one of the opponent's rounds), reads
+// the ending, and the saved file plays the fight back the same from another
+// seed.
 void ExpectSixthStageWonAndPlayedBack(uint8_t character, int named);
 
 // The run that won the last stage goes on to the final ending, and from it
 // to the staff roll.
 void ExpectFinalEndingLeadsToTheStaffRoll(uint8_t character);
+
+// The pieces of those runs.
+// The run of `character` started at `stage` from a fresh start, at normal
+// difficulty, recording, and the stage set up as the loading scene does it;
+// false when the recorder or the set-up refuses.
+bool BeginStoryRun(uint8_t character, int stage);
+
+// The stage played to where it leaves: player 1 presses A in every other
+// frame through the scenes and in every sixth in the fight, walking toward
+// the opponent while it is out of reach; the opponent keeps at most one
+// point of life while it fights, so that any blow takes its round. `more`
+// gives the fight's keys beyond those.
+MatchOutcome WinStoryStage(const SceneScript& more = {});
+
+// The ending the won run goes on to, its lines read, until it leaves.
+SceneCode PlayEnding();
+
+// The recording saved, then played back from its file on another seed: the
+// same opponent, the fight the same frame by frame (a playback reads the
+// scenes at skipping pace, so only the fight is compared), and the same
+// score.
+void ExpectStoryStagePlaysBackFromItsFile(const MatchOutcome& recorded, int opponent, int32_t score);
+
+// The fight of a story stage frame by frame outside its dialogue, which a
+// playback reads at skipping pace: the hash and the clock left out.
+std::vector<BattleDigest> FightFrames(const std::vector<BattleDigest>& digests);
 
 }  // namespace testsupport

@@ -180,6 +180,17 @@ class StorySceneTest : public ::testing::Test {
     }
   }
 
+  // The endings set up their first step and show their first picture.
+  void ExpectEndingSetUps() {
+    for (int stage : {8, 9, 10}) {
+      SCOPED_TRACE(stage);
+      SetUpStage(stage);
+      EXPECT_EQ(p1.talkPhase, 10 * (stage - 1));
+      EXPECT_EQ(p1.storyScene.overlayAlpha[0], 255);
+      EXPECT_EQ(p1.storyScene.overlayAlpha[1], 0);
+    }
+  }
+
   // Every row of every stage's list, at each difficulty.
   void ExpectCardLists(const std::vector<StoryCardStageRows>& stages) {
     for (int difficulty = 0; difficulty <= 3; ++difficulty) {
