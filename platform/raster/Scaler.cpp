@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <cstring>
 
-#include "platform/raster/LaneShuffle.h"
-
 // The loops below pass vectors wider than the baseline's registers; they are
 // internal, so the calling convention never shows.
 #pragma GCC diagnostic ignored "-Wpsabi"
+
+#include "platform/raster/LaneShuffle.h"
 
 namespace platform::raster {
 namespace {
