@@ -82,4 +82,7 @@ struct MovementStyle {
   movement::BackHopStyle backHop;
   movement::AirDashStyle airDash;
   int16_t chargeObject = 0;  // 209, 210
+  // A class whose forward dash is a hop gives it here; 200 then runs it
+  // instead of `dash`.
+  const movement::HopStyle* forwardHop = nullptr;
 };
