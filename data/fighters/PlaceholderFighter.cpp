@@ -5,7 +5,9 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "battle/fighter/FighterFiles.h"
 #include "data/PlaceholderSound.h"
 #include "data/fighters/PlaceholderFigure.h"
 #include "engine/GameState.h"
@@ -108,7 +110,7 @@ std::vector<ImagePicture> PlaceholderHudPictures(const char* name, uint32_t colo
   return pictures;
 }
 
-std::vector<uint8_t> PlaceholderPortraits(const char* name, uint32_t colour) {
+std::vector<uint8_t> PlaceholderPortraits(const char* name, uint32_t colour, int count) {
   std::vector<Canvas> portraits;
   for (int face = 0; face < 9; ++face) {
     Canvas canvas(512, 512, 16, 0);
@@ -123,10 +125,13 @@ std::vector<uint8_t> PlaceholderPortraits(const char* name, uint32_t colour) {
     canvas.Text(112, 464, std::string(name) + " " + std::to_string(face), 4, Argb(255, 255, 255, 255));
     portraits.push_back(std::move(canvas));
   }
-  Canvas white(512, 512, 16, 0);
-  white.Disc(256, 600, 220, Argb(255, 255, 255, 255));
-  white.Disc(256, 240, 128, Argb(255, 255, 255, 255));
-  portraits.push_back(std::move(white));
+  // The pictures past the nine expressions are the figure in white.
+  while (static_cast<int>(portraits.size()) < count) {
+    Canvas white(512, 512, 16, 0);
+    white.Disc(256, 600, 220, Argb(255, 255, 255, 255));
+    white.Disc(256, 240, 128, Argb(255, 255, 255, 255));
+    portraits.push_back(std::move(white));
+  }
   return PlaceholderImageSet(std::move(portraits));
 }
 
@@ -212,9 +217,17 @@ void AddPlaceholderFighterEntries(DefaultDataSet& set, const PlaceholderFighter&
   std::snprintf(number, sizeof number, "%02d", fighter.character);
   const uint32_t colour = PlaceholderColour(fighter.character);
   const std::string folder = "data\\character\\" + key + "\\";
-  set.data.push_back({std::string("data\\character\\") + number + ".dat", MainPictures(*fighter.rows, name, colour)});
-  set.data.push_back({std::string("data\\character\\") + number + "2.dat", PlaceholderPortraits(name.c_str(), colour)});
-  set.data.push_back({std::string("wave\\se") + number + ".dat", PlaceholderFighterSounds(fighter.sounds)});
+  // Each file goes to the archive its class reads it from.
+  const auto in = [&](const char* mount) -> std::vector<ArchiveSource>& {
+    return std::string_view(mount) == "datab" ? set.datab : set.data;
+  };
+  in(PictureMountOf(key.c_str()))
+      .push_back({std::string("data\\character\\") + number + ".dat", MainPictures(*fighter.rows, name, colour)});
+  in(PortraitMountOf(key.c_str()))
+      .push_back({std::string("data\\character\\") + number + "2.dat",
+                  PlaceholderPortraits(name.c_str(), colour, fighter.portraits)});
+  in(SoundMountOf(key.c_str()))
+      .push_back({std::string("wave\\se") + number + ".dat", PlaceholderFighterSounds(fighter.sounds)});
   for (int stage = 1; stage <= 10; ++stage)
     set.data.push_back(
         {folder + "stage" + std::to_string(stage) + ".dat", PlaceholderStoryStagePictures(name.c_str(), colour, stage)});
