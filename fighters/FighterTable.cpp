@@ -1,6 +1,7 @@
 #include "battle/fighter/Fighter.h"
 #include "battle/fighter/FighterFactory.h"
 #include "engine/GameState.h"
+#include "fighters/caspen/FighterCaspen.h"
 #include "fighters/pelka/FighterPelka.h"
 #include "fighters/tovan/FighterTovan.h"
 
@@ -17,6 +18,11 @@ std::unique_ptr<Fighter> Make() {
 constexpr MakeFighter kFighterClasses[kCharacterCount] = {
     Make<FighterTovan>,
     Make<FighterPelka>,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    Make<FighterCaspen>,
 };
 
 MakeFighter g_standIns[kCharacterCount] = {};

@@ -1,8 +1,10 @@
 // The fighters whose default data is written: each keeps its rows in its own
 // folder (data/fighters/<key>/) and joins the set with a row here.
 #include "data/fighters/PlaceholderFighter.h"
+#include "data/fighters/caspen/CaspenPattern.h"
 #include "data/fighters/pelka/PelkaPattern.h"
 #include "data/fighters/tovan/TovanPattern.h"
+#include "fighters/caspen/FighterCaspen.h"
 #include "fighters/pelka/FighterPelka.h"
 #include "fighters/tovan/FighterTovan.h"
 
@@ -26,6 +28,18 @@ constexpr PlaceholderFighter kFighters[] = {
      .storyBlocks = {{{0, 1, -1, 2}, {3, 4, -1, 5}, {6, 7, -1, 8}, {9, 10, -1, 11}, {-1, 12, -1, 13},
                       {14, -1, 15, 16}, {17, -1, -1, -1}}},
      .storyCardList = true},
+    // Her moves play sounds up to 22. Stage 1 talks only after the
+    // opponent's leap, stage 3 (without one) once, stage 6 after the leap
+    // and after the change of place, stage 7 once before the fight; her
+    // records name her story's cards.
+    {.character = FighterCaspen::kCharacterId,
+     .rows = &kCaspenRows,
+     .sounds = 23,
+     .storyOpponents = &FighterCaspen::kStoryOpponents,
+     .storyBlocks = {{{-1, 0, -1, 1}, {2, 3, -1, 4}, {5, -1, -1, 6}, {7, 8, -1, 9}, {-1, 10, -1, 11},
+                      {-1, 12, 13, 14}, {15, -1, -1, -1}}},
+     .storyCardList = true,
+     .portraits = FighterCaspen::kPortraitCount},
 };
 
 }  // namespace
