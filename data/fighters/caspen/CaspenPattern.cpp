@@ -98,6 +98,16 @@ constexpr std::array<Run, 14> kRingRush = {{{1, POSE_DECLARE, 3, B::Busy},
                                              {9, POSE_JUMP_FALL, 3, B::BusyAir},
                                              {2, POSE_JUMP_CROUCH, 4, B::Busy}}};
 
+// The ground bursts 700 and 705: the rise entering 4, the pillar entering
+// 5, 5 to 7 and 8 to 10 repeating; the fall from 11, 12 and 13 repeating
+// until the landing sets 14.
+constexpr std::array<Run, 14> kGroundBurst = {{{4, POSE_DECLARE, 3, B::Busy},
+                                               {4, POSE_CAST_LOW, 2, B::BusyAir},
+                                               {3, POSE_DECLARE, 2, B::BusyAir},
+                                               {3, POSE_JUMP_FALL, 4, B::BusyAir},
+                                               {2, POSE_JUMP_CROUCH, 4, B::Busy},
+                                               {1, POSE_STAND, 6, B::Busy}}};
+
 // The fighter's own actions, 0..799. Frame numbers in the comments are the
 // ones the action code names.
 constexpr ActionRow kFighterActions[] = {
@@ -246,15 +256,8 @@ constexpr ActionRow kFighterActions[] = {
     // she holds the pose up to frame 9.
     {600, 600, kSpecial, kCard,
      {{{4, POSE_WINDUP, 2, B::Busy}, {8, POSE_CAST_HIGH, 4, B::Busy}, {2, POSE_STAND, 5, B::Open}}}},
-    // Ground bursts: the rise entering 4, the pillar entering 5, 5 to 7 and 8
-    // to 10 repeating; the fall from 11, 12 and 13 repeating until the
-    // landing sets 14.
-    {700, 700, kCard, kCardEnd,
-     {{{4, POSE_DECLARE, 3, B::Busy}, {4, POSE_CAST_LOW, 4, B::BusyAir}, {3, POSE_DECLARE, 4, B::BusyAir},
-       {3, POSE_JUMP_FALL, 4, B::BusyAir}, {2, POSE_JUMP_CROUCH, 4, B::Busy}, {1, POSE_STAND, 6, B::Busy}}}},
-    {705, 705, kCard, kCardEnd,
-     {{{4, POSE_DECLARE, 3, B::Busy}, {4, POSE_CAST_LOW, 4, B::BusyAir}, {3, POSE_DECLARE, 4, B::BusyAir},
-       {3, POSE_JUMP_FALL, 4, B::BusyAir}, {2, POSE_JUMP_CROUCH, 4, B::Busy}, {1, POSE_STAND, 6, B::Busy}}}},
+    {700, 700, kCard, kCardEnd, kGroundBurst},
+    {705, 705, kCard, kCardEnd, kGroundBurst},
     // Forward shots entering 12.
     {703, 703, kCard, kCardEnd,
      {{{12, POSE_DECLARE, 3, B::Busy}, {2, POSE_CAST_FRONT, 4, B::Busy}, {1, POSE_STAND, 6, B::Busy}}}},
