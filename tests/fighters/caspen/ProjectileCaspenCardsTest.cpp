@@ -60,9 +60,10 @@ TEST_F(CaspenObjects, StakesFallByDifficultyAndBecomePillars) {
     SCOPED_TRACE(d);
     g_difficulty = static_cast<uint8_t>(d);
     int16_t steepest = 0, flattest = -200;
+    UseActions(p1);
+    p1.cardTimer = 100;
     for (int i = 0; i < 150; ++i) {
-      UseActions(p1);
-      p1.cardTimer = 100;
+      p1.projectiles->Clear();
       Projectile* stake = Spawn(912, 480.0f, 300.0f);
       Run();
       steepest = std::min(steepest, stake->work[0]);
