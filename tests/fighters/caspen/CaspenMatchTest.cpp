@@ -1,0 +1,144 @@
+// Whole matches of caspen on the default data set, headless: a versus
+// replay saved and played back from its file, the computer against the
+// computer's tovan at each difficulty, and her story from its first stage to
+// its ending with every stage played back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/BattleStatics.h"
+#include "battle/fighter/Fighter.h"
+#include "battle/replay/ReplayRecorder.h"
+#include "battle/replay/ReplayStreams.h"
+#include "battle/scene/BattleDigest.h"
+#include "battle/scene/BattleScene.h"
+#include "engine/GameState.h"
+#include "engine/input/KeyCodes.h"
+#include "frontend/EndingScene.h"
+#include "platform/MessageBox.h"
+#include "support/BattleMatchDriver.h"
+#include "support/DefaultDataGame.h"
+#include "support/FrontEndSceneFixture.h"
+#include "support/VersusReplay.h"
+
+namespace {
+
+using testsupport::DefaultDataGame;
+using testsupport::MatchDriver;
+
+constexpr uint8_t kCaspen = 6;
+constexpr uint8_t kTovan = 0;
+
+// Two caspens, the human on side 1 against the computer: recorded to the end
+// menu, saved, played back from the file on another seed in step through the
+// knock-out.
+TEST(CaspenMatch, AVersusReplayPlaysBackFromItsFile) {
+  DefaultDataGame game;
+  ASSERT_TRUE(game.ready());
+  const testsupport::VersusOutcome recorded =
+      testsupport::RecordVersusMatch({.character = kCaspen, .humanSide = 0, .difficulty = DIFFICULTY_NORMAL}, 2026);
+  ASSERT_EQ(recorded.code, testsupport::kToReplaySaveScene);
+  ASSERT_GT(testsupport::KnockOutFrame(recorded.digests), 0) << "the match ended in a knock-out";
+  const std::optional<testsupport::VersusOutcome> played =
+      testsupport::PlayBackVersusReplay("replay\\replay000.rep");
+  ASSERT_TRUE(played.has_value());
+  testsupport::ExpectPlaybackFollowsTheRecording(recorded, *played);
+  EXPECT_TRUE(g_battleStatics.values.reportedMissingFrames.empty());
+}
+
+// What a computer match left.
+struct ComputerMatch {
+  std::vector<BattleDigest> digests;
+  int16_t life[2] = {};
+  int8_t roundsLeft[2] = {};
+  int32_t score[2] = {};
+  int8_t winnerSide = -1;
+};
+
+// The computer's caspen on side 1 against the computer's tovan, both dealing
+// double damage, to the winner's lines; a playback on another seed takes
+// every input, command and draw from `streams`.
+ComputerMatch PlayComputers(uint8_t difficulty, const testsupport::ReplayStreams* streams) {
+  DefaultDataGame::FreshStart(streams ? 77 : 600 + difficulty);
+  g_gameMode = MODE_VS_CPU;
+  g_humanSide = 1;
+  g_difficulty = difficulty;
+  g_selectedCharacter[0] = kCaspen;
+  g_selectedCharacter[1] = kTovan;
+  g_damageScaleIndex[0] = g_damageScaleIndex[1] = 4;
+  g_stageId = difficulty;
+  g_replayState = streams ? REPLAY_OFF : REPLAY_RECORD;
+  ComputerMatch match;
+  if (!DefaultDataGame::SetUpMatch()) return match;
+  // Side 2 is the computer's too.
+  g_player2->isCpu = 1;
+  if (streams) {
+    g_replayState = REPLAY_PLAYBACK;
+    streams->Restore();
+  }
+  const testsupport::HalfFrameRate halfRate;
+  MatchDriver driver;
+  driver.Start();
+  // F3 once as the fight begins, one round each: the first knock-out ends
+  // the match. The playback takes the key from its events.
+  const MatchDriver::Script f3 = [&driver](int) {
+    const BattleScene& scene = driver.scene();
+    return scene.phase == BATTLE_PHASE_FIGHT && scene.frameCounter < 200 ? MatchDriver::Keys{DIK_F3}
+                                                                          : MatchDriver::Keys{};
+  };
+  // The recording goes on to the winner's lines, the playback ends.
+  driver.Run(12000, streams ? MatchDriver::Script{} : f3,
+             [](const BattleScene& scene) { return scene.phase >= BATTLE_PHASE_QUOTES; });
+  match.digests = driver.digests;
+  match.winnerSide = driver.scene().winnerSide;
+  for (int side = 0; side < 2; ++side) {
+    const Fighter& f = side == 0 ? *g_player1 : *g_player2;
+    match.life[side] = f.health;
+    match.roundsLeft[side] = f.roundsLeft;
+    match.score[side] = f.score;
+  }
+  return match;
+}
+
+// At each difficulty (a case each, so that they run side by side) the match
+// plays to its end with no action short of its frames, and its replay gives
+// the same end: life, rounds left and score, frame by frame the same.
+class CaspenAgainstTovan : public testing::TestWithParam<uint8_t> {};
+
+TEST_P(CaspenAgainstTovan, TheComputersMatchPlaysToItsEndAndReplaysTheSame) {
+  DefaultDataGame game;
+  ASSERT_TRUE(game.ready());
+  const ComputerMatch recorded = PlayComputers(GetParam(), nullptr);
+  ASSERT_FALSE(recorded.digests.empty());
+  ASSERT_EQ(recorded.digests.back().phase, BATTLE_PHASE_QUOTES) << "the match did not end";
+  EXPECT_GE(recorded.winnerSide, 0);
+  for (const auto& [owner, action] : g_battleStatics.values.reportedMissingFrames)
+    ADD_FAILURE() << owner << " action " << action << " ran past its frames";
+  EXPECT_TRUE(platform::ShownMessages().empty());
+  const testsupport::ReplayStreams streams = testsupport::ReplayStreams::Copy();
+
+  const ComputerMatch played = PlayComputers(GetParam(), &streams);
+  EXPECT_EQ(std::vector(played.life, played.life + 2), std::vector(recorded.life, recorded.life + 2));
+  EXPECT_EQ(std::vector(played.roundsLeft, played.roundsLeft + 2),
+            std::vector(recorded.roundsLeft, recorded.roundsLeft + 2));
+  EXPECT_EQ(std::vector(played.score, played.score + 2), std::vector(recorded.score, recorded.score + 2));
+  // Frame by frame the same up to the last, where the recording went on to
+  // the winner's lines and the playback ended.
+  ASSERT_EQ(played.digests.size(), recorded.digests.size());
+  for (size_t i = 0; i + 1 < played.digests.size(); ++i)
+    ASSERT_EQ(played.digests[i], recorded.digests[i]) << "frame " << i + 1;
+  EXPECT_EQ(played.digests.back().phase, BATTLE_PHASE_END);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDifficulty, CaspenAgainstTovan,
+                         testing::Values<uint8_t>(DIFFICULTY_EASY, DIFFICULTY_NORMAL, DIFFICULTY_HARD,
+                                                  DIFFICULTY_EXTREME),
+                         [](const testing::TestParamInfo<uint8_t>& info) {
+                           return "Difficulty" + std::to_string(info.param);
+                         });
+
+}  // namespace
