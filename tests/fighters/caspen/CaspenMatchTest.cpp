@@ -4,8 +4,6 @@
 // its ending with every stage played back.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,11 +16,12 @@
 #include "battle/scene/BattleScene.h"
 #include "engine/GameState.h"
 #include "engine/input/KeyCodes.h"
-#include "frontend/EndingScene.h"
+#include "fighters/caspen/FighterCaspen.h"
 #include "platform/MessageBox.h"
 #include "support/BattleMatchDriver.h"
 #include "support/DefaultDataGame.h"
-#include "support/FrontEndSceneFixture.h"
+#include "support/StoryRun.h"
+#include "support/UndrawnFrames.h"
 #include "support/VersusReplay.h"
 
 namespace {
@@ -35,10 +34,11 @@ constexpr uint8_t kTovan = 0;
 
 // Two caspens, the human on side 1 against the computer: recorded to the end
 // menu, saved, played back from the file on another seed in step through the
-// knock-out.
+// knock-out; checked by the logic, undrawn.
 TEST(CaspenMatch, AVersusReplayPlaysBackFromItsFile) {
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
+  const testsupport::UndrawnFrames undrawn;
   const testsupport::VersusOutcome recorded =
       testsupport::RecordVersusMatch({.character = kCaspen, .humanSide = 0, .difficulty = DIFFICULTY_NORMAL}, 2026);
   ASSERT_EQ(recorded.code, testsupport::kToReplaySaveScene);
@@ -80,7 +80,8 @@ ComputerMatch PlayComputers(uint8_t difficulty, const testsupport::ReplayStreams
     g_replayState = REPLAY_PLAYBACK;
     streams->Restore();
   }
-  const testsupport::HalfFrameRate halfRate;
+  // Checked by its logic; her drawing is the half-rate computer matches'.
+  const testsupport::UndrawnFrames undrawn;
   MatchDriver driver;
   driver.Start();
   // F3 once as the fight begins, one round each: the first knock-out ends
@@ -140,5 +141,30 @@ INSTANTIATE_TEST_SUITE_P(EachDifficulty, CaspenAgainstTovan,
                          [](const testing::TestParamInfo<uint8_t>& info) {
                            return "Difficulty" + std::to_string(info.param);
                          });
+
+// Her story from its first stage to its final ending against every
+// opponent the program has, and its replay played back stage by stage.
+TEST(CaspenMatch, HerStoryRunsToItsEndingAndReplaysEveryStage) {
+  DefaultDataGame game;
+  ASSERT_TRUE(game.ready());
+  const testsupport::StoryRunSeen run = testsupport::RecordStoryRun(kCaspen, DIFFICULTY_NORMAL, 33);
+  // Stages 1 to 6 open on black under the camera at 120; the last on the
+  // screen as it was, under the camera at 320.
+  const testsupport::StoryStageOpening openings[] = {
+      {22, 255, 120.0f}, {11, 255, 120.0f}, {10, 255, 120.0f}, {15, 255, 120.0f},
+      {7, 255, 120.0f},  {20, 255, 120.0f}, {9, 0, 320.0f},
+  };
+  testsupport::ExpectStoryStages(run, FighterCaspen::kStoryOpponents, openings);
+  EXPECT_EQ(run.endingBlocks.front(), 109);
+  EXPECT_EQ(run.endingBlocks.back(), 24);
+  // An opponent standing in for one the program lacks may lack the poses her
+  // scenes ask of it (the sixth stage's lying and falling); hers are all there.
+  for (const auto& [owner, action] : g_battleStatics.values.reportedMissingFrames)
+    if (owner == "caspen") ADD_FAILURE() << "action " << action << " ran past its frames";
+  EXPECT_TRUE(platform::ShownMessages().empty());
+
+  testsupport::ExpectStoryPlaybackFollows(
+      run, testsupport::PlayBackStoryRun("replay\\replay000.rep", static_cast<int>(run.stages.size())));
+}
 
 }  // namespace
