@@ -66,16 +66,6 @@ bool ProjectileCaspen::SetUp() {
   return true;
 }
 
-bool ProjectileCaspen::FadeOut(int n) {
-  if (renderBlock.alpha <= n) {
-    renderBlock.alpha = 0;
-    Kill();
-    return true;
-  }
-  renderBlock.alpha = static_cast<uint8_t>(renderBlock.alpha - n);
-  return false;
-}
-
 bool ProjectileCaspen::BurstWhenOwnerHit(int sparks) {
   return BreakIfOwnerHit(OwnerHitBreak{.count = sparks, .lastFrame = 1});
 }

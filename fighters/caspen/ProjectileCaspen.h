@@ -82,8 +82,6 @@ class ProjectileCaspen : public Projectile {
   // The first two words of the spawn record.
   float Word0() const { return SpawnF(0); }
   float Word1() const { return SpawnF(1); }
-  // Alpha down by n; at n or less it is 0 and the object is killed (true).
-  bool FadeOut(int n);
   // Both scales.
   void Scale(float scale) { renderBlock.scaleX = renderBlock.scaleY = scale; }
   // The owner's objects burst into sparks when she is hit while they

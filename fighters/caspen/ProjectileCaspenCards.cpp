@@ -319,7 +319,7 @@ void ProjectileCaspen::UpdateBouncer() {
     }
   }
   if (KillOutside(kCaspenScreenBox)) return;
-  if (frameIndex == 2 && FadeOut(20)) return;
+  if (frameIndex == 2 && FadeOrKill(20)) return;
   AdvanceOrEnd();
 }
 

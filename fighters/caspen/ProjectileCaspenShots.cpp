@@ -80,7 +80,7 @@ void ProjectileCaspen::UpdateFanShot() {
     SetFrame(2);
     return;
   }
-  if (frameIndex == 2 && FadeOut(15)) return;
+  if (frameIndex == 2 && FadeOrKill(15)) return;
   if (AdvanceOrEnd()) return;
   if (EnteredFrame(2) && owner->action == 600 && owner->spirit >= 1) SetFrame(1);
 }
@@ -170,7 +170,7 @@ void ProjectileCaspen::UpdateAimedShot() {
   if (hitResult != HIT_NONE) hitsLeft = 0;
   Fly();
   if (KillOutside(kCaspenScreenBox)) return;
-  if (hitResult != HIT_NONE && FadeOut(20)) return;
+  if (hitResult != HIT_NONE && FadeOrKill(20)) return;
   if (AdvanceFrame() == frameCount) SetFrame(4);
   if (EnteredFrame(4) || EnteredFrame(9)) Shed(837, work[1]);
 }
@@ -191,7 +191,7 @@ void ProjectileCaspen::UpdateTrailPuff() {
   renderBlock.scaleY += swell;
   if (work[0] > 0) --work[0];
   if (frameIndex == 2) {
-    if (FadeOut(20)) return;
+    if (FadeOrKill(20)) return;
     renderBlock.blue = static_cast<uint8_t>(renderBlock.blue - 20);
     renderBlock.green = static_cast<uint8_t>(renderBlock.green - 20);
   }
@@ -251,7 +251,7 @@ void ProjectileCaspen::UpdateSpinningRing() {
   renderBlock.scaleX *= 1.05f;
   renderBlock.scaleY *= 1.05f;
   renderBlock.rotationZ += 6.0f;
-  if (FadeOut(10)) return;
+  if (FadeOrKill(10)) return;
   AdvanceOrEnd();
 }
 
@@ -292,7 +292,7 @@ void ProjectileCaspen::UpdatePillarGlow() {
   const int16_t o = owner->action;
   if ((o == 700 || o == 705) && frameIndex < 19) x = owner->x;
   if ((o != 700 && o != 705) || (o == card && owner->frameIndex > 7)) {
-    if (FadeOut(20)) return;
+    if (FadeOrKill(20)) return;
   }
   if (SetUp()) Scale(small ? 1.0f : 2.0f);
   if (AdvanceFrame() == frameCount) SetFrame(0);
@@ -337,7 +337,7 @@ void ProjectileCaspen::UpdateRisingAura() {
     y = owner->y;
   }
   if (!rising || (o == 510 && owner->frameIndex > 7) || (o == 511 && owner->frameIndex > 11)) {
-    if (FadeOut(30)) return;
+    if (FadeOrKill(30)) return;
   }
   if (SetUp() && o == 511) {
     Scale(1.5f);

@@ -44,19 +44,25 @@ Keys HumanKeys(const BattleScene& battle, int frame, int side) {
 VersusOutcome Play(MatchDriver& driver, const MatchDriver::Script& script) {
   const HalfFrameRate halfRate;
   driver.Start();
+  const SceneCode code = driver.Run(kMaxFrames, script);
+  return OutcomeOf(driver, code);
+}
+
+}  // namespace
+
+VersusOutcome OutcomeOf(MatchDriver& driver, SceneCode code) {
   VersusOutcome outcome;
-  outcome.code = driver.Run(kMaxFrames, script);
+  outcome.code = code;
   outcome.digests = driver.digests;
   outcome.winnerSide = driver.scene().winnerSide;
   for (int side = 0; side < 2; ++side) {
     const Fighter& f = side == 0 ? *g_player1 : *g_player2;
     outcome.life[side] = f.health;
     outcome.roundsLeft[side] = f.roundsLeft;
+    outcome.score[side] = f.score;
   }
   return outcome;
 }
-
-}  // namespace
 
 VersusOutcome RecordVersusMatch(const VersusMatch& match, uint32_t seed) {
   DefaultDataGame::FreshStart(seed);

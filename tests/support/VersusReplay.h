@@ -22,7 +22,12 @@ struct VersusOutcome {
   int8_t winnerSide = -1;
   int16_t life[2] = {};
   int8_t roundsLeft[2] = {};
+  int32_t score[2] = {};
 };
+
+class MatchDriver;
+// What the match the driver ran left, with the scene code it ended on.
+VersusOutcome OutcomeOf(MatchDriver& driver, SceneCode code);
 
 struct VersusMatch {
   uint8_t character;

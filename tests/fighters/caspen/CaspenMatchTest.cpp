@@ -50,14 +50,7 @@ TEST(CaspenMatch, AVersusReplayPlaysBackFromItsFile) {
   EXPECT_TRUE(g_battleStatics.values.reportedMissingFrames.empty());
 }
 
-// What a computer match left.
-struct ComputerMatch {
-  std::vector<BattleDigest> digests;
-  int16_t life[2] = {};
-  int8_t roundsLeft[2] = {};
-  int32_t score[2] = {};
-  int8_t winnerSide = -1;
-};
+using ComputerMatch = testsupport::VersusOutcome;
 
 // The computer's caspen on side 1 against the computer's tovan, both dealing
 // double damage, to the winner's lines; a playback on another seed takes
@@ -72,8 +65,7 @@ ComputerMatch PlayComputers(uint8_t difficulty, const testsupport::ReplayStreams
   g_damageScaleIndex[0] = g_damageScaleIndex[1] = 4;
   g_stageId = difficulty;
   g_replayState = streams ? REPLAY_OFF : REPLAY_RECORD;
-  ComputerMatch match;
-  if (!DefaultDataGame::SetUpMatch()) return match;
+  if (!DefaultDataGame::SetUpMatch()) return {};
   // Side 2 is the computer's too.
   g_player2->isCpu = 1;
   if (streams) {
@@ -92,17 +84,9 @@ ComputerMatch PlayComputers(uint8_t difficulty, const testsupport::ReplayStreams
                                                                           : MatchDriver::Keys{};
   };
   // The recording goes on to the winner's lines, the playback ends.
-  driver.Run(12000, streams ? MatchDriver::Script{} : f3,
-             [](const BattleScene& scene) { return scene.phase >= BATTLE_PHASE_QUOTES; });
-  match.digests = driver.digests;
-  match.winnerSide = driver.scene().winnerSide;
-  for (int side = 0; side < 2; ++side) {
-    const Fighter& f = side == 0 ? *g_player1 : *g_player2;
-    match.life[side] = f.health;
-    match.roundsLeft[side] = f.roundsLeft;
-    match.score[side] = f.score;
-  }
-  return match;
+  const SceneCode code = driver.Run(12000, streams ? MatchDriver::Script{} : f3,
+                                    [](const BattleScene& scene) { return scene.phase >= BATTLE_PHASE_QUOTES; });
+  return testsupport::OutcomeOf(driver, code);
 }
 
 // At each difficulty (a case each, so that they run side by side) the match

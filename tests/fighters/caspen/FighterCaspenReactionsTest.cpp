@@ -180,50 +180,13 @@ TEST(FighterCaspenReactions, LaunchSpeeds) {
 // button rolls, nothing gets up in place; once the round is lost she stays
 // down.
 TEST(FighterCaspenReactions, KnockDownChain) {
-  struct Case {
-    uint8_t input;
-    uint8_t upright;
-    int16_t sparks;
-    std::vector<int16_t> path;
-  };
-  const Case cases[] = {
+  const testsupport::KnockDownPath cases[] = {
       {N, 1, 30, {70, 97, 98, 95, 0}},
       {static_cast<uint8_t>(F | A), 1, 25, {70, 97, 98, 93, 0}},
       {static_cast<uint8_t>(B | Bt), 1, 26, {70, 97, 98, 94, 0}},
       {N, 0, 0, {70, 97, 99}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "input " << int{c.input} << " sparks " << c.sparks);
-    Duel duel(300.0f);
-    Caspen& f = duel.p1;
-    f.upright = c.upright;
-    f.roundsLeft = 0;
-    f.sparkCount = c.sparks;
-    f.y = 120.0f;
-    f.hitSpeedX = 4.0f;
-    f.hitSpeedY = 8.0f;
-    f.SetAction(70);
-    std::vector<int16_t> path = {70};
-    bool spilled = false;
-    for (int frame = 0; frame < 600 && path.size() < c.path.size(); ++frame) {
-      duel.Frame(f.action >= 96 ? c.input : N);
-      if (f.action != path.back()) path.push_back(f.action);
-      if (f.action == 97 && !(f.frameIndex == 0 && f.tick == 0) && !spilled) {
-        spilled = true;
-        EXPECT_EQ(f.Spawned(996), 10);
-        EXPECT_EQ(f.Spawned(995), c.sparks > 25 ? 1 : 0);
-        EXPECT_EQ(f.sparkCount, c.sparks > 25 ? 0 : c.sparks);
-      }
-    }
-    EXPECT_EQ(path, c.path);
-    if (c.upright == 0) {
-      duel.Play({}, 300);
-      EXPECT_EQ(f.action, 99);
-    } else {
-      EXPECT_EQ(f.y, 0.0f);
-      EXPECT_EQ(f.facing, 1);
-    }
-  }
+  testsupport::ExpectKnockDownPaths<Duel>(cases);
 }
 
 // The bounce of 97 gives back half the landing's speed as it enters frame 2;

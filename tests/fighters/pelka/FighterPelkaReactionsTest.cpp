@@ -37,51 +37,13 @@ TEST(FighterPelkaReactions, LaunchSpeedIsClamped) {
 // with a button rolls, nothing gets up in place; once the round is over she
 // stays down.
 TEST(FighterPelkaReactions, KnockDownChain) {
-  struct Case {
-    uint8_t input;
-    uint8_t upright;
-    std::vector<int16_t> path;
+  const testsupport::KnockDownPath cases[] = {
+      {N, 1, 30, {70, 97, 98, 95, 0}},
+      {static_cast<uint8_t>(F | A), 1, 30, {70, 97, 98, 93, 0}},
+      {static_cast<uint8_t>(B | Bt), 1, 30, {70, 97, 98, 94, 0}},
+      {N, 0, 30, {70, 97, 99}},
   };
-  const Case cases[] = {
-      {N, 1, {70, 97, 98, 95, 0}},
-      {static_cast<uint8_t>(F | A), 1, {70, 97, 98, 93, 0}},
-      {static_cast<uint8_t>(B | Bt), 1, {70, 97, 98, 94, 0}},
-      {N, 0, {70, 97, 99}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "input " << int{c.input} << " upright " << int{c.upright});
-    Duel duel(300.0f);
-    Pelka& f = duel.p1;
-    f.upright = c.upright;
-    f.roundsLeft = 0;
-    f.sparkCount = 30;
-    f.y = 120.0f;
-    f.hitSpeedX = 4.0f;
-    f.hitSpeedY = 8.0f;
-    f.SetAction(70);
-    std::vector<int16_t> path = {70};
-    bool spilled = false;
-    for (int frame = 0; frame < 600 && path.size() < c.path.size(); ++frame) {
-      // The roll is asked for once she is down.
-      duel.Frame(f.action >= 96 ? c.input : N);
-      if (f.action != path.back()) path.push_back(f.action);
-      // The items come out in the first update of 97.
-      if (f.action == 97 && !(f.frameIndex == 0 && f.tick == 0) && !spilled) {
-        spilled = true;
-        EXPECT_EQ(f.Spawned(996), 10);
-        EXPECT_EQ(f.Spawned(995), 1);
-        EXPECT_EQ(f.sparkCount, 0);
-      }
-    }
-    EXPECT_EQ(path, c.path);
-    if (c.upright == 0) {
-      duel.Play({}, 300);
-      EXPECT_EQ(f.action, 99);
-    } else {
-      EXPECT_EQ(f.y, 0.0f);
-      EXPECT_EQ(f.facing, 1);  // she rose facing the opponent
-    }
-  }
+  testsupport::ExpectKnockDownPaths<Duel>(cases);
 }
 
 // The bounce of 97 gives back half of the landing speed; asking for a roll
