@@ -1,64 +1,13 @@
 #include "fighters/caspen/FighterCaspen.h"
 
-#include <limits>
-
 #include "battle/fighter/ActionDispatch.h"
-#include "battle/fighter/FighterStyle.h"
+#include "fighters/caspen/CaspenStyle.h"
 #include "fighters/caspen/ProjectileCaspen.h"
 
 namespace {
 
-constexpr int16_t kGuardFlash = 850;
-
-constexpr FighterStyle CaspenStyle() {
-  FighterStyle s;
-  s.frameWord = FrameWord::Entered;
-  s.movement = &kCaspenMovement;
-  ReactionStyle& r = s.reactions;
-  // Launches rise 6..25, show the apex as frame 1 slows below 2 and loop
-  // from 7 until the landing; no effect of their own.
-  r.launchMinY = 6.0f;
-  r.launchMaxY = 25.0f;
-  r.launch.fill(LaunchFrames{.apex = 1, .loop = 7});
-  r.knockDownEffect = nullptr;
-  r.effectLaunches = 0;
-  // 89 spins from frame 2 on and bounces as it enters 2, looping there.
-  r.spinFirst = 2;
-  r.spinLast = std::numeric_limits<int8_t>::max();
-  r.bounceFrame = 2;
-  r.bounceLoop = 2;
-  r.spinPivotX = 0.0f;
-  r.spinPivotY = 95.0f;
-  r.bounce96 = BounceStyle{.airFirst = 3, .airLast = 3, .landFrame = 4, .bounceFrame = 3};
-  r.bounce97 = BounceStyle{.airFirst = 4, .airLast = 4, .landFrame = 5, .bounceFrame = 2};
-  const RollStyle forward{.landFrame = 8, .loopTo = 6, .launchFrame = 3, .launchX = 15.5f, .launchY = 8.0f,
-                          .launchGravity = 0.75f};
-  const RollStyle back{.landFrame = 8, .loopTo = 6, .launchFrame = 3, .launchX = -15.5f, .launchY = 8.0f,
-                       .launchGravity = 0.75f};
-  r.rolls = {forward, back};
-  r.riseStand = ACTION_STAND;
-  r.riseCrouch = ACTION_CROUCH_DOWN;
-  // Every kind-2 card of the story computer is declared through 796.
-  r.storyCardBehaviour = -1;
-  // The ground guards clear the first counter (but 163..165); 150..156 and
-  // 158 also free the guard flash for this guard.
-  r.guardsClearCounter = true;
-  r.guardsClearLatch = true;
-  r.airRecoveryLoop = {6, 6};
-  s.stockMove = StockMoveStyle{.eventFrame = {4, 4, 4}, .clearsCounter = true};
-  // 795's event as it enters 4 with the ring at her feet, 11 back to 9 eight
-  // times; 796's as it enters 15, 22 back to 20, upright each time.
-  s.declarations = {
-      DeclarationStyle{.eventFrame = 4, .ring = true, .ringY = 0.0f, .loopFrame = 11, .loopTo = 9, .loops = 8},
-      DeclarationStyle{.eventFrame = 15, .ring = false, .loopFrame = 22, .loopTo = 20, .loops = 8,
-                       .standsUp = true}};
-  // The flash 850 comes out white at full size, turned 50 about y, 57 in
-  // front of her, with the spawn render.
-  s.guardFlash = GuardFlashStyle{.action = kGuardFlash, .renderScale = 1.0f, .withRenderBlock = true};
-  return s;
-}
-
-constexpr FighterStyle kCaspenStyle = CaspenStyle();
+constexpr MovementStyle kCaspenMovement = caspen::Movement();
+constexpr FighterStyle kCaspenStyle = caspen::Style(&kCaspenMovement);
 
 }  // namespace
 

@@ -6,11 +6,6 @@
 #include "battle/fighter/Fighter.h"
 #include "battle/story/StoryScene.h"
 
-// Character 6's jumps, landing and dashes (FighterCaspenMovement.cpp); her
-// reactions and guards are the base's common ones, in her style.
-struct MovementStyle;
-extern const MovementStyle kCaspenMovement;
-
 // Character 6. Her action state machine, move selection and computer
 // opponents run on the shared services of the base; what lives here are her
 // own tables, the moves no other class has, and the fields her objects read
