@@ -22,6 +22,7 @@ namespace {
 constexpr const FighterPatternRow* kRows[] = {
     &kTovanPatternRow,
     &kPelkaPatternRow,
+    &kDranetPatternRow,
     &kCaspenPatternRow,
 };
 

@@ -17,7 +17,7 @@
 #include "support/BattleMatchDriver.h"
 #include "support/DefaultDataGame.h"
 #include "support/FrontEndSceneFixture.h"
-#include "support/UndrawnFrames.h"
+#include "support/MatchReplay.h"
 
 namespace testsupport {
 
@@ -25,10 +25,11 @@ namespace {
 
 constexpr int kLastBattleStage = 7;
 constexpr int kFinalEnding = 10;
+constexpr SceneCode kEndingStays = SCENE_ENDING;
 constexpr SceneCode kEndingToStaffRoll = 0x110B;
 // Far more than a stage or an ending takes.
 constexpr int kMaxStageFrames = 30000;
-constexpr int kMaxEndingFrames = 20000;
+constexpr int kMaxEndingFrames = 5000;
 // Player 1's blows fell a card entry at once; the opponent's do nothing.
 constexpr float kFellingBlows = 100.0f;
 
@@ -69,25 +70,20 @@ StoryStageSeen Opening() {
   return seen;
 }
 
-// The ending the run reached, each line read at a press of A, until the
-// scene leaves.
-void PlayEnding(StoryRunSeen& run) {
+}  // namespace
+
+SceneCode PlayEnding(std::vector<int16_t>* blocks) {
+  MatchDriver input;
   EndingScene ending;
-  run.endingStage = g_storyStage;
-  for (int frame = 0; frame < kMaxEndingFrames; ++frame) {
+  SceneCode code = kEndingStays;
+  for (int frame = 0; frame < kMaxEndingFrames && code == kEndingStays; ++frame) {
     platform::TestReleaseAllKeys();
     if (frame % 8 == 0) platform::TestSetKey(P1_A, true);
-    const SceneCode code = ending.Update();
-    const int16_t block = g_player1->talkScript;
-    if (run.endingBlocks.empty() || run.endingBlocks.back() != block) run.endingBlocks.push_back(block);
-    if (code != SCENE_ENDING) {
-      run.endingCode = code;
-      return;
-    }
+    code = ending.Update();
+    if (blocks && (blocks->empty() || blocks->back() != g_player1->talkScript)) blocks->push_back(g_player1->talkScript);
   }
+  return code;
 }
-
-}  // namespace
 
 StoryRunSeen RecordStoryRun(uint8_t character, uint8_t difficulty, uint32_t seed) {
   DefaultDataGame::FreshStart(seed);
@@ -98,20 +94,19 @@ StoryRunSeen RecordStoryRun(uint8_t character, uint8_t difficulty, uint32_t seed
   g_replayState = REPLAY_RECORD;
   StoryRunSeen run;
   if (!g_replayRecorder.Begin()) return run;
-  const UndrawnFrames undrawn;
-  MatchDriver driver;
   // The loading scene's work before each stage; past the last battle it
   // leads to the ending instead.
   while (DefaultDataGame::SetUpMatch()) {
     if (g_storyStage > kLastBattleStage) {
-      PlayEnding(run);
+      run.endingStage = g_storyStage;
+      run.endingCode = PlayEnding(&run.endingBlocks);
       break;
     }
     StoryStageSeen seen = Opening();
     OneSidedBlows();
-    driver.Start();
-    seen.code = driver.Run(kMaxStageFrames, [&driver](int frame) { return PlayerKeys(driver.scene(), frame); });
-    seen.digests = driver.digests;
+    MatchOutcome played = PlayMatch(PlayerKeys, kMaxStageFrames);
+    seen.code = played.code;
+    seen.digests = std::move(played.digests);
     seen.nextStage = g_player1->storyStage;
     run.stages.push_back(std::move(seen));
     if (run.stages.back().code != kStoryStageToResult) break;
@@ -122,19 +117,14 @@ StoryRunSeen RecordStoryRun(uint8_t character, uint8_t difficulty, uint32_t seed
 
 std::vector<std::vector<BattleDigest>> PlayBackStoryRun(const char* path, int stages) {
   DefaultDataGame::FreshStart(77);
-  g_replayState = REPLAY_PLAYBACK;
   std::snprintf(g_replayRecorder.fileName, sizeof g_replayRecorder.fileName, "%s", path);
   g_replayMatchIndex = 1;
   std::vector<std::vector<BattleDigest>> played;
-  const UndrawnFrames undrawn;
-  MatchDriver driver;
   for (int stage = 0; stage < stages; ++stage) {
     g_replayState = REPLAY_PLAYBACK;
     if (!DefaultDataGame::SetUpMatch()) break;
     OneSidedBlows();
-    driver.Start();
-    driver.Run(kMaxStageFrames);
-    played.push_back(driver.digests);
+    played.push_back(PlayMatch({}, kMaxStageFrames).digests);
   }
   return played;
 }
@@ -171,8 +161,8 @@ void ExpectStoryPlaybackFollows(const StoryRunSeen& run, const std::vector<std::
   for (size_t stage = 0; stage < played.size(); ++stage) {
     SCOPED_TRACE(stage + 1);
     const std::vector<BattleDigest>& recorded = run.stages[stage].digests;
-    for (size_t i = 0; i < std::min(recorded.size(), played[stage].size()); ++i) ASSERT_EQ(played[stage][i], recorded[i]) << "frame " << i + 1;
     ASSERT_EQ(played[stage].size(), recorded.size());
+    for (size_t i = 0; i < recorded.size(); ++i) ASSERT_EQ(played[stage][i], recorded[i]) << "frame " << i + 1;
   }
 }
 

@@ -15,7 +15,7 @@
 // Player 1 lets the lines pass (Ctrl, as a playback lets them, so that the
 // recording and its playback last alike) and fights clumsily; so that a run
 // costs little, every blow of player 1 fells the opponent's card entry at
-// once, the opponent's blows do no harm, and no frame is drawn. The run so
+// once, the opponent's blows do no harm, and no pixel is drawn. The run so
 // always goes on to the final ending, through every card entry of every
 // stage.
 namespace testsupport {
@@ -45,6 +45,11 @@ struct StoryRunSeen {
   SceneCode endingCode = 0;  // how the ending scene left (0: it did not)
   std::vector<int16_t> endingBlocks;
 };
+
+// The ending player 1's run reached, each line read at a press of A, until
+// the ending scene leaves; the code it leaves with. `blocks`, when given,
+// takes the script blocks played, in order.
+SceneCode PlayEnding(std::vector<int16_t>* blocks = nullptr);
 
 // The run of `character` at `difficulty` from stage 1, recorded on `seed`;
 // the replay is saved at its end as the first replay of the game folder.

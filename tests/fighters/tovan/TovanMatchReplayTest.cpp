@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,20 +8,17 @@
 #include "battle/fighter/Fighter.h"
 #include "battle/replay/ReplayFile.h"
 #include "battle/replay/ReplayRecorder.h"
-#include "battle/scene/BattleDigest.h"
 #include "battle/scene/BattleScene.h"
 #include "engine/GameState.h"
-#include "engine/input/KeyCodes.h"
-#include "support/BattleMatchDriver.h"
 #include "support/DefaultDataGame.h"
-#include "platform/Files.h"
-#include "support/FrontEndSceneFixture.h"
-#include "support/VersusReplay.h"
+#include "support/MatchReplay.h"
 
 namespace {
 
 using testsupport::DefaultDataGame;
-using testsupport::VersusOutcome;
+using testsupport::MatchOutcome;
+
+constexpr int kMaxFrames = 8000;
 
 struct Case {
   uint8_t humanSide, difficulty;
@@ -32,11 +27,31 @@ struct Case {
 // Two tovans on stage 0, the human on its side against the computer,
 // recorded from a fresh start on `seed` to the end menu, whose third item
 // saves the replay; the file saved.
-VersusOutcome Record(const Case& c, uint32_t seed) {
-  return testsupport::RecordVersusMatch({.character = 0, .humanSide = c.humanSide, .difficulty = c.difficulty}, seed);
+MatchOutcome Record(const Case& c, uint32_t seed) {
+  DefaultDataGame::FreshStart(seed);
+  g_gameMode = MODE_VS_CPU;
+  g_humanSide = c.humanSide;
+  g_difficulty = c.difficulty;
+  g_selectedCharacter[0] = g_selectedCharacter[1] = 0;
+  g_palette[1] = 1;
+  // Both sides deal double damage: a short match.
+  g_damageScaleIndex[0] = g_damageScaleIndex[1] = 4;
+  g_stageId = 0;
+  g_replayState = REPLAY_RECORD;
+  MatchOutcome outcome;
+  if (!g_replayRecorder.Begin() || !DefaultDataGame::SetUpMatch()) return outcome;
+  const uint8_t human = static_cast<uint8_t>(1 << c.humanSide);
+  outcome = testsupport::PlayMatch(
+      [human](const BattleScene& battle, int frame) { return testsupport::OneRoundThenSave(battle, frame, human); },
+      kMaxFrames);
+  if (outcome.code == testsupport::kToReplaySave && !g_replayRecorder.Save()) outcome.code = 0;
+  return outcome;
 }
 
-std::optional<VersusOutcome> PlayBack(const char* path) { return testsupport::PlayBackVersusReplay(path); }
+// The file `path` played back from a fresh start on another seed.
+std::optional<MatchOutcome> PlayBack(const char* path) {
+  return testsupport::PlayBackReplayFile(path, 77, kMaxFrames);
+}
 
 // Damaged copies of a real recording, each refused before a fighter is made.
 void ExpectDamagedCopiesRefused(const testsupport::TempFolder& folder, const std::vector<uint8_t>& file) {
@@ -81,21 +96,25 @@ TEST_P(TovanMatchReplay, AVersusComputerMatchPlaysBackFromItsFileFrameByFrame) {
   const Case& c = GetParam();
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
-  const VersusOutcome recorded = Record(c, 2024);
-  ASSERT_EQ(recorded.code, testsupport::kToReplaySaveScene);
-  ASSERT_GT(testsupport::KnockOutFrame(recorded.digests), 0) << "the match ended in a knock-out";
+  const MatchOutcome recorded = Record(c, 2024);
+  ASSERT_EQ(recorded.code, testsupport::kToReplaySave);
+  const int knockOut = testsupport::KnockOutFrame(recorded.digests);
+  ASSERT_GT(knockOut, 0) << "the match ended in a knock-out";
   const std::vector<uint8_t> file = game.folder.Read("replay\\replay000.rep");
   if (c.humanSide == 0 && c.difficulty == DIFFICULTY_NORMAL) {
-    ASSERT_EQ(Record(c, 2024).code, testsupport::kToReplaySaveScene);
+    ASSERT_EQ(Record(c, 2024).code, testsupport::kToReplaySave);
     EXPECT_EQ(game.folder.Read("replay\\replay001.rep"), file) << "a second recording, byte for byte";
     ExpectDamagedCopiesRefused(game.folder, file);
   }
 
-  const std::optional<VersusOutcome> played = PlayBack("replay\\replay000.rep");
+  const std::optional<MatchOutcome> played = PlayBack("replay\\replay000.rep");
   ASSERT_TRUE(played.has_value());
   EXPECT_EQ(g_gameMode, MODE_VS_CPU);
   EXPECT_EQ(g_humanSide, c.humanSide);
-  testsupport::ExpectPlaybackFollowsTheRecording(recorded, *played);
+  EXPECT_EQ(played->code, testsupport::kToReplaySelect) << "back to the replay list";
+  // Equal through the knock-out; where the recording went on to the quotes
+  // and the end menu, the playback ends.
+  testsupport::ExpectPlaybackInStep(recorded, *played);
 }
 
 INSTANTIATE_TEST_SUITE_P(HumanSideAndDifficulty, TovanMatchReplay,
