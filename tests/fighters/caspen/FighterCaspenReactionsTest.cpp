@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "CaspenDuel.h"
+#include "support/MissingPatternChecks.h"
 #include "support/MovementChecks.h"
 #include "support/ReactionChecks.h"
 
@@ -30,6 +31,12 @@ TEST(FighterCaspenClass, RoundReset) {
 }
 
 TEST(FighterCaspenClass, DashMomentumEndsAtRest) { testsupport::ExpectDashMomentumEndsAtRest<Duel>(); }
+
+// Pattern data without her own actions and objects, or with a single frame
+// of each, never breaks a move of hers.
+TEST(FighterCaspenClass, MissingActionsOrFramesNeverBreakHerMoves) {
+  testsupport::ExpectMovesHoldUpOnMissingPattern<Duel>(CaspenPatternActions());
+}
 
 // The guard flash 850 comes once per guard, 57 in front of her at the
 // guard's height, white, turned 50 about y, with the spawn render; the

@@ -5,7 +5,6 @@
 #include <tuple>
 #include <vector>
 
-#include "battle/BattleStatics.h"
 #include "battle/fighter/Fighter.h"
 #include "battle/fighter/FighterFactory.h"
 #include "battle/replay/ReplayRecorder.h"
@@ -13,6 +12,7 @@
 #include "engine/GameState.h"
 #include "fighters/dranet/FighterDranet.h"
 #include "support/DefaultDataGame.h"
+#include "support/FighterMatches.h"
 #include "support/FrontEndSceneFixture.h"
 #include "support/MatchReplay.h"
 #include "support/StoryRun.h"
@@ -73,11 +73,6 @@ std::vector<FightFrame> FightOf(const std::vector<BattleDigest>& digests) {
   return fight;
 }
 
-void ExpectNoMissingFrames() {
-  for (const auto& [owner, action] : g_battleStatics.values.reportedMissingFrames)
-    ADD_FAILURE() << owner << " action " << action << " ran past its frames";
-}
-
 // The run started at `stage` (as the story's stage choice does) from a
 // fresh start, recorded.
 void StartRun(int stage) {
@@ -111,7 +106,7 @@ TEST(DranetStoryRun, TheSixthStageIsWonAndPlaysBackFromItsFile) {
   ASSERT_EQ(recorded.code, kToResult) << "on to the stage result";
   EXPECT_EQ(g_player2->roundsLeft, 0);
   EXPECT_EQ(g_player1->storyStage, 9);
-  ExpectNoMissingFrames();
+  testsupport::ExpectNoMissingFrames();
   const int32_t score = g_player1->score;
   EXPECT_GT(score, 0);
   const SceneCode ending = testsupport::PlayEnding();
