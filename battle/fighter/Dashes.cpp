@@ -31,7 +31,7 @@ void SpawnDashPuffs(Fighter& f, const DashPuffs& puffs, bool backward) {
   f.SpawnEffectAt(kEffectDashBurst, puffs.burstDx, puffs.dy, 1, puffFacing);
   f.SpawnEffectAt(kEffectDashDust, puffs.dustDx, puffs.dy, 1, puffFacing);
   if (puffs.groundEffect != 0) f.SpawnEffect(puffs.groundEffect, f.x, 0.0f, puffFacing, 0);
-  f.PlaySystemSound(SYSTEM_SOUND_DASH);
+  if (puffs.sound) f.PlaySystemSound(SYSTEM_SOUND_DASH);
 }
 
 void UpdateForwardDash(Fighter& f, const ForwardDashStyle& dash) {
@@ -54,6 +54,10 @@ void UpdateForwardDash(Fighter& f, const ForwardDashStyle& dash) {
     f.SetAction(kDashStop);
     return;
   }
+  if (dash.heldFrom >= 0 && f.frameIndex >= dash.heldFrom && !forwardHeld) {
+    f.SetAction(kDashStop);
+    return;
+  }
   if (f.Step()) {
     if (forwardHeld && f.Counter() < dash.repeats) {
       f.SetFrame(dash.loopFrame);
@@ -61,10 +65,14 @@ void UpdateForwardDash(Fighter& f, const ForwardDashStyle& dash) {
     } else {
       f.SetAction(kDashStop);
     }
-  } else if (f.AtEvent(dash.kickFrame)) {
+    return;
+  }
+  if (f.AtEvent(dash.kickFrame)) {
     f.speedX = dash.kickSpeed;
     SpawnDashPuffs(f, dash.puffs, false);
   }
+  for (const ForwardDashStyle::Sound& sound : dash.sounds)
+    if (sound.frame >= 0 && f.AtEvent(sound.frame)) f.PlaySound(sound.id);
 }
 
 void UpdateHop(Fighter& f, const HopStyle& hop, bool backward) {
@@ -76,6 +84,7 @@ void UpdateHop(Fighter& f, const HopStyle& hop, bool backward) {
     if (hop.clearsCounter) f.Counter() = 0;
   }
   if (hop.kickBeforeStep && f.AtFrameStart(hop.kickFrame)) kick();
+  f.DecelerateBack(hop.recoverX);
   if (f.y > 0.0f && f.frameIndex >= hop.airFirst && f.frameIndex <= hop.airLast && f.GravityStep()) {
     StopOnGround(f);
     f.SetFrame(hop.landFrame);

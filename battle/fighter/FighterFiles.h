@@ -1,8 +1,9 @@
 #pragma once
 
-// Which of the game's archive mounts holds each of a character's files: most
-// are in "data", a few characters keep some in "datab". The fighter loads
-// them from there and the default data set writes them there.
-const char* SoundMountOf(const char* dataKey);
-const char* PictureMountOf(const char* dataKey);
-const char* PortraitMountOf(const char* dataKey);
+// The mount ("data" or "datab") a character's files are read from by its
+// data key: most characters keep all of them in the first archive, a few
+// keep their sounds, main pictures or portraits in the second. The data set
+// builders write each file where the loader looks for it.
+const char* FighterSoundsMount(const char* dataKey);
+const char* FighterPicturesMount(const char* dataKey);
+const char* FighterPortraitsMount(const char* dataKey);

@@ -2,19 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <tuple>
+#include <vector>
 
+#include "battle/BattleStatics.h"
 #include "battle/fighter/Fighter.h"
 #include "battle/fighter/FighterFactory.h"
-#include "battle/objects/Camera.h"
 #include "battle/replay/ReplayRecorder.h"
 #include "battle/scene/BattleScene.h"
 #include "engine/GameState.h"
-#include "engine/input/KeyCodes.h"
 #include "frontend/EndingScene.h"
 #include "platform/Input.h"
-#include "support/BattleMatchDriver.h"
 #include "support/DefaultDataGame.h"
 #include "support/FrontEndSceneFixture.h"
 #include "support/MatchReplay.h"
@@ -23,147 +23,126 @@ namespace testsupport {
 
 namespace {
 
-constexpr int kLastBattleStage = 7;
-constexpr int kFinalEnding = 10;
-constexpr SceneCode kEndingStays = SCENE_ENDING;
-constexpr SceneCode kEndingToStaffRoll = 0x110B;
-// Far more than a stage or an ending takes.
-constexpr int kMaxStageFrames = 30000;
-constexpr int kMaxEndingFrames = 5000;
-// Player 1's blows fell a card entry at once; the opponent's do nothing.
-constexpr float kFellingBlows = 100.0f;
+constexpr SceneCode kToResult = 0xFF06;
+constexpr SceneCode kEndingStays = 0x0008;
+constexpr SceneCode kToStaffRoll = 0x110B;
+constexpr SceneCode kToNameEntry = 0x220A;
+constexpr SceneCode kToTitle = 0x1102;
+constexpr int kMaxFrames = 20000;
 
-// Ctrl lets the lines pass without a press, as a playback lets them, so
-// that the recording's dialogue lasts as long as its playback's and the two
-// can be compared frame by frame; in the fight player 1 fights clumsily.
-MatchDriver::Keys PlayerKeys(const BattleScene& battle, int frame) {
-  if (battle.phase == BATTLE_PHASE_STORY_DIALOGUE) return {DIK_LCONTROL};
-  return ClumsyFighting(0, frame);
+// The opponents keep at most this much life while they fight, so that any
+// blow takes each of their rounds: the run is about the stage, not about
+// winning it.
+constexpr int16_t kOpponentLifeCap = 1;
+
+void CapOpponentLife(const BattleScene& battle) {
+  if (battle.phase == BATTLE_PHASE_FIGHT && g_player2->health > kOpponentLifeCap) g_player2->health = kOpponentLifeCap;
 }
 
-// The same on both sides in the recording and its playback, so the match
-// stays the recorded one.
-void OneSidedBlows() {
-  g_player1->playerDamageScale = kFellingBlows;
-  g_player2->playerDamageScale = 0.0f;
+// A pressed in every other frame through the scenes and in every sixth in
+// the fight, where the player walks toward the opponent while it is out of
+// reach.
+MatchDriver::Keys ReadAndJab(const BattleScene& battle, int frame) {
+  CapOpponentLife(battle);
+  MatchDriver::Keys keys;
+  if (battle.phase == BATTLE_PHASE_STORY_DIALOGUE) {
+    if (frame % 2 == 0) keys.push_back(P1_A);
+    return keys;
+  }
+  if (frame % 6 == 0) keys.push_back(P1_A);
+  const float apart = g_player2->x - g_player1->x;
+  if (apart > 140.0f || apart < -140.0f) keys.push_back(apart > 0.0f ? P1_RIGHT : P1_LEFT);
+  return keys;
 }
 
-int CardEntries(const Fighter& opponent) {
-  int entries = 0;
-  for (int entry = 1; entry < Fighter::kStoryCardEntries; ++entry)
-    if (opponent.cardLife[entry] != 0) ++entries;
-  return entries;
+// What a story fight shows frame by frame, outside its scenes: a playback
+// reads the scenes at skipping pace, so only the fight is the same.
+using FightFrame = std::tuple<int8_t, int16_t, int16_t, int16_t, int16_t, uint32_t>;
+std::vector<FightFrame> FightOf(const std::vector<BattleDigest>& digests) {
+  std::vector<FightFrame> fight;
+  for (const BattleDigest& d : digests)
+    if (d.phase != BATTLE_PHASE_STORY_DIALOGUE)
+      fight.emplace_back(d.phase, d.health[0], d.health[1], d.action[0], d.action[1], d.projectiles);
+  return fight;
 }
 
-StoryStageSeen Opening() {
-  const Fighter& opponent = *g_player2;
-  StoryStageSeen seen;
-  seen.stage = g_storyStage;
-  seen.opponent = opponent.characterId;
-  seen.stageId = g_stageId;
-  seen.fadeAlpha = g_screenFadeAlpha;
-  seen.cameraFixed = g_cameraFixed != 0;
-  seen.cameraY = g_cameraFixedY;
-  seen.opponentLife = opponent.health;
-  seen.firstCardLife = opponent.cardLife[opponent.roundsLeft];
-  seen.entries = CardEntries(opponent);
-  return seen;
+// The run started at `stage` (as the story's stage choice does) from a
+// fresh start, recorded.
+void StartRun(uint8_t character, int stage) {
+  DefaultDataGame::FreshStart(1000 + static_cast<uint32_t>(stage));
+  g_gameMode = MODE_STORY;
+  g_humanSide = 0;
+  g_difficulty = DIFFICULTY_NORMAL;
+  g_selectedCharacter[0] = character;
+  g_storyStartStage = static_cast<uint8_t>(stage == 1 ? 0 : stage);
+  g_replayState = REPLAY_RECORD;
 }
 
-}  // namespace
-
-SceneCode PlayEnding(std::vector<int16_t>* blocks) {
+// The ending the won run goes on to, its lines read, until it leaves.
+SceneCode PlayEnding() {
   MatchDriver input;
   EndingScene ending;
   SceneCode code = kEndingStays;
-  for (int frame = 0; frame < kMaxEndingFrames && code == kEndingStays; ++frame) {
+  for (int frame = 0; frame < 5000 && code == kEndingStays; ++frame) {
     platform::TestReleaseAllKeys();
     if (frame % 8 == 0) platform::TestSetKey(P1_A, true);
     code = ending.Update();
-    if (blocks && (blocks->empty() || blocks->back() != g_player1->talkScript)) blocks->push_back(g_player1->talkScript);
   }
   return code;
 }
 
-StoryRunSeen RecordStoryRun(uint8_t character, uint8_t difficulty, uint32_t seed) {
-  DefaultDataGame::FreshStart(seed);
-  g_gameMode = MODE_STORY;
-  g_humanSide = 0;
-  g_difficulty = difficulty;
-  g_selectedCharacter[0] = character;
-  g_replayState = REPLAY_RECORD;
-  StoryRunSeen run;
-  if (!g_replayRecorder.Begin()) return run;
-  // The loading scene's work before each stage; past the last battle it
-  // leads to the ending instead.
-  while (DefaultDataGame::SetUpMatch()) {
-    if (g_storyStage > kLastBattleStage) {
-      run.endingStage = g_storyStage;
-      run.endingCode = PlayEnding(&run.endingBlocks);
-      break;
-    }
-    StoryStageSeen seen = Opening();
-    OneSidedBlows();
-    MatchOutcome played = PlayMatch(PlayerKeys, kMaxStageFrames);
-    seen.code = played.code;
-    seen.digests = std::move(played.digests);
-    seen.nextStage = g_player1->storyStage;
-    run.stages.push_back(std::move(seen));
-    if (run.stages.back().code != kStoryStageToResult) break;
-  }
-  g_replayRecorder.Save();
-  return run;
-}
+}  // namespace
 
-std::vector<std::vector<BattleDigest>> PlayBackStoryRun(const char* path, int stages) {
+void ExpectSixthStageWonAndPlayedBack(uint8_t character, int named) {
+  constexpr int kStage = 6;
+  DefaultDataGame game;
+  ASSERT_TRUE(game.ready());
+  StartRun(character, kStage);
+  ASSERT_TRUE(g_replayRecorder.Begin());
+  ASSERT_TRUE(DefaultDataGame::SetUpMatch());
+  const int opponent = g_selectedCharacter[1];
+  EXPECT_TRUE(IsFighterBuilt(opponent));
+  EXPECT_EQ(g_player1->storyOpponent, opponent);
+  if (IsFighterBuilt(named)) {
+    EXPECT_EQ(opponent, named);
+  }
+  EXPECT_EQ(g_player2->action, 137) << "lying as the stage opens";
+  const MatchOutcome recorded = PlayMatch(ReadAndJab, kMaxFrames);
+  ASSERT_EQ(recorded.code, kToResult) << "on to the stage result";
+  EXPECT_EQ(g_player2->roundsLeft, 0);
+  EXPECT_EQ(g_player1->storyStage, 9);
+  ExpectNoMissingFrames();
+  const int32_t score = g_player1->score;
+  EXPECT_GT(score, 0);
+  const SceneCode ending = PlayEnding();
+  EXPECT_TRUE(ending == kToNameEntry || ending == kToTitle) << "a short ending, left at " << ending;
+  ASSERT_TRUE(g_replayRecorder.Save());
+
   DefaultDataGame::FreshStart(77);
-  std::snprintf(g_replayRecorder.fileName, sizeof g_replayRecorder.fileName, "%s", path);
+  g_replayState = REPLAY_PLAYBACK;
+  std::snprintf(g_replayRecorder.fileName, sizeof g_replayRecorder.fileName, "%s", "replay\\replay000.rep");
   g_replayMatchIndex = 1;
-  std::vector<std::vector<BattleDigest>> played;
-  for (int stage = 0; stage < stages; ++stage) {
-    g_replayState = REPLAY_PLAYBACK;
-    if (!DefaultDataGame::SetUpMatch()) break;
-    OneSidedBlows();
-    played.push_back(PlayMatch({}, kMaxStageFrames).digests);
-  }
-  return played;
+  ASSERT_TRUE(DefaultDataGame::SetUpMatch());
+  EXPECT_EQ(g_selectedCharacter[1], opponent);
+  const MatchOutcome played = PlayMatch(
+      [](const BattleScene& battle, int) {
+        CapOpponentLife(battle);
+        return MatchDriver::Keys{};
+      },
+      kMaxFrames);
+  EXPECT_EQ(played.code, kToResult);
+  EXPECT_EQ(FightOf(played.digests), FightOf(recorded.digests));
+  EXPECT_EQ(g_player1->score, score);
 }
 
-void ExpectStoryStages(const StoryRunSeen& run, std::span<const uint8_t> opponents,
-                       std::span<const StoryStageOpening> openings) {
-  ASSERT_EQ(run.stages.size(), static_cast<size_t>(kLastBattleStage));
-  for (const StoryStageSeen& seen : run.stages) {
-    SCOPED_TRACE(seen.stage);
-    const size_t at = static_cast<size_t>(seen.stage - 1);
-    const uint8_t tabled = opponents[at];
-    if (IsFighterBuilt(tabled)) {
-      EXPECT_EQ(seen.opponent, tabled);
-    } else {
-      EXPECT_NE(std::find(opponents.begin(), opponents.end(), seen.opponent), opponents.end())
-          << "stood in for by an opponent of the table";
-    }
-    EXPECT_EQ(seen.stageId, openings[at].stageId);
-    EXPECT_EQ(seen.fadeAlpha, openings[at].fadeAlpha);
-    EXPECT_TRUE(seen.cameraFixed);
-    EXPECT_EQ(seen.cameraY, openings[at].cameraY);
-    EXPECT_EQ(seen.opponentLife, seen.firstCardLife);
-    EXPECT_GT(seen.entries, 0);
-    EXPECT_EQ(seen.code, kStoryStageToResult);
-    EXPECT_EQ(seen.nextStage, seen.stage == kLastBattleStage ? kFinalEnding : seen.stage + 1);
-    EXPECT_FALSE(seen.digests.empty());
-  }
-  EXPECT_EQ(run.endingStage, kFinalEnding);
-  EXPECT_EQ(run.endingCode, kEndingToStaffRoll);
-}
-
-void ExpectStoryPlaybackFollows(const StoryRunSeen& run, const std::vector<std::vector<BattleDigest>>& played) {
-  ASSERT_EQ(played.size(), run.stages.size());
-  for (size_t stage = 0; stage < played.size(); ++stage) {
-    SCOPED_TRACE(stage + 1);
-    const std::vector<BattleDigest>& recorded = run.stages[stage].digests;
-    ASSERT_EQ(played[stage].size(), recorded.size());
-    for (size_t i = 0; i < recorded.size(); ++i) ASSERT_EQ(played[stage][i], recorded[i]) << "frame " << i + 1;
-  }
+void ExpectFinalEndingLeadsToTheStaffRoll(uint8_t character) {
+  DefaultDataGame game;
+  ASSERT_TRUE(game.ready());
+  StartRun(character, 7);
+  g_replayState = REPLAY_OFF;
+  ASSERT_TRUE(DefaultDataGame::SetUpMatch());
+  g_player1->storyStage = 10;
+  EXPECT_EQ(PlayEnding(), kToStaffRoll);
 }
 
 }  // namespace testsupport

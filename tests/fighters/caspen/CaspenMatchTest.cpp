@@ -1,16 +1,19 @@
-// Whole matches of caspen on the default data set, headless: a versus
-// replay saved and played back from its file, the computer against the
-// computer's tovan at each difficulty, and her story from its first stage to
-// its final ending with every stage played back.
+// Whole matches of caspen on the default data set, headless, recorded and
+// played back: a versus match saved and played back from its file, the
+// computer against the computer's tovan at each difficulty, and her story
+// where it asks most of the data (its sixth stage and the final ending). Her
+// story's first stage is recorded and played back by the suite over every
+// character, and her whole run's order of stages, blocks and endings is
+// checked scene by scene in FighterCaspenStoryTest.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
-#include "battle/BattleStatics.h"
+#include "engine/GameState.h"
 #include "fighters/caspen/FighterCaspen.h"
-#include "platform/MessageBox.h"
 #include "support/DefaultDataGame.h"
-#include "support/FighterMatches.h"
+#include "support/MatchReplay.h"
 #include "support/StoryRun.h"
 
 namespace {
@@ -18,48 +21,40 @@ namespace {
 using testsupport::DefaultDataGame;
 
 constexpr uint8_t kCaspen = FighterCaspen::kCharacterId;
+constexpr uint8_t kTovan = 0;
 
+// Two players, both caspen, each fighting clumsily out of step with the
+// other in a match of one round a side; the first saves the replay, whose
+// file played back on another seed keeps in step through the knock-out.
 TEST(CaspenMatch, AVersusMatchOfTwoCaspensPlaysBackFromItsFile) {
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
-  testsupport::ExpectVersusReplayPlaysBack(kCaspen);
+  testsupport::ExpectVersusMatchPlaysBackFromItsFile(MODE_VS_PLAYER, kCaspen, 3, 2026);
 }
 
+// A computer caspen against a computer tovan, one difficulty a case (so
+// that the cases run side by side), to the knock-out, and its streams
+// played back on another seed to the same end.
 class CaspenAgainstTovan : public testing::TestWithParam<uint8_t> {};
 
 TEST_P(CaspenAgainstTovan, PlaysToItsEndAndItsReplayEndsTheSame) {
   const uint8_t difficulty = GetParam();
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
-  testsupport::ExpectComputerMatchAgainstTovan(kCaspen, difficulty, 600 + difficulty);
+  testsupport::ExpectComputerMatchAndItsReplay(kCaspen, kTovan, difficulty, 600 + difficulty);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDifficulty, CaspenAgainstTovan, testsupport::EveryDifficulty(),
-                         testsupport::DifficultyName);
+INSTANTIATE_TEST_SUITE_P(EachDifficulty, CaspenAgainstTovan,
+                         testing::Values<uint8_t>(DIFFICULTY_EASY, DIFFICULTY_NORMAL, DIFFICULTY_HARD,
+                                                  DIFFICULTY_EXTREME),
+                         [](const testing::TestParamInfo<uint8_t>& info) {
+                           return "Difficulty" + std::to_string(info.param);
+                         });
 
-// Her story from its first stage to its final ending against every
-// opponent the program has, and its replay played back stage by stage.
-TEST(CaspenMatch, HerStoryRunsToItsEndingAndReplaysEveryStage) {
-  DefaultDataGame game;
-  ASSERT_TRUE(game.ready());
-  const testsupport::StoryRunSeen run = testsupport::RecordStoryRun(kCaspen, DIFFICULTY_NORMAL, 33);
-  // Stages 1 to 6 open on black under the camera at 120; the last on the
-  // screen as it was, under the camera at 320.
-  const testsupport::StoryStageOpening openings[] = {
-      {22, 255, 120.0f}, {11, 255, 120.0f}, {10, 255, 120.0f}, {15, 255, 120.0f},
-      {7, 255, 120.0f},  {20, 255, 120.0f}, {9, 0, 320.0f},
-  };
-  testsupport::ExpectStoryStages(run, FighterCaspen::kStoryOpponents, openings);
-  EXPECT_EQ(run.endingBlocks.front(), 109);
-  EXPECT_EQ(run.endingBlocks.back(), 24);
-  // An opponent standing in for one the program lacks may lack the poses her
-  // scenes ask of it (the sixth stage's lying and falling); hers are all there.
-  for (const auto& [owner, action] : g_battleStatics.values.reportedMissingFrames)
-    if (owner == "caspen") ADD_FAILURE() << "action " << action << " ran past its frames";
-  EXPECT_TRUE(platform::ShownMessages().empty());
-
-  testsupport::ExpectStoryPlaybackFollows(
-      run, testsupport::PlayBackStoryRun("replay\\replay000.rep", static_cast<int>(run.stages.size())));
+TEST(CaspenStoryRun, TheSixthStageIsWonAndPlaysBackFromItsFile) {
+  testsupport::ExpectSixthStageWonAndPlayedBack(kCaspen, FighterCaspen::kStoryOpponents[5]);
 }
+
+TEST(CaspenStoryRun, TheFinalEndingLeadsToTheStaffRoll) { testsupport::ExpectFinalEndingLeadsToTheStaffRoll(kCaspen); }
 
 }  // namespace

@@ -187,13 +187,13 @@ TEST(FighterCaspenReactions, LaunchSpeeds) {
 // button rolls, nothing gets up in place; once the round is lost she stays
 // down.
 TEST(FighterCaspenReactions, KnockDownChain) {
-  const testsupport::KnockDownPath cases[] = {
+  const testsupport::KnockDownChain cases[] = {
       {N, 1, 30, {70, 97, 98, 95, 0}},
       {static_cast<uint8_t>(F | A), 1, 25, {70, 97, 98, 93, 0}},
       {static_cast<uint8_t>(B | Bt), 1, 26, {70, 97, 98, 94, 0}},
       {N, 0, 0, {70, 97, 99}},
   };
-  testsupport::ExpectKnockDownPaths<Duel>(cases);
+  testsupport::ExpectKnockDownChains<Duel>(cases);
 }
 
 // The bounce of 97 gives back half the landing's speed as it enters frame 2;

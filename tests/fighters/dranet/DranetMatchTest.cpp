@@ -1,16 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
+#include "engine/GameState.h"
 #include "support/DefaultDataGame.h"
-#include "support/FighterMatches.h"
+#include "support/MatchReplay.h"
 
 // Whole matches of dranet on the default data set, recorded and played back.
 namespace {
 
 using testsupport::DefaultDataGame;
 
-constexpr uint8_t kDranet = 2;
+constexpr uint8_t kDranet = 2, kTovan = 0;
 
 // Two players, both dranet, each fighting clumsily out of step with the
 // other in a match of one round a side; the first saves the replay from the
@@ -19,7 +21,7 @@ constexpr uint8_t kDranet = 2;
 TEST(DranetMatch, AVersusMatchOfTwoDranetsPlaysBackFromItsFile) {
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
-  testsupport::ExpectVersusReplayPlaysBack(kDranet);
+  testsupport::ExpectVersusMatchPlaysBackFromItsFile(MODE_VS_PLAYER, kDranet, 3, 2026);
 }
 
 // A computer dranet against a computer tovan, one difficulty a case (so
@@ -34,10 +36,14 @@ TEST_P(DranetAgainstTovan, PlaysToItsEndAndItsReplayEndsTheSame) {
   const uint8_t difficulty = GetParam();
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
-  testsupport::ExpectComputerMatchAgainstTovan(kDranet, difficulty, 900 + difficulty);
+  testsupport::ExpectComputerMatchAndItsReplay(kDranet, kTovan, difficulty, 900 + difficulty);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDifficulty, DranetAgainstTovan, testsupport::EveryDifficulty(),
-                         testsupport::DifficultyName);
+INSTANTIATE_TEST_SUITE_P(EachDifficulty, DranetAgainstTovan,
+                         testing::Values<uint8_t>(DIFFICULTY_EASY, DIFFICULTY_NORMAL, DIFFICULTY_HARD,
+                                                  DIFFICULTY_EXTREME),
+                         [](const testing::TestParamInfo<uint8_t>& info) {
+                           return "Difficulty" + std::to_string(info.param);
+                         });
 
 }  // namespace

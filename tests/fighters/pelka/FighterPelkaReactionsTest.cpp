@@ -10,40 +10,20 @@ namespace {
 using namespace pelkatest;
 
 // 70 adds the blow to her own rising speed and keeps the sum within 6..25.
-TEST(FighterPelkaReactions, LaunchSpeedIsClamped) {
-  struct Case {
-    float rising;
-    float knockback;
-    float start;
-  };
-  for (const Case& c : {Case{20.0f, 10.0f, 25.0f}, Case{0.0f, 2.0f, 6.0f}, Case{4.0f, 6.0f, 10.0f}}) {
-    SCOPED_TRACE(c.knockback);
-    Duel duel;
-    Pelka& f = duel.p1;
-    f.y = 150.0f;
-    f.speedY = c.rising;
-    f.hitSpeedX = 3.0f;
-    f.hitSpeedY = c.knockback;
-    f.SetAction(70);
-    f.UpdateAction();
-    EXPECT_FLOAT_EQ(f.speedY + f.gravity, c.start);
-    EXPECT_EQ(f.gravity, 0.8f);
-    EXPECT_EQ(f.speedX, -3.0f);
-  }
-}
+TEST(FighterPelkaReactions, LaunchSpeedIsClamped) { testsupport::ExpectLaunchSpeedsClamped<Duel>(); }
 
 // From a launch to her feet: the landing spills ten small items (and a large
 // one past 25 sparks), bounces, lies, and rises as she asked: forward or back
 // with a button rolls, nothing gets up in place; once the round is over she
 // stays down.
 TEST(FighterPelkaReactions, KnockDownChain) {
-  const testsupport::KnockDownPath cases[] = {
+  const testsupport::KnockDownChain cases[] = {
       {N, 1, 30, {70, 97, 98, 95, 0}},
       {static_cast<uint8_t>(F | A), 1, 30, {70, 97, 98, 93, 0}},
       {static_cast<uint8_t>(B | Bt), 1, 30, {70, 97, 98, 94, 0}},
       {N, 0, 30, {70, 97, 99}},
   };
-  testsupport::ExpectKnockDownPaths<Duel>(cases);
+  testsupport::ExpectKnockDownChains<Duel>(cases);
 }
 
 // The bounce of 97 gives back half of the landing speed; asking for a roll
