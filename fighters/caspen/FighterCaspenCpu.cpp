@@ -70,12 +70,7 @@ constexpr CpuRule kFromAfar[] = {
 };
 
 // The high jumps come the more often the farther apart.
-float JumpChance(const CpuContext& c) { return c.dx / 2.0f + 100.0f; }
-float ForwardJumpChance(const CpuContext& c) { return c.dx + 100.0f; }
-constexpr auto kMoving = MovingAbout({.jumpChance = ChanceOf(JumpChance), .forwardJumpChance = ChanceOf(ForwardJumpChance),
-                                      .airDashForward = 1500, .airDashBack = 100, .stepJump = 200, .airRushDx = 150,
-                                      .airRushChance = 500, .groundRushDx = 300, .groundRushChance = 2500,
-                                      .backDashDx = 200, .backDashChance = 100});
+constexpr const auto& kMoving = kMovingByDistance;
 
 constexpr CpuRule kGroundAttacks[] = {
     {.when = {DxBelow(70), Chance(4000)}, .then = Press(CPU_A)},

@@ -174,6 +174,9 @@ TEST(FighterCaspenMovement, AirDashesKickThenCruise) {
   }
 }
 
+// The spirit charges pour out 3 a frame while 2 or more are left.
+TEST(FighterCaspenMovement, SpiritCharges) { testsupport::ExpectSpiritCharges<Duel>(3); }
+
 // Scripted: a high jump, then the double tap forward four times: three
 // air dashes come out, the fourth is refused; back on the ground the count
 // starts again.

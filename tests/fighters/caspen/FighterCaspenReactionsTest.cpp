@@ -161,25 +161,17 @@ TEST(FighterCaspenReactions, WallBounce) {
 // 70 adds the blow to her own rising speed and keeps the sum within 6..25;
 // 71 takes the blow as it is.
 TEST(FighterCaspenReactions, LaunchSpeeds) {
-  struct Case {
-    int16_t action;
-    float rising, knockback, start;
-  };
-  const Case cases[] = {{70, 20.0f, 10.0f, 25.0f}, {70, 0.0f, 2.0f, 6.0f}, {70, 4.0f, 6.0f, 10.0f},
-                        {71, 20.0f, 30.0f, 30.0f}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.action << " " << c.knockback);
-    Duel duel;
-    Caspen& f = duel.p1;
-    f.y = 150.0f;
-    f.speedY = c.rising;
-    f.hitSpeedX = 3.0f;
-    f.hitSpeedY = c.knockback;
-    f.SetAction(c.action);
-    f.UpdateAction();
-    EXPECT_FLOAT_EQ(f.speedY + f.gravity, c.start);
-    EXPECT_EQ(f.speedX, -3.0f);
-  }
+  testsupport::ExpectLaunchSpeedsClamped<Duel>();
+  Duel duel;
+  Caspen& f = duel.p1;
+  f.y = 150.0f;
+  f.speedY = 20.0f;
+  f.hitSpeedX = 3.0f;
+  f.hitSpeedY = 30.0f;
+  f.SetAction(71);
+  f.UpdateAction();
+  EXPECT_FLOAT_EQ(f.speedY + f.gravity, 30.0f);
+  EXPECT_EQ(f.speedX, -3.0f);
 }
 
 // From a launch to her feet: the landing spills ten sparks (and a large one
