@@ -161,6 +161,15 @@ inline constexpr std::array<CpuRule, 10> kMovingByDistance =
                  .airRushChance = 500, .groundRushDx = 300, .groundRushChance = 2500, .backDashDx = 200,
                  .backDashChance = 100});
 
+// In the air against an opponent within 150 across and 200 up or down: A,
+// twice as often against a jumper (8000, else 4000); B level at 6000 when
+// more than 100 apart in height.
+float AirJabChance(const CpuContext& c);
+inline constexpr CpuRule kAirJabs[] = {
+    {.when = {DxBelow(150), ChanceOf(AirJabChance), DyBelow(200)}, .then = Press(CPU_A)},
+    {.when = {DxBelow(150), Chance(6000), DyBelow(200), DyAbove(100)}, .then = PressLevel(CPU_B)},
+};
+
 }  // namespace cpu
 
 // A class's rule tables, in the places every program gives them.

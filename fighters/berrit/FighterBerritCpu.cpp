@@ -106,11 +106,7 @@ constexpr CpuRule kGroundAttacks[] = {
 };
 
 // Against a jumper it strikes twice as often.
-float AirJabChance(const CpuContext& c) { return c.opponent.y > 0.0f ? 8000.0f : 4000.0f; }
-constexpr CpuRule kAirAttacks[] = {
-    {.when = {DxBelow(150), ChanceOf(AirJabChance), DyBelow(200)}, .then = Press(CPU_A)},
-    {.when = {DxBelow(150), Chance(6000), DyBelow(200), DyAbove(100)}, .then = PressLevel(CPU_B)},
-};
+constexpr const auto& kAirAttacks = kAirJabs;
 
 // The card in neutral; the third round's spinner card and the fan card are
 // taken on a first draw and left for a later rule to replace.

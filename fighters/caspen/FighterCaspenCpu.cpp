@@ -80,11 +80,8 @@ constexpr CpuRule kGroundAttacks[] = {
     {.when = {DxAbove(100), DxBelow(400), Chance(100)}, .then = PressForward(CPU_A)},
 };
 
-float AirJabChance(const CpuContext& c) { return c.opponent.y > 0.0f ? 8000.0f : 4000.0f; }
-constexpr CpuRule kAirAttacks[] = {
-    {.when = {DxBelow(150), ChanceOf(AirJabChance), DyBelow(200)}, .then = Press(CPU_A)},
-    {.when = {DxBelow(150), Chance(6000), DyBelow(200), DyAbove(100)}, .then = PressLevel(CPU_B)},
-};
+// Against a jumper it strikes twice as often.
+constexpr const auto& kAirAttacks = kAirJabs;
 
 // The card in neutral: more often against one lying down, up close or in
 // the air. The two that go on leave the card's code for a later rule.
