@@ -2,6 +2,7 @@
 #include "battle/fighter/FighterFactory.h"
 #include "engine/GameState.h"
 #include "fighters/berrit/FighterBerrit.h"
+#include "fighters/caspen/FighterCaspen.h"
 #include "fighters/dranet/FighterDranet.h"
 #include "fighters/gaddo/FighterGaddo.h"
 #include "fighters/lotrin/FighterLotrin.h"
@@ -26,7 +27,7 @@ constexpr MakeFighter kFighterClasses[kCharacterCount] = {
     nullptr,
     Make<FighterQuilla>,
     Make<FighterBerrit>,
-    nullptr,
+    Make<FighterCaspen>,
     nullptr,
     nullptr,
     Make<FighterGaddo>,

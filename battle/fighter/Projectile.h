@@ -68,6 +68,9 @@ class Projectile : public AnimatedObject {
   // Alpha up by `step`, at most 255; down by `step`, at least 0.
   void FadeIn(int step = 20);
   void FadeDown(int step);
+  // Alpha down by `step`; at `step` or below it goes to 0 and the object is
+  // killed (true).
+  bool FadeOrKill(int step);
   // x scale times 0.85, y scale up 0.3, alpha down 10; true (and killed)
   // when the alpha was already below 10.
   bool ShrinkFade();

@@ -110,7 +110,7 @@ std::vector<ImagePicture> PlaceholderHudPictures(const char* name, uint32_t colo
   return pictures;
 }
 
-std::vector<uint8_t> PlaceholderPortraits(const char* name, uint32_t colour) {
+std::vector<uint8_t> PlaceholderPortraits(const char* name, uint32_t colour, int count) {
   std::vector<Canvas> portraits;
   for (int face = 0; face < 9; ++face) {
     Canvas canvas(512, 512, 16, 0);
@@ -125,10 +125,13 @@ std::vector<uint8_t> PlaceholderPortraits(const char* name, uint32_t colour) {
     canvas.Text(112, 464, std::string(name) + " " + std::to_string(face), 4, Argb(255, 255, 255, 255));
     portraits.push_back(std::move(canvas));
   }
-  Canvas white(512, 512, 16, 0);
-  white.Disc(256, 600, 220, Argb(255, 255, 255, 255));
-  white.Disc(256, 240, 128, Argb(255, 255, 255, 255));
-  portraits.push_back(std::move(white));
+  // The pictures past the nine expressions are the figure in white.
+  while (static_cast<int>(portraits.size()) < count) {
+    Canvas white(512, 512, 16, 0);
+    white.Disc(256, 600, 220, Argb(255, 255, 255, 255));
+    white.Disc(256, 240, 128, Argb(255, 255, 255, 255));
+    portraits.push_back(std::move(white));
+  }
   return PlaceholderImageSet(std::move(portraits));
 }
 
@@ -227,7 +230,8 @@ void AddPlaceholderFighterEntries(DefaultDataSet& set, const PlaceholderFighter&
   in(FighterPicturesMount(key.c_str()))
       .push_back({std::string("data\\character\\") + number + ".dat", MainPictures(*fighter.rows, name, colour)});
   in(FighterPortraitsMount(key.c_str()))
-      .push_back({std::string("data\\character\\") + number + "2.dat", PlaceholderPortraits(name.c_str(), colour)});
+      .push_back({std::string("data\\character\\") + number + "2.dat",
+                  PlaceholderPortraits(name.c_str(), colour, fighter.portraits)});
   in(FighterSoundsMount(key.c_str()))
       .push_back({std::string("wave\\se") + number + ".dat", PlaceholderFighterSounds(fighter.sounds)});
   for (int stage = 1; stage <= 10; ++stage)

@@ -63,6 +63,9 @@ struct PlaceholderFighter {
   std::array<StoryStageBlocks, 7> storyBlocks = {};
   // Its records list names the cards of its story's opponents.
   bool storyCardList = false;
+  // Pictures of its portrait set: the nine expressions, then the figure in
+  // white.
+  int portraits = 10;
 };
 
 // The fighters whose default data is written, in the order of their entries.

@@ -2,6 +2,7 @@
 // folder (data/fighters/<key>/) and joins the set with a row here.
 #include "data/fighters/PlaceholderFighter.h"
 #include "data/fighters/berrit/BerritPattern.h"
+#include "data/fighters/caspen/CaspenPattern.h"
 #include "data/fighters/dranet/DranetPattern.h"
 #include "data/fighters/gaddo/GaddoPattern.h"
 #include "data/fighters/lotrin/LotrinPattern.h"
@@ -9,6 +10,7 @@
 #include "data/fighters/quilla/QuillaPattern.h"
 #include "data/fighters/tovan/TovanPattern.h"
 #include "fighters/berrit/FighterBerrit.h"
+#include "fighters/caspen/FighterCaspen.h"
 #include "fighters/dranet/FighterDranet.h"
 #include "fighters/gaddo/FighterGaddo.h"
 #include "fighters/lotrin/FighterLotrin.h"
@@ -66,6 +68,18 @@ constexpr PlaceholderFighter kFighters[] = {
      .storyBlocks = {{{0, 1, -1, 2}, {3, 4, -1, 5}, {6, 7, -1, 8}, {-1, 9, -1, 10}, {-1, 11, -1, 12},
                       {13, -1, 14, 15}, {16, -1, -1, -1}}},
      .storyCardList = true},
+    // Her moves play sounds up to 22. Stage 1 talks only after the
+    // opponent's leap, stage 3 (without one) once, stage 6 after the leap
+    // and after the change of place, stage 7 once before the fight; her
+    // records name her story's cards.
+    {.character = FighterCaspen::kCharacterId,
+     .rows = &kCaspenRows,
+     .sounds = 23,
+     .storyOpponents = &FighterCaspen::kStoryOpponents,
+     .storyBlocks = {{{-1, 0, -1, 1}, {2, 3, -1, 4}, {5, -1, -1, 6}, {7, 8, -1, 9}, {-1, 10, -1, 11},
+                      {-1, 12, 13, 14}, {15, -1, -1, -1}}},
+     .storyCardList = true,
+     .portraits = FighterCaspen::kPortraitCount},
     // His moves play sounds up to 33. Stages 1 to 4 talk once the opponent
     // has leapt in during the title, 5 and 6 before and after its entrance,
     // 7 once before the fight; his records name his story's cards.

@@ -161,9 +161,9 @@ constexpr ActionRow kCommonActions[] = {
     // Down in a story scene until the scene stands the fighter up: long
     // enough for the scene's talk before it does.
     {137, 137, 0, kLocked, {{{6, POSE_LYING, 250, B::Down}}}},
-    // Knocked into the scene by the other fighter's story: a short tumble,
-    // after which the scene goes on.
-    {138, 138, 0, kLocked, {{{3, POSE_FALLING, 8, B::Tumble}}}},
+    // Knocked or dropped into a story scene, which sets the fighter off and
+    // waits for it to leave the action: in the air long enough for the fall.
+    {138, 138, 0, kLocked, {{{2, POSE_JUMP_FALL, 30, B::FreeAir}}}},
     {95, 95, 0, kLocked,
      {{{1, POSE_LYING, 4, B::Rising}, {2, POSE_KNEEL, 4, B::Rising}, {1, POSE_STAND, 3, B::Rising}}}},
     // Held by a throw: an opponent's grab keeps the fighter in these. A grab

@@ -30,5 +30,6 @@ extern const FighterPatternRow kPelkaPatternRow;
 extern const FighterPatternRow kDranetPatternRow;
 extern const FighterPatternRow kQuillaPatternRow;
 extern const FighterPatternRow kBerritPatternRow;
+extern const FighterPatternRow kCaspenPatternRow;
 extern const FighterPatternRow kGaddoPatternRow;
 extern const FighterPatternRow kLotrinPatternRow;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <string>
@@ -24,6 +25,7 @@ constexpr const FighterPatternRow* kRows[] = {
     &kDranetPatternRow,
     &kQuillaPatternRow,
     &kBerritPatternRow,
+    &kCaspenPatternRow,
     &kGaddoPatternRow,
     &kLotrinPatternRow,
 };
@@ -54,14 +56,19 @@ TEST_P(FighterPatternTest, EveryActionHasTheFramesItsCodeNames) {
 }
 
 // The table written to a ".pat" and read back through the game's reader
-// comes out as it went in.
+// comes out as it went in. A fighter may write one of the shared actions
+// again in its own form: the later definition is the one read.
 TEST_P(FighterPatternTest, RoundTripsThroughThePatternReader) {
   const std::vector<PatternFileAction> written = PlaceholderPatternActions(Rows());
   const std::vector<uint8_t> bytes = WritePatternFile(kPlaceholderPatternTableSize, written);
   PatternTable table;
   ASSERT_TRUE(ReadPatternFile(std::span<const uint8_t>(bytes), &table));
   EXPECT_EQ(table.size(), kPlaceholderPatternTableSize);
-  for (const PatternFileAction& source : written) {
+  for (auto it = written.begin(); it != written.end(); ++it) {
+    const PatternFileAction& source = *it;
+    const bool writtenAgain = std::any_of(std::next(it), written.end(),
+                                          [&](const PatternFileAction& a) { return a.number == source.number; });
+    if (writtenAgain) continue;
     SCOPED_TRACE(source.number);
     const PatternAction* action = FindAction(table, static_cast<int>(source.number));
     ASSERT_NE(action, nullptr);

@@ -11,6 +11,8 @@ std::span<const BuiltCharacter> BuiltCharacters() {
       {2, {.dataKey = "dranet", .fileKey = "02", .imageCount = 637}, 0, {100, 0, 1, 2}},
       {4, {.dataKey = "quilla", .fileKey = "04", .imageCount = 812}, 1, {100, 0, 1, 2}},
       {5, {.dataKey = "berrit", .fileKey = "05", .imageCount = 751}, 0, {100, 0, 1, 2}},
+      // Caspen's first stage talks once, after the opponent's leap.
+      {6, {.dataKey = "caspen", .fileKey = "06", .imageCount = 672, .portraitCount = 11}, 2, {100, 0, 1}},
       // Gaddo's opponent leaps in during the title: one block before the
       // fight.
       {9, {.dataKey = "gaddo", .fileKey = "09", .imageCount = 678}, 2, {100, 0, 1}},

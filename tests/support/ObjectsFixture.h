@@ -56,6 +56,11 @@ class ObjectsTest : public ::testing::Test {
     p1.SetSpawnF(1, b);
     return p1.SpawnProjectile(action, x, y, facing, layer);
   }
+  // The same, at (480, 100) and with both words 0 unless given.
+  Projectile* Spawn(int16_t action, float x = 480.0f, float y = 100.0f, float a = 0.0f, float b = 0.0f,
+                    int8_t facing = 1, int8_t layer = 1) {
+    return SpawnObject(action, x, y, a, b, facing, layer);
+  }
   // Player 1's objects, `frames` updates.
   void Run(int frames = 1) {
     for (int i = 0; i < frames; ++i) p1.projectiles->Update();

@@ -31,12 +31,6 @@ struct PelkaOwner : Pelka {
 
 // Two pelkas facing each other; player 1's objects are spawned and updated
 // by hand.
-struct PelkaObjects : testsupport::ObjectsTest<PelkaOwner> {
-  // As the moves spawn them: the spawn record's first words, then the spawn.
-  Projectile* Spawn(int16_t action, float atX = 480.0f, float atY = 100.0f, float a = 0.0f, float b = 0.0f,
-                    int8_t facing = 1, int8_t layer = 1) {
-    return SpawnObject(action, atX, atY, a, b, facing, layer);
-  }
-};
+struct PelkaObjects : testsupport::ObjectsTest<PelkaOwner> {};
 
 }  // namespace pelkatest
