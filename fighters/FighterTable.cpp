@@ -1,6 +1,7 @@
 #include "battle/fighter/Fighter.h"
 #include "battle/fighter/FighterFactory.h"
 #include "engine/GameState.h"
+#include "fighters/nolwen/FighterNolwen.h"
 #include "fighters/pelka/FighterPelka.h"
 #include "fighters/tovan/FighterTovan.h"
 
@@ -17,6 +18,12 @@ std::unique_ptr<Fighter> Make() {
 constexpr MakeFighter kFighterClasses[kCharacterCount] = {
     Make<FighterTovan>,
     Make<FighterPelka>,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    Make<FighterNolwen>,
 };
 
 MakeFighter g_standIns[kCharacterCount] = {};
