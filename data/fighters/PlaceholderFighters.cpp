@@ -1,8 +1,10 @@
 // The fighters whose default data is written: each keeps its rows in its own
 // folder (data/fighters/<key>/) and joins the set with a row here.
 #include "data/fighters/PlaceholderFighter.h"
+#include "data/fighters/nolwen/NolwenPattern.h"
 #include "data/fighters/pelka/PelkaPattern.h"
 #include "data/fighters/tovan/TovanPattern.h"
+#include "fighters/nolwen/FighterNolwen.h"
 #include "fighters/pelka/FighterPelka.h"
 #include "fighters/tovan/FighterTovan.h"
 
@@ -25,6 +27,17 @@ constexpr PlaceholderFighter kFighters[] = {
      .storyOpponents = &FighterPelka::kStoryOpponents,
      .storyBlocks = {{{0, 1, -1, 2}, {3, 4, -1, 5}, {6, 7, -1, 8}, {9, 10, -1, 11}, {-1, 12, -1, 13},
                       {14, -1, 15, 16}, {17, -1, -1, -1}}},
+     .storyCardList = true},
+    // Her moves play sounds up to 14. Only stage 6 talks before its fight
+    // in two places, around the change of ground; the others talk once, the
+    // opponent already standing or just landed; stage 7 talks once under the
+    // camera. Her records name her story's cards.
+    {.character = 7,
+     .rows = &kNolwenRows,
+     .sounds = 15,
+     .storyOpponents = &FighterNolwen::kStoryOpponents,
+     .storyBlocks = {{{-1, 0, -1, 1}, {-1, 2, -1, 3}, {-1, 4, -1, 5}, {-1, 6, -1, 7}, {-1, 8, -1, 9},
+                      {10, -1, 11, 12}, {13, -1, -1, -1}}},
      .storyCardList = true},
 };
 
