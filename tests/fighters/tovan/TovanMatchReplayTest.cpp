@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,72 +8,17 @@
 #include "battle/fighter/Fighter.h"
 #include "battle/replay/ReplayFile.h"
 #include "battle/replay/ReplayRecorder.h"
-#include "battle/scene/BattleDigest.h"
 #include "battle/scene/BattleScene.h"
 #include "engine/GameState.h"
-#include "engine/input/KeyCodes.h"
-#include "support/BattleMatchDriver.h"
 #include "support/DefaultDataGame.h"
-#include "platform/Files.h"
-#include "support/FrontEndSceneFixture.h"
+#include "support/MatchReplay.h"
 
 namespace {
 
 using testsupport::DefaultDataGame;
-using testsupport::MatchDriver;
-using Keys = MatchDriver::Keys;
+using testsupport::MatchOutcome;
 
-constexpr SceneCode kToReplaySave = 0x2207;
 constexpr int kMaxFrames = 8000;
-
-// A clumsy human in the fight: takes a round off both sides with F3, then
-// walks in and back, strikes, crouches and now and then throws a 236A. After
-// it A through the winner's lines, and in the end menu down to its third
-// item and A, which saves the replay.
-Keys HumanKeys(const BattleScene& battle, int frame, int side) {
-  const testsupport::FightKeys& k = testsupport::kFightKeys[side];
-  if (battle.paused) {
-    if (battle.phase != BATTLE_PHASE_QUOTES) return {};
-    if (battle.menuCursor == 1) return frame % 2 ? Keys{k.down} : Keys{};
-    return frame % 2 ? Keys{k.a} : Keys{};
-  }
-  // The winner's lines, one press each.
-  if (battle.phase == BATTLE_PHASE_QUOTES) return frame % 2 ? Keys{k.a} : Keys{};
-  if (battle.phase != BATTLE_PHASE_FIGHT) return {};
-  // F3 once as the fight begins: one round each, so the first knock-out ends
-  // the match.
-  if (battle.frameCounter < 200) return {DIK_F3};
-  return testsupport::ClumsyFighting(side, frame);
-}
-
-struct Outcome {
-  std::vector<BattleDigest> digests;
-  SceneCode code = 0;
-  int8_t winnerSide = -1;
-  int16_t life[2] = {};
-  int8_t roundsLeft[2] = {};
-};
-
-Outcome Play(MatchDriver& driver, const MatchDriver::Script& script) {
-  const testsupport::HalfFrameRate halfRate;
-  driver.Start();
-  Outcome outcome;
-  outcome.code = driver.Run(kMaxFrames, script);
-  outcome.digests = driver.digests;
-  outcome.winnerSide = driver.scene().winnerSide;
-  for (int side = 0; side < 2; ++side) {
-    const Fighter& f = side == 0 ? *g_player1 : *g_player2;
-    outcome.life[side] = f.health;
-    outcome.roundsLeft[side] = f.roundsLeft;
-  }
-  return outcome;
-}
-
-int KnockOutFrame(const std::vector<BattleDigest>& digests) {
-  const auto ko = std::find_if(digests.begin(), digests.end(),
-                               [](const BattleDigest& d) { return d.phase == BATTLE_PHASE_KO; });
-  return ko == digests.end() ? -1 : ko->frameCounter;
-}
 
 struct Case {
   uint8_t humanSide, difficulty;
@@ -84,7 +27,7 @@ struct Case {
 // Two tovans on stage 0, the human on its side against the computer,
 // recorded from a fresh start on `seed` to the end menu, whose third item
 // saves the replay; the file saved.
-Outcome Record(const Case& c, uint32_t seed) {
+MatchOutcome Record(const Case& c, uint32_t seed) {
   DefaultDataGame::FreshStart(seed);
   g_gameMode = MODE_VS_CPU;
   g_humanSide = c.humanSide;
@@ -95,24 +38,19 @@ Outcome Record(const Case& c, uint32_t seed) {
   g_damageScaleIndex[0] = g_damageScaleIndex[1] = 4;
   g_stageId = 0;
   g_replayState = REPLAY_RECORD;
-  Outcome outcome;
+  MatchOutcome outcome;
   if (!g_replayRecorder.Begin() || !DefaultDataGame::SetUpMatch()) return outcome;
-  MatchDriver driver;
-  outcome = Play(driver, [&driver, &c](int frame) { return HumanKeys(driver.scene(), frame, c.humanSide); });
-  if (outcome.code == kToReplaySave && !g_replayRecorder.Save()) outcome.code = 0;
+  const uint8_t human = static_cast<uint8_t>(1 << c.humanSide);
+  outcome = testsupport::PlayMatch(
+      [human](const BattleScene& battle, int frame) { return testsupport::OneRoundThenSave(battle, frame, human); },
+      kMaxFrames);
+  if (outcome.code == testsupport::kToReplaySave && !g_replayRecorder.Save()) outcome.code = 0;
   return outcome;
 }
 
-// The file `path` played back from a fresh start on another seed, as the
-// replay list starts a versus replay; nullopt when the match set-up refuses it.
-std::optional<Outcome> PlayBack(const char* path) {
-  DefaultDataGame::FreshStart(77);
-  g_replayState = REPLAY_PLAYBACK;
-  std::snprintf(g_replayRecorder.fileName, sizeof g_replayRecorder.fileName, "%s", path);
-  g_replayMatchIndex = 1;
-  if (!DefaultDataGame::SetUpMatch()) return std::nullopt;
-  MatchDriver driver;
-  return Play(driver, {});
+// The file `path` played back from a fresh start on another seed.
+std::optional<MatchOutcome> PlayBack(const char* path) {
+  return testsupport::PlayBackReplayFile(path, 77, kMaxFrames);
 }
 
 // Damaged copies of a real recording, each refused before a fighter is made.
@@ -158,33 +96,25 @@ TEST_P(TovanMatchReplay, AVersusComputerMatchPlaysBackFromItsFileFrameByFrame) {
   const Case& c = GetParam();
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
-  const Outcome recorded = Record(c, 2024);
-  ASSERT_EQ(recorded.code, kToReplaySave);
-  const int knockOut = KnockOutFrame(recorded.digests);
+  const MatchOutcome recorded = Record(c, 2024);
+  ASSERT_EQ(recorded.code, testsupport::kToReplaySave);
+  const int knockOut = testsupport::KnockOutFrame(recorded.digests);
   ASSERT_GT(knockOut, 0) << "the match ended in a knock-out";
   const std::vector<uint8_t> file = game.folder.Read("replay\\replay000.rep");
   if (c.humanSide == 0 && c.difficulty == DIFFICULTY_NORMAL) {
-    ASSERT_EQ(Record(c, 2024).code, kToReplaySave);
+    ASSERT_EQ(Record(c, 2024).code, testsupport::kToReplaySave);
     EXPECT_EQ(game.folder.Read("replay\\replay001.rep"), file) << "a second recording, byte for byte";
     ExpectDamagedCopiesRefused(game.folder, file);
   }
 
-  const std::optional<Outcome> played = PlayBack("replay\\replay000.rep");
+  const std::optional<MatchOutcome> played = PlayBack("replay\\replay000.rep");
   ASSERT_TRUE(played.has_value());
   EXPECT_EQ(g_gameMode, MODE_VS_CPU);
   EXPECT_EQ(g_humanSide, c.humanSide);
-  EXPECT_EQ(played->code, 0x2205) << "back to the replay list";
+  EXPECT_EQ(played->code, testsupport::kToReplaySelect) << "back to the replay list";
   // Equal through the knock-out; where the recording went on to the quotes
   // and the end menu, the playback ends.
-  ASSERT_GE(played->digests.size(), 2u);
-  ASSERT_LE(played->digests.size(), recorded.digests.size());
-  const size_t same = played->digests.size() - 2;
-  for (size_t i = 0; i < same; ++i) ASSERT_EQ(played->digests[i], recorded.digests[i]) << "frame " << i + 1;
-  EXPECT_EQ(KnockOutFrame(played->digests), knockOut);
-  EXPECT_EQ(played->winnerSide, recorded.winnerSide);
-  EXPECT_EQ(std::vector(played->life, played->life + 2), std::vector(recorded.life, recorded.life + 2));
-  EXPECT_EQ(std::vector(played->roundsLeft, played->roundsLeft + 2),
-            std::vector(recorded.roundsLeft, recorded.roundsLeft + 2));
+  testsupport::ExpectPlaybackInStep(recorded, *played);
 }
 
 INSTANTIATE_TEST_SUITE_P(HumanSideAndDifficulty, TovanMatchReplay,
