@@ -34,4 +34,11 @@ INSTANTIATE_TEST_SUITE_P(EachDifficulty, NolwenAgainstTovan,
                            return "Difficulty" + std::to_string(info.param);
                          });
 
+// Her story from its first stage to the final ending, against the
+// opponents there are, her third stage's closing giving a life; each stage
+// played back from the saved file.
+TEST(NolwenStoryRun, EveryStageIsWonAndPlaysBackFromItsFile) {
+  testsupport::ExpectStoryRunReplays(kNolwen, FighterNolwen::kStoryOpponents, 3);
+}
+
 }  // namespace
