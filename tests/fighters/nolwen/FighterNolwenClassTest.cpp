@@ -119,4 +119,36 @@ TEST_F(NolwenGuardEffect, OncePerGuardTheEffectOwnsTheLatch) {
   EXPECT_TRUE(Live(899).empty());
 }
 
+// Pattern data without her moves, cards and objects, or with a single frame
+// of each, as a damaged data set gives them: every move either ends or keeps
+// a frame bound, and her objects with it.
+TEST(FighterNolwenClass, MissingActionsOrFramesNeverCrash) {
+  std::vector<PatternFileAction> missing, single;
+  for (PatternFileAction action : NolwenPatternActions()) {
+    if (action.number < 300) missing.push_back(action);
+    if (action.number >= 300) action.frames.resize(1);
+    single.push_back(action);
+  }
+  const int16_t moves[] = {300, 301, 302, 303, 304, 305, 307, 308, 309, 310, 390, 391, 392, 393, 400, 401,
+                           402, 404, 406, 407, 410, 412, 414, 416, 500, 501, 594, 595, 596, 600, 601, 602,
+                           607, 608, 609, 610, 611, 612, 613, 700, 702, 703, 704, 706, 707, 730, 731, 740,
+                           750, 751, 760, 761, 770, 771, 795, 796};
+  for (const auto* table : {&missing, &single}) {
+    for (int16_t move : moves) {
+      SCOPED_TRACE(testing::Message() << (table == &missing ? "missing " : "single frame ") << move);
+      Duel duel(320.0f, false);
+      g_difficulty = DIFFICULTY_EXTREME;
+      ReplacePattern(duel.p1, *table);
+      duel.p1.spirit = 1000;
+      duel.p1.skillGauge = 900.0f;
+      duel.p1.cardTimer = 5000;
+      duel.p1.roundsLeft = 1;
+      duel.p1.y = move == 304 || move == 305 || move == 404 || move == 410 || move == 416 ? 200.0f : 0.0f;
+      duel.p1.SetAction(move);
+      for (int i = 0; i < 300; ++i) duel.Frame();
+      EXPECT_NE(duel.p1.frame, nullptr);
+    }
+  }
+}
+
 }  // namespace
