@@ -32,9 +32,10 @@ constexpr SceneCode kToNameEntry = 0x220A;
 constexpr SceneCode kToTitle = 0x1102;
 
 // While they fight, the fighters of a match keep at most a quarter of their
-// life, and a story opponent one point, so that a jab takes each of its
-// rounds: these runs are about the replays and the stages, and a short
-// fight shows them as well as a long one.
+// life; in a story the player keeps all of hers and the opponent a single
+// point, so that a jab takes each of its rounds whoever it is. These runs
+// are about the replays and the stages, and a short fight shows them as well
+// as a long one.
 constexpr int16_t kMatchLife = Fighter::kFullHealth / 4;
 constexpr int16_t kStoryOpponentLife = 1;
 
@@ -45,6 +46,12 @@ void HoldLife(const BattleScene& battle, Fighter& fighter, int16_t most) {
 void HoldBothLives(const BattleScene& battle) {
   HoldLife(battle, *g_player1, kMatchLife);
   HoldLife(battle, *g_player2, kMatchLife);
+}
+
+void HoldStoryLives(const BattleScene& battle) {
+  if (battle.phase != BATTLE_PHASE_FIGHT) return;
+  g_player1->health = g_player1->recoverableHealth = Fighter::kFullHealth;
+  HoldLife(battle, *g_player2, kStoryOpponentLife);
 }
 
 // A fresh start on `seed` with the simple backgrounds, as the option gives
@@ -93,7 +100,7 @@ bool PastTheKnockOut(const BattleScene& battle) {
 // the fight A in every eighth, walking toward the opponent while it is out
 // of reach and jumping at it while a card holds it up in the air.
 MatchDriver::Keys ReadAndJab(const BattleScene& battle, int frame) {
-  HoldLife(battle, *g_player2, kStoryOpponentLife);
+  HoldStoryLives(battle);
   MatchDriver::Keys keys;
   if (battle.phase == BATTLE_PHASE_STORY_DIALOGUE) {
     if (frame % 2 == 0) keys.push_back(P1_A);
@@ -250,7 +257,7 @@ void ExpectStoryRunReplays(uint8_t character, std::span<const uint8_t> opponents
     EXPECT_EQ(g_selectedCharacter[1], recorded.opponent);
     const MatchOutcome played = PlayMatch(
         [](const BattleScene& battle, int) {
-          HoldLife(battle, *g_player2, kStoryOpponentLife);
+          HoldStoryLives(battle);
           return MatchDriver::Keys{};
         },
         kStoryFrames);

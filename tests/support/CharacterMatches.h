@@ -25,9 +25,9 @@ void ExpectComputerMatchReplays(uint8_t character, uint8_t opponent, uint8_t dif
 // `character`'s story, whose class names `opponents` by stage, played
 // headless from its first stage as one run at normal difficulty, recorded.
 // Each battle stage meets the opponent named, or the nearest the program
-// has; player 1 reads each line with A and wins the fight (the opponent
-// keeps a single point of life while it fights: the run is about the
-// stages, not the fights), with no action running past its frames; stage
+// has; player 1 reads each line with A and wins the fight (while they fight
+// she keeps all her life and the opponent a single point: the run is about
+// the stages, not the fights), with no action running past its frames; stage
 // `extraLifeStage` gives a story life, and the last stage leads to the final
 // ending, which plays to its end, as do the two early endings. The saved
 // file, played back stage by stage on another seed as the replay list
