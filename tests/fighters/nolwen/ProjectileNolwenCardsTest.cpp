@@ -216,13 +216,16 @@ TEST_F(NolwenCardObjects, WaveControllerPlacesTheFountains) {
     const size_t before = Live(902).size();
     Run();
     for (size_t k = before; k < Live(902).size(); ++k) places.push_back(Live(902)[k]->x);
+    // Unseen while it lives.
+    if (Alive(controller)) {
+      EXPECT_EQ(controller->renderBlock.alpha, 0);
+    }
   }
   ASSERT_EQ(places.size(), 5u);
   for (size_t k = 0; k < places.size(); ++k) {
     EXPECT_GE(places[k], 270.0f * static_cast<float>(k));
     EXPECT_LT(places[k], 270.0f * static_cast<float>(k) + 50.0f);
   }
-  EXPECT_EQ(controller->renderBlock.alpha, 0);
 }
 
 // A stone that lands stops dead; one that connects in frame 2 moves on.
