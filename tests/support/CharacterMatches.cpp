@@ -124,18 +124,23 @@ std::vector<FightFrame> FightOf(const std::vector<BattleDigest>& digests) {
   return fight;
 }
 
-// The ending the run reached, read with A in every eighth frame until it
-// leaves; 0 when it did not.
-SceneCode PlayEnding() {
+// The ending the run reached, read with A in every eighth frame: where the
+// scene leaves (0 when it did not) and after how many frames.
+struct EndingPlayed {
+  SceneCode code = 0;
+  int frames = 0;
+};
+
+EndingPlayed PlayEnding() {
   const MatchDriver input;
   EndingScene ending;
-  for (int frame = 0; frame < 5000; ++frame) {
+  for (int frame = 1; frame <= 5000; ++frame) {
     platform::TestReleaseAllKeys();
-    if (frame % 8 == 0) platform::TestSetKey(P1_A, true);
+    if (frame % 8 == 1) platform::TestSetKey(P1_A, true);
     const SceneCode code = ending.Update();
-    if (code != kEndingStays) return code;
+    if (code != kEndingStays) return {code, frame};
   }
-  return 0;
+  return {};
 }
 
 }  // namespace
@@ -240,13 +245,21 @@ void ExpectStoryRunReplays(uint8_t character, std::span<const uint8_t> opponents
     stages.push_back({opponent, FightOf(recorded.digests), g_player1->score});
   }
   ExpectNoActionPastItsFrames();
-  EXPECT_EQ(PlayEnding(), kToStaffRoll) << "the final ending";
+  // Each ending shows its pictures and lines, longer than a picture's fade,
+  // before it leaves.
+  constexpr int kPictureFade = 51;
+  const EndingPlayed last = PlayEnding();
+  EXPECT_EQ(last.code, kToStaffRoll) << "the final ending";
+  EXPECT_GT(last.frames, kPictureFade);
   // The early endings, where a spent continue ends the run after the fifth
-  // or sixth stage.
-  for (int8_t ending : {8, 9}) {
-    g_player1->storyStage = ending;
-    const SceneCode code = PlayEnding();
-    EXPECT_TRUE(code == kToNameEntry || code == kToTitle) << "ending " << int{ending} << " left at " << code;
+  // or sixth stage, come from a closing that left the scene unfinished.
+  for (int8_t stage : {8, 9}) {
+    g_player1->storyStage = stage;
+    g_player1->storySceneDone = 0;
+    const EndingPlayed early = PlayEnding();
+    EXPECT_TRUE(early.code == kToNameEntry || early.code == kToTitle) << "ending " << int{stage} << " left at "
+                                                                       << early.code;
+    EXPECT_GT(early.frames, kPictureFade) << "ending " << int{stage};
   }
   ASSERT_TRUE(g_replayRecorder.Save());
 
