@@ -51,6 +51,7 @@ constexpr BodyRow BodyOf(Body body) {
     case Body::Down: return {STATE_INVULNERABLE | STATE_NO_AIR_RECOVERY, kDownHurt, kDownBody};
     case Body::Rising: return {STATE_INVULNERABLE | STATE_THROW_IMMUNE, kCrouchHurt, kCrouchBody};
     case Body::Vanished: return {STATE_INVULNERABLE, kNoBox, kStandBody};
+    case Body::VanishedAir: return {kAir | STATE_INVULNERABLE, kNoBox, kAirBody};
     case Body::Shot: return {0, kNoBox, kShotBody};
     case Body::Visual: return {0, kNoBox, kNoBox};
   }

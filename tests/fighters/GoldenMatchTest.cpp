@@ -73,6 +73,7 @@ std::vector<uint64_t> Play(const GoldenMatch& match) {
   g_replayState = REPLAY_RECORD;
   std::vector<uint64_t> hashes;
   if (!DefaultDataGame::SetUpMatch()) return hashes;
+  const testsupport::PixelsSkipped noPixels;
   MatchDriver driver;
   driver.Start();
   driver.Run(kFrames);
@@ -309,6 +310,7 @@ Recording Record(const RecordedMatch& match, const testsupport::TempFolder& fold
   g_replayState = REPLAY_RECORD;
   Recording recording;
   if (!g_replayRecorder.Begin() || !DefaultDataGame::SetUpMatch()) return recording;
+  const testsupport::PixelsSkipped noPixels;
   MatchDriver driver;
   Human human(match.plan);
   driver.Start();
@@ -331,6 +333,7 @@ Recording PlayBack(const std::vector<uint8_t>& file, const testsupport::TempFold
   g_replayMatchIndex = 1;
   Recording playback;
   if (!DefaultDataGame::SetUpMatch()) return playback;
+  const testsupport::PixelsSkipped noPixels;
   MatchDriver driver;
   driver.Start();
   playback.code = driver.Run(kRecordedFrames);

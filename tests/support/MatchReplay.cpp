@@ -15,6 +15,7 @@ namespace testsupport {
 
 MatchOutcome PlayMatch(const SceneScript& script, int maxFrames, const MatchDriver::Condition& until) {
   const HalfFrameRate halfRate;
+  const PixelsSkipped noPixels;
   MatchDriver driver;
   driver.Start();
   MatchOutcome outcome;
