@@ -35,8 +35,8 @@ INSTANTIATE_TEST_SUITE_P(EachDifficulty, NolwenAgainstTovan,
                          });
 
 // Her story from its first stage to the final ending, against the
-// opponents there are, her third stage's closing giving a life; each stage
-// played back from the saved file.
+// opponents there are, her third stage's closing giving a life; the saved
+// file played back stage after stage, as the replay list plays it.
 TEST(NolwenStoryRun, EveryStageIsWonAndPlaysBackFromItsFile) {
   testsupport::ExpectStoryRunReplays(kNolwen, FighterNolwen::kStoryOpponents, 3);
 }
