@@ -141,8 +141,9 @@ bool SetUpSavedStoryReplay() {
   return DefaultDataGame::SetUpMatch();
 }
 
-// The ending player 1's run has reached, read with A in every eighth frame:
-// where the scene leaves (0 when it did not) and after how many frames.
+// The ending player 1's run has reached, read with A in every eighth frame
+// and drawn without pixels: where the scene leaves (0 when it did not) and
+// after how many frames.
 struct EndingPlayed {
   SceneCode code = 0;
   int frames = 0;
@@ -150,6 +151,7 @@ struct EndingPlayed {
 
 EndingPlayed PlayEnding() {
   const MatchDriver input;
+  const PixelsSkipped noPixels;
   EndingScene ending;
   for (int frame = 1; frame <= 5000; ++frame) {
     platform::TestReleaseAllKeys();
