@@ -1,6 +1,7 @@
 #include "battle/fighter/Fighter.h"
 #include "battle/fighter/FighterFactory.h"
 #include "engine/GameState.h"
+#include "fighters/berrit/FighterBerrit.h"
 #include "fighters/dranet/FighterDranet.h"
 #include "fighters/nolwen/FighterNolwen.h"
 #include "fighters/pelka/FighterPelka.h"
@@ -22,7 +23,7 @@ constexpr MakeFighter kFighterClasses[kCharacterCount] = {
     Make<FighterDranet>,
     nullptr,
     nullptr,
-    nullptr,
+    Make<FighterBerrit>,
     nullptr,
     Make<FighterNolwen>,
 };

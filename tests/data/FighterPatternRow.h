@@ -28,4 +28,5 @@ struct FighterPatternRow {
 extern const FighterPatternRow kTovanPatternRow;
 extern const FighterPatternRow kPelkaPatternRow;
 extern const FighterPatternRow kDranetPatternRow;
+extern const FighterPatternRow kBerritPatternRow;
 extern const FighterPatternRow kNolwenPatternRow;

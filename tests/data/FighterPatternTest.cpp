@@ -22,6 +22,7 @@ constexpr const FighterPatternRow* kRows[] = {
     &kTovanPatternRow,
     &kPelkaPatternRow,
     &kDranetPatternRow,
+    &kBerritPatternRow,
     &kNolwenPatternRow,
 };
 

@@ -9,6 +9,7 @@ std::span<const BuiltCharacter> BuiltCharacters() {
       {0, {.dataKey = "tovan", .fileKey = "00", .imageCount = 647}, 1, {100, 0, 1, 2}},
       {1, {.dataKey = "pelka", .fileKey = "01", .imageCount = 665}, 3, {100, 0, 1, 2}},
       {2, {.dataKey = "dranet", .fileKey = "02", .imageCount = 637}, 0, {100, 0, 1, 2}},
+      {5, {.dataKey = "berrit", .fileKey = "05", .imageCount = 751}, 0, {100, 0, 1, 2}},
       // Her first opponent already stands: one block before the fight.
       {7, {.dataKey = "nolwen", .fileKey = "07", .imageCount = 540}, 5, {100, 0, 1}},
   };

@@ -47,6 +47,27 @@ int KnockOutFrame(const std::vector<BattleDigest>& digests);
 // menu), with the same knock-out, winner, life and rounds left.
 void ExpectPlaybackInStep(const MatchOutcome& recorded, const MatchOutcome& played);
 
+// A match of `player1` against `player2` from a fresh start on `seed`, in
+// `mode` at `difficulty` (and on the stage of that number), both sides
+// dealing double damage for a shorter run.
+void SetUpMatchGame(uint8_t mode, uint8_t player1, uint8_t player2, uint8_t difficulty, uint32_t seed);
+
+// Every action the match ran kept within its frames.
+void ExpectNoMissingFrames();
+
+// Two fighters of `character` in `mode` (the human sides `humans`, bit n
+// for side n) from `seed`, one round a side: recorded to the end menu, where
+// the first human saves the replay; the file played back from a fresh start
+// on another seed keeps in step through the knock-out.
+void ExpectVersusMatchPlaysBackFromItsFile(uint8_t mode, uint8_t character, uint8_t humans, uint32_t seed);
+
+// A computer `player1` against a computer `player2` from `seed` in the
+// attract demo's match of one round a side (F3 as the fight begins) with a
+// quarter of the life each: it plays to its knock-out with no action running
+// past its frames, and the streams it recorded, played back on another seed,
+// end it with the same life, rounds left and score.
+void ExpectComputerMatchAndItsReplay(uint8_t player1, uint8_t player2, uint8_t difficulty, uint32_t seed);
+
 // Human sides (bit n: side n) in a match of one round a side that ends by
 // saving its replay: F3 as the fight begins takes a round off both sides,
 // then each fights clumsily (a second one out of step with the first); the

@@ -4,28 +4,39 @@
 #include <string>
 
 #include "engine/GameState.h"
-#include "fighters/dranet/FighterDranet.h"
-#include "fighters/tovan/FighterTovan.h"
-#include "support/CharacterMatches.h"
+#include "support/DefaultDataGame.h"
+#include "support/MatchReplay.h"
 
 // Whole matches of dranet on the default data set, recorded and played back.
 namespace {
 
-constexpr uint8_t kDranet = FighterDranet::kCharacterId;
+using testsupport::DefaultDataGame;
 
-// Two players, both dranet, fight a round each, save the replay and play it
-// back from its file on another seed, in step through the knock-out.
+constexpr uint8_t kDranet = 2, kTovan = 0;
+
+// Two players, both dranet, each fighting clumsily out of step with the
+// other in a match of one round a side; the first saves the replay from the
+// end menu. The file played back from a fresh start on another seed keeps
+// in step through the knock-out.
 TEST(DranetMatch, AVersusMatchOfTwoDranetsPlaysBackFromItsFile) {
-  testsupport::ExpectVersusReplayOfTwo(kDranet, 2026);
+  DefaultDataGame game;
+  ASSERT_TRUE(game.ready());
+  testsupport::ExpectVersusMatchPlaysBackFromItsFile(MODE_VS_PLAYER, kDranet, 3, 2026);
 }
 
 // A computer dranet against a computer tovan, one difficulty a case (so
-// that the cases run side by side), plays to its end and its replay ends it
-// the same.
+// that the cases run side by side), in the attract demo's match of one
+// round a side (F3 as the fight begins) with a quarter of the life each:
+// it plays to its knock-out with no action running past its frames, and
+// the streams it recorded, played back on another seed, end it with the
+// same life, rounds left and score.
 class DranetAgainstTovan : public testing::TestWithParam<uint8_t> {};
 
 TEST_P(DranetAgainstTovan, PlaysToItsEndAndItsReplayEndsTheSame) {
-  testsupport::ExpectComputerMatchReplays(kDranet, FighterTovan::kCharacterId, GetParam(), 900 + GetParam());
+  const uint8_t difficulty = GetParam();
+  DefaultDataGame game;
+  ASSERT_TRUE(game.ready());
+  testsupport::ExpectComputerMatchAndItsReplay(kDranet, kTovan, difficulty, 900 + difficulty);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDifficulty, DranetAgainstTovan,

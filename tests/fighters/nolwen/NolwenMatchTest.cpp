@@ -6,17 +6,24 @@
 #include "engine/GameState.h"
 #include "fighters/nolwen/FighterNolwen.h"
 #include "fighters/tovan/FighterTovan.h"
-#include "support/CharacterMatches.h"
+#include "support/DefaultDataGame.h"
+#include "support/MatchReplay.h"
+#include "support/StoryRun.h"
 
-// Whole matches of nolwen on the default data set, recorded and played back.
+// Whole matches and story runs of nolwen on the default data set, recorded
+// and played back.
 namespace {
+
+using testsupport::DefaultDataGame;
 
 constexpr uint8_t kNolwen = FighterNolwen::kCharacterId;
 
 // Two players, both nolwen, fight a round each, save the replay and play it
 // back from its file on another seed, in step through the knock-out.
 TEST(NolwenMatch, AVersusMatchOfTwoNolwensPlaysBackFromItsFile) {
-  testsupport::ExpectVersusReplayOfTwo(kNolwen, 2026);
+  DefaultDataGame game;
+  ASSERT_TRUE(game.ready());
+  testsupport::ExpectVersusMatchPlaysBackFromItsFile(MODE_VS_PLAYER, kNolwen, 3, 2026);
 }
 
 // A computer nolwen against a computer tovan, one difficulty a case, plays
@@ -24,7 +31,9 @@ TEST(NolwenMatch, AVersusMatchOfTwoNolwensPlaysBackFromItsFile) {
 class NolwenAgainstTovan : public testing::TestWithParam<uint8_t> {};
 
 TEST_P(NolwenAgainstTovan, PlaysToItsEndAndItsReplayEndsTheSame) {
-  testsupport::ExpectComputerMatchReplays(kNolwen, FighterTovan::kCharacterId, GetParam(), 900 + GetParam());
+  DefaultDataGame game;
+  ASSERT_TRUE(game.ready());
+  testsupport::ExpectComputerMatchAndItsReplay(kNolwen, FighterTovan::kCharacterId, GetParam(), 900 + GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDifficulty, NolwenAgainstTovan,
@@ -34,11 +43,18 @@ INSTANTIATE_TEST_SUITE_P(EachDifficulty, NolwenAgainstTovan,
                            return "Difficulty" + std::to_string(info.param);
                          });
 
-// Her story from its first stage to the final ending, against the
-// opponents there are, her third stage's closing giving a life; the saved
-// file played back stage after stage, as the replay list plays it.
-TEST(NolwenStoryRun, EveryStageIsWonAndPlaysBackFromItsFile) {
-  testsupport::ExpectStoryRunReplays(kNolwen, FighterNolwen::kStoryOpponents, 3);
+// Her story where it asks most of the data: the sixth stage, its opponent
+// lying until the white flash, won and played back, and its short ending.
+TEST(NolwenStoryRun, TheSixthStageIsWonAndPlaysBackFromItsFile) {
+  testsupport::ExpectSixthStageWonAndPlayedBack(kNolwen, FighterNolwen::kStoryOpponents[5]);
+}
+
+// Her orb count goes with her from stage to stage (her round reset keeps
+// it), so her whole run is played back as the replay list plays a whole
+// replay: from the first stage to the final ending, against the opponents
+// there are, her third stage's closing giving a life.
+TEST(NolwenStoryRun, HerWholeRunPlaysBackStageAfterStage) {
+  testsupport::ExpectWholeRunPlayedBack(kNolwen, FighterNolwen::kStoryOpponents, 3);
 }
 
 }  // namespace
