@@ -6,6 +6,7 @@
 #include "fighters/dranet/FighterDranet.h"
 #include "fighters/gaddo/FighterGaddo.h"
 #include "fighters/lotrin/FighterLotrin.h"
+#include "fighters/nolwen/FighterNolwen.h"
 #include "fighters/pelka/FighterPelka.h"
 #include "fighters/quilla/FighterQuilla.h"
 #include "fighters/tovan/FighterTovan.h"
@@ -28,7 +29,7 @@ constexpr MakeFighter kFighterClasses[kCharacterCount] = {
     Make<FighterQuilla>,
     Make<FighterBerrit>,
     Make<FighterCaspen>,
-    nullptr,
+    Make<FighterNolwen>,
     nullptr,
     Make<FighterGaddo>,
     Make<FighterLotrin>,

@@ -6,6 +6,7 @@
 #include "data/fighters/dranet/DranetPattern.h"
 #include "data/fighters/gaddo/GaddoPattern.h"
 #include "data/fighters/lotrin/LotrinPattern.h"
+#include "data/fighters/nolwen/NolwenPattern.h"
 #include "data/fighters/pelka/PelkaPattern.h"
 #include "data/fighters/quilla/QuillaPattern.h"
 #include "data/fighters/tovan/TovanPattern.h"
@@ -14,6 +15,7 @@
 #include "fighters/dranet/FighterDranet.h"
 #include "fighters/gaddo/FighterGaddo.h"
 #include "fighters/lotrin/FighterLotrin.h"
+#include "fighters/nolwen/FighterNolwen.h"
 #include "fighters/pelka/FighterPelka.h"
 #include "fighters/quilla/FighterQuilla.h"
 #include "fighters/tovan/FighterTovan.h"
@@ -97,6 +99,17 @@ constexpr PlaceholderFighter kFighters[] = {
      .storyOpponents = &FighterLotrin::kStoryOpponents,
      .storyBlocks = {{{0, 1, -1, 2}, {3, 4, -1, 5}, {6, 7, -1, 8}, {9, 10, 11, 12}, {13, 14, -1, 15},
                       {16, 17, -1, 18}, {19, -1, -1, -1}}}},
+    // Her moves play sounds up to 14. Only stage 6 talks before its fight
+    // in two places, around the change of ground; the others talk once, the
+    // opponent already standing or just landed; stage 7 talks once under the
+    // camera. Her records name her story's cards.
+    {.character = 7,
+     .rows = &kNolwenRows,
+     .sounds = 15,
+     .storyOpponents = &FighterNolwen::kStoryOpponents,
+     .storyBlocks = {{{-1, 0, -1, 1}, {-1, 2, -1, 3}, {-1, 4, -1, 5}, {-1, 6, -1, 7}, {-1, 8, -1, 9},
+                      {10, -1, 11, 12}, {13, -1, -1, -1}}},
+     .storyCardList = true},
 };
 
 }  // namespace

@@ -33,3 +33,4 @@ extern const FighterPatternRow kBerritPatternRow;
 extern const FighterPatternRow kCaspenPatternRow;
 extern const FighterPatternRow kGaddoPatternRow;
 extern const FighterPatternRow kLotrinPatternRow;
+extern const FighterPatternRow kNolwenPatternRow;

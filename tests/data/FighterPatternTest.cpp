@@ -28,6 +28,7 @@ constexpr const FighterPatternRow* kRows[] = {
     &kCaspenPatternRow,
     &kGaddoPatternRow,
     &kLotrinPatternRow,
+    &kNolwenPatternRow,
 };
 
 // Flights every fighter plays the same way: the jumps, and the bounce after

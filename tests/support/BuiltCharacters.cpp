@@ -17,6 +17,8 @@ std::span<const BuiltCharacter> BuiltCharacters() {
       // fight.
       {9, {.dataKey = "gaddo", .fileKey = "09", .imageCount = 678}, 2, {100, 0, 1}},
       {10, {.dataKey = "lotrin", .fileKey = "10", .imageCount = 612}, 1, {100, 0, 1, 2}},
+      // Her first opponent already stands: one block before the fight.
+      {7, {.dataKey = "nolwen", .fileKey = "07", .imageCount = 540}, 5, {100, 0, 1}},
   };
   return kCharacters;
 }

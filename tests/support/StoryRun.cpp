@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "battle/fighter/Fighter.h"
@@ -33,6 +34,10 @@ void CapOpponentLife(const BattleScene& battle) {
   if (battle.phase == BATTLE_PHASE_FIGHT && g_player2->health > kOpponentLifeCap) g_player2->health = kOpponentLifeCap;
 }
 
+// A pressed in every other frame through the scenes and in every sixth in
+// the fight, where the player walks toward the opponent while it is out of
+// reach and jumps at it while a card holds it up in the air (some story
+// cards float until they are struck).
 MatchDriver::Keys ReadAndJab(const BattleScene& battle, int frame, const SceneScript& more) {
   CapOpponentLife(battle);
   MatchDriver::Keys keys;
@@ -43,6 +48,7 @@ MatchDriver::Keys ReadAndJab(const BattleScene& battle, int frame, const SceneSc
   if (frame % 6 == 0) keys.push_back(P1_A);
   const float apart = g_player2->x - g_player1->x;
   if (apart > 140.0f || apart < -140.0f) keys.push_back(apart > 0.0f ? P1_RIGHT : P1_LEFT);
+  if (g_player2->action >= 700 && g_player2->y > 60.0f && g_player1->y == 0.0f) keys.push_back(P1_UP);
   if (more) {
     const MatchDriver::Keys extra = more(battle, frame);
     keys.insert(keys.end(), extra.begin(), extra.end());
@@ -50,9 +56,8 @@ MatchDriver::Keys ReadAndJab(const BattleScene& battle, int frame, const SceneSc
   return keys;
 }
 
-}  // namespace
-
-bool BeginStoryRun(uint8_t character, int stage) {
+// The run of `character` started at `stage` from a fresh start, recording.
+bool StartRun(uint8_t character, int stage) {
   DefaultDataGame::FreshStart(1000 + static_cast<uint32_t>(stage));
   g_gameMode = MODE_STORY;
   g_humanSide = 0;
@@ -60,8 +65,40 @@ bool BeginStoryRun(uint8_t character, int stage) {
   g_selectedCharacter[0] = character;
   g_storyStartStage = static_cast<uint8_t>(stage == 1 ? 0 : stage);
   g_replayState = REPLAY_RECORD;
-  return g_replayRecorder.Begin() && DefaultDataGame::SetUpMatch();
+  return g_replayRecorder.Begin();
 }
+
+// The stage's opponent: `named`, or the nearest one the program has.
+void ExpectStageOpponent(int named) {
+  const int opponent = g_selectedCharacter[1];
+  EXPECT_TRUE(IsFighterBuilt(opponent));
+  EXPECT_EQ(g_player1->storyOpponent, opponent);
+  if (IsFighterBuilt(named)) {
+    EXPECT_EQ(opponent, named);
+  }
+}
+
+// The saved replay from a fresh start on another seed, as the replay list
+// starts it at its first stage.
+void StartPlayback() {
+  DefaultDataGame::FreshStart(77);
+  g_replayState = REPLAY_PLAYBACK;
+  std::snprintf(g_replayRecorder.fileName, sizeof g_replayRecorder.fileName, "%s", "replay\\replay000.rep");
+  g_replayMatchIndex = 1;
+}
+
+MatchOutcome PlayBack() {
+  return PlayMatch(
+      [](const BattleScene& battle, int) {
+        CapOpponentLife(battle);
+        return MatchDriver::Keys{};
+      },
+      kMaxFrames);
+}
+
+}  // namespace
+
+bool BeginStoryRun(uint8_t character, int stage) { return StartRun(character, stage) && DefaultDataGame::SetUpMatch(); }
 
 MatchOutcome WinStoryStage(const SceneScript& more) {
   return PlayMatch([&](const BattleScene& battle, int frame) { return ReadAndJab(battle, frame, more); }, kMaxFrames);
@@ -81,18 +118,10 @@ SceneCode PlayEnding() {
 
 void ExpectStoryStagePlaysBackFromItsFile(const MatchOutcome& recorded, int opponent, int32_t score) {
   ASSERT_TRUE(g_replayRecorder.Save());
-  DefaultDataGame::FreshStart(77);
-  g_replayState = REPLAY_PLAYBACK;
-  std::snprintf(g_replayRecorder.fileName, sizeof g_replayRecorder.fileName, "%s", "replay\\replay000.rep");
-  g_replayMatchIndex = 1;
+  StartPlayback();
   ASSERT_TRUE(DefaultDataGame::SetUpMatch());
   EXPECT_EQ(g_selectedCharacter[1], opponent);
-  const MatchOutcome played = PlayMatch(
-      [](const BattleScene& battle, int) {
-        CapOpponentLife(battle);
-        return MatchDriver::Keys{};
-      },
-      kMaxFrames);
+  const MatchOutcome played = PlayBack();
   EXPECT_EQ(played.code, kToStageResult);
   EXPECT_EQ(FightFrames(played.digests), FightFrames(recorded.digests));
   EXPECT_EQ(g_player1->score, score);
@@ -115,11 +144,7 @@ void ExpectStoryStageWonAndPlayedBack(uint8_t character, int stage, int named, c
   ASSERT_TRUE(game.ready());
   ASSERT_TRUE(BeginStoryRun(character, stage));
   const int opponent = g_selectedCharacter[1];
-  EXPECT_TRUE(IsFighterBuilt(opponent));
-  EXPECT_EQ(g_player1->storyOpponent, opponent);
-  if (IsFighterBuilt(named)) {
-    EXPECT_EQ(opponent, named);
-  }
+  ExpectStageOpponent(named);
   if (atOpening) atOpening();
   const MatchOutcome recorded = WinStoryStage();
   ASSERT_EQ(recorded.code, kToStageResult) << "on to the stage result";
@@ -147,6 +172,49 @@ void ExpectFinalEndingLeadsToTheStaffRoll(uint8_t character) {
   ASSERT_TRUE(BeginStoryRun(character, 7));
   g_player1->storyStage = 10;
   EXPECT_EQ(PlayEnding(), kToStaffRoll);
+}
+
+void ExpectWholeRunPlayedBack(uint8_t character, std::span<const uint8_t> opponents, int extraLifeStage) {
+  DefaultDataGame game;
+  ASSERT_TRUE(game.ready());
+  ASSERT_TRUE(StartRun(character, 1));
+  struct Stage {
+    int opponent;
+    std::vector<BattleDigest> fight;
+    int32_t score;
+  };
+  std::vector<Stage> stages;
+  // Each stage set up as the loading scene does after the last one's
+  // result, on the same player 1.
+  for (int stage = 1; stage <= 7; ++stage) {
+    SCOPED_TRACE(testing::Message() << "stage " << stage);
+    ASSERT_TRUE(DefaultDataGame::SetUpMatch());
+    ASSERT_EQ(g_storyStage, stage);
+    ExpectStageOpponent(opponents[static_cast<size_t>(stage - 1)]);
+    const int8_t lives = g_storyLives;
+    const MatchOutcome recorded = WinStoryStage();
+    ASSERT_EQ(recorded.code, kToStageResult);
+    EXPECT_EQ(g_player2->roundsLeft, 0);
+    EXPECT_EQ(g_storyLives, stage == extraLifeStage ? lives + 1 : lives);
+    ASSERT_EQ(g_player1->storyStage, stage == 7 ? 10 : stage + 1);
+    EXPECT_GT(g_player1->score, stages.empty() ? 0 : stages.back().score);
+    stages.push_back({g_selectedCharacter[1], FightFrames(recorded.digests), g_player1->score});
+  }
+  ExpectNoMissingFrames();
+  EXPECT_EQ(PlayEnding(), kToStaffRoll);
+  ASSERT_TRUE(g_replayRecorder.Save());
+
+  StartPlayback();
+  for (size_t stage = 1; stage <= stages.size(); ++stage) {
+    SCOPED_TRACE(testing::Message() << "played back stage " << stage);
+    ASSERT_TRUE(DefaultDataGame::SetUpMatch());
+    const Stage& recorded = stages[stage - 1];
+    EXPECT_EQ(g_selectedCharacter[1], recorded.opponent);
+    const MatchOutcome played = PlayBack();
+    EXPECT_EQ(played.code, kToStageResult);
+    EXPECT_EQ(FightFrames(played.digests), recorded.fight);
+    EXPECT_EQ(g_player1->score, recorded.score);
+  }
 }
 
 }  // namespace testsupport

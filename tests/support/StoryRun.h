@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "battle/scene/BattleDigest.h"
@@ -67,5 +68,14 @@ void ExpectStoryStagePlaysBackFromItsFile(const MatchOutcome& recorded, int oppo
 // The fight of a story stage frame by frame outside its dialogue, which a
 // playback reads at skipping pace: the hash and the clock left out.
 std::vector<BattleDigest> FightFrames(const std::vector<BattleDigest>& digests);
+
+// For a class that carries state of its own from stage to stage: its whole
+// run from the first stage, each stage won against the opponent `opponents`
+// names (or the nearest one in the program), stage `extraLifeStage` giving
+// a story life, on to the final ending and the staff roll; the saved file
+// played back as the replay list plays a whole replay, stage after stage on
+// the same player 1, fights each stage the same and ends it with the same
+// score.
+void ExpectWholeRunPlayedBack(uint8_t character, std::span<const uint8_t> opponents, int extraLifeStage);
 
 }  // namespace testsupport
