@@ -1,5 +1,7 @@
 #include "battle/fighter/Fighter.h"
 
+#include "battle/fighter/FighterFiles.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -10,17 +12,6 @@
 #include "engine/Log.h"
 
 namespace {
-
-// Characters whose files are in the second data archive, by file.
-constexpr std::string_view kSoundsInDatab[] = {"lotrin"};
-constexpr std::string_view kPicturesInDatab[] = {"voska", "lotrin"};
-constexpr std::string_view kPortraitsInDatab[] = {"quilla", "nolwen", "caspen", "fennar", "berrit", "lotrin"};
-
-template <size_t N>
-const char* MountFor(const char* dataKey, const std::string_view (&keysInDatab)[N]) {
-  return std::find(std::begin(keysInDatab), std::end(keysInDatab), dataKey) != std::end(keysInDatab) ? "datab"
-                                                                                                       : "data";
-}
 
 void CopyKey(char (&to)[260], const char* from) {
   std::snprintf(to, sizeof to, "%s", from ? from : "");
@@ -54,7 +45,7 @@ void Fighter::LoadData() {
   char path[600];
   WriteLog("\tLoadSE...\r\n");
   std::snprintf(path, sizeof path, "wave\\se%s.dat", fileKey);
-  sounds.Load(path, MountFor(dataKey, kSoundsInDatab));
+  sounds.Load(path, FighterFileMount(dataKey, FighterFile::Sounds));
 
   WriteLog("\tLoadPattern...\r\n");
   LoadPattern();
@@ -66,10 +57,10 @@ void Fighter::LoadData() {
   portraits = std::make_unique<ImageSet>();
   mainImages_->Create(imageCount);
   std::snprintf(path, sizeof path, "data\\character\\%s.dat", fileKey);
-  mainImages_->LoadWithPalette(path, palette + 1, MountFor(dataKey, kPicturesInDatab));
+  mainImages_->LoadWithPalette(path, palette + 1, FighterFileMount(dataKey, FighterFile::Pictures));
   portraits->Create(portraitCount);
   std::snprintf(path, sizeof path, "data\\character\\%s2.dat", fileKey);
-  portraits->Load(path, MountFor(dataKey, kPortraitsInDatab));
+  portraits->Load(path, FighterFileMount(dataKey, FighterFile::Portraits));
 
   // A loose script is read first; where the archive defines a block too, its
   // version is the one reached.

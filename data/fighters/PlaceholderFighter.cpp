@@ -5,7 +5,9 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "battle/fighter/FighterFiles.h"
 #include "data/PlaceholderSound.h"
 #include "data/fighters/PlaceholderFigure.h"
 #include "engine/GameState.h"
@@ -212,9 +214,16 @@ void AddPlaceholderFighterEntries(DefaultDataSet& set, const PlaceholderFighter&
   std::snprintf(number, sizeof number, "%02d", fighter.character);
   const uint32_t colour = PlaceholderColour(fighter.character);
   const std::string folder = "data\\character\\" + key + "\\";
-  set.data.push_back({std::string("data\\character\\") + number + ".dat", MainPictures(*fighter.rows, name, colour)});
-  set.data.push_back({std::string("data\\character\\") + number + "2.dat", PlaceholderPortraits(name.c_str(), colour)});
-  set.data.push_back({std::string("wave\\se") + number + ".dat", PlaceholderFighterSounds(fighter.sounds)});
+  // Each file in the archive its class reads it from.
+  const auto archive = [&](FighterFile file) -> std::vector<ArchiveSource>& {
+    return std::string_view(FighterFileMount(key.c_str(), file)) == "datab" ? set.datab : set.data;
+  };
+  archive(FighterFile::Pictures)
+      .push_back({std::string("data\\character\\") + number + ".dat", MainPictures(*fighter.rows, name, colour)});
+  archive(FighterFile::Portraits)
+      .push_back({std::string("data\\character\\") + number + "2.dat", PlaceholderPortraits(name.c_str(), colour)});
+  archive(FighterFile::Sounds)
+      .push_back({std::string("wave\\se") + number + ".dat", PlaceholderFighterSounds(fighter.sounds)});
   for (int stage = 1; stage <= 10; ++stage)
     set.data.push_back(
         {folder + "stage" + std::to_string(stage) + ".dat", PlaceholderStoryStagePictures(name.c_str(), colour, stage)});
