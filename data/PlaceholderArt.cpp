@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -35,6 +36,7 @@ constexpr Glyph kGlyphs[] = {
     {'-', {0x00, 0x00, 0x00, 0x1F, 0x00, 0x00, 0x00}}, {'.', {0x00, 0x00, 0x00, 0x00, 0x00, 0x0C, 0x0C}},
     {'!', {0x04, 0x04, 0x04, 0x04, 0x04, 0x00, 0x04}}, {'?', {0x0E, 0x11, 0x01, 0x02, 0x04, 0x00, 0x04}},
     {':', {0x00, 0x0C, 0x0C, 0x00, 0x0C, 0x0C, 0x00}}, {'/', {0x01, 0x02, 0x02, 0x04, 0x08, 0x08, 0x10}},
+    {'>', {0x10, 0x08, 0x04, 0x02, 0x04, 0x08, 0x10}},
 };
 constexpr int kGlyphWidth = 5;
 constexpr int kGlyphAdvance = 6;  // a column of space after each character
@@ -44,6 +46,11 @@ const Glyph* FindGlyph(char c) {
   for (const Glyph& glyph : kGlyphs)
     if (glyph.character == upper) return &glyph;
   return nullptr;
+}
+
+std::string& MissingGlyphRecord() {
+  static std::string missing;
+  return missing;
 }
 
 uint32_t InDepth(uint32_t colour, uint8_t depth) {
@@ -173,14 +180,24 @@ void Canvas::Bands(int x, int y, int width, int height, int count, uint32_t top,
 
 void Canvas::Text(int x, int y, std::string_view text, int scale, uint32_t colour) {
   for (char c : text) {
-    if (const Glyph* glyph = FindGlyph(c))
+    if (const Glyph* glyph = FindGlyph(c)) {
       for (int row = 0; row < 7; ++row)
         for (int column = 0; column < kGlyphWidth; ++column)
           if (glyph->rows[row] >> (kGlyphWidth - 1 - column) & 1)
             Fill(x + column * scale, y + row * scale, scale, scale, colour);
+    } else if (c != ' ' && MissingGlyphRecord().find(c) == std::string::npos) {
+      MissingGlyphRecord() += c;
+    }
     x += kGlyphAdvance * scale;
   }
 }
+
+const uint8_t* GlyphRows(char c) {
+  const Glyph* glyph = FindGlyph(c);
+  return glyph ? glyph->rows : nullptr;
+}
+
+std::string_view MissingGlyphs() { return MissingGlyphRecord(); }
 
 void Canvas::TextCentred(int centreX, int y, std::string_view text, int scale, uint32_t colour) {
   Text(centreX - TextWidth(text, scale) / 2, y, text, scale, colour);

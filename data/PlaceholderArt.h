@@ -47,7 +47,7 @@ class Canvas {
   void Stroke(int x0, int y0, int x1, int y1, int radius, uint32_t colour);
   // Capital letters, digits and a few signs in a blocky 5 by 7 face, each dot
   // `scale` pixels square; small letters are drawn as capitals, other
-  // characters as spaces.
+  // characters as spaces (and noted, see MissingGlyphs).
   void Text(int x, int y, std::string_view text, int scale, uint32_t colour);
   // The same, centred on a column.
   void TextCentred(int centreX, int y, std::string_view text, int scale, uint32_t colour);
@@ -79,6 +79,15 @@ class Canvas {
   uint8_t AlphaAt(int x, int y) const;
   ImagePicture picture_;
 };
+
+// The dots of a character of the text face, one row of five a byte, top row
+// first; null for a character the face lacks.
+const uint8_t* GlyphRows(char c);
+
+// Every character but the space that Text was asked for and the face lacks,
+// each once, in the order first met: a label drawn with one would silently
+// lose it, so the data set's test expects none.
+std::string_view MissingGlyphs();
 
 // An image-set file of pictures without palettes.
 std::vector<uint8_t> PlaceholderImageSet(std::vector<Canvas> pictures);

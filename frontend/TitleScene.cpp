@@ -1,5 +1,6 @@
 #include "frontend/TitleScene.h"
 
+#include "battle/fighter/FighterFactory.h"
 #include "battle/replay/ReplayRecorder.h"
 #include "engine/GameState.h"
 #include "engine/GameWindow.h"
@@ -40,6 +41,33 @@ constexpr int ITEM_REPLAYS = 5;
 
 // The demo plays the six first characters on the stages every record opens.
 constexpr int kDemoCharacters = 6;
+
+bool AnyDemoCharacterBuilt() {
+  for (int c = 0; c < kDemoCharacters; ++c)
+    if (IsFighterBuilt(c)) return true;
+  return false;
+}
+
+// A character whose class the program lacks would only be refused by the
+// loading scene, so it is drawn again; with every class built the first draw
+// stands.
+uint8_t DrawDemoCharacter() {
+  int character = 0;
+  do {
+    character = Rand() % kDemoCharacters;
+  } while (!IsFighterBuilt(character));
+  return static_cast<uint8_t>(character);
+}
+
+// The next built character after `character`, round the six; itself when it
+// is the only one.
+uint8_t NextDemoCharacter(uint8_t character) {
+  for (int step = 1; step < kDemoCharacters; ++step) {
+    const int next = (character + step) % kDemoCharacters;
+    if (IsFighterBuilt(next)) return static_cast<uint8_t>(next);
+  }
+  return character;
+}
 
 SceneCode QuitGame() {
   DestroyGameWindow(g_mainWindow);
@@ -88,19 +116,20 @@ SceneCode TitleScene::Cancel() {
 }
 
 SceneCode TitleScene::IdleTimeout() {
-  if (g_demoToggle != 0) {
+  // Without a character to show, the logo comes in the demo's place.
+  if (g_demoToggle != 0 || !AnyDemoCharacterBuilt()) {
     g_demoToggle = 0;
     FadeBgm(-10000, -35, true, false);
     return kToLogo;
   }
   for (int side = 0; side < 2; ++side) {
-    g_selectedCharacter[side] = static_cast<uint8_t>(Rand() % kDemoCharacters);
+    g_selectedCharacter[side] = DrawDemoCharacter();
     g_palette[side] = 0;
     g_selectChoice1[side] = static_cast<uint8_t>(Rand() % 3);
     g_selectChoice2[side] = static_cast<uint8_t>(Rand() % 3);
   }
   if (g_selectedCharacter[0] == g_selectedCharacter[1])
-    g_selectedCharacter[1] = static_cast<uint8_t>((g_selectedCharacter[1] + 1) % kDemoCharacters);
+    g_selectedCharacter[1] = NextDemoCharacter(g_selectedCharacter[1]);
   const int column = Rand() % 6;
   const int page = Rand() % 2;
   g_stageId = static_cast<uint8_t>(column + page * 10);

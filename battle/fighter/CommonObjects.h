@@ -16,10 +16,14 @@ enum : int16_t {
 // small ones (classes differ, and one class has both).
 enum class SparkOrder : uint8_t { LargeFirst, LargeLast };
 
-// Releases `count` sparks of `owner` at (x, y), facing +1 on layer 1, and,
-// when more than 25 of its sparks have reached the opponent since the last
-// one, a large spark (the count starts again).
-void ReleaseSparks(Fighter& owner, float x, float y, int count, SparkOrder order);
+// A large spark of `owner` at (x, y), facing +1 on layer 1, when more than 25
+// of its sparks have reached the opponent since the last one (the count
+// starts again).
+void ReleaseLargeSpark(Fighter& owner, float x, float y);
+// Releases `count` sparks of `owner` at (x, y + smallDy), facing +1 on layer
+// 1, and, when more than 25 of its sparks have reached the opponent since the
+// last one, a large spark at (x, y) (the count starts again).
+void ReleaseSparks(Fighter& owner, float x, float y, int count, SparkOrder order, float smallDy = 0.0f);
 
 // A stage box: a projectile strictly beyond any side of it is gone.
 struct KillBox {

@@ -23,6 +23,7 @@ Fighter::Fighter(const FighterDescriptor& descriptor) : projectiles(std::make_un
   projectiles->SetOwner(this);
   CopyKey(dataKey, descriptor.dataKey);
   CopyKey(fileKey, descriptor.fileKey);
+  characterId = descriptor.characterId;
   imageCount = descriptor.imageCount;
   portraitCount = descriptor.portraitCount;
   std::copy(descriptor.stageImageCounts.begin(), descriptor.stageImageCounts.end(), stageImageCounts);

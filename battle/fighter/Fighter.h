@@ -28,6 +28,7 @@ struct FighterDescriptor {
   std::array<uint8_t, 10> stageImageCounts = {4, 4, 4, 4, 4, 4, 4, 1, 1, 3};  // story stages 1..10
   float shadowOffsetY = -10.0f;
   int8_t storyStage = 1;
+  int8_t characterId = -1;  // 0 .. 10; -1 for a fighter of no character
 };
 
 // The base of the eleven fighter classes: everything the battle knows about
@@ -187,6 +188,8 @@ class Fighter : public AnimatedObject {
   // Identity
   char dataKey[260] = {};
   char fileKey[260] = {};
+  // Its class's character: how its objects know their owner's class.
+  int8_t characterId = -1;
   int8_t side = 0;
   int8_t isCpu = 0;
   int8_t palette = 0;

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "battle/fighter/CommonObjects.h"
+#include "battle/fighter/ProjectileRules.h"
 #include "battle/objects/AnimatedObject.h"
 #include "battle/objects/PatternData.h"
 #include "battle/objects/SpawnRecord.h"
@@ -41,12 +42,27 @@ class Projectile : public AnimatedObject {
   int16_t work[6] = {0, 0, 0, 0, 0, 0};  // per class
   Fighter* owner = nullptr;
 
+  // The owner as its own class F (one that names its kCharacterId), the way
+  // a class's objects reach the fields they share with their fighter; null
+  // when the owner is of another class.
+  template <class F>
+  F* OwnerAs() const {
+    return OwnerIsCharacter(F::kCharacterId) ? static_cast<F*>(owner) : nullptr;
+  }
+  bool OwnerIsCharacter(int8_t characterId) const;
+
   // Shared services of every projectile class
-  // The opening of every class's Update: false, and nothing more to do this
-  // frame, while the owner's opponent holds its freeze, while the owner
-  // holds its own and this one was not spawned to keep running, and while
-  // hit-stop runs (one frame of it is taken).
-  bool RunsThisFrame();
+  // The opening of every class's Update, in two parts so that a class may
+  // run a step between them: the freezes (false while the owner's opponent
+  // holds its freeze, and while the owner holds its own and this one was not
+  // spawned to keep running), then the hit-stop count-down (true, one frame
+  // of it taken, while it runs).
+  bool PassesFreezeGates() const;
+  bool CountDownHitStop();
+  // Both: false, and nothing more to do this frame, while either holds.
+  bool RunsThisFrame() { return PassesFreezeGates() && !CountDownHitStop(); }
+  // The sign that takes x forward along the object's facing.
+  float Forward() const { return static_cast<float>(facing); }
   // The own render block on and fresh, scale and alpha as given.
   void SetUpRender(float scale, uint8_t alpha = 255);
   // Alpha up by `step`, at most 255; down by `step`, at least 0.
@@ -61,13 +77,43 @@ class Projectile : public AnimatedObject {
   int16_t AimAtOpponent() const;
   // The picture turned along the motion.
   void PointAlongFlight();
+  // Nothing recorded, `hits` to deal.
+  void ReArm(int16_t hits = 1);
+  // A graze costs no hit: on hitResult 6 the result is cleared and the hits
+  // set to `hits` or raised by one. True when it was a graze.
+  bool RefundGraze(GrazeRefund refund = GrazeRefund::Set, int16_t hits = 1);
   // Killed, and `count` sparks released from here (the owner hit while this
   // one was starting).
-  void BreakIntoSparks(int count, SparkOrder order);
-  // The same when the owner is in a hit reaction while this one is still
-  // within its first `frames` frames; true then, and nothing more of the
-  // update runs.
-  bool BreakIfOwnerHit(int16_t frames, int count, SparkOrder order);
+  void BreakIntoSparks(int count, SparkOrder order, float sparkDy = 0.0f);
+  // The same when the rule's owner-hit test holds; true then, and nothing
+  // more of the update runs.
+  bool BreakIfOwnerHit(const OwnerHitBreak& rule);
+  // Whether the owner is in one of `actions`.
+  bool OwnerIn(const ActionSet& actions) const;
+  // An object held on its owner: whether the owner holds it now; placed
+  // there when it does (true).
+  bool OwnerHolds(const OwnerHold& hold) const;
+  bool FollowOwner(const OwnerHold& hold);
+  // The held object's update in two parts, so that a class may set itself up
+  // between them: riding the owner and what becomes of it once let go (false
+  // when the update ends there); then its animation, held still while the
+  // owner's hit-stop runs in one of the gate's actions, ending or looping at
+  // the wrap.
+  bool HoldOnOwner(const HeldObject& held);
+  void AdvanceHeld(const HeldObject& held);
+  void UpdateHeld(const HeldObject& held) {
+    if (HoldOnOwner(held)) AdvanceHeld(held);
+  }
+  // Sent to its burst frame when the rule says it met something; true then,
+  // and nothing more of the update runs.
+  bool BurstOnContact(const ContactBurst& burst);
+  // A guard flash in front of its owner at the guard's height, held in frame
+  // 0 while the guard lasts, then fading; it frees the owner's latch for the
+  // next guard.
+  void UpdateGuardFlash(float scale);
+  // Turning by `spin` an update; frame 0 comes round again until a rule sends
+  // the object on to frame 1, from where it fades by 30 and ends at the wrap.
+  void HoldThenFade(float spin);
   // One animation step; at the wrap past the last frame the projectile is
   // killed, and true is returned.
   bool AdvanceOrEnd();

@@ -5,25 +5,26 @@
 #include "battle/fighter/Projectile.h"
 #include "engine/Trig.h"
 
-void ReleaseSparks(Fighter& owner, float x, float y, int count, SparkOrder order) {
-  auto releaseLarge = [&] {
-    if (owner.sparkCount > 25) {
-      owner.sparkCount = 0;
-      owner.SpawnProjectile(ACTION_LARGE_SPARK, x, y, 1, 1);
-    }
-  };
-  if (order == SparkOrder::LargeFirst) releaseLarge();
-  for (int i = 0; i < count; ++i) owner.SpawnProjectile(ACTION_SPARK, x, y, 1, 1);
-  if (order == SparkOrder::LargeLast) releaseLarge();
+void ReleaseLargeSpark(Fighter& owner, float x, float y) {
+  if (owner.sparkCount <= 25) return;
+  owner.sparkCount = 0;
+  owner.SpawnProjectile(ACTION_LARGE_SPARK, x, y, 1, 1);
 }
 
-bool Projectile::RunsThisFrame() {
+void ReleaseSparks(Fighter& owner, float x, float y, int count, SparkOrder order, float smallDy) {
+  if (order == SparkOrder::LargeFirst) ReleaseLargeSpark(owner, x, y);
+  for (int i = 0; i < count; ++i) owner.SpawnProjectile(ACTION_SPARK, x, y + smallDy, 1, 1);
+  if (order == SparkOrder::LargeLast) ReleaseLargeSpark(owner, x, y);
+}
+
+bool Projectile::PassesFreezeGates() const {
   if (owner->opponent != nullptr && owner->opponent->freezeTimePrevious != 0) return false;
-  if (owner->freezeTimePrevious != 0 && keepRunning == 0) return false;
-  if (hitStop != 0) {
-    hitStop = static_cast<int16_t>(hitStop - 1);
-    return false;
-  }
+  return owner->freezeTimePrevious == 0 || keepRunning != 0;
+}
+
+bool Projectile::CountDownHitStop() {
+  if (hitStop == 0) return false;
+  hitStop = static_cast<int16_t>(hitStop - 1);
   return true;
 }
 
@@ -63,17 +64,6 @@ int16_t Projectile::AimAtOpponent() const {
 }
 
 void Projectile::PointAlongFlight() { renderBlock.rotationZ = RadiansToDegrees(Atan2Radians(speedY, speedX)); }
-
-void Projectile::BreakIntoSparks(int count, SparkOrder order) {
-  Kill();
-  ReleaseSparks(*owner, x, y, count, order);
-}
-
-bool Projectile::BreakIfOwnerHit(int16_t frames, int count, SparkOrder order) {
-  if (!owner->IsInHitState() || frameIndex >= frames) return false;
-  BreakIntoSparks(count, order);
-  return true;
-}
 
 bool Projectile::AdvanceOrEnd() {
   if (AdvanceFrame() != frameCount) return false;
@@ -192,4 +182,32 @@ void Projectile::UpdateCardTimeRing(const CardTimeRing& ring) {
   renderBlock.rotationZ += ring.spin;
   const int16_t step = AdvanceFrame();
   if (step == frameCount) SetFrame(ring.loopFrame);
+}
+
+void Projectile::UpdateGuardFlash(float scale) {
+  facing = owner->facing;
+  const int16_t guard = owner->action;
+  if (frameIndex == 0) {
+    x = owner->x + Forward() * 57.0f;
+    if (guard >= 150 && guard <= 153) y = owner->y + 94.0f;
+    if (guard >= 154 && guard <= 157) y = owner->y + 60.0f;
+    if (guard == 158) y = owner->y + 100.0f;
+    if (guard < 150 || guard > 158) {
+      SetFrame(1);
+      owner->GuardLatch() = 0;
+    }
+  }
+  if (work[0] == 0) {
+    SetUpRender(scale);
+    renderBlock.rotationY = 50.0f;
+    work[0] = 1;
+  }
+  HoldThenFade(2.0f);
+}
+
+void Projectile::HoldThenFade(float spin) {
+  renderBlock.rotationZ += spin;
+  if (frameIndex >= 1) FadeDown(30);
+  if (AdvanceOrEnd()) return;
+  if (AtFrameStart(1)) SetFrame(0);
 }

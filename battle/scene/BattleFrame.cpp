@@ -146,8 +146,13 @@ void BattleScene::ReadFighterInputs() {
 }
 
 void BattleScene::UpdateFreezeTimers() {
-  fighters[0]->UpdateGauges();
-  fighters[1]->UpdateGauges();
+  for (Fighter* fighter : fighters) {
+    const int16_t before = fighter->health;
+    fighter->UpdateGauges();
+    // Nobody is knocked out outside the fight: a hit there left 1 life, and
+    // the recoverable part it took must not empty the bar in this same frame.
+    if (phase != BATTLE_PHASE_FIGHT && before >= 1 && fighter->health < 1) fighter->health = 1;
+  }
   for (Fighter* fighter : fighters) {
     fighter->freezeTimePrevious = fighter->freezeTime;
     if (fighter->freezeTime > 0) --fighter->freezeTime;

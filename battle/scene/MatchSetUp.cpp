@@ -1,6 +1,7 @@
 #include "battle/scene/MatchSetUp.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 
 #include "battle/BattleScoreRecord.h"
@@ -44,6 +45,21 @@ BattleScoreRecord& ScoreRecord() {
 }
 
 Fighter*& PlayerOf(int side) { return side == 0 ? g_player1 : g_player2; }
+
+// A refused step ends its lines in the log with the reason, so that the log
+// does not stop at the step's name as though the game had died there.
+bool Refuse(const char* reason) {
+  WriteLog("...refused: ");
+  WriteLog(reason);
+  WriteLog("\r\n");
+  return false;
+}
+
+bool Refuse(const char* reason, int value) {
+  char line[80];
+  std::snprintf(line, sizeof line, "%s %d", reason, value);
+  return Refuse(line);
+}
 
 bool IsOnePlayerRun() { return g_gameMode == MODE_STORY || g_gameMode == MODE_ARCADE; }
 
@@ -136,7 +152,7 @@ bool SetUpSide(int side) {
     delete player;
     player = nullptr;
     std::unique_ptr<Fighter> made = CreateFighter(g_selectedCharacter[side]);
-    if (!made) return false;
+    if (!made) return Refuse("no fighter class for character", g_selectedCharacter[side]);
     player = made.release();
     SetUpNewFighter(*player, side);
   }
@@ -197,9 +213,9 @@ void SetUpStoryMatch(Fighter& p1, Fighter& p2) {
 
 bool SetUpFighters() {
   if (g_replayState == REPLAY_PLAYBACK) {
-    if (!ApplyReplayHeader()) return false;
+    if (!ApplyReplayHeader()) return Refuse("not a valid replay file");
   } else if (g_gameMode == MODE_ARCADE) {
-    if (!SetUpArcadeStage()) return false;
+    if (!SetUpArcadeStage()) return Refuse("no opponent left on the arcade ladder at stage", g_storyStage);
   }
   for (int side = 0; side < 2; ++side)
     if (!SetUpSide(side)) return false;
@@ -238,7 +254,7 @@ bool LoadStage() {
   WriteLog("LoadStage...\r\n");
   DeleteStageBackground();
   g_stageBackground = CreateStageBackground(g_stageId).release();
-  if (!g_stageBackground) return false;
+  if (!g_stageBackground) return Refuse("no background for stage", g_stageId);
   // The story chooses its own music.
   if (g_gameMode != MODE_STORY) LoadBgm(g_stageId);
   if (g_replayState != REPLAY_PLAYBACK && g_replayState != REPLAY_PLAYBACK_HELD)

@@ -51,7 +51,8 @@ constexpr FighterStyle kPelkaStyle = PelkaStyle();
 
 }  // namespace
 
-FighterPelka::FighterPelka() : Fighter({.dataKey = "pelka", .fileKey = "01", .imageCount = 665}) {
+FighterPelka::FighterPelka()
+    : Fighter({.dataKey = "pelka", .fileKey = "01", .imageCount = 665, .characterId = kCharacterId}) {
   style = &kPelkaStyle;
   BindActionFields(&work1, &work2, &guardEffectShown);
 }

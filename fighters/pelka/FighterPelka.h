@@ -15,10 +15,10 @@ extern const MovementStyle kPelkaMovement;
 // Character 1. Its action state machine, move selection and computer
 // opponents run on the shared services of the base; what lives here are its
 // own tables, the moves no other class has, and the fields its objects read
-// and write (its objects know their owner is a pelka and reach them
-// directly).
+// and write.
 class FighterPelka : public Fighter {
  public:
+  static constexpr int8_t kCharacterId = 1;
   // One ring of the overlay: 37 columns of an inner and an outer vertex, the
   // last column closing the band on the first.
   static constexpr int kRingColumns = 37;

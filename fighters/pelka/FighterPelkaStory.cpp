@@ -22,6 +22,8 @@ constexpr StoryPlan kPelkaPlan = {
         {.stageId = 9, .clearBonus = 1000000, .cameraY = 320.0f, .ownX = 480.0f, .opponentX = 800.0f,
          .fade = StoryFade::Clear},
     }},
+    // The fourth stage ends on a card with more life than the others.
+    .cards = WithRoundLife(kStoryCardLayout, 4, 1, 7500),
 };
 
 // The first four stages run the opening course.

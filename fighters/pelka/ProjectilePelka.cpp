@@ -54,10 +54,11 @@ const ActionCase<ProjectilePelka> ProjectilePelka::kBehaviours[] = {
     {998, 998, &ProjectilePelka::UpdateAura},
 };
 
-// Only FighterPelka::CreateProjectile makes these.
-ProjectilePelka::ProjectilePelka(Fighter* owner) : Projectile(owner), pelka_(static_cast<FighterPelka*>(owner)) {}
+ProjectilePelka::ProjectilePelka(Fighter* owner) : Projectile(owner), pelka_(OwnerAs<FighterPelka>()) {}
 
-void ProjectilePelka::Update() { DispatchProjectile<ProjectilePelka>(*this, kBehaviours); }
+void ProjectilePelka::Update() {
+  DispatchProjectile<ProjectilePelka>(*this, RowsWithOwner<ProjectilePelka>(pelka_, kBehaviours));
+}
 
 void ProjectilePelka::SetUp(float sx, float sy, float pivotX) {
   EnableRenderBlock(pivotX, 0.0f, 0.0f);
@@ -97,13 +98,3 @@ void ProjectilePelka::Swell(int16_t k, float a, float b) {
   Grow((n < k ? a - b * static_cast<float>(n) : 0.0f) + 0.01f);
 }
 
-void ProjectilePelka::ReArm() {
-  hitsLeft = 1;
-  hitResult = HIT_NONE;
-}
-
-void ProjectilePelka::Attach(int16_t ownerAction, float dx, float dy) {
-  if (owner->action != ownerAction) return;
-  x = owner->x + static_cast<float>(facing) * dx;
-  y = owner->y + dy;
-}

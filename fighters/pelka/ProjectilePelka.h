@@ -80,11 +80,7 @@ class ProjectilePelka : public Projectile {
   void Drop(int n);         // alpha down n, wrapping below 0
   // work[0] counts the updates; both scales grow the less, the older.
   void Swell(int16_t k, float a, float b);
-  // Armed for one hit, nothing recorded.
-  void ReArm();
-  // The object follows the owner at (facing * dx, dy) while she is in `ownerAction`.
-  void Attach(int16_t ownerAction, float dx, float dy);
-  // The line of point items a broken beam leaves.
+  // The line of point items a broken beam leaves, then the large one past 25.
   void LineBurst();
   // A beam's outcomes: grazes and every other lost clash cost no hit.
   void KeepHits();
@@ -94,8 +90,8 @@ class ProjectilePelka : public Projectile {
   // The collection effect of 994 on the opponent.
   void CollectPointItem(Fighter& collector);
 
-  // The owner's own fields: the options' and the ring overlay's, her scratch
-  // values and her guard-effect latch.
+  // The owner's own fields: the options' and the ring overlay's and her
+  // scratch values.
   FighterPelka& Pelka() { return *pelka_; }
-  FighterPelka* pelka_;
+  FighterPelka* const pelka_;
 };

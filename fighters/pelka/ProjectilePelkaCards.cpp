@@ -11,8 +11,6 @@
 
 namespace {
 
-float Forward(const Projectile& p) { return static_cast<float>(p.facing); }
-
 // The card shots are gone beside the stage, below the floor or high above.
 constexpr KillBox kCardShotBox{-80.0f, 1360.0f, 0.0f, 960.0f};
 
@@ -34,7 +32,7 @@ void ProjectilePelka::UpdateColourShot() {
     SetUpCardShot(0.5f);
     SetVelocityFromAngle(SpawnF(0) + SpawnF(1), SpawnF(2));
   }
-  x += Forward(*this) * speedX;
+  x += Forward() * speedX;
   y += speedY;
   if (KillOutside(kCardShotBox)) return;
   work[0] = ClampInt16(work[0] + 1);
@@ -72,7 +70,7 @@ void ProjectilePelka::UpdatePillarShard() {
     work[2] = static_cast<int16_t>(Fighter::RandomSynced(0, 60) + 150);
   }
   SetVelocityFromAngle(work[1], static_cast<float>(work[2]) * 0.1f);
-  x += Forward(*this) * speedX;
+  x += Forward() * speedX;
   y += speedY;
   if (KillOutside(kCardShotBox)) return;
   work[0] = ClampInt16(work[0] + 1);
@@ -101,7 +99,7 @@ void ProjectilePelka::UpdatePillar() {
     speedY = 0.0f;
     owner->PlaySound(0);
   }
-  x += Forward(*this) * speedX;
+  x += Forward() * speedX;
   y += speedY;
   work[0] = ClampInt16(work[0] + 1);
   work[1] = ClampInt16(work[1] - 1);

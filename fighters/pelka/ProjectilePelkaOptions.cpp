@@ -8,8 +8,6 @@
 
 namespace {
 
-float Forward(const Projectile& p) { return static_cast<float>(p.facing); }
-
 enum : int16_t {
   MODE_NONE = 0,
   MODE_ORBIT = 1,
@@ -38,11 +36,24 @@ constexpr int16_t kOptionOrbit = 1;
 constexpr int16_t kOptionFiring = 2;
 constexpr int16_t kOptionClosing = 7;
 
-// What ends an option's fire: a hit (through armour too), a guard, a clash
-// with her opponent's body.
-bool EndsFire(int32_t result) {
-  return result == HIT_LANDED || result == HIT_GUARDED || result == HIT_CLASH || result == HIT_ARMOURED;
-}
+// What ends an option's fire and sends it to its closing frame: a hit
+// (through armour too), a guard, a clash with her opponent's body.
+constexpr ContactBurst kFireEnds{.results = HitResults({HIT_LANDED, HIT_GUARDED, HIT_CLASH, HIT_ARMOURED}),
+                                 .firstFrame = kOptionFiring,
+                                 .lastFrame = kOptionFiring,
+                                 .burstFrame = kOptionClosing};
+
+// The glows at her back and wings while she holds a card's pose.
+constexpr HeldObject kWingGlow{
+    .hold = {.actions = ActionSet::Of(703), .dx = -110.0f, .dy = 95.0f, .firstOwnerFrame = 15, .lastOwnerFrame = 22},
+    .hitStopGate = {},
+    .loopFrame = 0};
+constexpr HeldObject kBackGlow{
+    .hold = {.actions = ActionSet::Of(701, 713), .dx = -82.0f, .dy = 132.0f}, .hitStopGate = {}, .loopFrame = 0};
+constexpr HeldObject kLateCardBackGlow{
+    .hold = {.actions = ActionSet::Of(751, 752), .dx = -82.0f, .dy = 132.0f, .lastOwnerFrame = 11},
+    .hitStopGate = {},
+    .loopFrame = 0};
 
 // Colours fading toward blue: alpha, red and green down by n, the alpha
 // stopping at 0.
@@ -126,11 +137,11 @@ void ProjectilePelka::UpdateOptionCentre() {
       dismiss();
     } else {
       const bool slowed = hitResult != HIT_NONE && hitResult != HIT_CLASH_LOST && hitResult != HIT_GRAZED;
-      x += Forward(*this) * (slowed ? 5.0f : 10.0f);
+      x += Forward() * (slowed ? 5.0f : 10.0f);
     }
   } else if (frameIndex == f.moving && six) {
     s.optionMode = MODE_HOMING;
-    const float ahead = Forward(*this) * speedX;
+    const float ahead = Forward() * speedX;
     const bool leaving = (x > 1580.0f && ahead > 0.0f) || (x < -300.0f && ahead < 0.0f) ||
                          (y < -300.0f && speedY > 0.0f) || (y > 1280.0f && speedY < 0.0f);
     if (leaving && work[3] > 0) {
@@ -146,7 +157,7 @@ void ProjectilePelka::UpdateOptionCentre() {
     }
     work[1] = ClampInt16(work[1] + (work[3] == 1 ? 1 : -1));
     SetVelocityFromAngle(work[2], static_cast<float>(work[1]) * 0.2f);
-    x += Forward(*this) * speedX;
+    x += Forward() * speedX;
     y -= speedY;
   }
   if (frameIndex == f.firing) {
@@ -201,7 +212,7 @@ void ProjectilePelka::UpdateOption() {
     if (s.optionMode == MODE_HOMING && radius > 180) radius = 180;
     work[1] = radius;
     SetVelocityFromAngle(work[0], work[1]);
-    x = static_cast<float>(static_cast<int32_t>(static_cast<float>(s.optionCentreX) + Forward(*this) * speedX));
+    x = static_cast<float>(static_cast<int32_t>(static_cast<float>(s.optionCentreX) + Forward() * speedX));
     y = static_cast<float>(static_cast<int32_t>(static_cast<float>(s.optionCentreY) + speedY));
   };
   if (frameIndex == kOptionOrbit) {
@@ -211,10 +222,7 @@ void ProjectilePelka::UpdateOption() {
   if (frameIndex == kOptionFiring && s.optionMode == MODE_FIRING) {
     ringPosition();
     owner->SpawnProjectile(836, x, y, 1, 0);
-    if (EndsFire(hitResult)) {
-      SetFrame(kOptionClosing);
-      return;
-    }
+    if (BurstOnContact(kFireEnds)) return;
     if (hitResult == HIT_CLASH_LOST || hitResult == HIT_CLASH_EVEN || hitResult == HIT_GRAZED) ReArm();
   }
   if (frameIndex == kOptionClosing) Drop(25);
@@ -273,7 +281,7 @@ void ProjectilePelka::UpdateDust() {
     work[1] = static_cast<int16_t>(sparks ? Fighter::RandomSynced(5, 15) : Fighter::RandomSynced(15, 30));
   }
   SetVelocityFromAngle(work[0], work[1]);
-  x += Forward(*this) * speedX;
+  x += Forward() * speedX;
   y -= speedY;
   renderBlock.rotationZ += 5.0f;
   if (frameIndex >= (sparks ? 2 : 1)) {
@@ -288,29 +296,13 @@ void ProjectilePelka::UpdateDust() {
 
 // 846: the wings of card 703 behind her, from its frame 15 to 22.
 void ProjectilePelka::UpdateWingGlow() {
-  if (owner->action != 703 || owner->frameIndex < 15 || owner->frameIndex > 22) {
-    Kill();
-    return;
-  }
-  x = owner->x - 110.0f * Forward(*this);
-  y = owner->y + 95.0f;
+  if (!HoldOnOwner(kWingGlow)) return;
   if (AtFrameStart(0)) SetUp(2.5f, 1.5f);
-  if (AdvanceFrame() == frameCount) SetFrame(0);
+  AdvanceHeld(kWingGlow);
 }
 
 // 847 and 851: a glow at her back while she holds a card's pose.
-void ProjectilePelka::UpdateBackGlow() {
-  const Fighter& o = *owner;
-  const bool posing = action == 847 ? (o.action == 701 || o.action == 713)
-                                    : ((o.action == 751 || o.action == 752) && o.frameIndex <= 11);
-  if (!posing) {
-    Kill();
-    return;
-  }
-  x = o.x - 82.0f * Forward(*this);
-  y = o.y + 132.0f;
-  if (AdvanceFrame() == frameCount) SetFrame(0);
-}
+void ProjectilePelka::UpdateBackGlow() { UpdateHeld(action == 847 ? kBackGlow : kLateCardBackGlow); }
 
 // 852 and 853: the flashes of the blast 854; 852 swells fast, then slower.
 void ProjectilePelka::UpdateBlastFlash() {
@@ -347,10 +339,7 @@ void ProjectilePelka::UpdateBlast() {
     work[0] = 0;
     PlaySystemSound(4);
   }
-  if (hitResult == HIT_GRAZED) {
-    hitResult = HIT_NONE;
-    hitsLeft = static_cast<int16_t>(hitsLeft + 1);
-  }
+  RefundGraze(GrazeRefund::OneMore);
   if (AtFrameStart(1)) {
     // The height of each spot is drawn before its side.
     const int32_t dy1 = Fighter::RandomSynced(0, 160) - 80;

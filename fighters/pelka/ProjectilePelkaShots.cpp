@@ -10,12 +10,6 @@
 
 namespace {
 
-bool OwnerIn(const Fighter& owner, int16_t first, int16_t last) {
-  return owner.action >= first && owner.action <= last;
-}
-
-float Forward(const Projectile& p) { return static_cast<float>(p.facing); }
-
 // What a shot stops at: a hit (through armour too), a guard, a lost clash.
 bool Stopped(int32_t result) {
   return result == HIT_LANDED || result == HIT_GUARDED || result == HIT_CLASH_LOST || result == HIT_ARMOURED;
@@ -52,6 +46,16 @@ constexpr ChargeRingRow kChargeRings[] = {
     {922, 752, 12, 0, 2.0f, 3500, 0.005f, true, true},
 };
 
+// The flash and ring of her air jab ride her hand while the jab lasts.
+constexpr OwnerHold kJabHold{.actions = ActionSet::Of(305), .dx = 38.0f, .dy = 3.0f};
+
+// Her hit breaks the shots at any frame; the bright one only from 70 on.
+// Like every class's bursts, they scatter the small items first and test
+// for the large one after them.
+constexpr OwnerHitBreak kShotBreak{.count = 4};
+constexpr OwnerHitBreak kBrightShotBreak{.count = 13, .ownerActions = ActionSet::Range(70, ACTION_HIT_LAST)};
+constexpr OwnerHitBreak kArcShotBreak{.count = 5};
+
 template <class Row, size_t N>
 const Row& RowOf(const Row (&rows)[N], int16_t action) {
   for (const Row& row : rows)
@@ -62,10 +66,7 @@ const Row& RowOf(const Row (&rows)[N], int16_t action) {
 }  // namespace
 
 void ProjectilePelka::KeepHits() {
-  if (hitResult == HIT_GRAZED) {
-    hitResult = HIT_NONE;
-    hitsLeft = static_cast<int16_t>(hitsLeft + 1);
-  }
+  RefundGraze(GrazeRefund::OneMore);
   if (hitResult == HIT_CLASH_LOST) {
     hitResult = HIT_NONE;
     work[1] = static_cast<int16_t>(work[1] + 1);
@@ -88,12 +89,9 @@ void ProjectilePelka::HoldOutcome() {
 }
 
 void ProjectilePelka::LineBurst() {
-  if (owner->sparkCount > 25) {
-    owner->sparkCount = 0;
-    owner->SpawnProjectile(ACTION_LARGE_SPARK, x, y, 1, 1);
-  }
   for (int k = 0; k <= 22; ++k)
-    owner->SpawnProjectile(994, x + Forward(*this) * 40.0f * static_cast<float>(k), y, 1, 1);
+    owner->SpawnProjectile(994, x + Forward() * 40.0f * static_cast<float>(k), y, 1, 1);
+  ReleaseLargeSpark(*owner, x, y);
 }
 
 // 800..802: a five-hit beam held at her hand while she holds the pose; once
@@ -102,7 +100,7 @@ void ProjectilePelka::UpdateBeam() {
   const BeamRow& row = RowOf(kBeams, action);
   const bool following = owner->action == row.follows;
   if (following && work[0] == 0) {
-    x = owner->x + Forward(*this) * row.dx;
+    x = owner->x + Forward() * row.dx;
     y = owner->y + row.dy;
   }
   if (owner->IsInHitState() && frameIndex <= 19) {
@@ -130,7 +128,7 @@ void ProjectilePelka::UpdateBeam() {
 
 // 803: the flash of her air jab, shrinking at her hand.
 void ProjectilePelka::UpdateJabFlash() {
-  Attach(305, 38.0f, 3.0f);
+  FollowOwner(kJabHold);
   if (AtFrameStart(0)) SetUp(3.0f, 3.0f);
   Shrink(0.8f);
   if (frameIndex >= 2) Dim(10);
@@ -139,11 +137,11 @@ void ProjectilePelka::UpdateJabFlash() {
 
 // 804: the tilted ring of the same jab, widening.
 void ProjectilePelka::UpdateJabRing() {
-  Attach(305, 38.0f, 3.0f);
+  FollowOwner(kJabHold);
   if (AtFrameStart(0)) {
     SetUp(2.0f, 2.0f);
     renderBlock.rotationX = 60.0f;
-    renderBlock.rotationY = 60.0f * Forward(*this);
+    renderBlock.rotationY = 60.0f * Forward();
   }
   Grow(0.2f);
   Dim(20);
@@ -171,7 +169,7 @@ void ProjectilePelka::UpdateHandGlow() {
   const bool extra = !card && (o.action == 751 || o.action == 752);
   const bool attached = o.action == hold || (o.action == charge && frameIndex < 6) || (extra && o.frameIndex < 12);
   if (attached) {
-    x = o.x + 64.0f * Forward(*this);
+    x = o.x + 64.0f * Forward();
     y = o.y + 90.0f;
   }
   if (AtFrameStart(0)) SetUp(2.0f, 2.0f);
@@ -187,7 +185,7 @@ void ProjectilePelka::UpdateHandGlow() {
 void ProjectilePelka::UpdateReleaseRing() {
   if (AtFrameStart(0)) {
     SetUp(1.0f, 1.0f);
-    renderBlock.rotationY = 70.0f * Forward(*this);
+    renderBlock.rotationY = 70.0f * Forward();
   }
   Grow(0.75f);
   Dim(20);
@@ -198,11 +196,7 @@ void ProjectilePelka::UpdateReleaseRing() {
 // guarded, lose a clash or reach the floor; then they burst where they are.
 void ProjectilePelka::UpdateShot() {
   const bool bright = action == 812;
-  if (KillOnEvenClash()) return;
-  if (OwnerIn(*owner, bright ? 70 : 50, 149)) {
-    BreakIntoSparks(bright ? 13 : 4, SparkOrder::LargeFirst);
-    return;
-  }
+  if (KillOnEvenClash() || BreakIfOwnerHit(bright ? kBrightShotBreak : kShotBreak)) return;
   const int16_t gain = bright ? 10 : 50;
   if (AtFrameStart(0) && work[0] != 1) {
     work[0] = 1;
@@ -219,7 +213,7 @@ void ProjectilePelka::UpdateShot() {
   if (!Stopped(hitResult) && y + speedY > 0.0f) {
     work[1] = ClampInt16(work[1] + gain);
     SetVelocityFromAngle(work[2], static_cast<float>(work[1]) * 0.01f);
-    x += Forward(*this) * speedX;
+    x += Forward() * speedX;
     y -= speedY;
     // Gone beside or high above the stage; the floor ends it as a burst.
     if (x > 1380.0f || x < -100.0f || y > 1000.0f) {
@@ -299,40 +293,13 @@ void ProjectilePelka::UpdateGlitter() {
   AdvanceOrEnd();
 }
 
-// 817: the guard effect in front of her, held while the guard lasts; its end
-// frees her latch for the next guard.
-void ProjectilePelka::UpdateGuardEffect() {
-  facing = owner->facing;
-  const int16_t a = owner->action;
-  if (frameIndex == 0) {
-    x = owner->x + 57.0f * Forward(*this);
-    if (a >= 150 && a <= 153) y = owner->y + 94.0f;
-    if (a >= 154 && a <= 157) y = owner->y + 60.0f;
-    if (a == 158) y = owner->y + 100.0f;
-  }
-  if (work[0] == 0) {
-    SetUp(1.0f, 1.0f);
-    renderBlock.rotationY = 50.0f;
-    work[0] = 1;
-  }
-  if ((a < 150 || a > 158) && frameIndex == 0) {
-    SetFrame(1);
-    Pelka().guardEffectShown = 0;
-  }
-  renderBlock.rotationZ += 2.0f;
-  if (frameIndex >= 1) FadeDown(30);
-  if (AdvanceOrEnd()) return;
-  if (EnteredFrame(1)) SetFrame(0);
-}
+// 817: the guard effect in front of her, held while the guard lasts.
+void ProjectilePelka::UpdateGuardEffect() { UpdateGuardFlash(1.0f); }
 
 // 818: a lobbed shot that sheds glitter; where it lands, or when it loses a
 // clash, it becomes the blast 854.
 void ProjectilePelka::UpdateArcShot() {
-  if (KillOnEvenClash()) return;
-  if (owner->IsInHitState()) {
-    BreakIntoSparks(5, SparkOrder::LargeFirst);
-    return;
-  }
+  if (KillOnEvenClash() || BreakIfOwnerHit(kArcShotBreak)) return;
   // Once: its animation loops back to frame 0 in flight, and a second
   // throw from there would keep it climbing.
   if (AtFrameStart(0) && work[0] == 0) {
@@ -343,7 +310,7 @@ void ProjectilePelka::UpdateArcShot() {
     SetUp(1.0f, 1.0f);
   }
   speedY -= 0.6f;
-  x += Forward(*this) * speedX;
+  x += Forward() * speedX;
   y += speedY;
   renderBlock.rotationZ += 5.0f;
   if (Fighter::RandomSynced(0, 100) < 30) {
@@ -373,11 +340,11 @@ void ProjectilePelka::UpdateChargeRing() {
   Fighter& o = *owner;
   const bool posing = (o.action == row.charge && o.frameIndex < row.chargeFrames) || (row.hold != 0 && o.action == row.hold);
   if (posing) {
-    x = o.x + 32.0f * Forward(*this);
+    x = o.x + 32.0f * Forward();
     y = o.y + 90.0f;
     if (row.pushes) {
-      const bool inFront = (o.opponent->x - o.x) * Forward(*this) > 0.0f;
-      const float push = 6.0f * Forward(*this) * static_cast<float>(o.opponent->facing);
+      const bool inFront = (o.opponent->x - o.x) * Forward() > 0.0f;
+      const float push = 6.0f * Forward() * static_cast<float>(o.opponent->facing);
       o.pushOpponent = inFront ? push : -push;
       o.ShakeCamera(3.0f);
     }
@@ -440,7 +407,7 @@ void ProjectilePelka::UpdateDiveSlash() {
     speedY = 10.0f;
     gravity = 0.01f;
   }
-  x += Forward(*this) * speedX;
+  x += Forward() * speedX;
   y += speedY;
   speedY -= gravity;
   if (x > 1400.0f || x < -200.0f) {
@@ -460,11 +427,11 @@ void ProjectilePelka::UpdateRush() {
     speedX = 80.0f;
     speedY = 0.0f;
   }
-  for (int i = 0; i < 2; ++i) owner->SpawnProjectile(844, x - 75.0f * Forward(*this), y + 220.0f, static_cast<int8_t>(-facing), 1);
+  for (int i = 0; i < 2; ++i) owner->SpawnProjectile(844, x - 75.0f * Forward(), y + 220.0f, static_cast<int8_t>(-facing), 1);
   owner->SpawnEffect(130, x, 0.0f, facing, 1);
   const bool behind = facing > 0 ? owner->x < x : owner->x > x;
   if (owner->action == 704 && owner->frameIndex == 4 && behind) owner->speedX = 80.0f;
-  x += Forward(*this) * speedX;
+  x += Forward() * speedX;
   y += speedY;
   if (x > 2000.0f || x < -720.0f || owner->frameIndex > 4) {
     Kill();
@@ -486,8 +453,8 @@ void ProjectilePelka::UpdateRushWake() {
     speedX = 80.0f;
     speedY = 0.0f;
   }
-  owner->SpawnProjectile(840, x - 481.0f * Forward(*this), 250.0f, 1, 1);
-  x += Forward(*this) * speedX;
+  owner->SpawnProjectile(840, x - 481.0f * Forward(), 250.0f, 1, 1);
+  x += Forward() * speedX;
   y += speedY;
   if (x > 6000.0f || x < -3720.0f) {
     Kill();
@@ -498,11 +465,7 @@ void ProjectilePelka::UpdateRushWake() {
 
 // 827: a glow on her body through card 703, up to its frame 22.
 void ProjectilePelka::UpdateBodyGlow() {
-  if (owner->action != 703 || owner->frameIndex > 22) {
-    Kill();
-    return;
-  }
-  x = owner->x;
-  y = owner->y;
-  if (AdvanceFrame() == frameCount) SetFrame(0);
+  static constexpr HeldObject kBodyGlow{
+      .hold = {.actions = ActionSet::Of(703), .lastOwnerFrame = 22}, .hitStopGate = {}, .loopFrame = 0};
+  UpdateHeld(kBodyGlow);
 }

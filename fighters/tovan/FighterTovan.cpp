@@ -50,7 +50,8 @@ constexpr FighterStyle kTovanStyle = TovanStyle();
 
 }  // namespace
 
-FighterTovan::FighterTovan() : Fighter({.dataKey = "tovan", .fileKey = "00", .imageCount = 647}) {
+FighterTovan::FighterTovan()
+    : Fighter({.dataKey = "tovan", .fileKey = "00", .imageCount = 647, .characterId = kCharacterId}) {
   style = &kTovanStyle;
   BindActionFields(&actionCounter, &actionCounter2, &guardFlashShown);
 }
@@ -58,7 +59,7 @@ FighterTovan::FighterTovan() : Fighter({.dataKey = "tovan", .fileKey = "00", .im
 void FighterTovan::ResetForRound() {
   actionCounter = actionCounter2 = 0;
   sparkCount = 0;
-  ClearSharedFields();
+  guardFlashShown = hitEffectShown = largeOrbActive = orbitAngle = orbitRadius = satelliteMode = apartTime = 0;
   Fighter::ResetForRound();
   storyScene.ResetTimers();
 }

@@ -5,7 +5,6 @@
 
 #include "battle/fighter/Fighter.h"
 #include "battle/story/StoryScene.h"
-#include "fighters/tovan/TovanSharedFields.h"
 
 // Character 0's jumps, landing and dashes (FighterTovanMovement.cpp).
 struct MovementStyle;
@@ -14,8 +13,10 @@ extern const MovementStyle kTovanMovement;
 // Character 0. Its action state machine, move selection and computer
 // opponents run on the shared services of the base; what lives here are its
 // own tables and the moves no other class has.
-class FighterTovan : public Fighter, public TovanSharedFields {
+class FighterTovan : public Fighter {
  public:
+  static constexpr int8_t kCharacterId = 0;
+
   // A fan of shots of one projectile from one point: parameter A is each
   // direction in turn, B the speed (or, for some, the height of the point).
   struct Volley {
@@ -50,8 +51,17 @@ class FighterTovan : public Fighter, public TovanSharedFields {
   void DrawStoryOverlay(uint8_t stage) override;
   void UpdateAfterMove() override;
 
-  // Own fields besides the shared ones, cleared by the round reset unless
-  // said otherwise.
+  // Own fields, cleared by the round reset unless said otherwise.
+  // What its objects read and write as well: the latches that keep one guard
+  // flash and one hit-reaction effect at a time, the large orb's presence,
+  // the satellites' orbit, and how long the fighters have stood apart.
+  int16_t guardFlashShown = 0;
+  int16_t hitEffectShown = 0;
+  int16_t largeOrbActive = 0;
+  int16_t orbitAngle = 0;
+  int16_t orbitRadius = 0;
+  int16_t satelliteMode = 0;
+  int16_t apartTime = 0;
   int16_t actionCounter = 0;  // scratch counters of the running action
   int16_t actionCounter2 = 0;
   // The running story step's timers (cleared by the round reset) and the

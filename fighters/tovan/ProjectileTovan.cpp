@@ -2,6 +2,7 @@
 
 #include "battle/fighter/CommonObjects.h"
 #include "battle/fighter/Fighter.h"
+#include "fighters/tovan/FighterTovan.h"
 
 const ActionCase<ProjectileTovan> ProjectileTovan::kBehaviours[] = {
     {800, 800, &ProjectileTovan::UpdateHomingShot},
@@ -51,25 +52,14 @@ const ActionCase<ProjectileTovan> ProjectileTovan::kBehaviours[] = {
     {995, 995, &ProjectileTovan::UpdateLargeSpark},
     {996, 996, &ProjectileTovan::UpdateSmallSpark},
     {997, 997, &ProjectileTovan::UpdateCardRing},
-    {998, 998, &ProjectileTovan::UpdateGuardFlash},
+    {998, 998, &ProjectileTovan::UpdateGuardEffect},
 };
 
-ProjectileTovan::ProjectileTovan(Fighter* owner) : Projectile(owner) {
-  TovanSharedFields* fields = owner ? SharedFieldsOf(owner) : nullptr;
-  shared_ = fields ? fields : &spare_;
+ProjectileTovan::ProjectileTovan(Fighter* owner) : Projectile(owner), tovan_(OwnerAs<FighterTovan>()) {}
+
+void ProjectileTovan::Update() {
+  DispatchProjectile<ProjectileTovan>(*this, RowsWithOwner<ProjectileTovan>(tovan_, kBehaviours));
 }
-
-void ProjectileTovan::Update() { DispatchProjectile<ProjectileTovan>(*this, kBehaviours); }
-
-namespace {
-
-bool OwnerIn(int16_t action, std::initializer_list<int16_t> actions) {
-  for (int16_t a : actions)
-    if (a == action) return true;
-  return false;
-}
-
-}  // namespace
 
 // 951: a dizzy star over a knocked-down owner. It rides the owner while it
 // flies (frame 0), waits while it lies (frame 5), and flies off once it is up
@@ -80,33 +70,33 @@ void ProjectileTovan::UpdateHitEffect() {
   const int16_t ownerFrame = owner->frameIndex;
   x = owner->x;
   if (frameIndex == 0) y = owner->y;
-  Shared().hitEffectShown = 1;
+  Tovan().hitEffectShown = 1;
 
   const bool launchedAgain = (ownerAction >= 70 && ownerAction <= 88 && ownerAction != 76) || ownerAction == 145 ||
                              ownerAction == 180 || ownerAction == 181;
   if (ownerFrame == 0 && launchedAgain) {
     Kill();
-    Shared().hitEffectShown = 0;
+    Tovan().hitEffectShown = 0;
     return;
   }
   if (AtFrameStart(0)) EnableRenderBlock(-45.0f, 45.0f, 0.0f);
-  if (frameIndex == 0 && OwnerIn(ownerAction, {96, 97}) && ownerFrame == 5) {
+  if (frameIndex == 0 && OwnerIn(ActionSet::Of(96, 97)) && ownerFrame == 5) {
     SetFrame(1);
     renderBlock.rotationZ = 0.0f;
     return;
   }
-  if (frameIndex == 5 && OwnerIn(ownerAction, {93, 94, 95, 771, 796}) && ownerFrame == 3) {
+  if (frameIndex == 5 && OwnerIn(ActionSet::Of(93, 94, 95, 771, 796)) && ownerFrame == 3) {
     SetFrame(6);
     return;
   }
   if (frameIndex == 7) {
-    if (OwnerIn(ownerAction, {93, 94, 95, 796}) && ownerFrame == 11) {
+    if (OwnerIn(ActionSet::Of(93, 94, 95, 796)) && ownerFrame == 11) {
       Kill();
-      Shared().hitEffectShown = 0;
+      Tovan().hitEffectShown = 0;
       return;
     }
-    if (OwnerIn(ownerAction, {771, 772})) {
-      x = owner->x + static_cast<float>(facing) * 120.0f;
+    if (OwnerIn(ActionSet::Of(771, 772))) {
+      x = owner->x + Forward() * 120.0f;
       y = owner->y + 100.0f;
     } else {
       if (AtFrameStart(7)) {
@@ -118,14 +108,14 @@ void ProjectileTovan::UpdateHitEffect() {
     }
   }
   if (frameIndex == 0 || frameIndex == 7) renderBlock.rotationZ -= 35.0f;
-  if (AdvanceOrEnd()) Shared().hitEffectShown = 0;
+  if (AdvanceOrEnd()) Tovan().hitEffectShown = 0;
 }
 
 // 990 and 991: a glow about the owner while the fighters stand apart; no
 // move of this character makes them.
 void ProjectileTovan::UpdateApartGlow() {
   const bool wide = action == 991;
-  const int16_t apart = Shared().apartTime;
+  const int16_t apart = Tovan().apartTime;
   if (apart == 0 && frameIndex < 2) {
     SetFrame(2);
     return;
@@ -170,32 +160,5 @@ void ProjectileTovan::UpdateSmallSpark() { UpdateSpark(false); }
 void ProjectileTovan::UpdateCardRing() { UpdateCardTimeRing(CardTimeRing{.loopFrame = 10, .y = 0.0f}); }
 
 // 998: a shield in front of a guarding owner, held while the guard lasts,
-// then fading; it frees the owner's latch for the next guard.
-void ProjectileTovan::UpdateGuardFlash() {
-  facing = owner->facing;
-  const int16_t ownerAction = owner->action;
-  if (frameIndex == 0) {
-    x = owner->x + static_cast<float>(facing) * 57.0f;
-    if (ownerAction >= 150 && ownerAction <= 153) y = owner->y + 94.0f;
-    if (ownerAction >= 154 && ownerAction <= 157) y = owner->y + 60.0f;
-    if (ownerAction == 158) y = owner->y + 100.0f;
-    if (ownerAction < 150 || ownerAction > 158) {
-      SetFrame(1);
-      owner->GuardLatch() = 0;
-    }
-  }
-  if (work[0] == 0) {
-    SetUpRender(0.75f);
-    renderBlock.rotationY = 50.0f;
-    work[0] = 1;
-  }
-  HoldThenFade(2.0f);
-}
-
-void ProjectileTovan::HoldThenFade(float spin) {
-  renderBlock.rotationZ += spin;
-  if (frameIndex >= 1) FadeDown(30);
-  if (AdvanceOrEnd()) return;
-  // Frame 0 comes round again until the flash is sent on to frame 1.
-  if (AtFrameStart(1)) SetFrame(0);
-}
+// then fading.
+void ProjectileTovan::UpdateGuardEffect() { UpdateGuardFlash(0.75f); }

@@ -3,9 +3,9 @@
 
 #include "battle/fighter/Projectile.h"
 #include "battle/fighter/ProjectileDispatch.h"
-#include "fighters/tovan/TovanSharedFields.h"
 
 class Fighter;
+class FighterTovan;
 
 // Where tovan's objects are gone: the stage and well around it, wider still
 // for the slow orbs, and a lower box for the needles.
@@ -59,7 +59,7 @@ class ProjectileTovan : public Projectile {
   void UpdateLargeSpark();     // 995
   void UpdateSmallSpark();     // 996
   void UpdateCardRing();       // 997
-  void UpdateGuardFlash();     // 998
+  void UpdateGuardEffect();    // 998
 
   // Objects of the story computer's cards (ProjectileTovanStoryCards.cpp).
   void UpdateVolleyShot();     // 913, 927..930, 940
@@ -80,13 +80,9 @@ class ProjectileTovan : public Projectile {
   void UpdateHoming(const HomingStyle& style);
   void SetUpStreak(const float (&speeds)[4][2]);
   void SetUpNeedle();
-  // The flashes: turning, held in frame 0, fading by 30 from frame 1 on.
-  void HoldThenFade(float spin);
-  // Armed for one more hit.
-  void ReArm();
-  TovanSharedFields& Shared() { return *shared_; }
 
-  // The owner's shared fields; a spare set for an owner of another class.
-  TovanSharedFields* shared_;
-  TovanSharedFields spare_;
+  // The owner's own fields: its latches, the large orb, the satellites'
+  // orbit and the time apart.
+  FighterTovan& Tovan() { return *tovan_; }
+  FighterTovan* const tovan_;
 };

@@ -7,6 +7,7 @@
 #include "battle/fighter/ActionRows.h"
 #include "battle/fighter/CommonObjects.h"
 #include "battle/fighter/Fighter.h"
+#include "fighters/tovan/FighterTovan.h"
 #include "fighters/tovan/ProjectileTovan.h"
 
 namespace {
@@ -83,14 +84,7 @@ void ClearHitAfter(Projectile& p, int16_t updates) {
   }
 }
 
-float Forward(const Projectile& p) { return static_cast<float>(p.facing); }
-
 }  // namespace
-
-void ProjectileTovan::ReArm() {
-  hitResult = HIT_NONE;
-  hitsLeft = 1;
-}
 
 // 807, 809, 810 and 828, 829, 830: out from the hand in their start
 // direction, slowing and growing, then on the opponent, faster each update.
@@ -101,7 +95,7 @@ void ProjectileTovan::UpdateSeekingOrb() {
     return;
   }
   if (KillOnEvenClash()) return;
-  if (hitResult == HIT_GRAZED) ReArm();
+  RefundGraze();
   RenderBlock& look = renderBlock;
   if (AtFrameStart(0)) {
     work[0] = 1;
@@ -140,13 +134,12 @@ void ProjectileTovan::UpdateSeekingOrb() {
   }
   // The three-hit orbs' burst stands where it struck.
   if (!row->threeHits || frameIndex <= 1) SetVelocityFromAngle(work[2], static_cast<float>(work[1]) * 0.01f);
-  x += Forward(*this) * speedX;
+  x += Forward() * speedX;
   y -= speedY;
   look.rotationZ += 10.0f;
   if (KillOutside(kWideBox) || AdvanceOrEnd() || !row->threeHits) return;
   if (EnteredFrame(1)) {
-    hitsLeft = 3;
-    hitResult = HIT_NONE;
+    ReArm(3);
     work[2] = AimAtOpponent();
   } else if (EnteredFrame(2)) {
     SetFrame(1);
@@ -224,8 +217,7 @@ void ProjectileTovan::UpdateBurstBody() {
   }
   if (work[2] == 0) {
     SetUpRender(pair->scale);
-    hitsLeft = 99;
-    hitResult = HIT_NONE;
+    ReArm(99);
     work[0] = 0;
     work[1] = 0;
     work[2] = 1;
@@ -263,7 +255,7 @@ void ProjectileTovan::UpdateBeam() {
   constexpr int16_t kEnd = 57;
   const bool cardHolds = owner->action == 704;
   if (cardHolds) {
-    x = owner->x + Forward(*this) * 228.0f;
+    x = owner->x + Forward() * 228.0f;
     y = owner->y + 93.0f;
   }
   RenderBlock& look = renderBlock;
@@ -275,8 +267,7 @@ void ProjectileTovan::UpdateBeam() {
   }
   if (AtFrameStart(0)) {
     SetUpRender(2.0f);
-    hitsLeft = 99;
-    hitResult = HIT_NONE;
+    ReArm(99);
     std::fill(work, work + 4, int16_t{0});
   }
   look.rotationZ -= 2.0f;
@@ -303,16 +294,15 @@ void ProjectileTovan::UpdateBeamFlash() {
 // it takes the rest but 1, stops hitting and fades out. After each contact
 // it slows to 2.0 for ten updates and is armed again three updates on.
 void ProjectileTovan::UpdateLargeOrb() {
-  Shared().largeOrbActive = 1;
+  Tovan().largeOrbActive = 1;
   RenderBlock& look = renderBlock;
   if (owner->action == 705 && frameIndex <= 18) {
-    x = owner->x + Forward(*this) * 228.0f;
+    x = owner->x + Forward() * 228.0f;
     y = owner->y + 93.0f;
   }
   if (AtFrameStart(0)) {
     SetUpRender(6.0f);
-    hitsLeft = 999;
-    hitResult = HIT_NONE;
+    ReArm(999);
     std::fill(work, work + 5, int16_t{0});
     speedX = speedY = 0.0f;
   }
@@ -329,7 +319,7 @@ void ProjectileTovan::UpdateLargeOrb() {
       hitsLeft = 0;
       if (look.alpha <= 10) {
         Kill();
-        Shared().largeOrbActive = 0;
+        Tovan().largeOrbActive = 0;
         return;
       }
       look.alpha = static_cast<uint8_t>(look.alpha - 10);
@@ -348,11 +338,11 @@ void ProjectileTovan::UpdateLargeOrb() {
     --work[1];
     speedX = 2.0f;
   }
-  x += Forward(*this) * speedX;
+  x += Forward() * speedX;
   y += speedY;
   if (x < -320.0f || x > 1600.0f) {
     Kill();
-    Shared().largeOrbActive = 0;
+    Tovan().largeOrbActive = 0;
     return;
   }
   if (AdvanceFrame() == frameCount) {

@@ -18,7 +18,8 @@ constexpr float kSideRight = kTovanStandardBox.right;
 // Hit through armour counts as a hit.
 bool Landed(int32_t result) { return result == HIT_LANDED || result == HIT_ARMOURED; }
 
-float Forward(const Projectile& p) { return static_cast<float>(p.facing); }
+// Its hits spent in its first frame, a ground ring bursts.
+constexpr ContactBurst kSpentInFrame1{.whenSpent = true, .firstFrame = 1};
 
 }  // namespace
 
@@ -26,7 +27,7 @@ float Forward(const Projectile& p) { return static_cast<float>(p.facing); }
 // start to steer and how fast they turn, their speed, their burst frame and
 // whether they spin or point along their flight.
 struct ProjectileTovan::HomingStyle {
-  int16_t breakFrames;
+  int16_t breakLastFrame;
   int16_t steerFrom;
   int16_t turn;
   float baseSpeed;
@@ -34,20 +35,19 @@ struct ProjectileTovan::HomingStyle {
   bool spins;
 };
 
-void ProjectileTovan::UpdateHomingShot() { UpdateHoming({4, 2, 2, 6.0f, 3, true}); }
+void ProjectileTovan::UpdateHomingShot() { UpdateHoming({3, 2, 2, 6.0f, 3, true}); }
 
-void ProjectileTovan::UpdateFastHomingShot() { UpdateHoming({2, 1, 1, 10.0f, 2, false}); }
+void ProjectileTovan::UpdateFastHomingShot() { UpdateHoming({1, 1, 1, 10.0f, 2, false}); }
 
 // 800 and 834: they turn toward the opponent's middle while it lies more than
 // 10 degrees off, never beyond straight up or down, and speed up by 0.2 a
 // frame. After a hit or guard they stay in their burst frame and fade.
 void ProjectileTovan::UpdateHoming(const HomingStyle& style) {
   if (KillOutside(kStandardBox)) return;
-  if (KillOnEvenClash() || BreakIfOwnerHit(style.breakFrames, 4, SparkOrder::LargeLast)) return;
+  if (KillOnEvenClash() || BreakIfOwnerHit({.count = 4, .lastFrame = style.breakLastFrame})) return;
   if (AtFrameStart(0)) {
     SetUpRender(1.0f);
-    hitsLeft = 1;
-    hitResult = HIT_NONE;
+    ReArm();
     work[0] = 10;
     work[1] = 0;
     work[2] = SaturateInt16(SpawnF(0));
@@ -63,7 +63,7 @@ void ProjectileTovan::UpdateHoming(const HomingStyle& style) {
   }
   SetVelocityFromAngle(work[2], static_cast<float>(work[0]) * 0.1f + style.baseSpeed);
   work[0] = ClampInt16(work[0] + 2);
-  x += Forward(*this) * speedX;
+  x += Forward() * speedX;
   y -= speedY;
   if (style.spins) {
     renderBlock.rotationZ += 8.0f;
@@ -94,13 +94,13 @@ void ProjectileTovan::UpdateStreak() {
     return;
   }
   if (AtFrameStart(0)) SetUpStreak(action == 801 ? kSlow : kFast);
-  x += Forward(*this) * speedX;
+  x += Forward() * speedX;
   y += speedY;
   if (AdvanceOrEnd()) return;
   if (EnteredFrame(1)) {
     speedX = 0.0f;
     speedY = 0.0f;
-    if (SpawnF(0) == 0.0f) owner->SpawnProjectile(805, x - Forward(*this) * 30.0f, SpawnF(1), facing, 1);
+    if (SpawnF(0) == 0.0f) owner->SpawnProjectile(805, x - Forward() * 30.0f, SpawnF(1), facing, 1);
   }
 }
 
@@ -122,25 +122,17 @@ void ProjectileTovan::UpdateRingBurst() {
 // 804: one hit; a graze gives it back, and so do up to six lost clashes.
 void ProjectileTovan::UpdateGroundRing() {
   if (KillOnEvenClash()) return;
-  if (hitResult == HIT_GRAZED) {
-    hitResult = HIT_NONE;
-    hitsLeft = 1;
-  }
+  RefundGraze();
   if (AtFrameStart(0)) {
     work[0] = 0;
     SetUpRender(1.5f);
-    hitsLeft = 1;
-    hitResult = HIT_NONE;
+    ReArm();
   }
   if (hitResult == HIT_CLASH_LOST && work[0] < 6) {
-    hitsLeft = 1;
+    ReArm();
     ++work[0];
-    hitResult = HIT_NONE;
   }
-  if (hitsLeft == 0 && frameIndex == 1) {
-    SetFrame(2);
-    return;
-  }
+  if (BurstOnContact(kSpentInFrame1)) return;
   if (frameIndex >= 2 && renderBlock.alpha > 10) renderBlock.alpha = static_cast<uint8_t>(renderBlock.alpha - 10);
   AdvanceOrEnd();
 }
@@ -150,14 +142,14 @@ void ProjectileTovan::UpdateGroundRing() {
 void ProjectileTovan::UpdateHandFlash() {
   facing = owner->facing;
   if (owner->action == 305 && owner->frameIndex <= 3 && frameIndex == 0) {
-    x = owner->x + Forward(*this) * 145.0f;
+    x = owner->x + Forward() * 145.0f;
     y = owner->y + 66.0f;
   } else if (frameIndex != 1) {
     SetFrame(1);
   }
   if (work[0] == 0) {
     SetUpRender(1.0f);
-    renderBlock.rotationY = Forward(*this) * 70.0f;
+    renderBlock.rotationY = Forward() * 70.0f;
     renderBlock.rotationX = 15.0f;
     work[0] = 1;
   }
@@ -167,8 +159,7 @@ void ProjectileTovan::UpdateHandFlash() {
 // The needles start at the spawner's heading and speed, pointing along it.
 void ProjectileTovan::SetUpNeedle() {
   SetUpRender(1.0f);
-  hitsLeft = 1;
-  hitResult = HIT_NONE;
+  ReArm();
   work[0] = 0;
   SetVelocityFromAngle(SpawnF(0), SpawnF(1));
   PointAlongFlight();
@@ -176,15 +167,12 @@ void ProjectileTovan::SetUpNeedle() {
 
 // 811, five at a time: a needle that gains 0.1 of speed a frame.
 void ProjectileTovan::UpdateNeedleFan() {
-  if (KillOnEvenClash() || BreakIfOwnerHit(4, 2, SparkOrder::LargeLast)) return;
+  if (KillOnEvenClash() || BreakIfOwnerHit({.count = 2, .lastFrame = 3})) return;
   if (AtFrameStart(0)) SetUpNeedle();
   work[0] = ClampInt16(work[0] + 1);
   SetVelocityFromAngle(SpawnF(0), static_cast<float>(work[0]) * 0.1f + SpawnF(1));
-  if (hitResult != HIT_NONE && frameIndex == 1) {
-    SetFrame(2);
-    return;
-  }
-  x += Forward(*this) * speedX;
+  if (BurstOnContact({.results = kAnyHitResult, .firstFrame = 1})) return;
+  x += Forward() * speedX;
   y -= speedY;
   if (KillOutside(kLowBox)) return;
   if (frameIndex >= 2) FadeDown(25);
@@ -194,20 +182,17 @@ void ProjectileTovan::UpdateNeedleFan() {
 // 827: a needle that fades where it hits and bounces back off a guard,
 // spinning up and falling.
 void ProjectileTovan::UpdateBouncingNeedle() {
-  if (KillOnEvenClash() || BreakIfOwnerHit(4, 2, SparkOrder::LargeFirst)) return;
+  if (KillOnEvenClash() || BreakIfOwnerHit({.count = 2, .order = SparkOrder::LargeFirst, .lastFrame = 3})) return;
   if (AtFrameStart(0)) SetUpNeedle();
   if (frameIndex <= 2) SetVelocityFromAngle(SpawnF(0), SpawnF(1));
-  if (frameIndex == 1 && Landed(hitResult)) {
-    SetFrame(2);
-    return;
-  }
+  if (BurstOnContact({.results = HitResults({HIT_LANDED, HIT_ARMOURED}), .firstFrame = 1})) return;
   if (frameIndex == 1 && (hitResult == HIT_GUARDED || hitResult == HIT_CLASH_LOST)) {
     SetFrame(3);
     speedX = -8.0f;
     speedY = -10.0f;
     return;
   }
-  x += Forward(*this) * speedX;
+  x += Forward() * speedX;
   y -= speedY;
   if (KillOutside(kLowBox)) return;
   if (frameIndex == 2) {
@@ -228,12 +213,11 @@ void ProjectileTovan::UpdateBouncingNeedle() {
 // 812: four hits; its heading bends a degree a frame toward the opponent's
 // middle height, and frame 2 repeats, armed again, while hits remain.
 void ProjectileTovan::UpdateSeeker() {
-  if (KillOnEvenClash() || BreakIfOwnerHit(4, 8, SparkOrder::LargeLast)) return;
+  if (KillOnEvenClash() || BreakIfOwnerHit({.count = 8, .lastFrame = 3})) return;
   if (KillOutside(kStandardBox)) return;
   if (AtFrameStart(0)) {
     SetUpRender(1.0f);
-    hitsLeft = 4;
-    hitResult = HIT_NONE;
+    ReArm(4);
     work[0] = 0;
     work[1] = 0;
     work[3] = 0;
@@ -247,7 +231,7 @@ void ProjectileTovan::UpdateSeeker() {
     if (middle > y) SetSpawnF(0, SpawnF(0) - 1.0f);
     ++work[2];
   }
-  x += Forward(*this) * speedX;
+  x += Forward() * speedX;
   y += speedY;
   renderBlock.rotationZ += 12.0f;
   const bool touched = Landed(hitResult) || hitResult == HIT_GUARDED || hitResult == HIT_CLASH_LOST;
@@ -270,21 +254,17 @@ void ProjectileTovan::UpdateDisc() {
   };
   static constexpr Launch kLaunches[] = {{20.0f, 1.0f}, {40.0f, 2.0f}, {60.0f, 3.0f}};
   const Launch& launch = kLaunches[action - 824];
-  if (KillOnEvenClash() || BreakIfOwnerHit(4, 8, SparkOrder::LargeFirst)) return;
+  if (KillOnEvenClash() || BreakIfOwnerHit({.count = 8, .order = SparkOrder::LargeFirst, .lastFrame = 3})) return;
   if (AtFrameStart(0)) {
     SetUpRender(2.0f);
-    hitsLeft = 3;
-    hitResult = HIT_NONE;
+    ReArm(3);
     renderBlock.rotationX = 75.0f;
     speedX = launch.speed;
     work[0] = 0;
   }
   // A lost clash only costs the hit.
   if (hitResult == HIT_CLASH_LOST) hitResult = HIT_NONE;
-  if (hitsLeft == 0 && frameIndex == 2) {
-    SetFrame(3);
-    return;
-  }
+  if (BurstOnContact({.whenSpent = true, .firstFrame = 2, .lastFrame = 2, .burstFrame = 3})) return;
   renderBlock.rotationZ += 10.0f;
   if (frameIndex <= 2) speedX = std::max(speedX - launch.braking, 0.5f);
   if (frameIndex == 3) {
@@ -294,7 +274,7 @@ void ProjectileTovan::UpdateDisc() {
       return;
     }
   }
-  x += Forward(*this) * speedX;
+  x += Forward() * speedX;
   if (AdvanceOrEnd()) return;
   if (EnteredFrame(3) && work[0] <= 5) {
     ++work[0];
@@ -303,28 +283,25 @@ void ProjectileTovan::UpdateDisc() {
   }
 }
 
-// 813: the glow about the rising attacks, frozen with the owner's hit-stop.
+// 813: the glow about the rising attacks; the first of them holds it still
+// through the owner's hit-stop.
 void ProjectileTovan::UpdateAura() {
-  const int16_t ownerAction = owner->action;
-  if (ownerAction == 506 || ownerAction == 507) {
-    x = owner->x;
-    y = owner->y;
-  }
-  if (ownerAction == 506 && owner->hitStop > 0) return;
-  AdvanceOrEnd();
+  static constexpr HeldObject kAura{
+      .hold = {.actions = ActionSet::Of(506, 507)}, .letGo = LetGo::Stay, .hitStopGate = ActionSet::Of(506)};
+  UpdateHeld(kAura);
 }
 
 // 831: a streak that never stops, leaving a trailing orb at its end; no move
 // of this character makes it.
 void ProjectileTovan::UpdateDriftingStreak() {
   static constexpr float kSpeeds[4][2] = {{11.0f, 3.0f}, {8.0f, 6.0f}, {11.0f, -3.0f}, {8.0f, -6.0f}};
-  if (KillOnEvenClash() || BreakIfOwnerHit(4, 6, SparkOrder::LargeLast)) return;
+  if (KillOnEvenClash() || BreakIfOwnerHit({.count = 6, .lastFrame = 3})) return;
   if (x < kSideLeft || x > kSideRight) {
     Kill();
     return;
   }
   if (AtFrameStart(0)) SetUpStreak(kSpeeds);
-  x += Forward(*this) * speedX;
+  x += Forward() * speedX;
   y += speedY;
   if (AdvanceFrame() == frameCount) {
     owner->SpawnProjectile(832, x, y, facing, 1);
@@ -335,7 +312,7 @@ void ProjectileTovan::UpdateDriftingStreak() {
 // 832: a slow orb drifting toward the opponent's middle height, shedding
 // trail pieces, armed again every ten frames.
 void ProjectileTovan::UpdateTrailingOrb() {
-  if (KillOnEvenClash() || BreakIfOwnerHit(4, 6, SparkOrder::LargeLast)) return;
+  if (KillOnEvenClash() || BreakIfOwnerHit({.count = 6, .lastFrame = 3})) return;
   if (AtFrameStart(0)) {
     SetUpRender(1.0f);
     speedX = 1.0f;
@@ -353,7 +330,7 @@ void ProjectileTovan::UpdateTrailingOrb() {
     work[1] = 0;
     hitResult = HIT_NONE;
   }
-  x += Forward(*this) * speedX;
+  x += Forward() * speedX;
   y += speedY;
   if (tick == 0) {
     const int32_t dy = Fighter::RandomSynced(0, 20);
@@ -382,7 +359,7 @@ void ProjectileTovan::UpdateTrail() {
     work[0] = 1;
   }
   speedY -= 0.1f;
-  x += Forward(*this) * speedX;
+  x += Forward() * speedX;
   y += speedY;
   FadeDown(13);
   renderBlock.scaleX *= 0.94f;

@@ -8,6 +8,7 @@
 #include "battle/fighter/ActionRows.h"
 #include "battle/fighter/Fighter.h"
 #include "engine/GameState.h"
+#include "fighters/tovan/FighterTovan.h"
 #include "fighters/tovan/ProjectileTovan.h"
 
 namespace {
@@ -34,14 +35,6 @@ constexpr float kWaveLeft = -200.0f;
 constexpr float kWaveRight = 1480.0f;
 constexpr float kHeavyOrbLeft = -320.0f;
 constexpr float kHeavyOrbRight = 1600.0f;
-
-float Forward(const Projectile& p) { return static_cast<float>(p.facing); }
-
-// Armed for one more hit.
-void Rearm(Projectile& p) {
-  p.hitResult = HIT_NONE;
-  p.hitsLeft = 1;
-}
 
 void Scale(Projectile& p, float scale) {
   p.renderBlock.scaleX = scale;
@@ -70,8 +63,7 @@ void ProjectileTovan::UpdateVolleyShot() {
   if (KillOutside(kTovanStandardBox) || KillWhenCardOver()) return;
   if (AtFrameStart(0)) {
     SetUpRender(1.0f);
-    hitsLeft = 1;
-    hitResult = HIT_NONE;
+    ReArm();
     work[0] = style->start >= 0 ? style->start : SaturateInt16(SpawnF(1));
     work[1] = work[3] = 0;
     work[2] = SaturateInt16(SpawnF(0));
@@ -85,7 +77,7 @@ void ProjectileTovan::UpdateVolleyShot() {
   }
   SetVelocityFromAngle(work[2], static_cast<float>(work[0]) * 0.1f);
   PointAlongFlight();
-  x += Forward(*this) * speedX;
+  x += Forward() * speedX;
   y -= speedY;
   if (frameIndex <= 2 && hitsLeft == 0) SetFrame(3);
   if (frameIndex >= 3) FadeDown(25);
@@ -97,18 +89,17 @@ void ProjectileTovan::UpdateVolleyShot() {
 // gives the hit back; any other result in flight bursts the orb.
 void ProjectileTovan::UpdateTimedOrb() {
   const bool seeking = action <= 902;
-  if (hitResult == HIT_GRAZED) Rearm(*this);
+  RefundGraze();
   if (KillWhenCardOver()) return;
   if (AtFrameStart(0)) {
     work[0] = 1;
     work[1] = static_cast<int16_t>(seeking ? Fighter::RandomSynced(0, 500) + 1500 : Fighter::RandomSynced(0, 400) + 300);
     work[2] = SaturateInt16(SpawnF(0));
     SetUpRender(0.1f);
-    hitsLeft = 1;
-    hitResult = HIT_NONE;
+    ReArm();
   }
   if (AtFrameStart(1)) {
-    Rearm(*this);
+    ReArm();
     if (seeking) work[2] = AimAtOpponent();
   }
   if (hitResult != HIT_NONE && frameIndex == 1) {
@@ -128,7 +119,7 @@ void ProjectileTovan::UpdateTimedOrb() {
     FadeDown(10);
   }
   SetVelocityFromAngle(work[2], static_cast<float>(work[1]) * 0.01f);
-  x += Forward(*this) * speedX;
+  x += Forward() * speedX;
   y -= speedY;
   renderBlock.rotationZ += 10.0f;
   if (KillOutside(kTovanWideBox)) return;
@@ -174,12 +165,11 @@ void ProjectileTovan::UpdateWave() {
   if (KillWhenCardOver()) return;
   if (AtFrameStart(0)) {
     SetUpRender(1.0f);
-    hitsLeft = 99;
-    hitResult = HIT_NONE;
+    ReArm(99);
     work[0] = work[1] = 0;
     speedX = 1.5f;
   }
-  x += Forward(*this) * speedX;
+  x += Forward() * speedX;
   if (x < kWaveLeft || x > kWaveRight) {
     Kill();
     return;
@@ -193,22 +183,21 @@ void ProjectileTovan::UpdateBouncingBall() {
   if (KillOutside(kTovanStandardBox) || KillWhenCardOver()) return;
   if (AtFrameStart(0)) {
     SetUpRender(0.0f);
-    hitsLeft = 1;
-    hitResult = HIT_NONE;
+    ReArm();
     speedX = SpawnF(0);
     speedY = 3.0f;
   }
   if (frameIndex == 1) Scale(*this, std::min(renderBlock.scaleX + 0.1f, 1.0f));
   renderBlock.rotationZ += 10.0f;
-  x += Forward(*this) * speedX;
+  x += Forward() * speedX;
   y += speedY;
   speedY -= 0.5f;
   if (y + speedY < 0.0f) {
     y = 0.0f;
     speedY = -speedY;
-    Rearm(*this);
+    ReArm();
   }
-  if (hitResult == HIT_GRAZED) Rearm(*this);
+  RefundGraze();
   AdvanceOrEnd();
 }
 
@@ -220,8 +209,7 @@ void ProjectileTovan::UpdateHeavyOrb() {
   if (KillWhenCardOver()) return;
   if (AtFrameStart(0)) {
     SetUpRender(giant ? 6.0f : 2.0f);
-    hitsLeft = 99;
-    hitResult = HIT_NONE;
+    ReArm(99);
     work[0] = work[1] = work[2] = work[3] = 0;
     speedX = speedY = 0.0f;
   }
@@ -229,7 +217,7 @@ void ProjectileTovan::UpdateHeavyOrb() {
     renderBlock.rotationZ -= 4.0f;
     speedX += giant ? 0.02f : 0.05f;
   }
-  x += Forward(*this) * speedX;
+  x += Forward() * speedX;
   y += speedY;
   if (hitResult != HIT_NONE) {
     ++work[0];
@@ -265,7 +253,7 @@ void ProjectileTovan::UpdateSatellite() {
   CountDown(work[4]);
   CountDown(work[3]);
   renderBlock.rotationZ += 6.0f;
-  const TovanSharedFields& orbit = Shared();
+  const FighterTovan& orbit = Tovan();
   const float theta = static_cast<float>(orbit.orbitAngle) + SpawnF(0);
   SetVelocityFromAngle(theta, static_cast<float>(orbit.orbitRadius));
   x = owner->x + speedX;
@@ -309,7 +297,7 @@ void ProjectileTovan::UpdateSatellite() {
 // during the final attack and fires one volley each time.
 void ProjectileTovan::UpdateOrbit() {
   const bool steady = action == 932;
-  TovanSharedFields& orbit = Shared();
+  FighterTovan& orbit = Tovan();
   if (owner->cardTimer < 1) {
     Kill();
     orbit.orbitAngle = 0;
@@ -378,12 +366,11 @@ void ProjectileTovan::UpdateDriftingOrb() {
   if (KillOutside(kTovanStandardBox) || KillWhenCardOver()) return;
   if (AtFrameStart(0)) {
     SetUpRender(1.0f);
-    hitsLeft = 1;
-    hitResult = HIT_NONE;
+    ReArm();
     work[2] = SaturateInt16(SpawnF(0));
     SetVelocityFromAngle(AimAtOpponent(), 2.0f);
   }
-  x += Forward(*this) * speedX;
+  x += Forward() * speedX;
   y -= speedY;
   renderBlock.rotationZ += 4.0f;
   if (hitResult == HIT_GRAZED) hitsLeft = 1;

@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "battle/replay/ReplayRecorder.h"
 #include "data/DefaultData.h"
+#include "data/PlaceholderArt.h"
 #include "engine/GameState.h"
 #include "engine/data/Archive.h"
 #include "frontend/MusicRoomScene.h"
@@ -40,7 +42,29 @@ class MenuScreensTest : public DefaultSetSceneTest {
       }
     return count;
   }
+
+  // The cells of the placeholder face's `text` drawn at (x, y), each dot
+  // `scale` pixels square, where the frame disagrees: a dot not bright or a
+  // gap bright. 0 when the text shows there in its own shape.
+  static int TextMismatches(int x, int y, std::string_view text, int scale) {
+    int mismatches = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+      const uint8_t* rows = GlyphRows(text[i]);
+      if (!rows) return -1;
+      for (int row = 0; row < 7; ++row)
+        for (int column = 0; column < 5; ++column) {
+          const bool dot = (rows[row] >> (4 - column) & 1) != 0;
+          const int px = x + (6 * static_cast<int>(i) + column) * scale;
+          mismatches += dot != (Bright(px, y + row * scale, px + 1, y + row * scale + 1) != 0);
+        }
+    }
+    return mismatches;
+  }
 };
+
+// Every label of the set was drawn whole: no character it asked of the
+// placeholder face was missing (a missing one is left blank).
+TEST_F(MenuScreensTest, EveryLabelOfTheSetFindsItsGlyphs) { EXPECT_EQ(std::string(MissingGlyphs()), ""); }
 
 TEST_F(MenuScreensTest, NameEntryAndReplayScreens) {
   // A ranking with a few names, and the new line half spelled.
@@ -119,6 +143,7 @@ TEST_F(MenuScreensTest, OptionsMusicRoomAndRecords) {
     EXPECT_GT(Bright(240, 64, 496, 96), 100) << "difficulty";
     EXPECT_GT(Bright(304, 192, 496, 250), 300) << "volumes";
     EXPECT_GT(Bright(100, 400, 600, 464), 200) << "help line";
+    EXPECT_EQ(TextMismatches(104, 32 * 4 + 64 + 8, ">>", 2), 0) << "the cursor on the fifth item";
     Save("options.png");
   }
   // Every track heard but the last, which shows as locked.
@@ -131,6 +156,7 @@ TEST_F(MenuScreensTest, OptionsMusicRoomAndRecords) {
     for (uint8_t key : {P1_DOWN, P1_DOWN, P1_A}) Press(scene, {key});
     EXPECT_GT(Bright(80, 90, 602, 270), 100) << "rows";
     EXPECT_GT(Bright(64, 320, 576, 400), 300) << "caption and comment";
+    EXPECT_EQ(TextMismatches(31, 18 * 2 + 90 + 1, ">", 2), 0) << "the arrow on the third row";
     Save("music_room.png");
   }
   {

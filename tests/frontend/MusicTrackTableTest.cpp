@@ -54,7 +54,7 @@ TEST(MusicTrackTable, ReadsRecordsByTheirFieldRules) {
       {"the end of the data ends a field", "4,U,V,W", {{4, "U", "V", "W"}}},
       {"empty fields", "4,,,\n", {{4, "", "", ""}}},
       {"numbers",
-       "07,a,,\n99,b,,\n\"12\",c,,\n100,d,,\n1234,e,,\n1x,f,,\n,g,,\n-1,h,,\n 5,i,,\n",
+       "07,a,,\n99,b,,\n\"12\",c,,\n100,d,,\n1234,e,,\n1x,f,,\n,g,,\n-1,h,,\n 5,i,,\n099,j,,\n0099,k,,\n",
        {{7, "a", "", ""},
         {99, "b", "", ""},
         {12, "c", "", ""},
@@ -63,7 +63,9 @@ TEST(MusicTrackTable, ReadsRecordsByTheirFieldRules) {
         {kLocked, "f", "", ""},
         {kLocked, "g", "", ""},
         {kLocked, "h", "", ""},
-        {kLocked, "i", "", ""}}},
+        {kLocked, "i", "", ""},
+        {99, "j", "", ""},
+        {kLocked, "k", "", ""}}},  // four digits, whatever their value
       {"nothing", "", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(Rows(Parse(c.plain)), c.rows) << c.what;

@@ -146,7 +146,9 @@ TEST_F(OptionSceneTest, APlaybackDoesNotReachTheSavedSettings) {
 
   OptionScene scene;
   EXPECT_EQ(Step(scene, {P1_B}), kToTitle);
-  EXPECT_EQ(folder_.Read("config.ini")[kDifficultyByte], DIFFICULTY_NORMAL);
+  const std::vector<uint8_t> file = folder_.Read("config.ini");
+  ASSERT_EQ(file.size(), 90u);
+  EXPECT_EQ(file[kDifficultyByte], DIFFICULTY_NORMAL);
 }
 
 TEST_F(OptionSceneTest, TheMusicFollowsItsVolumeAtOnce) {

@@ -71,6 +71,7 @@ TEST_F(ReplaySaveSceneTest, TheOfferAsksOrOpensTheGridAndEndSaves) {
     SceneCode code;
     int asking;
     int column = -1;  // checked when 0 or more
+    uint8_t with = 0;  // a second key held in the same frame
   };
   struct Case {
     const char* what;
@@ -99,6 +100,10 @@ TEST_F(ReplaySaveSceneTest, TheOfferAsksOrOpensTheGridAndEndSaves) {
        1, REPLAY_RECORD, 0,
        {{P1_RIGHT, kStay, 0}, {P1_B, kStay, 1}, {P1_A, kToTitle, 1}},
        false, {}},
+      {"both players stepping in one frame flip it twice",
+       1, REPLAY_RECORD, 0,
+       {{P1_RIGHT, kStay, 0, -1, P2_RIGHT}, {P1_B, kStay, 1}, {P1_A, kStay, 0, 0}},
+       false, {}},
       {"steps on the question flip it back",
        1, REPLAY_RECORD, 0,
        {{P1_LEFT, kStay, 0}, {P1_B, kStay, 1}, {P2_LEFT, kStay, 1}, {P1_A, kStay, 0, 0}},
@@ -122,7 +127,7 @@ TEST_F(ReplaySaveSceneTest, TheOfferAsksOrOpensTheGridAndEndSaves) {
     EXPECT_EQ(scene.asking, c.askingAtStart);
     EXPECT_EQ(std::string(scene.labelPath), ReplayPath(0));
     for (const Move& p : c.presses) {
-      ASSERT_EQ(Press(scene, {p.key}), p.code);
+      ASSERT_EQ(p.with ? Press(scene, {p.key, p.with}) : Press(scene, {p.key}), p.code);
       if (p.code != kStay) break;
       EXPECT_EQ(scene.asking, p.asking);
       if (p.column >= 0) {

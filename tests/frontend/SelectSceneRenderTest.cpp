@@ -21,22 +21,38 @@ constexpr uint8_t kStageCodes = 100;     // of "selectbg.dat"
 
 int Red(uint32_t argb) { return static_cast<int>(argb >> 16 & 0xFF); }
 
+const std::vector<PictureSize> kScreenSizes = {{640, 480}, {512, 64},  {512, 1024}, {512, 64},
+                                               {1024, 16}, {256, 176}, {224, 256},  {1024, 16}};
+// Characters 0 and 1 at full size; the others are never looked at closely.
+const std::vector<PictureSize> kCharacterSizes = [] {
+  std::vector<PictureSize> sizes;
+  for (int c = 0; c < 11; ++c) {
+    sizes.push_back(c < 2 ? PictureSize{512, 512} : PictureSize{16, 16});
+    sizes.push_back(c < 2 ? PictureSize{512, 1024} : PictureSize{16, 16});
+  }
+  return sizes;
+}();
+
+// Pictures of plain white, on which a grey tint reads exactly: a coded
+// picture's small id cannot tell neighbouring grey levels apart.
+std::vector<uint8_t> WhiteImageSet(const std::vector<PictureSize>& sizes) {
+  std::vector<testsupport::Picture> pictures;
+  for (const PictureSize& size : sizes)
+    pictures.push_back({size.width, size.height, 32, std::vector<uint32_t>(size_t{size.width} * size.height, 0xFFFFFFFF),
+                        false});
+  return testsupport::MakeImageSet({}, pictures);
+}
+
 class SelectRenderTest : public FrontEndSceneTest {
  protected:
   void SetUp() override {
     FrontEndSceneTest::SetUp();
-    static const std::vector<uint8_t> screen = CodedImageSet(
-        {{640, 480}, {512, 64}, {512, 1024}, {512, 64}, {1024, 16}, {256, 176}, {224, 256}, {1024, 16}},
-        kScreenCodes);
-    // Characters 0 and 1 at full size; the others are never looked at closely.
-    static const std::vector<uint8_t> characters = [] {
-      std::vector<PictureSize> sizes;
-      for (int c = 0; c < 11; ++c) {
-        sizes.push_back(c < 2 ? PictureSize{512, 512} : PictureSize{16, 16});
-        sizes.push_back(c < 2 ? PictureSize{512, 1024} : PictureSize{16, 16});
-      }
-      return CodedImageSet(sizes, kCharacterCodes);
-    }();
+    static const std::vector<uint8_t> screen = CodedImageSet(kScreenSizes, kScreenCodes);
+    static const std::vector<uint8_t> characters = CodedImageSet(kCharacterSizes, kCharacterCodes);
+    MountScreens(screen, characters);
+  }
+
+  void MountScreens(const std::vector<uint8_t>& screen, const std::vector<uint8_t>& characters) {
     static const std::vector<uint8_t> stages =
         CodedImageSet(std::vector<PictureSize>(17, PictureSize{64, 120}), kStageCodes);
     Mount("datab", {{"data\\system\\select.dat", screen},
@@ -88,6 +104,34 @@ TEST_F(SelectRenderTest, AnOpenOverlayDimsItsSide) {
   EXPECT_NEAR(Red(Pixel(40, 250)), sheet * 64 / 255, 1);             // another option
   EXPECT_EQ(At(620, 150).picture, kCharacterCodes);                  // side 1 stays bright
   EXPECT_EQ(At(100, 150).picture, kScreenCodes + 5);                 // the overlay itself
+}
+
+// The grey levels themselves, on white pictures: an open overlay shows its
+// side's portrait and the option under the cursor at 127 and the other
+// options at 64; the stages a story cannot start from are at 128.
+TEST_F(SelectRenderTest, TheDimAndLockedGreysAreExact) {
+  const std::vector<uint8_t> screen = WhiteImageSet(kScreenSizes);
+  const std::vector<uint8_t> characters = WhiteImageSet(kCharacterSizes);
+  MountScreens(screen, characters);
+  {
+    auto select = Open(MODE_VS_PLAYER);
+    Settle(*select);
+    select->overlayOpen[0] = 1;
+    select->choiceTimer[0] = 15;
+    select->choiceCursor[0] = 0;
+    Draw(*select);
+    EXPECT_EQ(Red(Pixel(10, 150)), 127);   // side 0's portrait
+    EXPECT_EQ(Red(Pixel(214, 100)), 127);  // the option under the cursor
+    EXPECT_EQ(Red(Pixel(40, 250)), 64);    // another option
+    EXPECT_EQ(Red(Pixel(620, 150)), 255);  // side 1 stays bright
+  }
+  g_scoreData.blocks[0][DIFFICULTY_NORMAL].bestStage = 3;
+  auto select = Open(MODE_STORY);
+  Settle(*select);
+  select->overlayOpen[0] = 1;
+  Draw(*select);
+  EXPECT_EQ(Red(Pixel(500, 150)), 255);  // stage 1, open
+  EXPECT_EQ(Red(Pixel(500, 300)), 128);  // stage 6, greyed
 }
 
 TEST_F(SelectRenderTest, NoCrossFadeUntilTheThirdStripIsIn) {

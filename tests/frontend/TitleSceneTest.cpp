@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "platform/Input.h"
+#include "battle/fighter/FighterFactory.h"
 #include "battle/replay/ReplayRecorder.h"
 #include "engine/GameState.h"
 #include "frontend/PlayerSettingsCopy.h"
 #include "frontend/TitleScene.h"
 #include "platform/Random.h"
 #include "platform/Window.h"
+#include "support/FighterStandIns.h"
 #include "support/FrontEndSceneFixture.h"
 
 namespace {
@@ -192,6 +196,17 @@ TEST_F(TitleSceneTest, AIsIgnoredFromTheFiftySeventhSecondWhileTheRestStillWorks
   EXPECT_EQ(title.cursor, 8);
 }
 
+// Exactly sixty seconds is not yet past them; the frame after the one that
+// measured more leaves.
+TEST_F(TitleSceneTest, TheTitleLeavesOnlyOnceMoreThanSixtySecondsHavePassed) {
+  TitleScene title;
+  SetClock(kClockStart + 60000);
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Step(title), kStay) << frame;
+  SetClock(kClockStart + 60001);
+  EXPECT_EQ(Step(title), kStay);
+  EXPECT_EQ(Step(title), 0x2201);
+}
+
 TEST_F(TitleSceneTest, IdleTimeoutsAlternateBetweenTheDemoAndTheLogo) {
   const SceneCode expected[] = {0x2201, 0x3304, 0x2201, 0x3304};
   for (SceneCode code : expected) {
@@ -217,10 +232,12 @@ TEST_F(TitleSceneTest, IdleTimeoutsAlternateBetweenTheDemoAndTheLogo) {
   }
 }
 
+// With every class built.
 TEST_F(TitleSceneTest, DemoDrawsTwoDifferentCharactersOfTheFirstSixAndAnOpenStage) {
   // The draws in their order: side 0 then side 1 (character, two choices),
   // then the stage column and page.
   Mount("data", {});  // no pictures: only the draws matter here
+  testsupport::FighterStandInScope everyClass;
   platform::SeedRand(12345);
   int draws[8];
   for (int& d : draws) d = platform::Rand();
@@ -256,6 +273,82 @@ TEST_F(TitleSceneTest, DemoDrawsTwoDifferentCharactersOfTheFirstSixAndAnOpenStag
     EXPECT_TRUE(g_stageId % 10 < 6 && g_stageId < 16) << int{g_stageId};
     EXPECT_EQ(g_palette[0] + g_palette[1], 0);
   }
+}
+
+// The title only asks whether a class is there; it makes no fighter.
+std::unique_ptr<Fighter> NeverMade() { return nullptr; }
+
+// While it lives, of the six demo characters only `built` have a class.
+class DemoClasses {
+ public:
+  explicit DemoClasses(const std::vector<int>& built) {
+    for (int character = 0; character < 6; ++character)
+      SetFighterStandIn(character, std::find(built.begin(), built.end(), character) != built.end() ? &NeverMade
+                                                                                                   : &NoFighter);
+  }
+  ~DemoClasses() {
+    for (int character = 0; character < 6; ++character) SetFighterStandIn(character, nullptr);
+  }
+};
+
+// A class the program lacks is never drawn (the loading scene would refuse
+// it and the title come straight back); alone, a class meets itself, and
+// with none of the six the logo comes instead.
+TEST_F(TitleSceneTest, TheDemoDrawsOnlyCharactersWhoseClassIsBuilt) {
+  Mount("data", {});
+  struct Case {
+    std::vector<int> built;
+    SceneCode code;
+  };
+  const Case cases[] = {
+      {{0, 1}, 0x2201},
+      {{2, 5}, 0x2201},
+      {{1, 3, 4}, 0x2201},
+      {{4}, 0x2201},
+      {{}, 0x3304},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.built.size() << " built");
+    DemoClasses classes(c.built);
+    for (uint32_t seed = 0; seed < 40; ++seed) {
+      platform::SeedRand(seed);
+      g_demoToggle = 0;
+      SetClock(kClockStart);
+      TitleScene title;
+      SetClock(kClockStart + 60001);
+      Step(title);
+      ASSERT_EQ(Step(title), c.code);
+      if (c.code != 0x2201) continue;
+      for (int side = 0; side < 2; ++side) EXPECT_TRUE(IsFighterBuilt(g_selectedCharacter[side])) << side;
+      if (c.built.size() > 1) {
+        EXPECT_NE(g_selectedCharacter[0], g_selectedCharacter[1]);
+      }
+    }
+  }
+}
+
+// The item the cursor reaches takes the menu's alpha at once; the one it
+// left loses 10 a frame, and the last 10 or less at once.
+TEST_F(TitleSceneTest, TheHighlightFollowsTheCursorAndFadesBehindIt) {
+  g_titleCursor = 0;
+  TitleScene title;
+  for (int frame = 0; frame < 60; ++frame) Step(title);
+  ASSERT_EQ(title.menuAlpha, 255);
+  ASSERT_EQ(title.itemAlpha[0], 255);
+  Step(title, {P1_DOWN});
+  EXPECT_EQ(title.itemAlpha[1], 255);
+  std::vector<int> fade = {title.itemAlpha[0]};
+  while (fade.size() < 30) {
+    Step(title);
+    fade.push_back(title.itemAlpha[0]);
+  }
+  // 245, 235, ..., 15, 5, then 0 and no lower.
+  std::vector<int> expected;
+  for (int alpha = 245; alpha > 0; alpha -= 10) expected.push_back(alpha);
+  expected.resize(fade.size(), 0);
+  EXPECT_EQ(fade, expected);
+  EXPECT_EQ(title.itemAlpha[1], 255);
+  for (int item : {2, 5, 9}) EXPECT_EQ(title.itemAlpha[item], 0) << item;
 }
 
 TEST_F(TitleSceneTest, MenuFadesInWithTheItemUnderTheCursorBright) {

@@ -43,6 +43,23 @@ ControllerAssignment TestKeyAssignment(int side) {
   return keys;
 }
 
+const FightKeys kFightKeys[2] = {{P1_RIGHT, P1_LEFT, P1_UP, P1_DOWN, P1_A, P1_B, P1_C},
+                                 {P2_LEFT, P2_RIGHT, P2_UP, P2_DOWN, P2_A, P2_B, P2_C}};
+
+std::vector<uint8_t> ClumsyFighting(int side, int frame) {
+  const FightKeys& k = kFightKeys[side];
+  std::vector<uint8_t> keys;
+  const int beat = frame % 150;
+  if (beat < 40) keys.push_back(k.forward);
+  else if (beat < 60) keys.push_back(k.back);
+  else if (beat < 80) keys.push_back(k.down);
+  else if (beat == 100 || beat == 101) keys.push_back(k.down);
+  else if (beat == 102 || beat == 103) keys = {k.down, k.forward};
+  else if (beat == 104) keys = {k.forward, k.a};
+  if (frame % 13 == 0) keys.push_back(frame % 39 == 0 ? k.c : frame % 26 == 0 ? k.b : k.a);
+  return keys;
+}
+
 ReplayStreams ReplayStreams::Copy() {
   return {g_replayRecorder.inputs, g_replayRecorder.randoms, g_replayRecorder.commands, g_replayRecorder.events};
 }

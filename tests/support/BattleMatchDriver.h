@@ -16,6 +16,17 @@ namespace testsupport {
 // (P1_A, P2_LEFT, ... of FrontEndSceneFixture.h), pause keys included.
 ControllerAssignment TestKeyAssignment(int side);
 
+// One side's test keys in a fight, "forward" toward the opponent's start.
+struct FightKeys {
+  uint8_t forward, back, up, down, a, b, c;
+};
+extern const FightKeys kFightKeys[2];
+
+// A clumsy human in the fight, on side `side`'s keys in frame `frame`: walks
+// in and back, crouches, strikes now and then and throws a 236A every 150
+// frames.
+std::vector<uint8_t> ClumsyFighting(int side, int frame);
+
 // A stage without pictures that counts its updates.
 class TestStageBackground : public StageBackground {
  public:

@@ -66,7 +66,9 @@ void FirstStoryStageTest::LoadStageOne(uint8_t replayState) {
   g_selectedCharacter[0] = static_cast<uint8_t>(character_);
   g_storyStage = 1;
   ResetBattleStatics();
-  SeedRand(1);
+  // The playback runs on another seed, as the replay list starts it: what it
+  // plays must come from the streams, never from the generator.
+  SeedRand(replayState == REPLAY_PLAYBACK ? 77 : 1);
   ASSERT_TRUE(LoadCharacter());
   ASSERT_TRUE(LoadStage());
   g_replayState = replayState;

@@ -27,9 +27,9 @@ class FirstStoryStageTest : public GraphicsTest {
   void SetUpRun(int character, int opponent);
   void TearDown() override;
 
-  // The stage set up as the loading scene does it, from the same seed. A
-  // playback takes its match from the streams the recording left, not from a
-  // replay file.
+  // The stage set up as the loading scene does it; a playback from another
+  // seed than the recording. A playback takes its match from the streams the
+  // recording left, not from a replay file.
   void LoadStageOne(uint8_t replayState);
   // The stage's fighters and background deleted, for another load.
   void Unload();

@@ -42,11 +42,50 @@ struct StoryStageSetUp {
   uint8_t fade;  // the screen's fade after the set-up, from 77
 };
 
-// An entry of the opponent's card list after the set-up of a stage.
-struct StoryCardEntry {
-  int stage, difficulty, index;
-  StoryCard card;
+// A battle stage's card list as the story tables write it: the rounds from
+// the highest index down, each with its life and kind and, for a card, the
+// offset of its number (number = offset + difficulty), its behaviour and
+// its time; every card of the stage is worth B = bonusBase + bonusStep x
+// difficulty, lost by B / time a frame.
+struct StoryCardRow {
+  int16_t life;
+  int kind, cardOffset, behaviour;
+  int32_t time;
 };
+struct StoryCardStageRows {
+  int stage;
+  int32_t bonusBase, bonusStep;
+  std::vector<StoryCardRow> rows;
+};
+
+// The card lists of stages 1 to 7 as the story tables of most classes give
+// them, written out row by row; a class whose table differs changes its own
+// rows with WithRowLife.
+inline std::vector<StoryCardStageRows> StoryCardRows() {
+  return {
+      {1, 50000, 25000, {{4000, 0, 0, 0, 0}, {5000, 1, 0, 0, 2400}, {5000, 2, 4, 1, 2400}}},
+      {2, 100000, 50000, {{4000, 0, 0, 0, 0}, {5000, 1, 8, 0, 2400}, {5000, 2, 12, 1, 2400}}},
+      {3, 150000, 75000, {{4000, 0, 0, 0, 0}, {5000, 1, 16, 0, 2400}, {6000, 0, 0, 0, 0}, {5000, 1, 20, 1, 2400},
+                          {5000, 2, 24, 2, 2400}}},
+      {4, 200000, 100000, {{4000, 0, 0, 0, 0}, {5000, 1, 28, 0, 2400}, {6000, 0, 0, 0, 0}, {5000, 1, 32, 1, 2400},
+                           {5000, 2, 36, 2, 2400}}},
+      {5, 300000, 150000, {{4000, 0, 0, 0, 0}, {5000, 1, 40, 0, 2400}, {5000, 2, 44, 1, 2400}, {6000, 0, 0, 0, 0},
+                           {5000, 1, 48, 2, 2400}, {5000, 2, 52, 3, 2400}}},
+      {6, 400000, 200000, {{4000, 0, 0, 0, 0}, {5000, 1, 56, 0, 2400}, {5000, 2, 60, 1, 2400}, {6000, 0, 0, 0, 0},
+                           {5000, 1, 64, 2, 2400}, {5000, 2, 68, 3, 2400}, {5000, 2, 72, 4, 2400}}},
+      {7, 500000, 250000, {{4000, 0, 0, 0, 0}, {5000, 1, 76, 0, 2400}, {2500, 2, 80, 1, 2400}, {6000, 0, 0, 0, 0},
+                           {5000, 1, 84, 2, 2400}, {5000, 2, 88, 3, 2400}, {5000, 2, 92, 4, 2400},
+                           {10000, 2, 96, 5, 4800}}},
+  };
+}
+
+// `stages` with the round `index` of battle stage `stage` at `life`.
+inline std::vector<StoryCardStageRows> WithRowLife(std::vector<StoryCardStageRows> stages, int stage, int index,
+                                                   int16_t life) {
+  std::vector<StoryCardRow>& rows = stages[static_cast<size_t>(stage - 1)].rows;
+  rows[rows.size() - static_cast<size_t>(index)].life = life;
+  return stages;
+}
 
 // A battle stage of a whole story run: the blocks started and the portrait
 // slides before and after its fight (won), the backgrounds loaded during its
@@ -141,12 +180,24 @@ class StorySceneTest : public ::testing::Test {
     }
   }
 
-  void ExpectCardLists(std::span<const StoryCardEntry> entries) {
-    for (const StoryCardEntry& e : entries) {
-      SCOPED_TRACE(testing::Message() << "stage " << e.stage << " entry " << e.index);
-      g_difficulty = static_cast<uint8_t>(e.difficulty);
-      SetUpStage(e.stage);
-      EXPECT_EQ(StoryCardOf(p2, e.index), e.card);
+  // Every row of every stage's list, at each difficulty.
+  void ExpectCardLists(const std::vector<StoryCardStageRows>& stages) {
+    for (int difficulty = 0; difficulty <= 3; ++difficulty) {
+      for (const StoryCardStageRows& s : stages) {
+        g_difficulty = static_cast<uint8_t>(difficulty);
+        SetUpStage(s.stage);
+        EXPECT_EQ(p2.roundsLeft, static_cast<int>(s.rows.size())) << "stage " << s.stage;
+        const int32_t bonus = s.bonusBase + s.bonusStep * difficulty;
+        for (size_t i = 0; i < s.rows.size(); ++i) {
+          const StoryCardRow& r = s.rows[i];
+          const int index = static_cast<int>(s.rows.size() - i);
+          SCOPED_TRACE(testing::Message() << "stage " << s.stage << " entry " << index << " difficulty " << difficulty);
+          const StoryCard card = r.kind == 0 ? StoryCard{r.life, 0, 0, 0, 0, 0, 0}
+                                             : StoryCard{r.life, r.kind, r.cardOffset + difficulty, r.behaviour,
+                                                         bonus, r.time, bonus / r.time};
+          EXPECT_EQ(StoryCardOf(p2, index), card);
+        }
+      }
     }
   }
 

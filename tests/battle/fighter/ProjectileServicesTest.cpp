@@ -8,41 +8,11 @@
 #include "battle/fighter/ProjectileDispatch.h"
 #include "engine/Trig.h"
 #include "support/TestFighter.h"
+#include "ProjectileFixture.h"
 
 namespace {
 
-using testsupport::FighterTestScope;
-using testsupport::TestFighter;
-using testsupport::TestFighterPair;
-
-// The test pattern with the common objects: sparks of two frames and a ring
-// of twelve frames of one tick.
-std::vector<PatternFileAction> CommonObjectPattern() {
-  std::vector<PatternFileAction> actions = testsupport::TestPatternActions();
-  actions.push_back(testsupport::TestAction(ACTION_LARGE_SPARK, 2, 3));
-  actions.push_back(testsupport::TestAction(ACTION_SPARK, 2, 3));
-  actions.push_back(testsupport::TestAction(ACTION_CARD_TIME_RING, 12, 1));
-  return actions;
-}
-
-struct CommonObjectsTest : ::testing::Test {
-  CommonObjectsTest() {
-    InitTrigTable();
-    pair.p1.UsePattern(CommonObjectPattern());
-    pair.p2.UsePattern(CommonObjectPattern());
-  }
-  Projectile& Spawn(int16_t action, float x = 480.0f, float y = 0.0f) {
-    return *pair.p1.SpawnProjectile(action, x, y, 1, 1);
-  }
-  std::vector<int16_t> LayerActions(int layer) {
-    std::vector<int16_t> numbers;
-    for (const auto& p : pair.p1.projectiles->layers[static_cast<size_t>(layer)]) numbers.push_back(p->action);
-    return numbers;
-  }
-
-  FighterTestScope scope;
-  TestFighterPair pair;
-};
+using CommonObjectsTest = projectiletest::ProjectileFixture;
 
 TEST_F(CommonObjectsTest, TheUpdateOpeningHoldsForFreezesAndCountsDownHitStop) {
   struct Case {
@@ -323,7 +293,7 @@ TEST_F(CommonObjectsTest, AnObjectBreaksOnlyWhileTheOwnerIsHitWithinItsFirstFram
     pair.p1.SetAction(c.ownerAction);
     Projectile& shot = Spawn(802);
     shot.SetFrame(c.frame);
-    EXPECT_EQ(shot.BreakIfOwnerHit(2, 3, SparkOrder::LargeLast), c.breaks) << c.ownerAction << " " << c.frame;
+    EXPECT_EQ(shot.BreakIfOwnerHit({.count = 3, .lastFrame = 1}), c.breaks) << c.ownerAction << " " << c.frame;
     EXPECT_EQ(shot.patternFrame == nullptr, c.breaks);
     EXPECT_EQ(LayerActions(1).size(), c.breaks ? 4u : 1u);
   }

@@ -566,25 +566,40 @@ TEST_F(HitResolution, ACombosHitsRunOnOnlyWhileTheDefenderReels) {
   }
 }
 
+// Outside the fight the 1 life a hit leaves also outlasts the gauge step,
+// whose min(health, recoverable) would otherwise empty the bar the same
+// frame; a fighter already at 0 stays there.
 TEST_F(HitResolution, OnlyTheFightPhaseKnocksOut) {
   struct Case {
     int8_t phase;
     int16_t health;
     int16_t action;
+    int16_t afterGauges;
   };
   const Case cases[] = {
-      {BATTLE_PHASE_FIGHT, 0, 70},
-      {BATTLE_PHASE_ROUND_END, 1, 10},
-      {BATTLE_PHASE_STORY_ROUND_END, 1, 10},
+      {BATTLE_PHASE_FIGHT, 0, 70, 0},
+      {BATTLE_PHASE_ROUND_END, 1, 10, 1},
+      {BATTLE_PHASE_STORY_ROUND_END, 1, 10, 1},
+      {BATTLE_PHASE_KO, 1, 10, 1},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.phase));
     Set(Strike(0), Stance(0));
     p2.health = 300;
+    p2.recoverableHealth = 100;  // less than the hit takes from it
     scene->phase = c.phase;
     scene->ResolveHits();
-    EXPECT_EQ(p2.health, c.health) << int(c.phase);
-    EXPECT_EQ(p2.action, c.action) << int(c.phase);
+    EXPECT_EQ(p2.health, c.health);
+    EXPECT_EQ(p2.action, c.action);
+    EXPECT_LE(p2.recoverableHealth, 0);
+    scene->UpdateFreezeTimers();
+    EXPECT_EQ(p2.health, c.afterGauges);
   }
+  // Knocked out in the fight, it is not brought back once the phase moves on.
+  p2.health = 0;
+  scene->phase = BATTLE_PHASE_KO;
+  scene->UpdateFreezeTimers();
+  EXPECT_EQ(p2.health, 0);
 }
 
 TEST_F(HitResolution, ProjectileClashesByLevel) {

@@ -103,6 +103,48 @@ TEST_F(BattleReplay, TwoHumansWithTrainingKeysAndAPauseReplayFrameByFrame) {
   EXPECT_EQ(scene().winnerSide, recording.winnerSide);
 }
 
+// The fighters' own counters are kept as they stood when the pause opened
+// and put back once its overlay has gone: a button held through a pause
+// counts on, in the recording as in the playback, which never saw the pause.
+TEST_F(BattleReplay, AButtonHeldThroughAPauseCountsTheSameInTheRecordingAndThePlayback) {
+  const auto holdThroughPause = [](int frame) {
+    Keys keys;
+    if (frame >= 215 && frame < 300) keys.push_back(P1_B);
+    if (frame == kPauseOpen || frame == kPauseClose) keys.push_back(P1_PAUSE);
+    return keys;
+  };
+  // Player 1's B counter on each frame the fight logic ran, up to 100 of them
+  // after the intro.
+  const auto heldCounts = [this](const testsupport::MatchDriver::Script& script) {
+    std::vector<int32_t> counts;
+    for (int frame = 0; frame < 1000 && counts.size() < 280; ++frame) {
+      const int32_t before = scene().frameCounter;
+      driver->Frame(script ? script(frame) : Keys{});
+      if (scene().frameCounter != before) counts.push_back(fighter(0).controller.buttonB);
+    }
+    return counts;
+  };
+
+  SetUpBattle(MODE_VS_PLAYER, REPLAY_RECORD);
+  Start();
+  const std::vector<int32_t> recorded = heldCounts(holdThroughPause);
+  const ReplayStreams streams = ReplayStreams::Copy();
+  EndBattle();
+  ASSERT_EQ(recorded.size(), 280u);
+  // Held for 25 fight frames before the pause opened and on after it: one
+  // count from 1 without a break, the paused frames not counted.
+  const auto first = std::find(recorded.begin(), recorded.end(), 1);
+  ASSERT_NE(first, recorded.end());
+  auto last = first;
+  while (last + 1 != recorded.end() && *(last + 1) == *last + 1) ++last;
+  EXPECT_GT(*last, kPauseOpen - 215);
+  EXPECT_TRUE(std::all_of(last + 1, recorded.end(), [](int32_t n) { return n == 0; }));
+
+  SetUpPlayback(MODE_VS_PLAYER, streams);
+  Start();
+  EXPECT_EQ(heldCounts({}), recorded);
+}
+
 // A file cut short inside a match ends the playback when its inputs run
 // out, whether or not further matches were recorded.
 TEST_F(BattleReplay, AMatchCutShortEndsThePlayback) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "battle/scene/MatchSetUp.h"
 #include "battle/stages/StageCatalogue.h"
 #include "engine/GameState.h"
+#include "engine/Log.h"
 #include "engine/sound/Bgm.h"
 #include "support/MatchFixture.h"
 #include "support/ReplayFixture.h"
@@ -276,42 +278,62 @@ TEST_F(StoryMatchTest, AStageSetsUpTheRunTheOpponentAndTheRecords) {
   }
 }
 
+// Each refusal also closes the step's lines in "log.txt" with its reason.
 TEST_F(MatchTest, ACharacterWithoutItsClassIsRefusedAndMakesNoFighter) {
   struct Case {
     const char* what;
     std::function<void(MatchTest&)> arrange;
+    const char* logged;
   };
   const Case cases[] = {
-      {"the opponent's class", [](auto&) { SetFighterStandIn(1, NoFighter); }},
-      {"player 1's class", [](auto&) { SetFighterStandIn(0, NoFighter); }},
-      {"a character id out of range", [](auto&) { g_selectedCharacter[1] = 11; }},
+      {"the opponent's class", [](auto&) { SetFighterStandIn(1, NoFighter); }, "no fighter class for character 1"},
+      {"player 1's class", [](auto&) { SetFighterStandIn(0, NoFighter); }, "no fighter class for character 0"},
+      {"a character id out of range", [](auto&) { g_selectedCharacter[1] = 11; },
+       "no fighter class for character 11"},
       {"an arcade ladder with nobody in it",
        [](MatchTest& t) {
          g_gameMode = MODE_ARCADE;
          t.record_.locked = {6, 7, 8, 9};
          for (int c = 0; c < 6; ++c) SetFighterStandIn(c, NoFighter);
-       }},
+       },
+       "no opponent left on the arcade ladder at stage 1"},
       {"a story opponent the program lacks",
        [](auto&) {
          g_gameMode = MODE_STORY;
          StandInFighter::onMade = [](StandInFighter& f) {
            f.onChooseStoryOpponent = [](testsupport::TestFighter& self) { self.storyOpponent = -1; };
          };
-       }},
+       },
+       "no fighter class for character 255"},
+      {"a replay file that is not one",
+       [](MatchTest& t) {
+         g_replayState = REPLAY_PLAYBACK;
+         t.UseReplay({1, 2, 3});
+       },
+       "not a valid replay file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     testsupport::FighterStandInScope standIns;
     DeleteFighters();
     g_gameMode = MODE_VS_CPU;
+    g_replayState = REPLAY_OFF;
     g_storyStage = 0;
     g_selectedCharacter[0] = 0;
     g_selectedCharacter[1] = 1;
     record_.locked.clear();
     c.arrange(*this);
+    OpenLog("log.txt");
     EXPECT_FALSE(LoadCharacter());
     EXPECT_EQ(g_player2, nullptr);
+    // Player 1's own loading lines may come between.
+    const std::vector<uint8_t> bytes = folder_.Read("log.txt");
+    const std::string log(bytes.begin(), bytes.end());
+    EXPECT_TRUE(log.starts_with("LoadCharacter...\r\n")) << log;
+    EXPECT_TRUE(log.ends_with(std::string("\r\n...refused: ") + c.logged + "\r\n")) << log;
   }
+  OpenLog(nullptr);
+  g_replayState = REPLAY_OFF;
 }
 
 TEST_F(MatchTest, LoadStageMakesTheStagesClassAndLeavesTheStoryMusicAlone) {
@@ -348,9 +370,14 @@ TEST_F(MatchTest, LoadStageMakesTheStagesClassAndLeavesTheStoryMusicAlone) {
   }
   for (int stage : {16, 21, 99}) {
     g_stageId = static_cast<uint8_t>(stage);
+    OpenLog("log.txt");
     EXPECT_FALSE(LoadStage()) << stage;
     EXPECT_EQ(g_stageBackground, nullptr);
+    const std::vector<uint8_t> bytes = folder_.Read("log.txt");
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
+              "LoadStage...\r\n...refused: no background for stage " + std::to_string(stage) + "\r\n");
   }
+  OpenLog(nullptr);
   SetBgmLoadedHook(nullptr);
 }
 

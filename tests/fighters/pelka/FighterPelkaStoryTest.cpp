@@ -38,17 +38,10 @@ TEST_F(PelkaStoryTest, EachBattleStageIsSetUpWithItsGroundCameraPlacesAndRounds)
   }
 }
 
+// The story table's card lists, but the fourth stage's last card has 7500
+// life.
 TEST_F(PelkaStoryTest, TheCardListsFollowTheDifficulty) {
-  const testsupport::StoryCardEntry entries[] = {
-      {1, 2, 3, {4000, 0, 0, 0, 0, 0, 0}},
-      {1, 2, 2, {5000, 1, 2, 0, 100000, 2400, 41}},  // bonus 100000 lost by 41 a frame
-      {1, 2, 1, {5000, 2, 6, 1, 100000, 2400, 41}},
-      {3, 0, 3, {6000, 0, 0, 0, 0, 0, 0}},
-      {5, 3, 4, {5000, 2, 47, 1, 750000, 2400, 312}},
-      {7, 1, 6, {2500, 2, 81, 1, 750000, 2400, 312}},
-      {7, 0, 1, {10000, 2, 96, 5, 500000, 4800, 104}},  // the last card runs twice as long
-  };
-  ExpectCardLists(entries);
+  ExpectCardLists(testsupport::WithRowLife(testsupport::StoryCardRows(), 4, 1, 7500));
 }
 
 TEST_F(PelkaStoryTest, TheFirstTitleLeapsHerInThenTheOpponentFollows) { ExpectFirstTitleAndEntrances(); }

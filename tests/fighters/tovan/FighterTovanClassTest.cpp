@@ -4,6 +4,7 @@
 
 #include "TovanDuel.h"
 #include "battle/fighter/FighterFactory.h"
+#include "fighters/tovan/ProjectileTovan.h"
 #include "support/FightFrame.h"
 #include "support/MovementChecks.h"
 
@@ -19,7 +20,8 @@ TEST(FighterTovanClass, FactoryRow) {
   auto* tovan = dynamic_cast<FighterTovan*>(made.get());
   ASSERT_NE(tovan, nullptr);
   // The objects it makes are its own class's, which knows its fields.
-  EXPECT_EQ(SharedFieldsOf(tovan), static_cast<TovanSharedFields*>(tovan));
+  EXPECT_EQ(tovan->characterId, FighterTovan::kCharacterId);
+  EXPECT_EQ(ProjectileTovan(tovan).OwnerAs<FighterTovan>(), tovan);
 }
 
 // After play the round reset leaves the class as a fresh one, but for the

@@ -27,15 +27,10 @@ TEST_F(TovanStoryTest, EachBattleStageIsSetUpWithItsGroundCameraPlacesAndRounds)
   ExpectStageSetUps(cases);
 }
 
+// The story table's card lists, but the third stage's middle plain round is
+// as long as its others.
 TEST_F(TovanStoryTest, TheCardListsFollowTheDifficulty) {
-  const testsupport::StoryCardEntry entries[] = {
-      {1, 3, 2, {5000, 1, 3, 0, 125000, 2400, 52}},  // bonus 125000 lost by 52 a frame
-      {1, 3, 1, {5000, 2, 7, 1, 125000, 2400, 52}},
-      {3, 0, 3, {5000, 0, 0, 0, 0, 0, 0}},  // the third stage's middle plain round
-      {3, 2, 2, {5000, 1, 22, 1, 300000, 2400, 125}},
-      {7, 1, 1, {10000, 2, 97, 5, 750000, 4800, 156}},  // the last card runs twice as long
-  };
-  ExpectCardLists(entries);
+  ExpectCardLists(testsupport::WithRowLife(testsupport::StoryCardRows(), 3, 3, 5000));
 }
 
 TEST_F(TovanStoryTest, TheFirstTitleLeapsTheFighterInThenTheOpponentFollows) { ExpectFirstTitleAndEntrances(); }

@@ -7,7 +7,6 @@
 #include "data/fighters/tovan/TovanPattern.h"
 #include "engine/Trig.h"
 #include "fighters/tovan/ProjectileTovan.h"
-#include "fighters/tovan/TovanSharedFields.h"
 #include "support/TestFighter.h"
 #include "TovanObjects.h"
 

@@ -28,19 +28,12 @@ using Keys = MatchDriver::Keys;
 constexpr SceneCode kToReplaySave = 0x2207;
 constexpr int kMaxFrames = 8000;
 
-// The human's side of the keyboard, with "forward" toward the opponent's start.
-struct SideKeys {
-  uint8_t forward, back, down, a, b, c;
-};
-constexpr SideKeys kSideKeys[2] = {{P1_RIGHT, P1_LEFT, P1_DOWN, P1_A, P1_B, P1_C},
-                                   {P2_LEFT, P2_RIGHT, P2_DOWN, P2_A, P2_B, P2_C}};
-
 // A clumsy human in the fight: takes a round off both sides with F3, then
 // walks in and back, strikes, crouches and now and then throws a 236A. After
 // it A through the winner's lines, and in the end menu down to its third
 // item and A, which saves the replay.
 Keys HumanKeys(const BattleScene& battle, int frame, int side) {
-  const SideKeys& k = kSideKeys[side];
+  const testsupport::FightKeys& k = testsupport::kFightKeys[side];
   if (battle.paused) {
     if (battle.phase != BATTLE_PHASE_QUOTES) return {};
     if (battle.menuCursor == 1) return frame % 2 ? Keys{k.down} : Keys{};
@@ -52,16 +45,7 @@ Keys HumanKeys(const BattleScene& battle, int frame, int side) {
   // F3 once as the fight begins: one round each, so the first knock-out ends
   // the match.
   if (battle.frameCounter < 200) return {DIK_F3};
-  Keys keys;
-  const int beat = frame % 150;
-  if (beat < 40) keys.push_back(k.forward);
-  else if (beat < 60) keys.push_back(k.back);
-  else if (beat < 80) keys.push_back(k.down);
-  else if (beat == 100 || beat == 101) keys.push_back(k.down);
-  else if (beat == 102 || beat == 103) keys = {k.down, k.forward};
-  else if (beat == 104) keys = {k.forward, k.a};
-  if (frame % 13 == 0) keys.push_back(frame % 39 == 0 ? k.c : frame % 26 == 0 ? k.b : k.a);
-  return keys;
+  return testsupport::ClumsyFighting(side, frame);
 }
 
 struct Outcome {

@@ -1,25 +1,19 @@
 #pragma once
 #include <memory>
 
+#include "TovanDuel.h"
 #include "battle/fighter/Projectile.h"
-#include "data/fighters/tovan/TovanPattern.h"
 #include "engine/Trig.h"
 #include "fighters/tovan/ProjectileTovan.h"
-#include "fighters/tovan/TovanSharedFields.h"
 #include "support/ObjectsFixture.h"
 #include "support/TestFighter.h"
 
 namespace tovantest {
 
-// A fighter on tovan's pattern whose objects are tovan's, with the fields a
-// tovan fighter shares with them.
-class TovanOwner : public testsupport::TestFighter, public TovanSharedFields {
+// A tovan fighter on its pattern whose objects are its own.
+class TovanOwner : public Tovan {
  public:
-  explicit TovanOwner(int8_t newSide) : TestFighter(newSide) {
-    UsePattern(TovanPatternActions());
-    BindActionFields(nullptr, nullptr, &guardFlashShown);
-  }
-  std::unique_ptr<Projectile> CreateProjectile() override { return CreateProjectileOf<ProjectileTovan>(); }
+  explicit TovanOwner(int8_t newSide) : Tovan(newSide, false) {}
 };
 
 // Two such fighters facing each other; player 1's objects are spawned and
