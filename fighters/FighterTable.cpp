@@ -3,6 +3,7 @@
 #include "engine/GameState.h"
 #include "fighters/pelka/FighterPelka.h"
 #include "fighters/tovan/FighterTovan.h"
+#include "fighters/voska/FighterVoska.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ std::unique_ptr<Fighter> Make() {
 constexpr MakeFighter kFighterClasses[kCharacterCount] = {
     Make<FighterTovan>,
     Make<FighterPelka>,
+    nullptr,
+    Make<FighterVoska>,
 };
 
 MakeFighter g_standIns[kCharacterCount] = {};

@@ -82,11 +82,15 @@ StoryPlan AnotherPlan() {
 }
 
 // The tests below choose which of the plan's opponents have a class, so the
-// one the program has among them (character 1) is hidden while they run.
+// classes the program has are hidden while they run.
 struct BuiltClassesHidden {
   BuiltClassesHidden() { Hide(); }
-  ~BuiltClassesHidden() { SetFighterStandIn(1, nullptr); }
-  static void Hide() { SetFighterStandIn(1, NoFighter); }
+  ~BuiltClassesHidden() {
+    for (int id = 0; id < kCharacterCount; ++id) SetFighterStandIn(id, nullptr);
+  }
+  static void Hide() {
+    for (int id = 0; id < kCharacterCount; ++id) SetFighterStandIn(id, NoFighter);
+  }
 };
 
 TEST(StorySetUp, EachStageGetsItsOpponentStepBackgroundFadeCameraAndPositions) {
