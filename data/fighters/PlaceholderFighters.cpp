@@ -3,8 +3,10 @@
 #include "data/fighters/PlaceholderFighter.h"
 #include "data/fighters/pelka/PelkaPattern.h"
 #include "data/fighters/tovan/TovanPattern.h"
+#include "data/fighters/voska/VoskaPattern.h"
 #include "fighters/pelka/FighterPelka.h"
 #include "fighters/tovan/FighterTovan.h"
+#include "fighters/voska/FighterVoska.h"
 
 namespace {
 
@@ -25,6 +27,16 @@ constexpr PlaceholderFighter kFighters[] = {
      .storyOpponents = &FighterPelka::kStoryOpponents,
      .storyBlocks = {{{0, 1, -1, 2}, {3, 4, -1, 5}, {6, 7, -1, 8}, {9, 10, -1, 11}, {-1, 12, -1, 13},
                       {14, -1, 15, 16}, {17, -1, -1, -1}}},
+     .storyCardList = true},
+    // Her moves play sounds up to 16. Stages 3 to 5 talk once before the
+    // fight, stage 6 before the flash and after the change of place, stage 7
+    // once before the fight; her records name her story's cards.
+    {.character = 3,
+     .rows = &kVoskaRows,
+     .sounds = 17,
+     .storyOpponents = &FighterVoska::kStoryOpponents,
+     .storyBlocks = {{{0, 1, -1, 2}, {3, 4, -1, 5}, {-1, 6, -1, 7}, {-1, 8, -1, 9}, {-1, 10, -1, 11},
+                      {12, -1, 13, 14}, {15, -1, -1, -1}}},
      .storyCardList = true},
 };
 

@@ -27,3 +27,4 @@ struct FighterPatternRow {
 
 extern const FighterPatternRow kTovanPatternRow;
 extern const FighterPatternRow kPelkaPatternRow;
+extern const FighterPatternRow kVoskaPatternRow;

@@ -21,6 +21,7 @@ namespace {
 constexpr const FighterPatternRow* kRows[] = {
     &kTovanPatternRow,
     &kPelkaPatternRow,
+    &kVoskaPatternRow,
 };
 
 // Flights every fighter plays the same way: the jumps, and the bounce after
