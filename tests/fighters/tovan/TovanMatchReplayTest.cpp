@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -13,69 +12,19 @@
 #include "battle/scene/BattleDigest.h"
 #include "battle/scene/BattleScene.h"
 #include "engine/GameState.h"
-#include "engine/input/KeyCodes.h"
+#include "platform/Files.h"
 #include "support/BattleMatchDriver.h"
 #include "support/DefaultDataGame.h"
-#include "platform/Files.h"
-#include "support/FrontEndSceneFixture.h"
+#include "support/RecordedMatch.h"
 
 namespace {
 
 using testsupport::DefaultDataGame;
+using testsupport::KnockOutFrame;
 using testsupport::MatchDriver;
-using Keys = MatchDriver::Keys;
+using Outcome = testsupport::MatchOutcome;
 
 constexpr SceneCode kToReplaySave = 0x2207;
-constexpr int kMaxFrames = 8000;
-
-// A clumsy human in the fight: takes a round off both sides with F3, then
-// walks in and back, strikes, crouches and now and then throws a 236A. After
-// it A through the winner's lines, and in the end menu down to its third
-// item and A, which saves the replay.
-Keys HumanKeys(const BattleScene& battle, int frame, int side) {
-  const testsupport::FightKeys& k = testsupport::kFightKeys[side];
-  if (battle.paused) {
-    if (battle.phase != BATTLE_PHASE_QUOTES) return {};
-    if (battle.menuCursor == 1) return frame % 2 ? Keys{k.down} : Keys{};
-    return frame % 2 ? Keys{k.a} : Keys{};
-  }
-  // The winner's lines, one press each.
-  if (battle.phase == BATTLE_PHASE_QUOTES) return frame % 2 ? Keys{k.a} : Keys{};
-  if (battle.phase != BATTLE_PHASE_FIGHT) return {};
-  // F3 once as the fight begins: one round each, so the first knock-out ends
-  // the match.
-  if (battle.frameCounter < 200) return {DIK_F3};
-  return testsupport::ClumsyFighting(side, frame);
-}
-
-struct Outcome {
-  std::vector<BattleDigest> digests;
-  SceneCode code = 0;
-  int8_t winnerSide = -1;
-  int16_t life[2] = {};
-  int8_t roundsLeft[2] = {};
-};
-
-Outcome Play(MatchDriver& driver, const MatchDriver::Script& script) {
-  const testsupport::HalfFrameRate halfRate;
-  driver.Start();
-  Outcome outcome;
-  outcome.code = driver.Run(kMaxFrames, script);
-  outcome.digests = driver.digests;
-  outcome.winnerSide = driver.scene().winnerSide;
-  for (int side = 0; side < 2; ++side) {
-    const Fighter& f = side == 0 ? *g_player1 : *g_player2;
-    outcome.life[side] = f.health;
-    outcome.roundsLeft[side] = f.roundsLeft;
-  }
-  return outcome;
-}
-
-int KnockOutFrame(const std::vector<BattleDigest>& digests) {
-  const auto ko = std::find_if(digests.begin(), digests.end(),
-                               [](const BattleDigest& d) { return d.phase == BATTLE_PHASE_KO; });
-  return ko == digests.end() ? -1 : ko->frameCounter;
-}
 
 struct Case {
   uint8_t humanSide, difficulty;
@@ -98,22 +47,14 @@ Outcome Record(const Case& c, uint32_t seed) {
   Outcome outcome;
   if (!g_replayRecorder.Begin() || !DefaultDataGame::SetUpMatch()) return outcome;
   MatchDriver driver;
-  outcome = Play(driver, [&driver, &c](int frame) { return HumanKeys(driver.scene(), frame, c.humanSide); });
+  outcome = testsupport::PlayMatch(
+      driver, [&driver, &c](int frame) { return testsupport::ClumsyHumanKeys(driver.scene(), frame, c.humanSide); });
   if (outcome.code == kToReplaySave && !g_replayRecorder.Save()) outcome.code = 0;
   return outcome;
 }
 
-// The file `path` played back from a fresh start on another seed, as the
-// replay list starts a versus replay; nullopt when the match set-up refuses it.
-std::optional<Outcome> PlayBack(const char* path) {
-  DefaultDataGame::FreshStart(77);
-  g_replayState = REPLAY_PLAYBACK;
-  std::snprintf(g_replayRecorder.fileName, sizeof g_replayRecorder.fileName, "%s", path);
-  g_replayMatchIndex = 1;
-  if (!DefaultDataGame::SetUpMatch()) return std::nullopt;
-  MatchDriver driver;
-  return Play(driver, {});
-}
+// The file `path` played back from a fresh start on another seed.
+std::optional<Outcome> PlayBack(const char* path) { return testsupport::PlayBackReplayFile(path, 77); }
 
 // Damaged copies of a real recording, each refused before a fighter is made.
 void ExpectDamagedCopiesRefused(const testsupport::TempFolder& folder, const std::vector<uint8_t>& file) {
