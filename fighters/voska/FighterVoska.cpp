@@ -32,7 +32,8 @@ constexpr FighterStyle VoskaStyle() {
   r.guardsClearCounter = true;
   r.guardsClearLatch = false;
   r.airRecoveryLoop = {7, 7};
-  s.stockMove = StockMoveStyle{.eventFrame = {5, 5, 5}, .clearsCounter = true};
+  // Her stock move has air forms, silent ones.
+  s.stockMove = StockMoveStyle{.eventFrame = {5, 5, 5}, .clearsCounter = true, .airForms = true};
   s.declarations = {
       DeclarationStyle{.eventFrame = 4, .ring = true, .ringY = 0.0f, .loopFrame = 9, .loopTo = 7, .loops = 8},
       DeclarationStyle{.eventFrame = 11, .ring = false, .loopFrame = 15, .loopTo = 13, .loops = 4,
@@ -85,7 +86,6 @@ void FighterVoska::UpdateAction() {
       {400, 418, &F::UpdateShotAttack},
       // Special moves (FighterVoskaSpecials.cpp).
       {500, 501, &F::UpdateLeapingTrail},
-      {597, 599, &F::UpdateAirStockMove},
       {600, 605, &F::UpdateGroundThrow},
       {606, 608, &F::UpdateVolley},
       {612, 613, &F::UpdateBackLeap},

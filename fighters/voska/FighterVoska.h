@@ -68,7 +68,6 @@ class FighterVoska : public Fighter {
 
   // Special moves (FighterVoskaSpecials.cpp).
   void UpdateLeapingTrail();   // 500, 501
-  void UpdateAirStockMove();   // 597..599
   void UpdateGroundThrow();    // 600..603, 605
   void UpdateVolley();         // 606..608
   void UpdateBackLeap();       // 612, 613

@@ -86,23 +86,6 @@ void FighterVoska::UpdateLeapingTrail() {
   if (AtEvent(12)) SetFrame(10);
 }
 
-// 597..599: the stock move's air forms spend no stock and refill nothing.
-void FighterVoska::UpdateAirStockMove() {
-  if (AtFrameStart(0)) {
-    StartFromStandstill();
-    actionCounter = 0;
-  }
-  if (Step()) {
-    SetAction(9);
-    return;
-  }
-  if (AtEvent(5)) SpawnEffectAt(55, 0.0f, 100.0f);
-  if (action != 598 && AtEvent(8) && actionCounter < 1) {
-    ++actionCounter;
-    SetFrame(6);
-  }
-}
-
 void FighterVoska::UpdateGroundThrow() {
   const GroundThrow* row = FindActionRow(kGroundThrows, action);
   if (!row) return RunDefaultAction();
