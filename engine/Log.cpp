@@ -5,15 +5,19 @@
 #include <string>
 
 #include "platform/Files.h"
+#include "platform/MessageBox.h"
 
 namespace {
 std::string g_logName;
-}
+
+void WriteBoxLine(std::string_view line) { WriteLog(std::string(line).c_str()); }
+}  // namespace
 
 void OpenLog(const char* fileName) {
   g_logName = fileName ? fileName : "";
   // Created empty; a log that cannot be made simply stays absent.
   platform::File::Open(g_logName, platform::OpenMode::CreateAlways);
+  platform::SetMessageLogWriter(WriteBoxLine);
 }
 
 void WriteLog(const char* text) {
@@ -37,4 +41,10 @@ void WriteLogFloat(float value) {
   char text[64];
   std::snprintf(text, sizeof(text), "%f", static_cast<double>(value));
   WriteLog(text);
+}
+
+void LogError(const char* text) {
+  if (!text) return;
+  WriteLog((std::string(text) + "\r\n").c_str());
+  platform::WriteStandardError(text);
 }

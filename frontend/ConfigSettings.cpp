@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
 #include "frontend/SystemData.h"
+#include "platform/Files.h"
 
 // The game's side of "config.ini": its settings globals to and from the record.
 
@@ -58,5 +60,7 @@ void WriteConfig() {
   ConfigRecord record = RecordFromSettings();
   record.transitionKinds = 1;
   g_transitionKinds = 1;
-  WriteConfigRecord(kConfigFileName, record);
+  // A read-only file is the player's choice, left as it is without a word.
+  if (!WriteConfigRecord(kConfigFileName, record) && !platform::IsReadOnlyFile(kConfigFileName))
+    LogError("\"config.ini\" could not be saved");
 }

@@ -37,6 +37,7 @@ SceneCode ReplaySaveScene::Update() {
   // ends before it starts.
   if (!numberFree) {
     ReplayRecorder::ReportSaveFailure();
+    g_replayRecorder.Discard();
     return kToTitle;
   }
   // Every step of the cursor sideways also moves the answer, in either mode.
@@ -62,7 +63,10 @@ SceneCode ReplaySaveScene::Update() {
     }
   } else if (grid.action == NAME_ACTION_CONFIRM) {
     PlaySystemSound(SOUND_CONFIRM);
-    if (choice != 0) return kToTitle;
+    if (choice != 0) {
+      g_replayRecorder.Discard();  // the recording is not wanted
+      return kToTitle;
+    }
     asking = 0;
     grid.column = 0;
     grid.row = 0;

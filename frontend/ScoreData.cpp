@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "platform/LittleEndian.h"
 #include "platform/Files.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr uint8_t kNoEntryName[8] = {13, 14, kBlankGlyph, 4, 13, 19, 17, 24};
 constexpr int kOldCharacterSlots = 10;
 constexpr int kHighestStage = 10;
+constexpr const char* kScoreSaveFailure = "\"score.dat\" could not be saved";
 
 template <typename Fields>
 void VisitRankingEntry(RankingEntry& entry, Fields&& fields) {
@@ -118,11 +120,15 @@ void ScoreData::Load() {
 }
 
 void ScoreData::Save() {
-  // A record that cannot be written draws nothing from the generator: check
-  // that the file may be replaced and that its temporary file can be made.
+  // A read-only record is the player's choice and is left as it is, without
+  // a word. A record that cannot be written draws nothing from the
+  // generator: its new version is started before the filler is renewed.
   if (platform::IsReadOnlyFile(kScoreFileName)) return;
-  std::string temporary = std::string(kScoreFileName) + ".tmp";
-  if (!platform::File::Open(temporary, platform::OpenMode::CreateAlways)) return;
+  auto pending = platform::PendingFile::Create(kScoreFileName);
+  if (!pending) {
+    LogError(kScoreSaveFailure);
+    return;
+  }
 
   for (uint8_t& byte : filler)
     if (Rand() < 4096) byte = static_cast<uint8_t>(Rand());
@@ -135,8 +141,8 @@ void ScoreData::Save() {
   for (auto& row : winCounts) writer.WriteArray(row);
   writer.WriteArray(flags);
   writer.WriteArray(filler);
-  if (!platform::WriteFileAtomic(kScoreFileName, writer.Bytes().data(), writer.Bytes().size()))
-    platform::DeleteFile(temporary);
+  if (!pending->Write(writer.Bytes().data(), writer.Bytes().size()) || !pending->Commit())
+    LogError(kScoreSaveFailure);
 }
 
 void ScoreData::SelectBlock(int8_t character, int8_t difficulty) {

@@ -1,5 +1,6 @@
 #include "game/WinMain.h"
 
+#include "battle/replay/ReplayRecorder.h"
 #include "engine/Log.h"
 #include "engine/Trig.h"
 #include "frontend/ScoreData.h"
@@ -7,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/Event.h"
 #include "platform/Files.h"
+#include "platform/MessageBox.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 
@@ -18,6 +20,7 @@ constexpr int kFramePeriod = 16;
 constexpr int kClientWidth = 640;
 constexpr int kClientHeight = 480;
 constexpr SceneCode kFirstSceneCode = 0x2004;  // the logo, faded in
+constexpr const char* kAlreadyRunning = "このフォルダではすでにゲームが起動しています";
 
 intptr_t MainWindowProc(platform::WindowHandle window, uint32_t message, uintptr_t wParam,
                         intptr_t lParam) {
@@ -55,10 +58,19 @@ void Program::ReleaseDeviceHolders() {
   ReleaseInputDevices();
   graphics_.reset();
   frameTimer_.reset();
+  folderLock_.reset();
 }
 
 bool Program::StartUp(const std::string& programFolder, void* instance, int showCommand) {
   (void)showCommand;  // a shown window is always shown normally here
+  // Two games in one folder would each write their own record, settings and
+  // log over the other's: the second one says so and ends before it builds
+  // or touches anything.
+  folderLock_ = platform::FolderLock::Take(programFolder);
+  if (!folderLock_) {
+    platform::ShowMessageBox(kWindowTitle, kAlreadyRunning);
+    return false;
+  }
   InstallSystemDataHooks();
 
   frameTimer_.emplace(kFramePeriod);
@@ -143,6 +155,8 @@ bool Program::RunLoopPass() {
 
 void Program::ShutDown() {
   g_scoreData.Save();
+  // A recording never saved is given up with the game.
+  g_replayRecorder.Discard();
 
   platform::EventHandle event = frameEvent_;
   ClearFrameEvent(&frameEvent_);

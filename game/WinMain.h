@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/FrameTimer.h"
 #include "engine/Scene.h"
 #include "frontend/SystemData.h"
+#include "platform/Files.h"
 #include "platform/Window.h"
 
 // The program's entry in its three stages, so that a test can run the
@@ -21,7 +23,9 @@ class Program {
 
   // Builds the engine in its fixed order, from the frame timer to the first
   // scene and the saved record; the folder becomes the working directory.
-  // False when the program ended early (the holders made so far are released).
+  // False when the program ended early (the holders made so far are released),
+  // among other reasons when another game runs in the same folder: a box
+  // says so, and nothing of the other game's is touched.
   bool StartUp(const std::string& programFolder, void* instance, int showCommand);
   // One pass of the main loop: one waiting message is handled, or else one
   // frame runs and the pass waits for the frame event. False once the queue
@@ -37,6 +41,7 @@ class Program {
  private:
   void ReleaseDeviceHolders();
 
+  std::unique_ptr<platform::FolderLock> folderLock_;
   std::optional<FrameTimer> frameTimer_;
   Scene* scene_ = nullptr;
   std::optional<DGraphics> graphics_;

@@ -115,7 +115,10 @@ intptr_t RunDialogBox(DialogHandle dialog) {
       SendDialogMessage(live, WM_TIMER, 1, 0);
       if (live->ended) break;
     }
-    if (host) host->DrawFrame();
+    if (host && live->redrawFrames > 0) {
+      --live->redrawFrames;
+      host->DrawFrame();
+    }
 
     uint32_t wait = kFramePeriod;
     if (live->timerPeriod != 0) {
@@ -175,7 +178,10 @@ void SetDialogTimer(DialogHandle dialog, uint32_t periodMilliseconds) {
 }
 
 void CheckDialogButton(DialogHandle dialog, int id, bool checked) {
-  if (ControlState* control = Control(dialog, id)) control->checked = checked;
+  ControlState* control = Control(dialog, id);
+  if (!control || control->checked == checked) return;
+  control->checked = checked;
+  dialog->Redraw();
 }
 
 bool IsDialogButtonChecked(DialogHandle dialog, int id) {
@@ -185,9 +191,10 @@ bool IsDialogButtonChecked(DialogHandle dialog, int id) {
 
 void SetDialogItemText(DialogHandle dialog, int id, std::string_view text) {
   ControlState* control = Control(dialog, id);
-  if (!control) return;
+  if (!control || control->text == text) return;
   control->text = std::string(text);
   control->textUtf8 = Cp932ToUtf8(text);
+  dialog->Redraw();
 }
 
 std::string DialogItemText(DialogHandle dialog, int id) {
@@ -201,11 +208,16 @@ void SetTrackbarRange(DialogHandle dialog, int id, int minimum, int maximum) {
   control->minimum = minimum;
   control->maximum = maximum;
   control->position = std::clamp(control->position, minimum, maximum);
+  dialog->Redraw();
 }
 
 void SetTrackbarPosition(DialogHandle dialog, int id, int position) {
-  if (ControlState* control = Control(dialog, id))
-    control->position = std::clamp(position, control->minimum, control->maximum);
+  ControlState* control = Control(dialog, id);
+  if (!control) return;
+  const int kept = std::clamp(position, control->minimum, control->maximum);
+  if (control->position == kept) return;
+  control->position = kept;
+  dialog->Redraw();
 }
 
 int TrackbarPosition(DialogHandle dialog, int id) {
@@ -221,9 +233,11 @@ void ClickDialogControl(DialogHandle dialog, int id) {
   switch (live->dialogTemplate.controls[index].kind) {
     case ControlKind::RadioButton:
       CheckRadioInGroup(*live, index);
+      live->Redraw();
       break;
     case ControlKind::CheckBox:
       live->controls[index].checked = !live->controls[index].checked;
+      live->Redraw();
       break;
     case ControlKind::PushButton:
       break;

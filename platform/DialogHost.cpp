@@ -29,6 +29,7 @@ const ImU32 kEditBorder = IM_COL32(122, 122, 122, 255);
 const ImU32 kDefaultBorder = IM_COL32(0, 120, 215, 255);
 
 DialogHost* g_openHost = nullptr;
+DialogObject* g_hostDialog = nullptr;
 uint32_t g_hostWindowId = 0;
 
 // The mouse and the window's own events reach the toolkit; keys and typed text
@@ -53,7 +54,10 @@ void ForwardEvent(const SDL_Event& event) {
     default:
       return;
   }
-  if (windowId == g_hostWindowId) ImGui_ImplSDL2_ProcessEvent(&event);
+  if (windowId != g_hostWindowId) return;
+  ImGui_ImplSDL2_ProcessEvent(&event);
+  // What the mouse does and what the window system shows or hides is drawn.
+  g_hostDialog->Redraw();
 }
 
 // The template's face when it is installed, with the game's gothic face for
@@ -137,6 +141,7 @@ std::unique_ptr<DialogHost> DialogHost::Open(DialogObject& dialog) {
 
   std::unique_ptr<DialogHost> host(new DialogHost(dialog, renderer));
   g_openHost = host.get();
+  g_hostDialog = &dialog;
   g_hostWindowId = SDL_GetWindowID(window);
   SetSdlEventObserver(ForwardEvent);
   return host;
@@ -145,6 +150,7 @@ std::unique_ptr<DialogHost> DialogHost::Open(DialogObject& dialog) {
 DialogHost::~DialogHost() {
   SetSdlEventObserver(nullptr);
   g_openHost = nullptr;
+  g_hostDialog = nullptr;
   ShutdownDialogRenderer();
   ImGui_ImplSDL2_Shutdown();
   ImGui::DestroyContext();

@@ -28,6 +28,13 @@ struct DialogObject {
   intptr_t result = 0;
   uint32_t timerPeriod = 0;
   uint32_t nextTimer = 0;
+  // Frames still to draw: the picture is drawn again only after a control
+  // changed, or the mouse or the window system asked; a few frames, so that
+  // the toolkit settles a press and its release. An idle dialog draws none.
+  int redrawFrames = kRedrawFrames;
+  static constexpr int kRedrawFrames = 3;
+
+  void Redraw() { redrawFrames = kRedrawFrames; }
 
   // The control of that id, or -1 (id 0 is never addressed).
   int IndexOf(int id) const;

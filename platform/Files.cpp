@@ -3,12 +3,15 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "platform/Faults.h"
@@ -83,20 +86,27 @@ bool MayWrite(const std::string& path, const struct stat& info) {
 
 std::unique_ptr<File> File::Open(std::string_view gamePath, OpenMode mode) {
   if (FaultTriggered("FileOpen")) return nullptr;
-  if (mode == OpenMode::CreateAlways && FaultTriggered("FileCreate")) return nullptr;
+  if ((mode == OpenMode::CreateAlways || mode == OpenMode::CreateNew) && FaultTriggered("FileCreate"))
+    return nullptr;
   std::string path = ResolvePath(gamePath);
-  int flags = O_CLOEXEC;
+  // Without blocking: a pipe under a game name would otherwise hold the game
+  // in open() until someone writes or reads at its other end. Writes never
+  // follow a link out of the folder.
+  int flags = O_CLOEXEC | O_NONBLOCK;
   switch (mode) {
     case OpenMode::ReadExisting: flags |= O_RDONLY; break;
-    case OpenMode::WriteExisting: flags |= O_WRONLY; break;
-    case OpenMode::CreateAlways: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
+    case OpenMode::WriteExisting: flags |= O_WRONLY | O_NOFOLLOW; break;
+    case OpenMode::CreateAlways: flags |= O_WRONLY | O_CREAT | O_NOFOLLOW; break;
+    case OpenMode::CreateNew: flags |= O_WRONLY | O_CREAT | O_EXCL; break;
   }
   int fd = ::open(path.c_str(), flags, 0644);
   if (fd < 0) return nullptr;
-  // Only regular files are game files: a folder or a pipe under a game name
-  // must not block or confuse a reader.
+  // Only regular files are game files: a folder, a pipe or a device under a
+  // game name must not block or confuse a reader.
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 ||
+      (mode == OpenMode::CreateAlways && ::ftruncate(fd, 0) != 0)) {
     ::close(fd);
     return nullptr;
   }
@@ -208,6 +218,7 @@ std::vector<std::string> ListFiles(std::string_view gameFolder) {
   while (dirent* entry = ::readdir(dir)) {
     std::string full = folder + "/" + entry->d_name;
     struct stat info {};
+    if (std::string_view(entry->d_name).find('\\') != std::string_view::npos) continue;
     if (::lstat(full.c_str(), &info) == 0 && S_ISREG(info.st_mode))
       names.emplace_back(entry->d_name);
   }
@@ -215,27 +226,120 @@ std::vector<std::string> ListFiles(std::string_view gameFolder) {
   return names;
 }
 
-bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size) {
-  if (IsReadOnlyFile(gamePath)) return false;
-  std::string target = ResolvePath(gamePath);
-  std::string temporary = std::string(gamePath) + ".tmp";
-  auto file = File::Open(temporary, OpenMode::CreateAlways);
-  if (!file) return false;
-  bool ok = file->Write(data, size) == size && file->Sync();
-  file.reset();
-  std::string temporaryNative = ResolvePath(temporary);
-  if (ok && ::rename(temporaryNative.c_str(), target.c_str()) == 0) return true;
-  ::unlink(temporaryNative.c_str());
-  return false;
+namespace {
+
+std::atomic<unsigned> g_temporaryCount{0};
+
+// Makes the folder's own record of a rename reach the disk, so that a power
+// cut keeps the new name.
+void SyncFolderOf(const std::string& nativePath) {
+  size_t slash = nativePath.rfind('/');
+  std::string folder = slash == std::string::npos ? std::string(".")
+                       : slash == 0                ? std::string("/")
+                                                   : nativePath.substr(0, slash);
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
-bool ReadWholeFile(std::string_view gamePath, std::vector<uint8_t>& out) {
+}  // namespace
+
+std::string ProcessTemporaryName(std::string_view gamePath) {
+  return std::string(gamePath) + "." + std::to_string(::getpid()) + ".tmp";
+}
+
+std::unique_ptr<PendingFile> PendingFile::Create(std::string_view gamePath) {
+  if (IsReadOnlyFile(gamePath)) return nullptr;
+  // The process number keeps two games in one folder apart, the count two
+  // writers in one game; a name left by a process that died is passed over.
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    std::string temporary = std::string(gamePath) + "." + std::to_string(::getpid()) + "-" +
+                            std::to_string(g_temporaryCount.fetch_add(1)) + ".tmp";
+    errno = 0;
+    auto file = File::Open(temporary, OpenMode::CreateNew);
+    if (file)
+      return std::unique_ptr<PendingFile>(
+          new PendingFile(ResolvePath(gamePath), ResolvePath(temporary), std::move(file)));
+    if (errno != EEXIST) return nullptr;
+  }
+  return nullptr;
+}
+
+PendingFile::~PendingFile() {
+  file_.reset();
+  if (!renamed_) ::unlink(temporary_.c_str());
+}
+
+bool PendingFile::Write(const void* source, size_t count) {
+  if (!failed_ && (!file_ || file_->Write(source, count) != count)) failed_ = true;
+  return !failed_;
+}
+
+bool PendingFile::Flush() {
+  if (file_) {
+    failed_ = failed_ || !file_->Sync();
+    file_.reset();
+  }
+  return !failed_ && !renamed_ && !FaultTriggered("FileRename");
+}
+
+bool PendingFile::Commit() {
+  if (!Flush() || ::rename(temporary_.c_str(), target_.c_str()) != 0) return false;
+  renamed_ = true;
+  SyncFolderOf(target_);
+  return true;
+}
+
+PendingFile::NewFile PendingFile::CommitAs(std::string_view gamePath) {
+  if (!Flush()) return NewFile::Failed;
+  // A second name for the written file, refused when the name is taken: no
+  // moment exists in which another writer's file could be replaced. The
+  // temporary name goes with the PendingFile.
+  std::string target = ResolvePath(gamePath);
+  if (::link(temporary_.c_str(), target.c_str()) != 0) {
+    if (errno == EEXIST) return NewFile::Taken;
+    // A file system without links may still rename without replacing.
+    if (::renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0)
+      return errno == EEXIST ? NewFile::Taken : NewFile::Failed;
+    renamed_ = true;
+  }
+  SyncFolderOf(target);
+  return NewFile::Written;
+}
+
+bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size) {
+  auto pending = PendingFile::Create(gamePath);
+  return pending && pending->Write(data, size) && pending->Commit();
+}
+
+bool ReadWholeFile(std::string_view gamePath, std::vector<uint8_t>& out, uint64_t limit) {
+  out.clear();
   auto file = File::Open(gamePath, OpenMode::ReadExisting);
   if (!file) return false;
   uint64_t size = file->Size();
+  if (size > limit) return false;
   out.resize(static_cast<size_t>(size));
   out.resize(file->Read(out.data(), out.size()));
   return true;
+}
+
+std::unique_ptr<FolderLock> FolderLock::Take(std::string_view nativeFolder) {
+  // A lock of the open folder, not a file in it: nothing is left behind, and
+  // the system lets it go with the process. A folder that cannot be opened
+  // or locked at all keeps no game out.
+  int fd = ::open(std::string(nativeFolder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const bool held = errno == EWOULDBLOCK;
+    ::close(fd);
+    if (held) return nullptr;
+    fd = -1;
+  }
+  return std::unique_ptr<FolderLock>(new FolderLock(fd));
+}
+
+FolderLock::~FolderLock() {
+  if (descriptor_ >= 0) ::close(descriptor_);
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <thread>
 
 #include "platform/Window.h"
 
@@ -11,11 +12,13 @@ namespace {
 bool g_started = false;
 Backend g_backend = Backend::Headless;
 bool g_testMode = false;
+std::thread::id g_mainThread = std::this_thread::get_id();
 }  // namespace
 
 Backend Startup(StartupMode mode) {
   if (g_started) return g_backend;
   g_started = true;
+  g_mainThread = std::this_thread::get_id();
   g_backend = Backend::Headless;
   if (mode == StartupMode::Auto) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -50,5 +53,6 @@ Backend CurrentBackend() { return g_backend; }
 void SetTestMode(bool on) { g_testMode = on; }
 bool IsTestMode() { return g_testMode; }
 bool IsInteractive() { return g_backend == Backend::Sdl && !g_testMode; }
+bool OnMainThread() { return std::this_thread::get_id() == g_mainThread; }
 
 }  // namespace platform

@@ -25,5 +25,7 @@ bool IsTestMode();
 
 // A display is up and no test runs: real dialogs may appear.
 bool IsInteractive();
+// The thread that started the platform, the only one that may work windows.
+bool OnMainThread();
 
 }  // namespace platform

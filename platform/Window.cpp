@@ -20,6 +20,7 @@
 #include "platform/TextEncoding.h"
 #include "platform/sdl/EventObserver.h"
 #include "platform/sdl/WindowIcon.h"
+#include "platform/sdl/WindowManager.h"
 
 namespace platform {
 
@@ -30,6 +31,7 @@ struct WindowObject {
   SDL_Window* sdl = nullptr;
   bool focused = false;  // headless only; with a display SDL knows
   bool fullScreen = false;
+  bool managerFullScreen = false;  // full screen is the window manager's state
   bool destroying = false;
 };
 
@@ -48,13 +50,19 @@ std::vector<std::unique_ptr<WindowObject>> g_windows;
 // A termination signal only marks the request; the queue turns it into a
 // message on the main thread.
 std::atomic<int> g_terminationPending{0};
+// Stays set once a request came, after the queue has taken it, so that no
+// box holds up the shutdown it started.
+std::atomic<int> g_terminationSeen{0};
 static_assert(std::atomic<int>::is_always_lock_free, "set from a signal handler");
 WindowObject* g_terminationWindow = nullptr;
 constexpr int kTerminationSignals[] = {SIGTERM, SIGINT, SIGHUP};
 bool g_terminationRouted[std::size(kTerminationSignals)] = {};
 struct sigaction g_previousActions[std::size(kTerminationSignals)] = {};
 
-void OnTerminationSignal(int) { g_terminationPending.store(1); }
+void OnTerminationSignal(int) {
+  g_terminationSeen.store(1);
+  g_terminationPending.store(1);
+}
 
 bool UsesDisplay() { return CurrentBackend() == Backend::Sdl; }
 
@@ -82,33 +90,36 @@ void Enqueue(const Message& message) {
   g_queueChanged.notify_all();
 }
 
+// The game's message for one event of the window system. Keyboard and pad
+// events are dropped here: the input layer reads their state from SDL.
+void TranslateEvent(const SDL_Event& event) {
+  if (g_eventObserver) g_eventObserver(event);
+  if (event.type != SDL_WINDOWEVENT) return;
+  WindowObject* window = FindSdlWindow(event.window.windowID);
+  if (!window) return;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      Enqueue({window, WM_CLOSE, 0, 0});
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      Enqueue({window, WM_ACTIVATEAPP, 1, 0});
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      Enqueue({window, WM_ACTIVATEAPP, 0, 0});
+      break;
+    default:
+      break;
+  }
+}
+
 // Turns a termination request and the window system's events into the game's
-// messages. Keyboard and pad events are dropped here: the input layer reads
-// their state from SDL.
+// messages.
 void GatherEvents() {
   if (g_terminationWindow && g_terminationPending.exchange(0))
     Enqueue({g_terminationWindow, WM_CLOSE, 0, 0});
   if (!UsesDisplay()) return;
   SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    if (g_eventObserver) g_eventObserver(event);
-    if (event.type != SDL_WINDOWEVENT) continue;
-    WindowObject* window = FindSdlWindow(event.window.windowID);
-    if (!window) continue;
-    switch (event.window.event) {
-      case SDL_WINDOWEVENT_CLOSE:
-        Enqueue({window, WM_CLOSE, 0, 0});
-        break;
-      case SDL_WINDOWEVENT_FOCUS_GAINED:
-        Enqueue({window, WM_ACTIVATEAPP, 1, 0});
-        break;
-      case SDL_WINDOWEVENT_FOCUS_LOST:
-        Enqueue({window, WM_ACTIVATEAPP, 0, 0});
-        break;
-      default:
-        break;
-    }
-  }
+  while (SDL_PollEvent(&event)) TranslateEvent(event);
 }
 
 void SetIcon(SDL_Window* window) {
@@ -124,6 +135,8 @@ void SetIcon(SDL_Window* window) {
 }  // namespace
 
 void SetSdlEventObserver(SdlEventObserver observer) { g_eventObserver = observer; }
+
+void DeliverSdlEvent(const SDL_Event& event) { TranslateEvent(event); }
 
 bool RegisterWindowClass(const char* className, WindowProc procedure) {
   if (FaultTriggered("WindowClassRegister")) return false;
@@ -251,9 +264,11 @@ void PostMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr
   Enqueue({window, message, wParam, lParam});
 }
 
-void RouteTerminationRequests(WindowHandle window) {
-  g_terminationWindow = Live(window);
-  g_terminationPending.store(0);
+void InstallTerminationHandlers() {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGPIPE, &ignore, nullptr);
   for (size_t i = 0; i < std::size(kTerminationSignals); ++i) {
     if (g_terminationRouted[i]) continue;
     struct sigaction action {};
@@ -269,6 +284,11 @@ void RouteTerminationRequests(WindowHandle window) {
   }
 }
 
+void RouteTerminationRequests(WindowHandle window) {
+  InstallTerminationHandlers();
+  g_terminationWindow = Live(window);
+}
+
 void ReleaseTerminationRequests() {
   for (size_t i = 0; i < std::size(kTerminationSignals); ++i) {
     if (!g_terminationRouted[i]) continue;
@@ -277,7 +297,10 @@ void ReleaseTerminationRequests() {
   }
   g_terminationWindow = nullptr;
   g_terminationPending.store(0);
+  g_terminationSeen.store(0);
 }
+
+bool TerminationRequested() { return g_terminationSeen.load() != 0; }
 
 bool CoInitialize() { return !FaultTriggered("CoInitialize"); }
 
@@ -299,24 +322,35 @@ void SetWindowFocus(WindowHandle window, bool focused) {
 
 void SetWindowFullScreen(WindowHandle window, bool fullScreen) {
   WindowObject* live = Live(window);
-  if (!live) return;
+  if (!live || live->fullScreen == fullScreen) return;
   live->fullScreen = fullScreen;
   if (!live->sdl) return;
-  // A borderless window over the whole desktop, at the desktop's own
-  // resolution: it covers the screen with or without a window manager, which
-  // the window manager's own full-screen state does not.
   if (fullScreen) {
+    // The window manager's own full-screen state where one offers it: it
+    // takes the frame away and places the window over the whole screen,
+    // which a window manager does not let a program do by itself.
+    live->managerFullScreen = WindowManagerTakesFullScreen(live->sdl);
+    if (live->managerFullScreen) {
+      SDL_SetWindowFullscreen(live->sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
+      return;
+    }
+    // Nobody to ask: a borderless window over the whole desktop, at the
+    // desktop's own resolution.
     SDL_Rect desktop{0, 0, live->clientWidth, live->clientHeight};
     SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(live->sdl), &desktop);
     SDL_SetWindowBordered(live->sdl, SDL_FALSE);
     SDL_SetWindowSize(live->sdl, desktop.w, desktop.h);
     SDL_SetWindowPosition(live->sdl, desktop.x, desktop.y);
     SDL_RaiseWindow(live->sdl);
-  } else {
-    SDL_SetWindowBordered(live->sdl, SDL_TRUE);
-    SDL_SetWindowSize(live->sdl, live->clientWidth, live->clientHeight);
-    SDL_SetWindowPosition(live->sdl, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    return;
   }
+  if (live->managerFullScreen)
+    SDL_SetWindowFullscreen(live->sdl, 0);
+  else
+    SDL_SetWindowBordered(live->sdl, SDL_TRUE);
+  live->managerFullScreen = false;
+  SDL_SetWindowSize(live->sdl, live->clientWidth, live->clientHeight);
+  SDL_SetWindowPosition(live->sdl, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 bool IsWindowFullScreen(WindowHandle window) {

@@ -57,11 +57,22 @@ void PostMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr
 // The system's termination requests (SIGTERM, SIGINT, SIGHUP: a logout, Ctrl+C,
 // a service manager) reach the window as WM_CLOSE, the request of its close
 // button, at the next look at the queue: the game then ends in order and saves
-// its record, with a display or headless. A request that comes once the window
-// is gone is let go; a signal its starter ignores (nohup) stays ignored.
-// ReleaseTerminationRequests gives the signals their former action back.
+// its record, with a display or headless. A request that comes before the
+// window is routed waits for it; one that comes once the window is gone is
+// let go; a signal its starter ignores (nohup) stays ignored.
+//
+// InstallTerminationHandlers comes first of all, before the display is
+// opened, so that no request is lost to the signal's default action; it also
+// ignores SIGPIPE, so that a closed standard error costs the game nothing but
+// its messages. RouteTerminationRequests installs them too when that has not
+// been done. ReleaseTerminationRequests gives the termination signals their
+// former action back.
+void InstallTerminationHandlers();
 void RouteTerminationRequests(WindowHandle window);
 void ReleaseTerminationRequests();
+// A termination request has come and has not yet been let go: loops that
+// wait on a person (message boxes) end at once.
+bool TerminationRequested();
 
 bool CoInitialize();
 void CoUninitialize();

@@ -26,15 +26,7 @@ if [ $# -gt 0 ]; then stages=("$@"); fi
 for row in "${stages[@]}"; do
   read -r id columns flip <<<"$row"
   start_game battle_check
-  sleep 5
-  press q                      # the opening
-  sleep 7                      # the title takes no keys while it comes in
-  press n n n
-  sleep 0.5
-  press q                      # versus the computer
-  sleep 2
-  press q q q                  # player 1: tovan and both choices
-  sleep 0.5
+  to_versus_select
   for _ in $(seq "${OPPONENT:-0}"); do press j; sleep 0.4; done
   press q q q                  # the computer's side: tovan, or OPPONENT places on
   sleep 2

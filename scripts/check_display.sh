@@ -48,6 +48,13 @@ use_display() {
 #                           key held past fifteen frames repeats on the
 #                           select screen.
 game=""
+# game_alone: a fresh folder (removed at exit) with the game and no data,
+# in $folder.
+game_alone() {
+  folder="$(mktemp -d)"
+  at_exit 'rm -rf "$folder"'
+  cp build/Velmora "$folder/Velmora"
+}
 game_in_folder() {
   game_folder="$(mktemp -d)"
   at_exit 'if [ -n "$game" ]; then kill "$game" 2>/dev/null || true; fi'
@@ -74,3 +81,47 @@ stop_game() {
   game=""
 }
 press() { for key in "$@"; do xdotool keydown "$key" sleep 0.08 keyup "$key"; sleep 0.15; done; }
+# From start_game to the computer's side of the select screen for a match
+# against the computer, player 1 on tovan with both choices made.
+to_versus_select() {
+  sleep 5
+  press q                      # the opening
+  sleep 7                      # the title takes no keys while it comes in
+  press n n n
+  sleep 0.5
+  press q                      # versus the computer
+  sleep 2
+  press q q q                  # player 1: tovan and both choices
+  sleep 0.5
+}
+
+# For the checks that end the game from outside:
+#   game_started FOLDER     the start-up has run its last logged step (its
+#                           "...OK" may follow lines of the step's own);
+#   end_by_signal SIGNAL PID
+#                           sends the signal and waits at most 5 s for the
+#                           process to end; sets ended_status (its exit
+#                           status, or "running" when it had to be killed)
+#                           and ended_ms (how long it took).
+game_started() {
+  [ -f "$1/log.txt" ] &&
+    tr -d '\r' < "$1/log.txt" | sed -n '/^SystemDataInit\.\.\.$/,$p' | grep -aqx '\.\.\.OK'
+}
+end_by_signal() {
+  local sent
+  sent="$(date +%s%3N)"
+  ended_ms=0
+  ended_status=0
+  kill -"$1" "$2"
+  while kill -0 "$2" 2>/dev/null && [ "$ended_ms" -lt 5000 ]; do
+    sleep 0.02
+    ended_ms=$(( $(date +%s%3N) - sent ))
+  done
+  if kill -0 "$2" 2>/dev/null; then
+    ended_status=running
+    kill -KILL "$2"
+    wait "$2" 2>/dev/null || true
+    return
+  fi
+  wait "$2" || ended_status=$?
+}

@@ -6,7 +6,9 @@
 # game with that file (tests/checks/ConfigGameCheck.cpp), presses K in its
 # window and checks that the game counts it as player 2's B. Keeps a
 # screenshot of the dialog, taken after the key was captured, as
-# build/configurator_check.png. Uses the display in DISPLAY, or starts Xvfb
+# build/configurator_check.png. Before all that, the dialog left alone must
+# take next to no processor time (it draws only when something changed).
+# Uses the display in DISPLAY, or starts Xvfb
 # when there is none; installs Xvfb, xdotool and ImageMagick when missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -53,7 +55,16 @@ configurator=$!
 dialog="$(find_window '^Zyxo configuration$')"
 [ -n "$dialog" ] || { echo "configurator_check: no dialog"; kill "$configurator"; exit 1; }
 xdotool windowfocus --sync "$dialog"
-sleep 0.3
+sleep 1
+# Left alone, the dialog draws nothing: its share of a core over three
+# seconds, from the process's own times (clock ticks).
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+ticks_before="$(cpu_ticks "$configurator")"
+sleep 3
+idle=$(( ($(cpu_ticks "$configurator") - ticks_before) * 100 / ($(getconf CLK_TCK) * 3) ))
+echo "configurator idle: ${idle} % of a core"
+idle_status=0
+[ "$idle" -le 5 ] || { echo "configurator_check: the idle dialog keeps a core busy"; idle_status=1; }
 click() { xdotool mousemove --window "$dialog" $(($1 * 2)) $(($2 * 2)) click 1; sleep 0.3; }
 click 99 142   # player 2's "B" radio button (95, 135, 30 by 15)
 press k
@@ -61,7 +72,7 @@ import -window "$dialog" build/configurator_check.png
 click 197 222  # "OK" (175, 215, 45 by 14)
 wait_for "$configurator"
 
-status=0
+status=$idle_status
 bytes() { od -An -tx1 -v -j "$1" -N "$2" "$folder/config.ini" | xargs; }
 size="$(stat -c %s "$folder/config.ini" 2>/dev/null || echo 0)"
 echo "config.ini: $size bytes; player 2's B: $(bytes 64 4); options: $(bytes 80 10)"

@@ -3,7 +3,10 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, and runs each for a bounded
 # time from the seeds it writes. FUZZ_SECONDS sets the time per target
 # (default 60). Exits non-zero on the first crash; the input that caused it is
-# kept under build-fuzz/artifacts/<target>/.
+# kept under build-fuzz/artifacts/<target>/. Each target writes every input
+# as a file into a game folder of its own, made under TMPDIR: here a
+# memory-backed folder (/dev/shm), where a disk would make that write the
+# most of every execution.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-60}"
@@ -20,6 +23,10 @@ fi
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVELMORA_FUZZ=ON -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF
 cmake --build build-fuzz -j 4 --target "${targets[@]}"
+
+memory="$(mktemp -d -p /dev/shm velmora-fuzz.XXXXXX 2>/dev/null || mktemp -d)"
+trap 'rm -rf "$memory"' EXIT
+export TMPDIR="$memory"
 
 for target in "${targets[@]}"; do
   # Absolute: a target may change its working folder.

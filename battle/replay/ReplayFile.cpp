@@ -33,7 +33,8 @@ bool HeaderFits(std::span<const uint8_t> file, const ReplayHeader& h) {
 
 bool ParseHeader(std::span<const uint8_t> file, ReplayHeader& header) {
   ReplayHeader h;
-  if (!DecodeReplayHeader(file, h) || !HeaderFits(file, h)) return false;
+  if (file.size() > kReplayFileLimit || !DecodeReplayHeader(file, h) || !HeaderFits(file, h))
+    return false;
   header = h;
   return true;
 }

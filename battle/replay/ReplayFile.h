@@ -11,6 +11,9 @@
 
 constexpr size_t kReplayHeaderSize = 60;
 constexpr int kReplayMaxMatches = 10;
+// Larger files are refused before they are read: far more than ten matches
+// of any length a player sits through can fill.
+constexpr uint64_t kReplayFileLimit = uint64_t{64} << 20;
 constexpr uint8_t kReplayBlankName = 100;  // a name-entry glyph that shows nothing
 // humanSide of the replays without a computer side (two players, story).
 constexpr uint8_t kReplayNoHumanSide = 255;
@@ -66,7 +69,8 @@ bool DecodeReplayHeader(std::span<const uint8_t> bytes, ReplayHeader& header);
 // Whether the game may play this file: the header, and every match at its
 // offset, hold only values a playback can use (characters the program has,
 // stages of the catalogue, choices, palettes and handicaps in range, story
-// life and lives, streams that fit in the file, whole events).
+// life and lives, streams that fit in the file, whole events), and the file
+// is no larger than kReplayFileLimit.
 bool CheckReplayFile(std::span<const uint8_t> file);
 
 // The header of a file that passes the check.

@@ -23,6 +23,8 @@ std::string_view NameOf(const char (&buffer)[kReplayPathSize]) {
 ReplayRecorder::ReplayRecorder() = default;
 ReplayRecorder::~ReplayRecorder() = default;
 
+std::string ReplayRecorder::TempFileName() { return platform::ProcessTemporaryName("replay\\replay"); }
+
 bool ReplayRecorder::Begin() {
   const std::time_t now = std::time(nullptr);
   const std::tm* local = std::localtime(&now);
@@ -34,7 +36,7 @@ bool ReplayRecorder::Begin() {
   ClearStreams();
   tempFile.reset();
   platform::CreateFolder(kReplayFolder);
-  tempFile = platform::File::Open(kReplayTempFile, platform::OpenMode::CreateAlways);
+  tempFile = platform::File::Open(TempFileName(), platform::OpenMode::CreateAlways);
   if (!tempFile) {
     platform::ShowMessageBox(kErrorCaption, "テンポラリデータを生成できません");
     return false;
@@ -61,19 +63,35 @@ void ReplayRecorder::AppendMatch() {
 }
 
 bool ReplayRecorder::Save() {
-  char name[kReplayPathSize];
-  const bool numberFree = MakeFreeFileName(name) < kReplayFileNumbers;
   tempFile.reset();
   std::vector<uint8_t> records;
-  if (numberFree && platform::ReadWholeFile(kReplayTempFile, records)) {
-    std::vector<uint8_t> file;
-    file.reserve(kReplayHeaderSize + records.size());
-    AppendReplayHeader(file, header);
-    file.insert(file.end(), records.begin(), records.end());
-    if (platform::WriteFileAtomic(NameOf(name), file.data(), file.size())) return true;
+  const bool read =
+      platform::ReadWholeFile(TempFileName(), records, kReplayFileLimit - kReplayHeaderSize);
+  Discard();
+  char name[kReplayPathSize];
+  int number = MakeFreeFileName(name);
+  std::unique_ptr<platform::PendingFile> file;
+  if (read && number < kReplayFileNumbers) file = platform::PendingFile::Create(NameOf(name));
+  std::vector<uint8_t> headerBytes;
+  AppendReplayHeader(headerBytes, header);
+  if (file && file->Write(headerBytes.data(), headerBytes.size()) &&
+      file->Write(records.data(), records.size())) {
+    // Another game may take a number between the look and the write: the
+    // file then goes under the next one, and never over the other's.
+    for (; number < kReplayFileNumbers; ++number) {
+      std::snprintf(name, sizeof name, "replay\\replay%03d.rep", number);
+      const auto result = file->CommitAs(NameOf(name));
+      if (result == platform::PendingFile::NewFile::Written) return true;
+      if (result == platform::PendingFile::NewFile::Failed) break;
+    }
   }
   ReportSaveFailure();
   return false;
+}
+
+void ReplayRecorder::Discard() {
+  tempFile.reset();
+  platform::DeleteFile(TempFileName());
 }
 
 void ReplayRecorder::ReportSaveFailure() {
@@ -90,17 +108,18 @@ int ReplayRecorder::MakeFreeFileName(char (&buffer)[kReplayPathSize]) {
 
 bool ReplayRecorder::Validate(const char* path) {
   std::vector<uint8_t> file;
-  return platform::ReadWholeFile(path, file) && CheckReplayFile(file);
+  return platform::ReadWholeFile(path, file, kReplayFileLimit) && CheckReplayFile(file);
 }
 
 bool ReplayRecorder::ReadHeader() {
   std::vector<uint8_t> file;
-  return platform::ReadWholeFile(NameOf(fileName), file) && ReadReplayHeader(file, header);
+  return platform::ReadWholeFile(NameOf(fileName), file, kReplayFileLimit) &&
+         ReadReplayHeader(file, header);
 }
 
 bool ReplayRecorder::ReadMatch(int index) {
   std::vector<uint8_t> file;
-  if (!platform::ReadWholeFile(NameOf(fileName), file)) {
+  if (!platform::ReadWholeFile(NameOf(fileName), file, kReplayFileLimit)) {
     ClearStreams();
     return false;
   }
@@ -113,7 +132,7 @@ bool ReplayRecorder::LastMatchLoaded() const {
 }
 
 void ReplayRecorder::Reset() {
-  tempFile.reset();
+  Discard();
   std::memset(fileName, 0, sizeof fileName);
   header = ReplayHeader{};
   match = ReplayMatch{};

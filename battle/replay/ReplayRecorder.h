@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "battle/replay/ReplayFile.h"
 #include "battle/replay/ReplayStreams.h"
@@ -13,11 +14,10 @@ constexpr int kReplayPathSize = 260;
 // The first number MakeFreeFileName cannot give.
 constexpr int kReplayFileNumbers = 1000;
 constexpr const char* kReplayFolder = "replay";
-constexpr const char* kReplayTempFile = "replay\\replay.tmp";
 
 // Recording and playback of the matches of one game (one versus match, or
 // the stages of a story or arcade run). While recording, each finished match
-// goes as one record into "replay\replay.tmp"; saving puts the header in
+// goes as one record into the temporary file; saving puts the header in
 // front of those records under the first free "replay\replayNNN.rep". In
 // playback the header and one match at a time are read back, and the
 // fighters take their values from the streams.
@@ -33,18 +33,25 @@ class ReplayRecorder : public ReplayStreams {
 
   ReplayStreams& Streams() { return *this; }
 
+  // The temporary file of this process, "replay\replay.<process>.tmp": two
+  // games in one folder never share one.
+  static std::string TempFileName();
   // A new recording: today's date, no match, a blank name, empty streams and
-  // an empty "replay\replay.tmp" (its folder made when missing). On failure
-  // the box "エラー" says so and nothing will be appended.
+  // an empty temporary file (its folder made when missing). On failure the
+  // box "エラー" says so and nothing will be appended.
   bool Begin();
   // The finished match (match and the streams) as the next record of the
   // temporary file; nothing without one, or once it holds the most matches a
   // header can name. The streams are emptied either way.
   void AppendMatch();
   // The header and the recorded matches as a new replay file, written whole
-  // or not at all, never over an existing replay; a failure shows the box
-  // "エラー" and leaves every file as it was.
+  // or not at all, under the first free number, never over an existing
+  // replay, even one another game makes at the same moment; a failure shows
+  // the box "エラー". Saved or not, the recording ends: the temporary file
+  // is gone.
   bool Save();
+  // The recording is given up: the temporary file is closed and removed.
+  void Discard();
   // The first "replay\replay%03d.rep" (000..999) that does not exist, in
   // `buffer`, and its number; kReplayFileNumbers when every number is taken
   // (`buffer` then names 999, which must not be written).
@@ -66,7 +73,8 @@ class ReplayRecorder : public ReplayStreams {
   // replay has one).
   bool LastMatchLoaded() const;
 
-  // Back to the program's start: no file, empty header, match and streams.
+  // Back to the program's start: no file (the temporary one removed), empty
+  // header, match and streams.
   void Reset();
 
   std::unique_ptr<platform::File> tempFile;

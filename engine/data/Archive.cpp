@@ -56,7 +56,8 @@ uint32_t EntryReader::ReadAt(uint32_t position, void* destination, uint32_t coun
       file_->ReadAt(static_cast<uint64_t>(offset_) + position, destination, wanted));
 }
 
-std::vector<uint8_t> EntryReader::ReadAll() const {
+std::vector<uint8_t> EntryReader::ReadAll(uint32_t limit) const {
+  if (size_ > limit) return {};
   std::vector<uint8_t> bytes(size_);
   bytes.resize(ReadAt(0, bytes.data(), size_));
   return bytes;

@@ -48,8 +48,9 @@ class EntryReader {
   // Absolute seek inside the entry, stopped at its end; false when stopped.
   bool SeekTo(uint32_t position);
 
-  // The whole entry from its first byte (fewer bytes when the file is cut).
-  std::vector<uint8_t> ReadAll() const;
+  // The whole entry from its first byte (fewer bytes when the file is cut);
+  // nothing at all, and nothing allocated, when it is larger than `limit`.
+  std::vector<uint8_t> ReadAll(uint32_t limit) const;
 
   uint32_t Position() const { return position_; }
   uint32_t Size() const { return size_; }

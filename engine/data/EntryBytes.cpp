@@ -1,6 +1,7 @@
 #include "engine/data/EntryBytes.h"
 
 #include "engine/data/Archive.h"
+#include "platform/Files.h"
 
 bool ReadEntryBytes(const char* mountName, const char* path, std::vector<uint8_t>& bytes) {
   bytes.clear();
@@ -8,8 +9,9 @@ bool ReadEntryBytes(const char* mountName, const char* path, std::vector<uint8_t
   if (archive == nullptr) return false;
   uint32_t size = 0;
   EntryReader reader = archive->OpenEntryWithSize(path, &size);
-  if (!reader) return false;
-  // The archive's reader has checked the size against its file.
+  // The archive's reader has checked the size against its file, which may
+  // still be far larger than any table the game keeps.
+  if (!reader || size > platform::kWholeFileLimit) return false;
   bytes.resize(size);
   bytes.resize(reader.Read(bytes.data(), size));
   return true;

@@ -7,8 +7,13 @@
 #include "engine/data/Archive.h"
 #include "engine/data/ImageSetFile.h"
 #include "platform/Files.h"
+#include "platform/MessageBox.h"
 
 namespace {
+
+// Image sets larger than this are refused unread: far more than the pictures
+// of any character or stage, far less than would exhaust memory.
+constexpr uint32_t kImageSetFileLimit = uint32_t{256} << 20;
 
 // The texture format a picture of this depth is uploaded into.
 bool TextureHoldsDepth(const Texture* texture, int depth) {
@@ -100,17 +105,19 @@ void ImageSet::Load(const char* path, const char* mountName) { LoadWithPalette(p
 
 void ImageSet::LoadWithPalette(const char* path, int paletteNumber, const char* mountName) {
   const EntryReader entry = ArchiveRegistry::OpenEntry(mountName, path);
-  if (entry) LoadFromBytes(entry.ReadAll(), paletteNumber);
+  if (entry) LoadFromBytes(entry.ReadAll(kImageSetFileLimit), paletteNumber);
 }
 
 void ImageSet::LoadFile(const char* path) { LoadFileWithPalette(path, 0); }
 
 void ImageSet::LoadFileWithPalette(const char* path, int paletteNumber) {
   const EntryReader file = OpenLooseFile(path);
-  if (file) LoadFromBytes(file.ReadAll(), paletteNumber);
+  if (file) LoadFromBytes(file.ReadAll(kImageSetFileLimit), paletteNumber);
 }
 
 void ImageSet::LoadFromBytes(std::span<const uint8_t> bytes, int paletteNumber) {
+  // A device that refuses every texture would otherwise say so once a picture.
+  platform::MessageBoxBatch oneReport;
   ImageSetReader reader(bytes);
   auto chosen = std::make_unique<uint16_t[]>(256);
   if (!reader.ReadPalettes(paletteNumber, chosen.get())) chosen.reset();
@@ -174,6 +181,7 @@ void ImageSet::LoadBmpFolder(const char* folder) { LoadBmpFolderWith(folder, tru
 void ImageSet::LoadBmpFolderUnstreamed(const char* folder) { LoadBmpFolderWith(folder, false); }
 
 void ImageSet::LoadBmpFolderWith(const char* folder, bool streaming) {
+  platform::MessageBoxBatch oneReport;
   lastStreamed_ = -1;
   for (int i = 0; i < Count(); ++i) {
     ImageRecord& record = images[i];

@@ -10,6 +10,7 @@
 #include "platform/LittleEndian.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
+#include "platform/MessageBox.h"
 
 std::atomic<int8_t> g_soundEffectLevel{100};
 std::atomic<int8_t> g_bgmLevel{100};
@@ -37,6 +38,8 @@ void ReleaseBuffers(std::vector<platform::SoundBuffer*>& slots) {
 // the file marks empty, or does not reach, is empty.
 void ReadBank(std::vector<platform::SoundBuffer*>& slots, const EntryReader& source) {
   if (!source) return;
+  // A bank of bad slots says so once, not once a slot.
+  platform::MessageBoxBatch oneReport;
   const uint32_t size = source.Size();
   uint8_t word[4];
   if (size < 4 || source.ReadAt(0, word, 4) != 4) return;
@@ -105,6 +108,7 @@ void SoundEffectBank::Play(int number) {
 void SoundEffectBank::NoOp() {}
 
 void SoundEffectBank::LoadWavFolder(const char* folder, uint32_t count) {
+  platform::MessageBoxBatch oneReport;
   ReleaseBuffers(slots);
   slots.assign(count, nullptr);
   wavCount = count;

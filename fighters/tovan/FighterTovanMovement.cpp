@@ -21,15 +21,12 @@ constexpr BackHopStyle kBackHop{.kickFrame = 2, .kickBeforeStep = true, .speedX 
                                 .gravity = 0.6f, .puffs = {.burstDx = 0.0f}, .airFirst = 2, .airLast = 4,
                                 .landFrame = 5, .loopAt = 5, .loopTo = 3};
 // The air dashes hang until frame 3 (forward) or 1 (back) and loop their
-// last frames until they land. The back dash's frame 3 goes back to 1 only
-// while its counter stands below 0, as an earlier action may leave it: it
-// never clears it.
+// last frames until they land.
 constexpr AirDashStyle kAirDash{
     .forward = {.kickFrame = 3, .kickBeforeStep = true, .speedX = 9.0f, .speedY = 5.0f, .gravity = 0.45f,
                 .puffs = {.dy = 110.0f}, .gravityFrom = 2, .endLoop = 9},
     .back = {.kickFrame = 1, .speedX = -9.0f, .speedY = 5.0f, .gravity = 0.45f,
-             .puffs = {.burstDx = 0.0f, .dy = 120.0f}, .gravityFrom = 1, .endLoop = 8, .replayAt = 3,
-             .replayTo = 1, .replays = 0}};
+             .puffs = {.burstDx = 0.0f, .dy = 120.0f}, .gravityFrom = 1, .endLoop = 8}};
 
 }  // namespace
 

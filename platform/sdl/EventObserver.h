@@ -10,4 +10,9 @@ namespace platform {
 using SdlEventObserver = void (*)(const SDL_Event& event);
 void SetSdlEventObserver(SdlEventObserver observer);
 
+// Hands one event, taken from SDL's queue by a loop of its own (a message
+// box's), to the window module as if it had gathered it: the game's windows
+// get their messages later, when the game looks at its queue again.
+void DeliverSdlEvent(const SDL_Event& event);
+
 }  // namespace platform

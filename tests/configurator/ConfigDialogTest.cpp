@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "configurator/ConfiguratorFixture.h"
+#include "platform/Files.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -53,7 +55,7 @@ TEST_F(SettingsFile, WithoutAFileTheDefaultsAreShownAndOkWritesThem) {
   const uint8_t options[10] = {1, 0, 1, 0, 0, 0, 1, 0, 100, 100};
   std::copy(std::begin(options), std::end(options), expected.begin() + 80);
   EXPECT_EQ(ConfigBytes(), expected);
-  EXPECT_FALSE(folder_.Exists("config.ini.tmp"));
+  EXPECT_EQ(platform::ListFiles(""), std::vector<std::string>{"config.ini"});  // nothing else
 }
 
 // Each stored option as the controls show it, and as OK writes it back when
@@ -152,7 +154,7 @@ TEST_F(SettingsFile, AReadOnlyFileStaysAsItIsAndNothingIsShown) {
   Click(IDOK);
   EXPECT_TRUE(platform::DialogEnded(dialog_));
   EXPECT_EQ(ConfigBytes(), before);
-  EXPECT_FALSE(folder_.Exists("config.ini.tmp"));
+  EXPECT_EQ(platform::ListFiles(""), std::vector<std::string>{"config.ini"});  // nothing else
   EXPECT_TRUE(platform::ShownMessages().empty());
 }
 

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "engine/Log.h"
 #include "frontend/ConfigSettings.h"
 #include "frontend/SystemData.h"
 #include "platform/Faults.h"
+#include "platform/Files.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -69,7 +73,7 @@ TEST_F(ConfigSettingsTest, DefaultsAreWrittenInTheFileLayout) {
   WriteConfig();
   EXPECT_EQ(folder_.Read("config.ini"), DefaultConfigBytes());
   EXPECT_EQ(g_transitionKinds, 1);
-  EXPECT_FALSE(folder_.Exists("config.ini.tmp"));
+  EXPECT_EQ(platform::ListFiles("").size(), 1u);
 }
 
 TEST_F(ConfigSettingsTest, SettingsRoundTrip) {
@@ -198,14 +202,29 @@ TEST_F(ConfigSettingsTest, ShortFileFillsWholeFieldsOnlyAndLongFileIsCut) {
   EXPECT_EQ(g_seVolume, 100);
 }
 
-TEST_F(ConfigSettingsTest, FailedWriteLeavesTheOldFileWhole) {
-  folder_.Write("config.ini", DefaultConfigBytes());
-  g_difficulty = 0;
-  platform::InjectFault("FileOpen", -1);
-  WriteConfig();
-  platform::ClearFaults();
-  EXPECT_EQ(folder_.Read("config.ini"), DefaultConfigBytes());
-  EXPECT_FALSE(folder_.Exists("config.ini.tmp"));
+// A settings file that cannot be written (a full disk) stays whole and the
+// failure is said in the log and on standard error; a read-only one is the
+// player's choice and is left without a word.
+TEST_F(ConfigSettingsTest, FailedWriteLeavesTheOldFileWholeAndSaysSo) {
+  for (bool readOnly : {false, true}) {
+    SCOPED_TRACE(readOnly ? "read-only" : "cannot be written");
+    folder_.Write("config.ini", DefaultConfigBytes());
+    ::chmod(folder_.Native("config.ini").c_str(), readOnly ? 0444 : 0644);
+    OpenLog("log.txt");
+    g_difficulty = 0;
+    if (!readOnly) platform::InjectFault("FileCreate", -1);
+    testing::internal::CaptureStderr();
+    WriteConfig();
+    const std::string standardError = testing::internal::GetCapturedStderr();
+    platform::ClearFaults();
+    ::chmod(folder_.Native("config.ini").c_str(), 0644);
+    EXPECT_EQ(folder_.Read("config.ini"), DefaultConfigBytes());
+    const std::vector<uint8_t> log = folder_.Read("log.txt");
+    EXPECT_EQ(std::string(log.begin(), log.end()),
+              readOnly ? "" : "\"config.ini\" could not be saved\r\n");
+    EXPECT_EQ(standardError, readOnly ? "" : "\"config.ini\" could not be saved\n");
+    EXPECT_EQ(platform::ListFiles("").size(), 2u);  // the settings and the log
+  }
 }
 
 }  // namespace

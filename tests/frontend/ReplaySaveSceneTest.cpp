@@ -10,6 +10,7 @@
 #include "engine/GameState.h"
 #include "frontend/ReplaySaveScene.h"
 #include "platform/Faults.h"
+#include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "support/FrontEndSceneFixture.h"
 
@@ -35,8 +36,12 @@ class ReplaySaveSceneTest : public testsupport::FrontEndSceneTest {
     FrontEndSceneTest::SetUp();
     Mount("datab", {{"data\\system\\replay.dat", testsupport::CodedImageSet({{640, 480}, {512, 400}, {512, 240}})}});
     platform::ClearShownMessages();
-    // A recorded story match of character 4 against 7.
     g_replayState = REPLAY_RECORD;
+    Record();
+    g_replayOffered = 0;
+  }
+  // A recorded story match of character 4 against 7.
+  void Record() {
     ASSERT_TRUE(g_replayRecorder.Begin());
     g_replayRecorder.header.kind = 2;
     g_replayRecorder.header.characterA = 4;
@@ -44,8 +49,10 @@ class ReplaySaveSceneTest : public testsupport::FrontEndSceneTest {
     g_replayRecorder.match.stage = 1;
     for (uint8_t input : {1, 2, 3}) g_replayRecorder.PushInput(input);
     g_replayRecorder.AppendMatch();
-    g_replayOffered = 0;
+    records_ = folder_.Read(ReplayRecorder::TempFileName());
+    ASSERT_FALSE(records_.empty());
   }
+  bool Recording() const { return folder_.Exists(ReplayRecorder::TempFileName()); }
   void TearDown() override {
     platform::ClearFaults();
     g_replayRecorder.Reset();
@@ -56,13 +63,14 @@ class ReplaySaveSceneTest : public testsupport::FrontEndSceneTest {
   // A replay file holds the header, with its name, and the recorded matches.
   void ExpectSaved(const std::string& path, const Name& name) const {
     const std::vector<uint8_t> file = folder_.Read(path);
-    const std::vector<uint8_t> records = folder_.Read("replay\\replay.tmp");
-    ASSERT_EQ(file.size(), 60 + records.size()) << path;
+    ASSERT_EQ(file.size(), 60 + records_.size()) << path;
     EXPECT_TRUE(std::equal(name.begin(), name.end(), file.begin())) << path;
     EXPECT_EQ(file[10], 4) << "character";
     EXPECT_EQ(file[13], 2) << "kind";
-    EXPECT_TRUE(std::equal(records.begin(), records.end(), file.begin() + 60)) << path;
+    EXPECT_TRUE(std::equal(records_.begin(), records_.end(), file.begin() + 60)) << path;
   }
+
+  std::vector<uint8_t> records_;  // what the temporary file holds
 };
 
 TEST_F(ReplaySaveSceneTest, TheOfferAsksOrOpensTheGridAndEndSaves) {
@@ -81,6 +89,8 @@ TEST_F(ReplaySaveSceneTest, TheOfferAsksOrOpensTheGridAndEndSaves) {
     std::vector<Move> presses;
     bool saved;
     Name name;
+    // The temporary file stays only where no recording was saved or given up.
+    bool recordingKept = false;
   };
   const Case cases[] = {
       {"the second answer leaves without saving",
@@ -107,7 +117,7 @@ TEST_F(ReplaySaveSceneTest, TheOfferAsksOrOpensTheGridAndEndSaves) {
       {"steps on the question flip it back",
        1, REPLAY_RECORD, 0,
        {{P1_LEFT, kStay, 0}, {P1_B, kStay, 1}, {P2_LEFT, kStay, 1}, {P1_A, kStay, 0, 0}},
-       false, {}},
+       false, {}, true},
       {"a held recording saves too",
        0, REPLAY_RECORD_HELD, 0,
        {{P1_PAUSE, kStay, 0}, {P1_A, kToTitle, 0}},
@@ -115,10 +125,11 @@ TEST_F(ReplaySaveSceneTest, TheOfferAsksOrOpensTheGridAndEndSaves) {
       {"in playback END writes nothing",
        0, REPLAY_PLAYBACK, 0,
        {{P1_PAUSE, kStay, 0}, {P1_A, kToTitle, 0}},
-       false, {}},
+       false, {}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    Record();
     std::fill(std::begin(g_replayRecorder.header.name), std::end(g_replayRecorder.header.name), B);
     g_replayOffered = c.offered;
     g_replayState = c.state;
@@ -137,6 +148,7 @@ TEST_F(ReplaySaveSceneTest, TheOfferAsksOrOpensTheGridAndEndSaves) {
     }
     EXPECT_EQ(folder_.Exists(ReplayPath(0)), c.saved);
     if (c.saved) ExpectSaved(ReplayPath(0), c.name);
+    EXPECT_EQ(Recording(), c.recordingKept);
     std::filesystem::remove(folder_.Native(ReplayPath(0)));
   }
 }
@@ -153,6 +165,7 @@ TEST_F(ReplaySaveSceneTest, TheReplayTakesTheFirstFreeNumber) {
   Press(scene, {P2_PAUSE});
   EXPECT_EQ(Press(scene, {P1_A}), kToTitle);
   ExpectSaved(ReplayPath(5), {0, 1, B, B, B, B, B, B});
+  EXPECT_FALSE(Recording());
   for (int number = 0; number < 5; ++number) {
     const std::vector<uint8_t> kept = folder_.Read(ReplayPath(number));
     EXPECT_EQ(std::string(kept.begin(), kept.end()), std::to_string(number));
@@ -160,6 +173,8 @@ TEST_F(ReplaySaveSceneTest, TheReplayTakesTheFirstFreeNumber) {
   EXPECT_TRUE(platform::ShownMessages().empty());
 }
 
+// A save that fails ends the recording as a save does; no replay is touched
+// and nothing half-written is left.
 TEST_F(ReplaySaveSceneTest, ASaveThatCannotBeMadeSaysSoAndLosesNothing) {
   struct Case {
     const char* what;
@@ -172,10 +187,10 @@ TEST_F(ReplaySaveSceneTest, ASaveThatCannotBeMadeSaysSoAndLosesNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    Record();
     platform::ClearShownMessages();
     if (c.everyNumberTaken)
       for (int number = 0; number < 1000; ++number) folder_.Write(ReplayPath(number), std::to_string(number));
-    const std::vector<uint8_t> records = folder_.Read("replay\\replay.tmp");
     ReleaseKeys();
     ReplaySaveScene scene;
     if (!c.everyNumberTaken) platform::InjectFault("FileCreate", -1);
@@ -188,14 +203,14 @@ TEST_F(ReplaySaveSceneTest, ASaveThatCannotBeMadeSaysSoAndLosesNothing) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].caption, "エラー");
     EXPECT_EQ(shown[0].text, "リプレイを保存できません");
-    // The recording and every replay stay as they were; no part-written file.
-    EXPECT_EQ(folder_.Read("replay\\replay.tmp"), records);
+    // Every replay stays as it was; no part-written file, no recording left.
+    EXPECT_FALSE(Recording());
     if (c.everyNumberTaken) {
       const std::vector<uint8_t> last = folder_.Read(ReplayPath(999));
       EXPECT_EQ(std::string(last.begin(), last.end()), "999");
+      EXPECT_EQ(platform::ListFiles("replay").size(), 1000u);
     } else {
-      EXPECT_FALSE(folder_.Exists(ReplayPath(0)));
-      EXPECT_FALSE(folder_.Exists(ReplayPath(0) + ".tmp"));
+      EXPECT_TRUE(platform::ListFiles("replay").empty());
     }
   }
 }

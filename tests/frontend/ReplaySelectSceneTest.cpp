@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,11 @@ TEST_F(ReplaySelectSceneTest, TheListHoldsTheReplaysWhoseListedFieldsCanBeRead) 
   WriteReplay("opponent11.rep", With(good, 60, 11));
   WriteReplay("stage99.rep", With(good, 66, 99));  // listed: its match is checked when chosen
   std::filesystem::create_directories(folder_.Native("replay\\folder.rep"));
+  // A name with a backslash in it: as a game path it names "sub\x.rep" in a
+  // folder below, another file, which must not be read in its place.
+  std::ofstream(folder_.Path() + "/replay/sub\\x.rep", std::ios::binary)
+      .write(reinterpret_cast<const char*>(good.data()), static_cast<std::streamsize>(good.size()));
+  WriteReplay("sub\\x.rep", good);
   g_player1 = new testsupport::TestFighter;
   g_player2 = new testsupport::TestFighter(1);
   ReplaySelectScene scene;

@@ -4,9 +4,12 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/Log.h"
 #include "frontend/ScoreData.h"
+#include "platform/Files.h"
 #include "platform/Faults.h"
 #include "platform/Random.h"
 #include "support/ScoreFileBuilder.h"
@@ -107,7 +110,7 @@ TEST_F(ScoreDataTest, RecordRoundTripsInTheCurrentLayout) {
 
   std::vector<uint8_t> bytes = folder_.Read(kScoreFileName);
   ASSERT_EQ(bytes.size(), kScoreFileSize);
-  EXPECT_FALSE(folder_.Exists("score.dat.tmp"));
+  EXPECT_EQ(platform::ListFiles(""), std::vector<std::string>{kScoreFileName});  // nothing else
   ScoreFileBuilder layout;
   EXPECT_EQ(testsupport::U32At(bytes, layout.BlockOffset(14, 3) + ScoreFileBuilder::kPlayCount), 1u);
   EXPECT_EQ(testsupport::U32At(bytes, layout.BlockOffset(14, 3) + ScoreFileBuilder::kBestCombo), 42u);
@@ -220,17 +223,34 @@ TEST_F(ScoreDataTest, MissingFileKeepsTheDefaults) {
   EXPECT_EQ(record_->winCounts[0][0], 10u);
 }
 
-TEST_F(ScoreDataTest, FailedSaveKeepsTheOldFileAndDrawsNothing) {
+std::string AsText(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+// A save that fails (a full disk, a folder that cannot be written) keeps the
+// old file whole and says so in the log and on standard error; one that
+// fails before the new version is started draws nothing from the generator.
+TEST_F(ScoreDataTest, FailedSaveKeepsTheOldFileAndSaysSo) {
+  const struct {
+    const char* fault;
+    bool drawsNothing;
+  } cases[] = {{"FileCreate", true}, {"FileRename", false}};
   ScoreFileBuilder file;
   file.PutU32(0, 99);
-  folder_.Write(kScoreFileName, file.bytes);
-  platform::SeedRand(1234);
-  platform::InjectFault("FileOpen", -1);
-  record_->Save();
-  platform::ClearFaults();
-  EXPECT_EQ(platform::RandState(), 1234u);
-  EXPECT_EQ(folder_.Read(kScoreFileName), file.bytes);
-  EXPECT_FALSE(folder_.Exists("score.dat.tmp"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    folder_.Write(kScoreFileName, file.bytes);
+    OpenLog("log.txt");
+    platform::SeedRand(1234);
+    platform::InjectFault(c.fault, -1);
+    testing::internal::CaptureStderr();
+    record_->Save();
+    const std::string standardError = testing::internal::GetCapturedStderr();
+    platform::ClearFaults();
+    EXPECT_EQ(platform::RandState() == 1234u, c.drawsNothing);
+    EXPECT_EQ(folder_.Read(kScoreFileName), file.bytes);
+    EXPECT_EQ(AsText(folder_.Read("log.txt")), "\"score.dat\" could not be saved\r\n");
+    EXPECT_EQ(standardError, "\"score.dat\" could not be saved\n");
+    EXPECT_EQ(platform::ListFiles("").size(), 2u);  // the record and the log
+  }
 
   record_->Save();
   EXPECT_NE(platform::RandState(), 1234u);
@@ -246,10 +266,14 @@ TEST_F(ScoreDataTest, ReadOnlyRecordIsLeftAsItIsAndDrawsNothing) {
                                                                    std::filesystem::perms::group_read |
                                                                    std::filesystem::perms::others_read);
   platform::SeedRand(1234);
+  OpenLog("log.txt");
+  testing::internal::CaptureStderr();
   record_->Save();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // the player's choice, not a failure
   EXPECT_EQ(platform::RandState(), 1234u);
   EXPECT_EQ(folder_.Read(kScoreFileName), file.bytes);
-  EXPECT_FALSE(folder_.Exists("score.dat.tmp"));
+  EXPECT_TRUE(folder_.Read("log.txt").empty());
+  EXPECT_EQ(platform::ListFiles("").size(), 2u);
 }
 
 TEST_F(ScoreDataTest, AccessorsStayInsideTheRecord) {

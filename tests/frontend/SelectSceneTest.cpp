@@ -460,9 +460,9 @@ TEST_F(SelectSceneTest, LeavingForTheMatchBeginsTheRecording) {
   auto select = Open(MODE_VS_PLAYER);
   ConfirmAll(*select, 0);
   ConfirmAll(*select, 1);
-  ASSERT_FALSE(folder_.Exists("replay\\replay.tmp"));
+  ASSERT_FALSE(folder_.Exists(ReplayRecorder::TempFileName()));
   EXPECT_EQ(Press(*select, {P1_A}), kToLoading);
-  EXPECT_TRUE(folder_.Exists("replay\\replay.tmp"));
+  EXPECT_TRUE(folder_.Exists(ReplayRecorder::TempFileName()));
   EXPECT_NE(g_replayRecorder.tempFile, nullptr);
   EXPECT_EQ(g_replayRecorder.header.matchCount, 0);
   EXPECT_EQ(g_replayRecorder.header.name[0], kReplayBlankName);

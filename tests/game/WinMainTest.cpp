@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <string>
 #include <vector>
 
+#include "battle/replay/ReplayRecorder.h"
 #include "engine/FrameTimer.h"
 #include "engine/data/ConfigRecord.h"
 #include "engine/input/DInput.h"
@@ -11,7 +13,9 @@
 #include "frontend/SystemData.h"
 #include "game/WinMain.h"
 #include "platform/Faults.h"
+#include "platform/Files.h"
 #include "platform/Input.h"
+#include "platform/MessageBox.h"
 #include "platform/Window.h"
 #include "support/ScoreFileBuilder.h"
 #include "support/TempFolder.h"
@@ -131,6 +135,51 @@ TEST_F(WinMainTest, TerminationRequestsEndTheRunInOrderAndSaveTheRecord) {
     // Once the program is down the signal has its usual action again.
     EXPECT_EQ(std::signal(signal, SIG_DFL), SIG_DFL);
   }
+}
+
+// The handlers are in place before the window: a request that comes while
+// the game starts is not lost, and ends it in order at the first pass.
+TEST_F(WinMainTest, ARequestDuringTheStartIsTakenOnceTheLoopRuns) {
+  std::signal(SIGTERM, SIG_DFL);
+  platform::InstallTerminationHandlers();
+  std::raise(SIGTERM);
+  Program program;
+  ASSERT_TRUE(program.StartUp(folder_.Path(), nullptr, 1));
+  int passes = 0;
+  while (program.RunLoopPass()) ASSERT_LT(++passes, 5);
+  program.ShutDown();
+  EXPECT_EQ(folder_.Read("score.dat").size(), kScoreFileSize);
+  EXPECT_EQ(std::signal(SIGTERM, SIG_DFL), SIG_DFL);
+}
+
+// A second game started in the folder of a running one says so and ends
+// before it touches any file; the first one goes on and saves as ever, and
+// once it has ended the folder is free again. A recording the first one
+// never saved goes with it.
+TEST_F(WinMainTest, ASecondGameInTheFolderEndsBeforeTouchingAnything) {
+  Program first;
+  ASSERT_TRUE(first.StartUp(folder_.Path(), nullptr, 1));
+  ASSERT_TRUE(g_replayRecorder.Begin());
+  const std::vector<uint8_t> log = folder_.Read("log.txt");
+  const std::vector<std::string> files = platform::ListFiles("");
+  platform::ClearShownMessages();
+  Program second;
+  EXPECT_FALSE(second.StartUp(folder_.Path(), nullptr, 1));
+  ASSERT_EQ(platform::ShownMessages().size(), 1u);
+  EXPECT_EQ(platform::ShownMessages()[0].caption, kWindowTitle);
+  EXPECT_EQ(platform::ListFiles(""), files);
+  const std::vector<uint8_t> after = folder_.Read("log.txt");
+  EXPECT_TRUE(std::equal(log.begin(), log.end(), after.begin()));  // only added to, by the box
+  EXPECT_EQ(second.Window(), nullptr);
+  EXPECT_TRUE(FrameTimerRunning());  // the first one's
+
+  CloseAndShutDown(first);
+  EXPECT_EQ(folder_.Read("score.dat").size(), kScoreFileSize);
+  EXPECT_TRUE(platform::ListFiles("replay").empty());
+  Program third;
+  ASSERT_TRUE(third.StartUp(folder_.Path(), nullptr, 1));
+  CloseAndShutDown(third);
+  platform::ClearShownMessages();
 }
 
 // The controllers hold the input layer until the process exits, after the

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Dialog.h"
+#include "platform/DialogState.h"
 
 namespace {
 
@@ -102,6 +103,38 @@ TEST_F(DialogTest, TrackbarsStayInTheirRangeAndTextsKeepTheirBytes) {
   platform::SetDialogItemText(dialog_, kLabel, "PAD0\x81\xAA");
   EXPECT_EQ(platform::DialogItemText(dialog_, kLabel), "PAD0\x81\xAA");
   EXPECT_EQ(platform::DialogItemText(dialog_, 999), "");
+}
+
+// An idle dialog is not drawn again: only a change of a control (by the
+// program, its timer or a click) asks for frames; setting what is already
+// there does not.
+TEST_F(DialogTest, OnlyAChangeAsksForADrawing) {
+  platform::SetTrackbarRange(dialog_, kVolume, 0, 100);
+  platform::SetDialogItemText(dialog_, kLabel, "PAD0");
+  platform::CheckDialogButton(dialog_, kUp, true);
+  platform::SetTrackbarPosition(dialog_, kVolume, 40);
+  const struct {
+    const char* what;
+    void (*act)(platform::DialogHandle);
+    bool drawn;
+  } cases[] = {
+      {"the same text", [](auto d) { platform::SetDialogItemText(d, kLabel, "PAD0"); }, false},
+      {"another text", [](auto d) { platform::SetDialogItemText(d, kLabel, "PAD1"); }, true},
+      {"the same check", [](auto d) { platform::CheckDialogButton(d, kUp, true); }, false},
+      {"a check cleared", [](auto d) { platform::CheckDialogButton(d, kUp, false); }, true},
+      {"the same position", [](auto d) { platform::SetTrackbarPosition(d, kVolume, 40); }, false},
+      {"a position past the end, where it is", [](auto d) { platform::SetTrackbarPosition(d, kVolume, 140); }, true},
+      {"still past the end", [](auto d) { platform::SetTrackbarPosition(d, kVolume, 150); }, false},
+      {"a click on a check box", [](auto d) { platform::ClickDialogControl(d, kSwitch); }, true},
+      {"a push button", [](auto d) { platform::ClickDialogControl(d, kOk); }, false},
+      {"a timer tick that changes nothing", [](auto d) { platform::SendDialogMessage(d, platform::WM_TIMER, 1, 0); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialog_->redrawFrames = 0;  // as after the frames it asked for
+    c.act(dialog_);
+    EXPECT_EQ(dialog_->redrawFrames > 0, c.drawn);
+  }
 }
 
 TEST_F(DialogTest, LoopRunsTheTimerUntilTheDialogEnds) {

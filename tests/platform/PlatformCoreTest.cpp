@@ -3,10 +3,12 @@
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
 #include "platform/TextEncoding.h"
+#include "platform/sdl/MessageBoxWindow.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -106,15 +109,132 @@ TEST(Files, BackslashPathsResolveInTheGameFolder) {
   EXPECT_FALSE(platform::File::Open("replay", platform::OpenMode::ReadExisting));
 }
 
+// Only the named files: no temporary file of any process is left behind.
+std::vector<std::string> FilesIn(std::string_view gameFolder) {
+  std::vector<std::string> names = platform::ListFiles(gameFolder);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 TEST(Files, AtomicWriteReplacesWholeOrNothing) {
   testsupport::TempFolder folder;
   ASSERT_TRUE(platform::WriteFileAtomic("score.dat", "new", 3));
   EXPECT_EQ(folder.Read("score.dat").size(), 3u);
-  EXPECT_FALSE(folder.Exists("score.dat.tmp"));
-  platform::InjectFault("FileOpen");
-  EXPECT_FALSE(platform::WriteFileAtomic("score.dat", "longer", 6));
+  EXPECT_EQ(FilesIn(""), std::vector<std::string>{"score.dat"});
+  for (const char* fault : {"FileOpen", "FileCreate", "FileRename"}) {
+    SCOPED_TRACE(fault);
+    platform::InjectFault(fault);
+    EXPECT_FALSE(platform::WriteFileAtomic("score.dat", "longer", 6));
+    platform::ClearFaults();
+    EXPECT_EQ(folder.Read("score.dat").size(), 3u);
+    EXPECT_EQ(FilesIn(""), std::vector<std::string>{"score.dat"});
+  }
+}
+
+// Two writers of one file, in one process or two, each write their own
+// temporary file: neither can cut the other's short, and the target is
+// always one writer's whole file.
+TEST(Files, PendingFilesOfOneTargetNeverMeet) {
+  testsupport::TempFolder folder;
+  auto first = platform::PendingFile::Create("score.dat");
+  auto second = platform::PendingFile::Create("score.dat");
+  ASSERT_TRUE(first && second);
+  std::vector<std::string> temporary = FilesIn("");
+  ASSERT_EQ(temporary.size(), 2u);
+  const std::string process = "score.dat." + std::to_string(::getpid()) + "-";
+  for (const std::string& name : temporary) EXPECT_EQ(name.rfind(process, 0), 0u) << name;
+  ASSERT_TRUE(first->Write("first", 5));
+  ASSERT_TRUE(second->Write("second", 6));
+  ASSERT_TRUE(second->Commit());
+  EXPECT_EQ(folder.Read("score.dat"), std::vector<uint8_t>({'s', 'e', 'c', 'o', 'n', 'd'}));
+  ASSERT_TRUE(first->Commit());
+  EXPECT_EQ(folder.Read("score.dat"), std::vector<uint8_t>({'f', 'i', 'r', 's', 't'}));
+  EXPECT_FALSE(first->Commit());  // once
+  first.reset();
+  second.reset();
+  EXPECT_EQ(FilesIn(""), std::vector<std::string>{"score.dat"});
+
+  // Dropped unfinished, a pending file leaves the target and nothing else.
+  platform::PendingFile::Create("score.dat")->Write("dropped", 7);
+  EXPECT_EQ(FilesIn(""), std::vector<std::string>{"score.dat"});
+  EXPECT_EQ(folder.Read("score.dat").size(), 5u);
+}
+
+// A new file takes a name only while nobody has it, whoever made the other
+// file and whatever it is; the written bytes can then go under another name.
+TEST(Files, CommitAsNeverReplacesAFile) {
+  testsupport::TempFolder folder;
+  folder.Write("replay\\replay000.rep", "theirs");
+  ASSERT_TRUE(platform::CreateFolder("replay\\replay001.rep"));
+  auto file = platform::PendingFile::Create("replay\\replay000.rep");
+  ASSERT_TRUE(file && file->Write("mine", 4));
+  using NewFile = platform::PendingFile::NewFile;
+  EXPECT_EQ(file->CommitAs("replay\\replay000.rep"), NewFile::Taken);
+  EXPECT_EQ(file->CommitAs("replay\\replay001.rep"), NewFile::Taken);
+  EXPECT_EQ(file->CommitAs("replay\\replay002.rep"), NewFile::Written);
+  file.reset();
+  EXPECT_EQ(folder.Read("replay\\replay000.rep"), std::vector<uint8_t>({'t', 'h', 'e', 'i', 'r', 's'}));
+  EXPECT_EQ(folder.Read("replay\\replay002.rep"), std::vector<uint8_t>({'m', 'i', 'n', 'e'}));
+  EXPECT_EQ(FilesIn("replay"), (std::vector<std::string>{"replay000.rep", "replay002.rep"}));
+
+  auto failing = platform::PendingFile::Create("replay\\replay003.rep");
+  ASSERT_TRUE(failing && failing->Write("x", 1));
+  platform::InjectFault("FileRename");
+  EXPECT_EQ(failing->CommitAs("replay\\replay003.rep"), NewFile::Failed);
   platform::ClearFaults();
-  EXPECT_EQ(folder.Read("score.dat").size(), 3u);
+  failing.reset();
+  EXPECT_EQ(FilesIn("replay"), (std::vector<std::string>{"replay000.rep", "replay002.rep"}));
+}
+
+// A pipe, a device or a folder under a game name: every way of opening it
+// comes back at once, with nothing, and nothing reads or writes through it.
+TEST(Files, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
+  testsupport::TempFolder folder;
+  ASSERT_EQ(::mkfifo(folder.Native("pipe").c_str(), 0644), 0);
+  ASSERT_EQ(::symlink("/dev/zero", folder.Native("device").c_str()), 0);
+  ASSERT_TRUE(platform::CreateFolder("folder"));
+  for (const char* name : {"pipe", "device", "folder"}) {
+    SCOPED_TRACE(name);
+    for (platform::OpenMode mode : {platform::OpenMode::ReadExisting, platform::OpenMode::WriteExisting,
+                                    platform::OpenMode::CreateAlways}) {
+      EXPECT_EQ(platform::File::Open(name, mode), nullptr);
+    }
+    std::vector<uint8_t> bytes;
+    EXPECT_FALSE(platform::ReadWholeFile(name, bytes));
+    EXPECT_FALSE(platform::FileExists(name));
+  }
+  OpenLog("pipe");
+  WriteLog("nothing waits for a reader\r\n");
+  struct stat info {};
+  ASSERT_EQ(::lstat(folder.Native("pipe").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+// The size is checked before anything is allocated, so a huge sparse file
+// costs nothing; up to the limit the whole file is read.
+TEST(Files, WholeFileReadsStopAtTheirLimit) {
+  testsupport::TempFolder folder;
+  const struct {
+    uint64_t size;
+    uint64_t limit;
+    bool read;
+  } cases[] = {
+      {0, 0, true},
+      {10, 10, true},
+      {11, 10, false},
+      {platform::kWholeFileLimit, platform::kWholeFileLimit, true},
+      {platform::kWholeFileLimit + 1, platform::kWholeFileLimit, false},
+      {uint64_t{3} << 30, platform::kWholeFileLimit, false},
+      {uint64_t{12} << 30, platform::kWholeFileLimit, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.size << " bytes, limit " << c.limit);
+    folder.Write("sparse", "");
+    ASSERT_EQ(::truncate(folder.Native("sparse").c_str(), static_cast<off_t>(c.size)), 0);
+    std::vector<uint8_t> bytes{1, 2, 3};
+    EXPECT_EQ(platform::ReadWholeFile("sparse", bytes, c.limit), c.read);
+    EXPECT_EQ(bytes.size(), c.read ? c.size : 0u);
+  }
 }
 
 TEST(Files, EveryGamePathStaysInsideTheFolder) {
@@ -171,18 +291,47 @@ TEST(Files, ReadOnlyTargetIsLeftAsItIs) {
     ::chmod(folder.Native("score.dat").c_str(), 0644);
     std::vector<uint8_t> bytes = folder.Read("score.dat");
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.replaced ? "new" : "old bytes");
-    EXPECT_FALSE(folder.Exists("score.dat.tmp"));
+    EXPECT_EQ(FilesIn(""), std::vector<std::string>{"score.dat"});
   }
   EXPECT_FALSE(platform::IsReadOnlyFile("no such file"));
 }
 
+// A name with a backslash in it would, as a game path, name a file in a
+// folder below: it is not listed.
 TEST(Files, ListFilesGivesRegularFilesOnly) {
   testsupport::TempFolder folder;
   folder.Write("replay\\a.rep", "x");
   ASSERT_TRUE(platform::CreateFolder("replay\\sub.rep"));
+  ASSERT_EQ(::mkfifo(folder.Native("replay/pipe.rep").c_str(), 0644), 0);
+  {
+    std::ofstream native(folder.Path() + "/replay/sub.rep\\b.rep");
+    native << "x";
+  }
+  folder.Write("replay\\sub.rep\\b.rep", "y");
   auto names = platform::ListFiles("replay");
   ASSERT_EQ(names.size(), 1u);
   EXPECT_EQ(names[0], "a.rep");
+}
+
+// One game to a folder: the second holder, in this process or another, is
+// refused until the first lets go, however it ends.
+TEST(Files, AFolderLockHasOneHolder) {
+  testsupport::TempFolder folder;
+  auto first = platform::FolderLock::Take(folder.Path());
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(platform::FolderLock::Take(folder.Path()), nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(platform::FolderLock::Take(folder.Path()) == nullptr ? 0 : 1);
+  int status = -1;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  first.reset();
+  EXPECT_NE(platform::FolderLock::Take(folder.Path()), nullptr);
+  EXPECT_TRUE(FilesIn("").empty());  // nothing left in the folder
+  testsupport::TempFolder other;
+  auto here = platform::FolderLock::Take(other.Path());
+  EXPECT_NE(here, nullptr);  // another folder is another lock
+  EXPECT_NE(platform::FolderLock::Take(folder.Path() + "/none"), nullptr);  // keeps nobody out
 }
 
 TEST(MessageBox, IsRecordedForTests) {
@@ -207,6 +356,75 @@ TEST(MessageBox, KeepsOnlyTheLatestBoxesWhileAnotherThreadShowsMore) {
   EXPECT_EQ(shown.front().text, std::to_string(40 - platform::kKeptMessages));
   EXPECT_EQ(shown.back().text, "39");
   platform::ClearShownMessages();
+}
+
+// Every box's line also lands in the game's log once it is open.
+TEST(MessageBox, GoesToTheLogAndStandardErrorToo) {
+  testsupport::TempFolder folder;
+  OpenLog("log.txt");
+  platform::ClearShownMessages();
+  testing::internal::CaptureStderr();
+  platform::ShowMessageBox("DInput-Error", "パッドが見つかりません");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            platform::Cp932ToUtf8("DInput-Error: パッドが見つかりません") + "\n");
+  auto bytes = folder.Read("log.txt");
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "DInput-Error: パッドが見つかりません\r\n");
+  platform::ClearShownMessages();
+}
+
+// A load that fails item after item reports once: the first box of a batch
+// is a box, the rest are lines; batches nest, and each thread has its own.
+TEST(MessageBox, ABatchShowsOneBox) {
+  platform::ClearShownMessages();
+  {
+    platform::MessageBoxBatch bank;
+    for (int slot = 0; slot < 64; ++slot) platform::ShowMessageBox("DSound-Error", "テンポラリバッファの生成に失敗");
+    {
+      platform::MessageBoxBatch inner;
+      platform::ShowMessageBox("DSound-Error", "inner");
+    }
+    std::thread other([] { platform::ShowMessageBox("DSound-Error", "another thread"); });
+    other.join();
+  }
+  EXPECT_EQ(platform::BoxedMessageCount(), 2u);  // the bank's first and the other thread's
+  std::vector<platform::ShownMessage> shown = platform::ShownMessages();
+  ASSERT_EQ(shown.size(), platform::kKeptMessages);
+  EXPECT_EQ(shown.back().text, "another thread");
+  EXPECT_TRUE(shown.back().boxed);
+  EXPECT_FALSE(shown[shown.size() - 2].boxed);
+  platform::ShowMessageBox("DSound-Error", "after the batch");
+  EXPECT_EQ(platform::BoxedMessageCount(), 3u);
+  platform::ClearShownMessages();
+}
+
+// Lines break at their own breaks and before the width would be passed,
+// never between the two bytes of a character.
+TEST(MessageBox, LayoutWrapsBetweenCharacters) {
+  const std::string wide(platform::kMessageBoxTextWidth / 8, 'a');
+  std::string japanese;
+  for (int i = 0; i < platform::kMessageBoxTextWidth / 16 + 1; ++i) japanese += "あ";
+  const struct {
+    const char* what;
+    std::string text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"empty", "", {""}},
+      {"one line", "abc", {"abc"}},
+      {"its own breaks", "a\r\nb\nc\r", {"a", "b", "c"}},
+      {"exactly the width", wide, {wide}},
+      {"one past the width", wide + "b", {wide, "b"}},
+      {"double-byte", japanese,
+       {japanese.substr(0, japanese.size() - 2), japanese.substr(japanese.size() - 2)}},
+      {"a lead byte at the end", "a\x82", {"a\x82"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::MessageBoxLayout layout = platform::LayOutMessageBox(c.text);
+    EXPECT_EQ(layout.lines, c.lines);
+    EXPECT_LE(layout.width, platform::kMessageBoxTextWidth + 40);
+    EXPECT_GE(layout.buttonY, 20 + 20 * static_cast<int>(c.lines.size()));
+    EXPECT_LE(layout.buttonY + layout.buttonHeight, layout.height);
+  }
 }
 
 TEST(Log, CreatedEmptyAndAppendedOnlyWhileItExists) {

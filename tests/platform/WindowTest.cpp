@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 #include <vector>
 
@@ -117,6 +120,42 @@ TEST_F(WindowTest, TerminationSignalsCloseTheRoutedWindow) {
     platform::ReleaseTerminationRequests();
     EXPECT_EQ(std::signal(signal, SIG_DFL), SIG_DFL);
   }
+}
+
+// The handlers come before the window: a request from the first moment
+// waits for the window it is then routed to, and holds off every box.
+TEST_F(WindowTest, ARequestBeforeTheWindowWaitsForIt) {
+  std::signal(SIGTERM, SIG_DFL);
+  platform::InstallTerminationHandlers();
+  EXPECT_FALSE(platform::TerminationRequested());
+  std::raise(SIGTERM);
+  EXPECT_TRUE(platform::TerminationRequested());
+  EXPECT_FALSE(DrainMessages());  // no window to close yet
+  platform::WindowHandle window = platform::CreateMainWindow("test window", "title", 640, 480);
+  ASSERT_NE(window, nullptr);
+  platform::RouteTerminationRequests(window);
+  EXPECT_TRUE(DrainMessages());
+  EXPECT_EQ(MessagesSeen(), (std::vector<uint32_t>{platform::WM_CREATE, platform::WM_CLOSE,
+                                                   platform::WM_DESTROY}));
+  // Taken by the queue, the request still holds off boxes until it is let go.
+  EXPECT_TRUE(platform::TerminationRequested());
+  platform::ReleaseTerminationRequests();
+  EXPECT_FALSE(platform::TerminationRequested());
+}
+
+// With standard error on a pipe whose reader has gone, a message costs the
+// game nothing but the message.
+TEST_F(WindowTest, ABrokenPipeIsNoSignal) {
+  std::signal(SIGPIPE, SIG_DFL);
+  platform::InstallTerminationHandlers();
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  ::close(ends[0]);
+  errno = 0;
+  EXPECT_EQ(::write(ends[1], "x", 1), -1);
+  EXPECT_EQ(errno, EPIPE);
+  ::close(ends[1]);
+  platform::ReleaseTerminationRequests();
 }
 
 // A signal ignored by whoever started the game (nohup) stays ignored.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <ctime>
@@ -52,7 +53,9 @@ TEST_F(ReplayRecorderTest, MatchesGoIntoTheTemporaryFileAndBehindTheHeaderUnderT
   r.PushInput(99);  // left from an earlier game
   ASSERT_FALSE(folder_.Exists("replay"));
   ASSERT_TRUE(r.Begin());
-  EXPECT_TRUE(folder_.Exists("replay\\replay.tmp"));
+  // Each game has its own temporary file.
+  EXPECT_EQ(ReplayRecorder::TempFileName(), "replay\\replay." + std::to_string(::getpid()) + ".tmp");
+  EXPECT_TRUE(folder_.Exists(ReplayRecorder::TempFileName()));
   EXPECT_TRUE(r.InputsExhausted());
   EXPECT_EQ(r.header.matchCount, 0);
   EXPECT_EQ(std::vector<uint8_t>(r.header.name, r.header.name + 8), std::vector<uint8_t>(8, 100));
@@ -78,17 +81,18 @@ TEST_F(ReplayRecorderTest, MatchesGoIntoTheTemporaryFileAndBehindTheHeaderUnderT
   r.header.name[0] = 7;
 
   for (const char* taken : {"replay\\replay000.rep", "replay\\replay001.rep"}) folder_.Write(taken, "x");
+  // The temporary file holds only the records; the replay is the header and
+  // a copy of them, and the temporary file goes once it is saved.
+  EXPECT_EQ(folder_.Read(ReplayRecorder::TempFileName()), records);
   ASSERT_TRUE(r.Save());
   EXPECT_EQ(r.tempFile, nullptr);
-  // The temporary file holds only the records; the replay is the header and
-  // a copy of them, and the temporary file stays as it was.
-  EXPECT_EQ(folder_.Read("replay\\replay.tmp"), records);
+  EXPECT_FALSE(folder_.Exists(ReplayRecorder::TempFileName()));
   std::vector<uint8_t> expected;
   AppendReplayHeader(expected, r.header);
   ASSERT_EQ(expected.size(), kReplayHeaderSize);
   expected.insert(expected.end(), records.begin(), records.end());
   EXPECT_EQ(folder_.Read("replay\\replay002.rep"), expected);
-  EXPECT_FALSE(folder_.Exists("replay\\replay002.rep.tmp"));
+  EXPECT_EQ(platform::ListFiles("replay").size(), 3u);  // nothing else is left
   EXPECT_TRUE(Boxes().empty());
 
   // Read back.
@@ -122,6 +126,8 @@ TEST_F(ReplayRecorderTest, TheFreeNumberIsTheFirstGap) {
   EXPECT_STREQ(name, "replay\\replay002.rep");
 }
 
+// A failing save shows its box, touches no replay and leaves nothing
+// half-written; saved or not, the recording is over.
 TEST_F(ReplayRecorderTest, FailuresShowTheirBoxAndLeaveEveryFileAsItWas) {
   const char* kCannotCreate = "テンポラリデータを生成できません";
   const char* kCannotSave = "リプレイを保存できません";
@@ -136,7 +142,7 @@ TEST_F(ReplayRecorderTest, FailuresShowTheirBoxAndLeaveEveryFileAsItWas) {
   struct Case {
     const char* what;
     std::function<void(testsupport::TempFolder&)> arrange;
-    const char* untouched;  // a file that must keep its bytes
+    size_t replays;  // in the folder afterwards, as arranged
   };
   const Case cases[] = {
       {"every number taken",
@@ -147,10 +153,17 @@ TEST_F(ReplayRecorderTest, FailuresShowTheirBoxAndLeaveEveryFileAsItWas) {
            folder.Write(name, "old");
          }
        },
-       "replay\\replay999.rep"},
-      {"the temporary file gone", [](auto&) { platform::DeleteFile("replay\\replay.tmp"); }, nullptr},
-      {"the new file cannot be written", [](auto&) { platform::CreateFolder("replay\\replay000.rep.tmp"); },
-       "replay\\replay.tmp"},
+       kReplayFileNumbers},
+      {"the temporary file gone", [](auto&) { platform::DeleteFile(ReplayRecorder::TempFileName()); }, 0},
+      {"the new file cannot be made", [](auto&) { platform::InjectFault("FileCreate", -1); }, 0},
+      {"the new file cannot be put in place", [](auto&) { platform::InjectFault("FileRename"); }, 0},
+      {"the recording is too long to keep",
+       [](testsupport::TempFolder& folder) {
+         ASSERT_EQ(::truncate(folder.Native(ReplayRecorder::TempFileName()).c_str(),
+                              static_cast<off_t>(kReplayFileLimit)),
+                   0);
+       },
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -159,15 +172,73 @@ TEST_F(ReplayRecorderTest, FailuresShowTheirBoxAndLeaveEveryFileAsItWas) {
     g_replayRecorder.match = FixtureMatch(3).match;
     g_replayRecorder.AppendMatch();
     c.arrange(folder);
-    const std::vector<uint8_t> before = c.untouched ? folder.Read(c.untouched) : std::vector<uint8_t>{};
     EXPECT_FALSE(g_replayRecorder.Save());
+    platform::ClearFaults();
     EXPECT_EQ(Boxes(), std::vector<std::string>{kCannotSave});
-    if (c.untouched) {
-      EXPECT_EQ(folder.Read(c.untouched), before);
+    std::vector<std::string> left = platform::ListFiles("replay");
+    EXPECT_EQ(left.size(), c.replays);
+    for (const std::string& name : left) {
+      EXPECT_EQ(folder.Read("replay\\" + name), std::vector<uint8_t>({'o', 'l', 'd'})) << name;
     }
-    // No replay under a new number, whole or cut.
-    if (folder.Exists("replay\\replay998.rep")) continue;
-    EXPECT_FALSE(folder.Exists("replay\\replay000.rep"));
+  }
+}
+
+// A name that another game takes between the look for a free number and the
+// write is passed over: the replay goes under the next free one, and the
+// other file keeps its bytes.
+TEST_F(ReplayRecorderTest, ANumberTakenMeanwhileIsPassedOver) {
+  ASSERT_TRUE(g_replayRecorder.Begin());
+  g_replayRecorder.match = FixtureMatch(3).match;
+  g_replayRecorder.AppendMatch();
+  // Not a file, so the look finds 000 free; but the name is taken.
+  ASSERT_TRUE(platform::CreateFolder("replay\\replay000.rep"));
+  folder_.Write("replay\\replay001.rep", "theirs");
+  ASSERT_TRUE(g_replayRecorder.Save());
+  EXPECT_TRUE(ReplayRecorder::Validate("replay\\replay002.rep"));
+  EXPECT_EQ(folder_.Read("replay\\replay001.rep"), std::vector<uint8_t>({'t', 'h', 'e', 'i', 'r', 's'}));
+  EXPECT_TRUE(Boxes().empty());
+}
+
+// A recording given up, or the game reset, leaves no temporary file.
+TEST_F(ReplayRecorderTest, AGivenUpRecordingLeavesNothing) {
+  for (bool reset : {false, true}) {
+    SCOPED_TRACE(reset ? "reset" : "discarded");
+    ASSERT_TRUE(g_replayRecorder.Begin());
+    g_replayRecorder.match = FixtureMatch(3).match;
+    g_replayRecorder.AppendMatch();
+    ASSERT_TRUE(folder_.Exists(ReplayRecorder::TempFileName()));
+    if (reset)
+      g_replayRecorder.Reset();
+    else
+      g_replayRecorder.Discard();
+    EXPECT_EQ(g_replayRecorder.tempFile, nullptr);
+    EXPECT_TRUE(platform::ListFiles("replay").empty());
+    EXPECT_FALSE(g_replayRecorder.Save());
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"リプレイを保存できません"});
+  }
+}
+
+// Replays over 64 MiB are refused before they are read, like any other file
+// the check refuses; up to the limit a file is read whole as before.
+TEST_F(ReplayRecorderTest, FilesOverTheSizeLimitAreRefusedUnread) {
+  const std::vector<uint8_t> valid = ReplayFileBytes(testsupport::VersusHeader(0), {FixtureMatch(3)});
+  const struct {
+    uint64_t size;
+    bool valid;
+  } cases[] = {
+      {valid.size(), true},
+      {kReplayFileLimit, true},
+      {kReplayFileLimit + 1, false},
+      {uint64_t{3} << 30, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    folder_.Write("replay\\big.rep", valid);
+    ASSERT_EQ(::truncate(folder_.Native("replay\\big.rep").c_str(), static_cast<off_t>(c.size)), 0);
+    EXPECT_EQ(ReplayRecorder::Validate("replay\\big.rep"), c.valid);
+    std::strcpy(g_replayRecorder.fileName, "replay\\big.rep");
+    EXPECT_EQ(g_replayRecorder.ReadHeader(), c.valid);
+    EXPECT_EQ(g_replayRecorder.ReadMatch(0), c.valid);
   }
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <functional>
@@ -353,6 +354,19 @@ TEST_F(ArchiveTest, ReaderStaysInsideItsEntry) {
   EXPECT_FALSE(none);
   EXPECT_EQ(none.Read(buffer, 32), 0u);
   EXPECT_FALSE(none.ReadExact(buffer, 1));
+}
+
+// A whole-entry read is refused, with nothing allocated, past its limit.
+TEST_F(ArchiveTest, WholeEntryReadsStopAtTheirLimit) {
+  Archive* archive = testsupport::MountArchive("x.dat", "data", {{"ten", Bytes("0123456789")}});
+  EntryReader reader = archive->OpenEntry("ten");
+  EXPECT_EQ(reader.ReadAll(10), Bytes("0123456789"));
+  EXPECT_TRUE(reader.ReadAll(9).empty());
+  folder_.Write("sparse.bin", Bytes("x"));
+  ASSERT_EQ(::truncate(folder_.Native("sparse.bin").c_str(), off_t{3} << 30), 0);
+  EntryReader loose = OpenLooseFile("sparse.bin");
+  ASSERT_TRUE(loose);
+  EXPECT_TRUE(loose.ReadAll(uint32_t{256} << 20).empty());
 }
 
 TEST_F(ArchiveTest, AddLooseFileTakesOnlyFilesItCanStore) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -296,6 +297,32 @@ TEST_F(ImageSetTest, FailedTextureIsReportedAndLaterPicturesStillLoad) {
   ExpectPictureInTexture(set.GetTexture(1), pictures[1], nullptr);
   ASSERT_EQ(platform::ShownMessages().size(), 1u);
   EXPECT_EQ(platform::ShownMessages()[0].text, "テクスチャの生成に失敗");
+}
+
+// A device that refuses every texture says so once for the load, not once
+// a picture.
+TEST_F(ImageSetTest, EveryTextureRefusedIsReportedOnce) {
+  const std::vector<Picture> pictures(12, PatternPicture(4, 4, 16, true, 1));
+  folder_.Write("twelve.dat", MakeImageSet({}, pictures));
+  ImageSet set;
+  set.Create(12);
+  platform::InjectFault("TextureCreate", -1);
+  set.LoadFile("twelve.dat");
+  platform::ClearFaults();
+  EXPECT_EQ(set.GetTexture(11), nullptr);
+  EXPECT_EQ(platform::BoxedMessageCount(), 1u);
+  EXPECT_EQ(platform::ShownMessages().size(), platform::kKeptMessages);
+}
+
+// An image set file far larger than any is refused before it is read: the
+// set is left as an unreadable file leaves it.
+TEST_F(ImageSetTest, AHugeFileIsRefusedUnread) {
+  folder_.Write("huge.dat", MakeImageSet({}, {PatternPicture(4, 4, 16, true, 1)}));
+  ASSERT_EQ(::truncate(folder_.Native("huge.dat").c_str(), off_t{3} << 30), 0);
+  ImageSet set;
+  set.Create(1);
+  set.LoadFile("huge.dat");
+  EXPECT_EQ(set.GetTexture(0), nullptr);
 }
 
 TEST_F(ImageSetTest, LoadingAgainReplacesThePictures) {

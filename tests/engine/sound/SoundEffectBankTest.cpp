@@ -7,6 +7,7 @@
 #include "engine/sound/Bgm.h"
 #include "engine/sound/SoundEffectBank.h"
 #include "platform/Audio.h"
+#include "platform/MessageBox.h"
 #include "support/SoundFixture.h"
 #include "support/SoundWriter.h"
 #include "support/TempFolder.h"
@@ -121,6 +122,25 @@ TEST_F(SoundEffectBankTest, DamagedBanksKeepTheSlotsBeforeTheDamage) {
     for (size_t i = c.present.size(); i < bank.slots.size(); ++i) EXPECT_EQ(bank.slots[i], nullptr);
   }
   EXPECT_EQ(platform::LiveSoundBufferCount(), 0);
+}
+
+// A bank whose every slot is refused says so once for the load, not once a
+// slot: one box, and every slot's line still on standard error and in the log.
+TEST_F(SoundEffectBankTest, ABankOfBadSlotsReportsOnce) {
+  BankSound refused = Numbered(1, 2);
+  refused.format.formatTag = 3;  // not PCM
+  folder_.Write("se.dat", testsupport::SoundBank(std::vector<std::optional<BankSound>>(64, refused)));
+  platform::ClearShownMessages();
+  SoundEffectBank bank;
+  bank.LoadFile("se.dat");
+  ASSERT_EQ(bank.slots.size(), 64u);
+  EXPECT_EQ(platform::BoxedMessageCount(), 1u);
+  ASSERT_EQ(platform::ShownMessages().size(), platform::kKeptMessages);
+  EXPECT_EQ(platform::ShownMessages().back().caption, "DSound-Error");
+  // The next load reports again.
+  bank.LoadFile("se.dat");
+  EXPECT_EQ(platform::BoxedMessageCount(), 2u);
+  platform::ClearShownMessages();
 }
 
 TEST_F(SoundEffectBankTest, ReloadingABankKeepsNothingOfTheOldOne) {
