@@ -50,12 +50,14 @@ MatchDriver::Keys ClumsyHumanKeys(const BattleScene& battle, int frame, int side
   return ClumsyFighting(side, frame);
 }
 
-std::optional<MatchOutcome> PlayBackReplayFile(const char* path, uint32_t seed) {
+std::optional<MatchOutcome> PlayBackReplayFile(const char* path, uint32_t seed, int index,
+                                               const std::function<void()>& setUp) {
   DefaultDataGame::FreshStart(seed);
   g_replayState = REPLAY_PLAYBACK;
   std::snprintf(g_replayRecorder.fileName, sizeof g_replayRecorder.fileName, "%s", path);
-  g_replayMatchIndex = 1;
+  g_replayMatchIndex = static_cast<int16_t>(index);
   if (!DefaultDataGame::SetUpMatch()) return std::nullopt;
+  if (setUp) setUp();
   MatchDriver driver;
   return PlayMatch(driver, {});
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -36,8 +37,10 @@ int KnockOutFrame(const std::vector<BattleDigest>& digests);
 // replay; without `menus` it leaves those to the other side.
 MatchDriver::Keys ClumsyHumanKeys(const BattleScene& battle, int frame, int side, bool menus = true);
 
-// The file `path` played back from a fresh start on `seed`, as the replay
-// list starts a versus replay; nullopt when the match set-up refuses it.
-std::optional<MatchOutcome> PlayBackReplayFile(const char* path, uint32_t seed);
+// Match `index` of the file `path` played back from a fresh start on `seed`,
+// as the replay list starts it; `setUp`, when given, runs once the match set-up
+// has made the fighters. nullopt when the set-up refuses it.
+std::optional<MatchOutcome> PlayBackReplayFile(const char* path, uint32_t seed, int index = 1,
+                                               const std::function<void()>& setUp = {});
 
 }  // namespace testsupport
