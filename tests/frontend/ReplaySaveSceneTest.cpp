@@ -113,7 +113,7 @@ TEST_F(ReplaySaveSceneTest, TheOfferAsksOrOpensTheGridAndEndSaves) {
       {"both players stepping in one frame flip it twice",
        1, REPLAY_RECORD, 0,
        {{P1_RIGHT, kStay, 0, -1, P2_RIGHT}, {P1_B, kStay, 1}, {P1_A, kStay, 0, 0}},
-       false, {}},
+       false, {}, true},
       {"steps on the question flip it back",
        1, REPLAY_RECORD, 0,
        {{P1_LEFT, kStay, 0}, {P1_B, kStay, 1}, {P2_LEFT, kStay, 1}, {P1_A, kStay, 0, 0}},
