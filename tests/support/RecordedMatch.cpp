@@ -11,11 +11,12 @@
 
 namespace testsupport {
 
-MatchOutcome PlayMatch(MatchDriver& driver, const MatchDriver::Script& script, int maxFrames) {
+MatchOutcome PlayMatch(MatchDriver& driver, const MatchDriver::Script& script, int maxFrames,
+                       const MatchDriver::Condition& until) {
   const HalfFrameRate halfRate;
   driver.Start();
   MatchOutcome outcome;
-  outcome.code = driver.Run(maxFrames, script);
+  outcome.code = driver.Run(maxFrames, script, until);
   outcome.digests = driver.digests;
   outcome.winnerSide = driver.scene().winnerSide;
   for (int side = 0; side < 2; ++side) {
@@ -52,7 +53,11 @@ MatchDriver::Keys ClumsyHumanKeys(const BattleScene& battle, int frame, int side
 
 std::optional<MatchOutcome> PlayBackReplayFile(const char* path, uint32_t seed, int index,
                                                const std::function<void()>& setUp) {
+  // The background option is the player's, kept across the fresh start as
+  // the replay list keeps it.
+  const uint8_t backgrounds = g_fullBackgrounds;
   DefaultDataGame::FreshStart(seed);
+  g_fullBackgrounds = backgrounds;
   g_replayState = REPLAY_PLAYBACK;
   std::snprintf(g_replayRecorder.fileName, sizeof g_replayRecorder.fileName, "%s", path);
   g_replayMatchIndex = static_cast<int16_t>(index);

@@ -25,8 +25,10 @@ struct MatchOutcome {
 };
 
 // A new scene on the fighters set up, run at the half-rate option with the
-// script's keys until it leaves (at most `maxFrames`).
-MatchOutcome PlayMatch(MatchDriver& driver, const MatchDriver::Script& script, int maxFrames = 8000);
+// script's keys until it leaves, `until` holds after a frame, or `maxFrames`
+// have run.
+MatchOutcome PlayMatch(MatchDriver& driver, const MatchDriver::Script& script, int maxFrames = 8000,
+                       const MatchDriver::Condition& until = {});
 
 // The frame counter of the first digest in the knock-out phase, or -1.
 int KnockOutFrame(const std::vector<BattleDigest>& digests);
@@ -37,8 +39,8 @@ int KnockOutFrame(const std::vector<BattleDigest>& digests);
 // replay; without `menus` it leaves those to the other side.
 MatchDriver::Keys ClumsyHumanKeys(const BattleScene& battle, int frame, int side, bool menus = true);
 
-// Match `index` of the file `path` played back from a fresh start on `seed`,
-// as the replay list starts it; `setUp`, when given, runs once the match set-up
+// Match `index` of the file `path` played back from a fresh start on `seed`
+// with the background option as it stands, as the replay list starts it; `setUp`, when given, runs once the match set-up
 // has made the fighters. nullopt when the set-up refuses it.
 std::optional<MatchOutcome> PlayBackReplayFile(const char* path, uint32_t seed, int index = 1,
                                                const std::function<void()>& setUp = {});

@@ -27,7 +27,11 @@ void Weigh(float strength) {
 MatchDriver::Keys StoryPlayerKeys(const BattleScene& battle, int frame) {
   if (battle.phase == BATTLE_PHASE_STORY_DIALOGUE) return ReadsLine(frame) ? MatchDriver::Keys{P1_A} : MatchDriver::Keys{};
   if (battle.phase != BATTLE_PHASE_FIGHT) return {};
-  return ClumsyFighting(0, frame);
+  // Presses come on frames of their own, so each is a fresh one.
+  const FightKeys& k = kFightKeys[0];
+  if (frame % 24 == 0) return {k.c};
+  if (frame % 8 == 0) return {k.forward, k.a};
+  return {k.forward};
 }
 
 std::optional<StoryStagePlayed> PlayStoryStage(float strength) {

@@ -25,8 +25,9 @@ struct StoryStagePlayed {
   int8_t nextStage = 0;  // player 1's story stage afterwards
 };
 
-// Player 1 in a story battle: A at each line of the scenes, and the clumsy
-// fight (ClumsyFighting) between them.
+// Player 1 in a story battle: A at each line of the scenes, and in the fight
+// a walk towards the screen's right with a strike (A) every 8 frames and a
+// shot (C) every 24, so that the rounds fall quickly.
 MatchDriver::Keys StoryPlayerKeys(const BattleScene& battle, int frame);
 
 // The stage the game state and player 1 stand at (g_storyStage, or

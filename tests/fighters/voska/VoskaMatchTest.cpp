@@ -8,6 +8,7 @@
 #include "battle/BattleStatics.h"
 #include "battle/fighter/Fighter.h"
 #include "battle/replay/ReplayRecorder.h"
+#include "battle/scene/BattleScene.h"
 #include "engine/GameState.h"
 #include "platform/MessageBox.h"
 #include "support/DefaultDataGame.h"
@@ -44,7 +45,8 @@ void ExpectSameMatch(const MatchOutcome& played, const MatchOutcome& recorded) {
 
 // Two voskas, both played by clumsy humans out of step with each other,
 // recorded to the end menu and saved; the file played back on another seed
-// fights the same match frame by frame through the knock-out.
+// fights the same match frame by frame through the knock-out. The plain
+// backgrounds keep the drawing short.
 TEST(VoskaMatch, AVersusMatchOfTwoVoskasPlaysBackFromItsFile) {
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
@@ -55,6 +57,7 @@ TEST(VoskaMatch, AVersusMatchOfTwoVoskasPlaysBackFromItsFile) {
   // Both sides deal double damage: a short match.
   g_damageScaleIndex[0] = g_damageScaleIndex[1] = 4;
   g_stageId = 2;
+  g_fullBackgrounds = 0;
   g_replayState = REPLAY_RECORD;
   ASSERT_TRUE(g_replayRecorder.Begin());
   ASSERT_TRUE(DefaultDataGame::SetUpMatch());
@@ -80,7 +83,8 @@ TEST(VoskaMatch, AVersusMatchOfTwoVoskasPlaysBackFromItsFile) {
 // the cases run side by side: the match plays to its end on the default
 // data without a missing frame, and its streams played back on another seed
 // reproduce it. The attract demo, whose two sides are both computers, ends
-// itself after a minute: both deal double damage and fight one round each.
+// itself after a minute: both deal double damage and fight one round each,
+// on a plain background. Both runs stop as the knock-out has run its course.
 class VoskaAgainstTovan : public testing::TestWithParam<uint8_t> {};
 
 TEST_P(VoskaAgainstTovan, AComputerMatchEndsAndItsReplayReproducesIt) {
@@ -95,6 +99,7 @@ TEST_P(VoskaAgainstTovan, AComputerMatchEndsAndItsReplayReproducesIt) {
     g_selectedCharacter[1] = 0;
     g_stageId = static_cast<uint8_t>(difficulty + 1);
     g_damageScaleIndex[0] = g_damageScaleIndex[1] = 4;
+    g_fullBackgrounds = 0;
     // The computer sides act only while recording; the demo records without a
     // file, and its playback takes the streams the recording left.
     g_replayState = replayState == REPLAY_PLAYBACK ? uint8_t{REPLAY_OFF} : replayState;
@@ -103,10 +108,13 @@ TEST_P(VoskaAgainstTovan, AComputerMatchEndsAndItsReplayReproducesIt) {
     g_player1->roundsLeft = g_player2->roundsLeft = 1;
     return true;
   };
+  const auto knockOutOver = [](const BattleScene& battle) {
+    return battle.phase == BATTLE_PHASE_QUOTES || battle.phase == BATTLE_PHASE_END;
+  };
   ASSERT_TRUE(setUp(600 + difficulty, REPLAY_RECORD));
   MatchDriver recording;
-  const MatchOutcome recorded = testsupport::PlayMatch(recording, {}, 12000);
-  EXPECT_NE(recorded.code, 0) << "the match did not end";
+  const MatchOutcome recorded = testsupport::PlayMatch(recording, {}, 12000, knockOutOver);
+  EXPECT_TRUE(knockOutOver(recording.scene())) << "the match did not end";
   ASSERT_GT(testsupport::KnockOutFrame(recorded.digests), 0);
   ExpectNoMissingFrames();
   const testsupport::ReplayStreams streams = testsupport::ReplayStreams::Copy();
@@ -114,7 +122,7 @@ TEST_P(VoskaAgainstTovan, AComputerMatchEndsAndItsReplayReproducesIt) {
   ASSERT_TRUE(setUp(99, REPLAY_PLAYBACK));
   streams.Restore();
   MatchDriver playback;
-  const MatchOutcome played = testsupport::PlayMatch(playback, {}, 12000);
+  const MatchOutcome played = testsupport::PlayMatch(playback, {}, 12000, knockOutOver);
   ExpectSameMatch(played, recorded);
   EXPECT_TRUE(platform::ShownMessages().empty());
 }

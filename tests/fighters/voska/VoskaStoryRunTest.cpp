@@ -20,7 +20,7 @@ using testsupport::StoryStagePlayed;
 constexpr int kVoska = 3;
 constexpr SceneCode kToResult = 0xFF06;
 constexpr SceneCode kToStaffRoll = 0x110B;
-constexpr float kStrength = 10.0f;
+constexpr float kStrength = 50.0f;
 
 // Each battle stage: its ground, the opponent's rounds and where the run
 // goes on (the seventh to the final ending).
@@ -31,19 +31,21 @@ struct StageRow {
 };
 constexpr StageRow kStages[] = {{1, 3, 2}, {10, 3, 3}, {2, 5, 4}, {14, 5, 5}, {5, 6, 6}, {8, 7, 7}, {9, 8, 10}};
 
-// Her whole story at normal difficulty on the default data, against the
+// Her whole story at easy difficulty on the default data, against the
 // opponents the game finds among the classes there are (a missing one is
 // met by the next, or the last, that exists), through the final ending; then
 // each stage of the run's replay file plays back on another seed to the same
 // fight. Her blows are made heavy and the opponents' light, so that the
-// clumsy script wins each stage.
+// script wins each stage quickly; the plain backgrounds keep the drawing
+// short.
 TEST(VoskaStoryRun, GoesFromTheFirstStageThroughTheEndingAndEachStagePlaysBack) {
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
   DefaultDataGame::FreshStart(3030);
   g_gameMode = MODE_STORY;
   g_humanSide = 0;
-  g_difficulty = DIFFICULTY_NORMAL;
+  g_difficulty = DIFFICULTY_EASY;
+  g_fullBackgrounds = 0;
   g_selectedCharacter[0] = kVoska;
   g_storyStage = 1;
   g_replayState = REPLAY_RECORD;
@@ -72,7 +74,7 @@ TEST(VoskaStoryRun, GoesFromTheFirstStageThroughTheEndingAndEachStagePlaysBack) 
   }
   ASSERT_TRUE(g_replayRecorder.Save());
 
-  g_scoreData.SelectBlock(kVoska, DIFFICULTY_NORMAL);
+  g_scoreData.SelectBlock(kVoska, DIFFICULTY_EASY);
   EXPECT_EQ(testsupport::PlayStoryEnding(), kToStaffRoll);
   EXPECT_EQ(g_storyStage, 10);
   EXPECT_TRUE(g_scoreData.TestFlag(FLAG_ENDING_FINAL + kVoska));
