@@ -66,6 +66,12 @@ void Fighter::LandTo10() {
   StopMotion();
 }
 
+void Fighter::LandOnFrame(int16_t n) {
+  StopMotion();
+  y = 0.0f;
+  SetFrame(n);
+}
+
 void Fighter::DecelerateBack(float d) {
   if (speedX >= 0.0f) return;
   speedX += d;

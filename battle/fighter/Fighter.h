@@ -388,6 +388,9 @@ class Fighter : public AnimatedObject {
   // speedY -= gravity; true when the fighter lands (y + speedY <= 0).
   bool GravityStep();
   void LandTo10();
+  // Stopped on the ground in frame n: the landing of the moves that keep
+  // their own landing frames.
+  void LandOnFrame(int16_t n);
   // Toward 0 by d, for a negative and for a positive speedX.
   void DecelerateBack(float d);
   void DecelerateForward(float d);

@@ -71,6 +71,7 @@ class FighterVoska : public Fighter {
   void UpdateGroundThrow();    // 600..603, 605
   void UpdateVolley();         // 606..608
   void UpdateBackLeap();       // 612, 613
+  bool LeapBackLanded(float gain = 0.0f);
 
   // Skill cards (FighterVoskaCards.cpp): the player's, then the story
   // computer's.

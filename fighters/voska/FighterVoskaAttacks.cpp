@@ -236,9 +236,7 @@ void FighterVoska::UpdateShotAttack() {
       break;
     case ShotMotion::Leap:
       if (frameIndex < 9 && y > 0.0f && GravityStep()) {
-        StopMotion();
-        y = 0.0f;
-        SetFrame(9);
+        LandOnFrame(9);
         return;
       }
       break;

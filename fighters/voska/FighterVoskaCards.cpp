@@ -150,23 +150,14 @@ void FighterVoska::UpdateGroundFan() {
   }
 }
 
-// 733 and 751: a leap on a negative gravity (added to the rising speed),
-// frames 7 and 8 repeating until the landing sets 9. 733 throws a card bomb
+// 733 and 751: a leap back (LeapBackLanded). 733 throws a card bomb
 // on each pass through frame 8, 2 * difficulty + 2 at most; 751 lets loose
 // 3 * difficulty + 6 beam shooters as frame 6 begins, leaping away from a
 // wall close behind.
 void FighterVoska::UpdateLeapingThrows() {
   const bool bombs = action == 733;
   if (AtFrameStart(0)) StartCard();
-  if (frameIndex < 9 && y > 0.0f) {
-    speedY += gravity;
-    if (y + speedY <= 0.0f) {
-      StopMotion();
-      y = 0.0f;
-      SetFrame(9);
-      return;
-    }
-  }
+  if (LeapBackLanded()) return;
   const int d = Difficulty();
   if (bombs) {
     if (AtFrameStart(5)) {

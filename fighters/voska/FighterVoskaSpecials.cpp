@@ -68,9 +68,7 @@ void FighterVoska::UpdateLeapingTrail() {
   }
   DecelerateForward(row->brake);
   if (y > 0.0f && GravityStep()) {
-    StopMotion();
-    SetFrame(12);
-    y = 0.0f;
+    LandOnFrame(12);
     return;
   }
   if (Step()) {
@@ -126,26 +124,28 @@ void FighterVoska::UpdateVolley() {
   }
 }
 
-// 612 and 613: a leap backward on a negative gravity (added to the rising
-// speed), frames 7 and 8 repeating until the landing sets 9. 612 throws
-// three as it takes off; 613 throws on each pass through frame 7, four at
-// most and while its spirit lasts.
+// The leaps back of 612, 613, 733 and 751 fall on a negative gravity, added
+// to the rising speed, and repeat frames 7 and 8 until the landing sets 9;
+// 612 also speeds up by `gain` on the way.
+bool FighterVoska::LeapBackLanded(float gain) {
+  if (frameIndex >= 9 || y <= 0.0f) return false;
+  speedX += gain;
+  speedY += gravity;
+  if (y + speedY > 0.0f) return false;
+  LandOnFrame(9);
+  return true;
+}
+
+// 612 and 613: a leap backward. 612 throws three as it takes off; 613
+// throws on each pass through frame 7, four at most and while its spirit
+// lasts.
 void FighterVoska::UpdateBackLeap() {
   const bool volley = action == 612;
   if (AtFrameStart(0)) {
     StartConnected();
     if (!volley) actionCounter = 0;
   }
-  if (frameIndex < 9 && y > 0.0f) {
-    if (volley) speedX += 0.3f;
-    speedY += gravity;
-    if (y + speedY <= 0.0f) {
-      StopMotion();
-      y = 0.0f;
-      SetFrame(9);
-      return;
-    }
-  }
+  if (LeapBackLanded(volley ? 0.3f : 0.0f)) return;
   // Only the record's first word is the thrower's to set.
   const auto toss = [&](int16_t projectile, float a) {
     SetSpawnF(0, a);

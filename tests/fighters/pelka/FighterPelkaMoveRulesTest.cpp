@@ -1,62 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "PelkaDuel.h"
+#include "support/MoveRuleGates.h"
 #include "support/ScriptedRuns.h"
-#include "battle/objects/PatternData.h"
 #include "engine/GameState.h"
 
 namespace {
 
 using namespace pelkatest;
 
-PatternAction& Record(Pelka& f, int16_t action) { return *f.actions[static_cast<size_t>(action)]; }
-
-// The levels a case works with: the current action can be cut by a target
-// of level 10 or more, and every target of the rules has level 10, so the
-// cases below change only what they test.
-void SetLevels(Pelka& f, int16_t current) {
-  for (auto& record : f.actions)
-    if (record) record->moveLevel = 10;
-  Record(f, current).cancelLevel = 10;
-}
-
-void SetCancellable(Pelka& f, bool on) {
-  for (PatternFrame& frame : Record(f, f.action).frames) {
-    if (on) frame.stateFlags |= STATE_CANCELLABLE;
-    else frame.stateFlags &= ~static_cast<uint32_t>(STATE_CANCELLABLE);
-  }
-}
-
-void InAir(Pelka& f, float height, float rising) {
-  f.y = height;
-  f.speedY = rising;
-}
-
-// A card running with gauge to spare, for `roundsLeft` and its choice.
-void CardRunning(Pelka& f, int8_t roundsLeft, int16_t choice) {
-  f.command = 13;
-  f.skillGauge = 200.0f;
-  f.cardTimer = 500;
-  f.roundsLeft = roundsLeft;
-  (roundsLeft == 2 ? f.selectChoice1 : f.selectChoice2) = choice;
-}
+using testsupport::CardRunning;
+using testsupport::InAir;
+using testsupport::Record;
+using testsupport::SetCancellable;
 
 void Options(Pelka& f, int16_t alive, int16_t mode) {
   f.optionsAlive = alive;
   f.optionMode = mode;
 }
 
-// The fighter in frame 1 of `action` (its frames cancellable unless `set`
-// says not), then one move selection.
-struct Gate {
-  const char* name;
-  int16_t action;
-  std::function<void(Pelka&)> set;
-  int16_t expected;
-  int16_t frameAfter = -1;  // -1: any; 0 where the action started again
-};
+using Gate = testsupport::MoveGate<Pelka>;
 
 TEST(FighterPelkaMoveRules, Gates) {
   const Gate gates[] = {
@@ -161,26 +124,7 @@ TEST(FighterPelkaMoveRules, Gates) {
       {"A 320.5 apart", 0, [](Pelka& f) { f.buttonA = 1, f.opponent->x = f.x + 320.5f; }, 400},
       {"A 320.5 apart on the left", 0, [](Pelka& f) { f.buttonA = 1, f.opponent->x = f.x - 320.5f; }, 400},
   };
-  for (const Gate& gate : gates) {
-    SCOPED_TRACE(gate.name);
-    Duel duel;
-    Pelka& f = duel.p1;
-    f.spirit = 1000;
-    f.SetAction(gate.action);
-    // Past the first frame, so that a restart shows.
-    if (Record(f, gate.action).FrameCount() > 1) f.SetFrame(1);
-    SetLevels(f, gate.action);
-    SetCancellable(f, true);
-    gate.set(f);
-    f.SelectMove();
-    EXPECT_EQ(f.action, gate.expected);
-    if (gate.frameAfter >= 0) {
-      EXPECT_EQ(f.frameIndex, gate.frameAfter);
-    }
-    if (gate.action == 9 && (gate.expected == 202 || gate.expected == 203)) {
-      EXPECT_EQ(f.airDashCount, 1);
-    }
-  }
+  testsupport::ExpectMoveGates<Duel>(gates);
 }
 
 // The story computer's card codes, which only its generator writes.

@@ -1,56 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "VoskaDuel.h"
-#include "battle/objects/PatternData.h"
+#include "support/MoveRuleGates.h"
 #include "engine/GameState.h"
 
 namespace {
 
 using namespace voskatest;
 
-PatternAction& Record(Voska& f, int16_t action) { return *f.actions[static_cast<size_t>(action)]; }
+using testsupport::CardRunning;
+using testsupport::InAir;
+using testsupport::Record;
+using testsupport::SetCancellable;
 
-// The levels a case works with: the current action can be cut by a target
-// of level 10 or more, and every target of the rules has level 10, so the
-// cases below change only what they test.
-void SetLevels(Voska& f, int16_t current) {
-  for (auto& record : f.actions)
-    if (record) record->moveLevel = 10;
-  Record(f, current).cancelLevel = 10;
-}
-
-void SetCancellable(Voska& f, bool on) {
-  for (PatternFrame& frame : Record(f, f.action).frames) {
-    if (on) frame.stateFlags |= STATE_CANCELLABLE;
-    else frame.stateFlags &= ~static_cast<uint32_t>(STATE_CANCELLABLE);
-  }
-}
-
-void InAir(Voska& f, float height, float rising) {
-  f.y = height;
-  f.speedY = rising;
-}
-
-// A card running with gauge to spare, for `roundsLeft` and its choice.
-void CardRunning(Voska& f, int8_t roundsLeft, int16_t choice) {
-  f.command = 13;
-  f.skillGauge = 200.0f;
-  f.cardTimer = 500;
-  f.roundsLeft = roundsLeft;
-  (roundsLeft == 2 ? f.selectChoice1 : f.selectChoice2) = choice;
-}
-
-// The fighter in frame 1 of `action` (its frames cancellable), then one move
-// selection.
-struct Gate {
-  const char* name;
-  int16_t action;
-  std::function<void(Voska&)> set;
-  int16_t expected;
-  int16_t frameAfter = -1;  // -1: any; 0 where the action started again
-};
+using Gate = testsupport::MoveGate<Voska>;
 
 TEST(FighterVoskaMoveRules, Gates) {
   const Gate gates[] = {
@@ -135,26 +98,7 @@ TEST(FighterVoskaMoveRules, Gates) {
       {"buffered down A", 0, [](Voska& f) { f.bufferedButtons[0] = 1, f.bufferedStickY = 1; }, 302},
       {"up and A", 0, [](Voska& f) { f.buttonA = 1, f.stickY = -1; }, 0},
   };
-  for (const Gate& gate : gates) {
-    SCOPED_TRACE(gate.name);
-    Duel duel;
-    Voska& f = duel.p1;
-    f.spirit = 1000;
-    f.SetAction(gate.action);
-    // Past the first frame, so that a restart shows.
-    if (Record(f, gate.action).FrameCount() > 1) f.SetFrame(1);
-    SetLevels(f, gate.action);
-    SetCancellable(f, true);
-    gate.set(f);
-    f.SelectMove();
-    EXPECT_EQ(f.action, gate.expected);
-    if (gate.frameAfter >= 0) {
-      EXPECT_EQ(f.frameIndex, gate.frameAfter);
-    }
-    if (gate.action == 9 && (gate.expected == 202 || gate.expected == 203)) {
-      EXPECT_EQ(f.airDashCount, 1);
-    }
-  }
+  testsupport::ExpectMoveGates<Duel>(gates);
 }
 
 }  // namespace

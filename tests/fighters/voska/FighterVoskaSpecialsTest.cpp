@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "VoskaDuel.h"
+#include "support/StockMoveChecks.h"
 
 namespace {
 
@@ -133,26 +134,8 @@ TEST(FighterVoskaSpecials, StockMoves) {
 }
 
 // A hit of 594 or 595 refills the spirit every frame while the gauge is not
-// broken; 596 never does.
-TEST(FighterVoskaSpecials, StockRefill) {
-  struct Case {
-    int16_t action;
-    int16_t breakTime;
-    int16_t spirit;
-  };
-  for (const Case& c : {Case{594, 0, 1000}, Case{595, 0, 1000}, Case{596, 0, 300}, Case{594, 50, 300}}) {
-    SCOPED_TRACE(testing::Message() << c.action << " break " << c.breakTime);
-    Duel duel;
-    Voska& f = duel.p1;
-    f.SetAction(c.action);
-    f.UpdateAction();
-    f.hitResult = HIT_LANDED;
-    f.spirit = 300;
-    f.spiritBreakTime = c.breakTime;
-    f.UpdateAction();
-    EXPECT_EQ(f.spirit, c.spirit);
-  }
-}
+// broken; 596 never does; each clears the opponent's sparks.
+TEST(FighterVoskaSpecials, StockRefill) { testsupport::ExpectStockMoveRefill<Duel>(); }
 
 // 603 keeps a quarter of its speeds and does not fall; its ring goes out as
 // frame 5 begins.
