@@ -60,12 +60,6 @@ struct Orbit {
 };
 constexpr Orbit kOrbits[] = {{837, 7, 140, false}, {839, 6, 120, false}, {840, 10, 200, true}};
 
-int16_t WrapDegrees(int value) {
-  if (value > 180) value -= 360;
-  if (value < -180) value += 360;
-  return static_cast<int16_t>(value);
-}
-
 }  // namespace
 
 void ProjectileVoska::UpdateBomb() {
@@ -367,12 +361,7 @@ void ProjectileVoska::UpdateImpact() {
   if (frameIndex < 3) Grow(0.07f);
   if (frameIndex == 4) {
     renderBlock.scaleX *= 0.8f;
-    if (renderBlock.alpha < 20) {
-      renderBlock.alpha = 0;
-      Kill();
-      return;
-    }
-    renderBlock.alpha = static_cast<uint8_t>(renderBlock.alpha - 20);
+    if (FadeOutOrEnd(20, 20)) return;
     renderBlock.red = static_cast<uint8_t>(renderBlock.red - 20);
     renderBlock.green = static_cast<uint8_t>(renderBlock.green - 20);
   }

@@ -204,11 +204,7 @@ void ProjectileVoska::UpdateFlash() {
   if (AtFrameStart(0)) SetUpRender(1.0f);
   renderBlock.scaleX += 0.3f;
   renderBlock.scaleY *= 0.8f;
-  if (renderBlock.alpha < 21) {
-    Kill();
-    return;
-  }
-  renderBlock.alpha = static_cast<uint8_t>(renderBlock.alpha - 20);
+  if (FadeOutOrEnd(20, 21)) return;
   AdvanceOrEnd();
 }
 

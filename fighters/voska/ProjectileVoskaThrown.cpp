@@ -115,14 +115,7 @@ void ProjectileVoska::UpdateBlast() {
     if (blast->ring != 0) Spawn(blast->ring, x, y);
   }
   Grow(blast->growth + (tick < 5 ? blast->tickGrowth * static_cast<float>(5 - tick) : 0.0f));
-  if (blast->fadeFrom >= 0 && frameIndex >= blast->fadeFrom) {
-    if (renderBlock.alpha < blast->fade) {
-      renderBlock.alpha = 0;
-      Kill();
-      return;
-    }
-    renderBlock.alpha = static_cast<uint8_t>(renderBlock.alpha - blast->fade);
-  }
+  if (blast->fadeFrom >= 0 && frameIndex >= blast->fadeFrom && FadeOutOrEnd(blast->fade, blast->fade)) return;
   if (AdvanceOrEnd()) return;
   if (blast->next != 0 && AtFrameStart(blast->nextFrame)) Spawn(blast->next, x, y);
 }
@@ -136,13 +129,7 @@ void ProjectileVoska::UpdateGroundRing() {
     renderBlock.rotationX = -75.0f;
   }
   Grow(ring->growth);
-  if (frameIndex >= 2) {
-    if (renderBlock.alpha < 21) {
-      Kill();
-      return;
-    }
-    renderBlock.alpha = static_cast<uint8_t>(renderBlock.alpha - 20);
-  }
+  if (frameIndex >= 2 && FadeOutOrEnd(20, 21)) return;
   AdvanceOrEnd();
 }
 
