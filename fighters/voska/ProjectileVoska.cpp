@@ -1,5 +1,6 @@
 #include "fighters/voska/ProjectileVoska.h"
 
+#include "battle/Saturate.h"
 #include "battle/fighter/CommonObjects.h"
 #include "battle/fighter/Fighter.h"
 #include "fighters/voska/FighterVoska.h"
@@ -119,8 +120,8 @@ void ProjectileVoska::UpdateBullet() {
   if (KillOnEvenClash()) return;
   if (BreakIfOwnerHit(kBulletBreak)) return;
   if (AtFrameStart(0)) {
-    work[1] = static_cast<int16_t>(SpawnF(0));
-    work[2] = static_cast<int16_t>(SpawnF(1));
+    work[1] = SaturateInt16(SpawnF(0));
+    work[2] = SaturateInt16(SpawnF(1));
     SetUpRender(1.5f);
     ReArm();
     SetVelocityFromAngle(work[2], static_cast<float>(work[1]) * 0.01f);

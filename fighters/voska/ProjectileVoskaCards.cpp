@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/Saturate.h"
 #include "battle/fighter/ActionRows.h"
 #include "battle/fighter/Fighter.h"
 #include "engine/GameState.h"
@@ -175,8 +176,8 @@ void ProjectileVoska::UpdateOrbitCentre() {
   }
   if (frameIndex < 2) {
     voska.cardObjectAngle = static_cast<int16_t>(voska.cardObjectAngle - 3);
-    voska.cardObjectX = static_cast<int16_t>(x);
-    voska.cardObjectY = static_cast<int16_t>(y);
+    voska.cardObjectX = SaturateInt16(x);
+    voska.cardObjectY = SaturateInt16(y);
     speedX -= 1.0f;
     if (speedX < 0.0f) speedX = 0.0f;
   }
@@ -225,7 +226,7 @@ void ProjectileVoska::UpdateOrbiter() {
     work[1] = 25;
     SetVelocityFromAngle(orbit->reversed ? 180 - work[0] : work[0], 25.0f);
   } else {
-    work[0] = WrapDegrees(static_cast<int>(static_cast<float>(voska.cardObjectAngle - 180) + SpawnF(0)));
+    work[0] = WrapDegrees(SaturateInt16(static_cast<float>(voska.cardObjectAngle - 180) + SpawnF(0)));
     SetVelocityFromAngle(orbit->reversed ? -work[0] : work[0], static_cast<float>(work[1]));
     x = static_cast<float>(static_cast<int>(static_cast<float>(voska.cardObjectX) + Forward() * speedX));
     y = static_cast<float>(static_cast<int>(static_cast<float>(voska.cardObjectY) + speedY));

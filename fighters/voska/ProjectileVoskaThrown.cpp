@@ -1,5 +1,6 @@
 // What she throws, what bursts where it lands, and the divers; the card
 // blasts and rings are made the same way and live here too.
+#include "battle/Saturate.h"
 #include "battle/fighter/ActionRows.h"
 #include "battle/fighter/Fighter.h"
 #include "fighters/voska/ProjectileVoska.h"
@@ -71,7 +72,7 @@ void ProjectileVoska::UpdateThrown() {
     SetUpRender(1.0f);
     ReArm();
     if (action == 810) {
-      const auto index = static_cast<int>(SpawnF(0));
+      const int16_t index = SaturateInt16(SpawnF(0));
       if (index >= 0 && index <= 2) {
         speedX = kLobs[index][0];
         speedY = kLobs[index][1];
