@@ -1,6 +1,7 @@
 #include "battle/fighter/Fighter.h"
 #include "battle/fighter/FighterFactory.h"
 #include "engine/GameState.h"
+#include "fighters/dranet/FighterDranet.h"
 #include "fighters/pelka/FighterPelka.h"
 #include "fighters/tovan/FighterTovan.h"
 #include "fighters/voska/FighterVoska.h"
@@ -18,7 +19,7 @@ std::unique_ptr<Fighter> Make() {
 constexpr MakeFighter kFighterClasses[kCharacterCount] = {
     Make<FighterTovan>,
     Make<FighterPelka>,
-    nullptr,
+    Make<FighterDranet>,
     Make<FighterVoska>,
 };
 

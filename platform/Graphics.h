@@ -183,6 +183,10 @@ enum class DeviceKind { HardwareVertices, SoftwareVertices, Reference };
 // Clear flags.
 enum : uint32_t { kClearTarget = 1, kClearDepth = 2 };
 
+// While set, draws are checked and accepted as usual but write no pixel: for
+// long runs that check only the battle's logic, which never reads the frame.
+void SetPixelsSkipped(bool skipped);
+
 // The graphics object: capabilities, the desktop mode and device creation.
 class Graphics {
  public:

@@ -17,7 +17,11 @@ namespace {
 // The largest texture side a device takes; the game asks for at most 2048.
 constexpr uint32_t kMaxTextureSide = 4096;
 
+bool g_pixelsSkipped = false;
+
 }  // namespace
+
+void SetPixelsSkipped(bool skipped) { g_pixelsSkipped = skipped; }
 
 std::unique_ptr<Graphics> Graphics::Create() {
   if (FaultTriggered("GraphicsCreate")) return nullptr;
@@ -289,6 +293,7 @@ bool Device::DrawPrimitiveUP(Primitive type, int primitiveCount, const void* ver
     case Primitive::LineList: count = int64_t{primitiveCount} * 2; break;
     case Primitive::LineStrip: count = int64_t{primitiveCount} + 1; break;
   }
+  if (g_pixelsSkipped) return true;
   vertices_.resize(static_cast<size_t>(count));
   const auto* bytes = static_cast<const uint8_t*>(vertices);
   for (int64_t i = 0; i < count; ++i) std::memcpy(&vertices_[i], bytes + i * stride, sizeof(Vertex));

@@ -1,12 +1,14 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <iterator>
+#include <span>
 
 #include "battle/story/StoryScene.h"
 
-// What most story runs share: the course of their first battle stages and
-// their three endings.
+// What most story runs share: the course of their first battle stages, their
+// last battle stage and their three endings.
 
 // The course of a first battle stage: the title (block 100 + stage - 1) with
 // the fighter leaping in, a block, the opponent leaps in, a block, the fight;
@@ -47,10 +49,23 @@ inline constexpr StoryStep kStoryEndingSteps[] = {
 };
 inline constexpr std::size_t kStoryEndingRows = std::size(kStoryEndingSteps);
 
-// The steps of the opening stages, the rows of `later`, then the endings.
+// The last battle stage as most runs play it (steps 60 to 64): its title
+// with both in place, the camera down to them, a block, the fight, and the
+// white-out after it.
+inline constexpr StoryStep kStoryFinalStageSteps[] = {
+    {.step = 60, .kind = StoryStepKind::FinalTitle, .next = 61, .block = 106},
+    {.step = 61, .kind = StoryStepKind::Descent, .next = 62},
+    {.step = 62, .kind = StoryStepKind::FinalTalkStart, .next = 63, .block = 17},
+    {.step = 63, .kind = StoryStepKind::BattleClose, .next = 64, .wait = 120},
+    {.step = 64, .kind = StoryStepKind::WhiteOut},
+};
+inline constexpr std::size_t kStoryFinalStageRows = std::size(kStoryFinalStageSteps);
+
+// The steps of the opening stages, the rows of the `later` lists in turn,
+// then the endings; M counts the later rows.
 template <std::size_t N, std::size_t M>
-constexpr std::array<StoryStep, N * kStoryOpeningRows + M + kStoryEndingRows> StoryCourseSteps(
-    const StoryOpeningStage (&openings)[N], const StoryStep (&later)[M]) {
+constexpr std::array<StoryStep, N * kStoryOpeningRows + M + kStoryEndingRows> StoryCourseRows(
+    const StoryOpeningStage (&openings)[N], std::initializer_list<std::span<const StoryStep>> later) {
   auto row = [](int step, StoryStepKind kind, int next = 0, int block = 0) {
     StoryStep r;
     r.step = static_cast<uint8_t>(step);
@@ -85,7 +100,22 @@ constexpr std::array<StoryStep, N * kStoryOpeningRows + M + kStoryEndingRows> St
     rows[n++] = opening;
     rows[n++] = close;
   }
-  for (const StoryStep& step : later) rows[n++] = step;
+  for (std::span<const StoryStep> list : later)
+    for (const StoryStep& step : list) rows[n++] = step;
   for (const StoryStep& step : kStoryEndingSteps) rows[n++] = step;
   return rows;
+}
+
+// The steps of the opening stages, the rows of `later`, then the endings.
+template <std::size_t N, std::size_t M>
+constexpr std::array<StoryStep, N * kStoryOpeningRows + M + kStoryEndingRows> StoryCourseSteps(
+    const StoryOpeningStage (&openings)[N], const StoryStep (&later)[M]) {
+  return StoryCourseRows<N, M>(openings, {later});
+}
+
+// The same with the shared last battle stage after `later`.
+template <std::size_t N, std::size_t M>
+constexpr std::array<StoryStep, N * kStoryOpeningRows + M + kStoryFinalStageRows + kStoryEndingRows>
+StoryCourseStepsWithFinalStage(const StoryOpeningStage (&openings)[N], const StoryStep (&later)[M]) {
+  return StoryCourseRows<N, M + kStoryFinalStageRows>(openings, {later, kStoryFinalStageSteps});
 }

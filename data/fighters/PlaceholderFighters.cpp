@@ -1,9 +1,11 @@
 // The fighters whose default data is written: each keeps its rows in its own
 // folder (data/fighters/<key>/) and joins the set with a row here.
 #include "data/fighters/PlaceholderFighter.h"
+#include "data/fighters/dranet/DranetPattern.h"
 #include "data/fighters/pelka/PelkaPattern.h"
 #include "data/fighters/tovan/TovanPattern.h"
 #include "data/fighters/voska/VoskaPattern.h"
+#include "fighters/dranet/FighterDranet.h"
 #include "fighters/pelka/FighterPelka.h"
 #include "fighters/tovan/FighterTovan.h"
 #include "fighters/voska/FighterVoska.h"
@@ -25,6 +27,14 @@ constexpr PlaceholderFighter kFighters[] = {
      .rows = &kPelkaRows,
      .sounds = 21,
      .storyOpponents = &FighterPelka::kStoryOpponents,
+     .storyBlocks = {{{0, 1, -1, 2}, {3, 4, -1, 5}, {6, 7, -1, 8}, {9, 10, -1, 11}, {-1, 12, -1, 13},
+                      {14, -1, 15, 16}, {17, -1, -1, -1}}},
+     .storyCardList = true},
+    // Her moves play sounds up to 11. Her stages talk as pelka's do.
+    {.character = 2,
+     .rows = &kDranetRows,
+     .sounds = 12,
+     .storyOpponents = &FighterDranet::kStoryOpponents,
      .storyBlocks = {{{0, 1, -1, 2}, {3, 4, -1, 5}, {6, 7, -1, 8}, {9, 10, -1, 11}, {-1, 12, -1, 13},
                       {14, -1, 15, 16}, {17, -1, -1, -1}}},
      .storyCardList = true},

@@ -51,6 +51,7 @@ constexpr BodyRow BodyOf(Body body) {
     case Body::Down: return {STATE_INVULNERABLE | STATE_NO_AIR_RECOVERY, kDownHurt, kDownBody};
     case Body::Rising: return {STATE_INVULNERABLE | STATE_THROW_IMMUNE, kCrouchHurt, kCrouchBody};
     case Body::Vanished: return {STATE_INVULNERABLE, kNoBox, kStandBody};
+    case Body::VanishedAir: return {kAir | STATE_INVULNERABLE, kNoBox, kAirBody};
     case Body::Shot: return {0, kNoBox, kShotBody};
     case Body::Visual: return {0, kNoBox, kNoBox};
   }
@@ -157,6 +158,9 @@ constexpr ActionRow kCommonActions[] = {
     // Lying, down at the round's end, getting up.
     {98, 98, 0, kLocked, {{{3, POSE_LYING, 8, B::Down}}}},
     {99, 99, 0, kLocked, {{{2, POSE_LYING, 10, B::Down}, {1, POSE_LYING, 30, B::Down}}}},
+    // Down in a story scene until the scene stands the fighter up: long
+    // enough for the scene's talk before it does.
+    {137, 137, 0, kLocked, {{{6, POSE_LYING, 250, B::Down}}}},
     {95, 95, 0, kLocked,
      {{{1, POSE_LYING, 4, B::Rising}, {2, POSE_KNEEL, 4, B::Rising}, {1, POSE_STAND, 3, B::Rising}}}},
     // Long staggers: entering 3 goes back to 1.

@@ -51,6 +51,7 @@ enum class Body : uint8_t {
   Down,          // lying: only bullets hit, and they leave it lying
   Rising,        // rolls and get-ups: only bullets hit
   Vanished,      // the teleports between vanishing and appearing: no hurt box
+  VanishedAir,   // the same off the ground
   Shot,          // a shot: a body box for clashes
   Visual,        // an object that never hits
 };

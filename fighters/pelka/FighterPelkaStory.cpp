@@ -56,15 +56,11 @@ constexpr StoryStep kLaterSteps[] = {
     {.step = 56, .kind = K::ContinueCheck, .next = 57, .block = 16, .face = FACE_DETERMINED,
      .speaks = STORY_OPPONENT, .stage = 9, .endingStep = 80},
     {.step = 57, .kind = K::AfterBattleClose, .next = 60, .stage = 7},
-    // Stage 7: both already stand; the camera comes down to them.
-    {.step = 60, .kind = K::FinalTitle, .next = 61, .block = 106},
-    {.step = 61, .kind = K::Descent, .next = 62},
-    {.step = 62, .kind = K::FinalTalkStart, .next = 63, .block = 17},
-    {.step = 63, .kind = K::BattleClose, .next = 64, .wait = 120},
-    {.step = 64, .kind = K::WhiteOut},
 };
 
-constexpr auto kPelkaSteps = StoryCourseSteps(kOpeningStages, kLaterSteps);
+// Stage 7 is the shared one: both already stand, and the camera comes down
+// to them.
+constexpr auto kPelkaSteps = StoryCourseStepsWithFinalStage(kOpeningStages, kLaterSteps);
 
 }  // namespace
 

@@ -1,11 +1,10 @@
-// Runs computer-against-computer battles of two tovans headless on the
-// default data set, one after another, for the given number of seconds, as
-// the attract demo plays them (recording, without a file): every frame's
-// logic, drawing and present.
-// Each match gets a new seed and the next difficulty. scripts/soak.sh starts
-// it and samples its resident memory from outside; it prints one line a
-// match and a summary at the end.
-// Arguments: seconds to run. Exits 0 when every match set up and ended, 1
+// Runs computer-against-computer battles headless on the default data set,
+// one after another, over every pairing of the built characters in turn, for
+// the given number of seconds, as the attract demo plays them (recording,
+// without a file): every frame's logic, drawing and present. Each match gets a
+// new seed and the next difficulty. scripts/soak.sh starts it and samples its
+// resident memory from outside; it prints one line a match and a summary at the
+// end. Arguments: seconds to run. Exits 0 when every match set up and ended, 1
 // when one did not.
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +14,7 @@
 #include "battle/scene/BattleScene.h"
 #include "engine/GameState.h"
 #include "support/BattleMatchDriver.h"
+#include "support/BuiltCharacters.h"
 #include "support/DefaultDataGame.h"
 
 namespace {
@@ -25,7 +25,7 @@ constexpr int kMaxFrames = 20000;
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char **argv) {
   const long seconds = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 60;
   testsupport::DefaultDataGame game;
   if (!game.ready()) {
@@ -36,15 +36,21 @@ int main(int argc, char** argv) {
   const std::time_t start = std::time(nullptr);
   const auto elapsed = [&] { return static_cast<long>(std::time(nullptr) - start); };
   long matches = 0, frames = 0, failures = 0;
+  const auto cast = testsupport::BuiltCharacters();
+  const long castSize = static_cast<long>(cast.size());
   while (elapsed() < seconds) {
     testsupport::DefaultDataGame::FreshStart(static_cast<uint32_t>(1000 + matches));
     g_gameMode = MODE_DEMO;
     g_difficulty = static_cast<uint8_t>(matches % 4);
-    g_selectedCharacter[0] = g_selectedCharacter[1] = 0;
-    g_palette[1] = 1;
+    const int player1 = cast[static_cast<size_t>(matches % castSize)].id;
+    const int player2 = cast[static_cast<size_t>(matches / castSize % castSize)].id;
+    g_selectedCharacter[0] = static_cast<uint8_t>(player1);
+    g_selectedCharacter[1] = static_cast<uint8_t>(player2);
+    g_palette[1] = player1 == player2 ? 1 : 0;
     // The demo's stages: the first six of either set.
     g_stageId = static_cast<uint8_t>(matches % 6 + (matches / 6) % 2 * 10);
-    // The computer sides act only while recording; the demo records without a file.
+    // The computer sides act only while recording; the demo records without a
+    // file.
     g_replayState = REPLAY_RECORD;
     if (!testsupport::DefaultDataGame::SetUpMatch()) {
       std::printf("match %ld: could not be set up\n", matches);
@@ -53,15 +59,18 @@ int main(int argc, char** argv) {
     testsupport::MatchDriver driver;
     driver.Start();
     const SceneCode code = driver.Run(kMaxFrames);
-    const BattleScene& battle = driver.scene();
-    std::printf("match %ld: stage %d, difficulty %d, %d frames, phase %d, code 0x%04x, life %d/%d, t=%lds\n", matches,
-                g_stageId, g_difficulty, driver.frames, battle.phase, code, g_player1->health, g_player2->health,
-                static_cast<long>(elapsed()));
+    const BattleScene &battle = driver.scene();
+    std::printf(
+        "match %ld: %d against %d, stage %d, difficulty %d, %d frames, "
+        "phase %d, code 0x%04x, life %d/%d, t=%lds\n",
+        matches, player1, player2, g_stageId, g_difficulty, driver.frames, battle.phase, code, g_player1->health,
+        g_player2->health, static_cast<long>(elapsed()));
     std::fflush(stdout);
     if (code == 0) ++failures;
     frames += driver.frames;
     ++matches;
   }
-  std::printf("matches %ld, frames %ld, hung %ld, seconds %ld\n", matches, frames, failures, static_cast<long>(elapsed()));
+  std::printf("matches %ld, frames %ld, hung %ld, seconds %ld\n", matches, frames, failures,
+              static_cast<long>(elapsed()));
   return failures == 0 ? 0 : 1;
 }

@@ -27,4 +27,5 @@ struct FighterPatternRow {
 
 extern const FighterPatternRow kTovanPatternRow;
 extern const FighterPatternRow kPelkaPatternRow;
+extern const FighterPatternRow kDranetPatternRow;
 extern const FighterPatternRow kVoskaPatternRow;

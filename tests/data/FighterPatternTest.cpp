@@ -21,6 +21,7 @@ namespace {
 constexpr const FighterPatternRow* kRows[] = {
     &kTovanPatternRow,
     &kPelkaPatternRow,
+    &kDranetPatternRow,
     &kVoskaPatternRow,
 };
 

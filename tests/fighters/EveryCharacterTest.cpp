@@ -87,6 +87,7 @@ TEST_P(ComputerMatch, TwoComputersFightAMatchOnTheDefaultData) {
   g_replayState = REPLAY_RECORD;
   ASSERT_TRUE(DefaultDataGame::SetUpMatch());
   const testsupport::HalfFrameRate halfRate;
+  const testsupport::PixelsSkipped noPixels;
   testsupport::MatchDriver driver;
   driver.Start();
   std::set<int> actions;

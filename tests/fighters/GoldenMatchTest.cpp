@@ -75,6 +75,7 @@ std::vector<uint64_t> Play(const GoldenMatch& match) {
   g_replayState = REPLAY_RECORD;
   std::vector<uint64_t> hashes;
   if (!DefaultDataGame::SetUpMatch()) return hashes;
+  const testsupport::PixelsSkipped noPixels;
   MatchDriver driver;
   driver.Start();
   driver.Run(kFrames);
@@ -311,6 +312,7 @@ Recording Record(const RecordedMatch& match, const testsupport::TempFolder& fold
   g_replayState = REPLAY_RECORD;
   Recording recording;
   if (!g_replayRecorder.Begin() || !DefaultDataGame::SetUpMatch()) return recording;
+  const testsupport::PixelsSkipped noPixels;
   MatchDriver driver;
   Human human(match.plan);
   driver.Start();
@@ -333,6 +335,7 @@ Recording PlayBack(const std::vector<uint8_t>& file, const testsupport::TempFold
   g_replayMatchIndex = 1;
   Recording playback;
   if (!DefaultDataGame::SetUpMatch()) return playback;
+  const testsupport::PixelsSkipped noPixels;
   MatchDriver driver;
   driver.Start();
   playback.code = driver.Run(kRecordedFrames);

@@ -5,6 +5,7 @@
 #include "engine/GameState.h"
 #include "engine/input/DInput.h"
 #include "platform/Clock.h"
+#include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "support/FrontEndSceneFixture.h"
 
@@ -129,5 +130,9 @@ SceneCode MatchDriver::Run(int maxFrames, const Script& script, const Condition&
 HalfFrameRate::HalfFrameRate() : saved_(g_fullFrameRate) { g_fullFrameRate = 0; }
 
 HalfFrameRate::~HalfFrameRate() { g_fullFrameRate = saved_; }
+
+PixelsSkipped::PixelsSkipped() { platform::SetPixelsSkipped(true); }
+
+PixelsSkipped::~PixelsSkipped() { platform::SetPixelsSkipped(false); }
 
 }  // namespace testsupport

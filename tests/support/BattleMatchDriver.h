@@ -113,4 +113,15 @@ class HalfFrameRate {
   uint8_t saved_;
 };
 
+// While it lives, every draw is made and checked but writes no pixel: long
+// runs that check only the battle's logic skip the rasteriser's cost (most
+// of a frame's, and far more under the sanitizers).
+class PixelsSkipped {
+ public:
+  PixelsSkipped();
+  ~PixelsSkipped();
+  PixelsSkipped(const PixelsSkipped&) = delete;
+  PixelsSkipped& operator=(const PixelsSkipped&) = delete;
+};
+
 }  // namespace testsupport

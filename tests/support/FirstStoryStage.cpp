@@ -81,8 +81,9 @@ void FirstStoryStageTest::Unload() {
 
 FirstStoryStageTest::Played FirstStoryStageTest::Play(bool keys) {
   // The scenes and the fight are compared by their logic, which runs on
-  // every frame; drawing every other one is enough.
+  // every frame; drawing every other one, and no pixel, is enough.
   const HalfFrameRate halfRate;
+  const PixelsSkipped noPixels;
   MatchDriver driver;
   BattleScene& scene = driver.Start();
   Played run;

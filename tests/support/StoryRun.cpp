@@ -42,9 +42,7 @@ std::optional<StoryStagePlayed> PlayStoryStage(float strength) {
   played.opponent = g_selectedCharacter[1];
   played.ground = g_stageId;
   played.rounds = g_player2->roundsLeft;
-  MatchDriver driver;
-  played.outcome = PlayMatch(driver, [&driver](int frame) { return StoryPlayerKeys(driver.scene(), frame); },
-                             kStageFrames);
+  played.outcome = PlayMatch(StoryPlayerKeys, kStageFrames);
   played.nextStage = g_player1->storyStage;
   return played;
 }
@@ -68,7 +66,7 @@ SceneCode PlayStoryEnding(int maxFrames) {
 }
 
 std::optional<MatchOutcome> PlayBackStoryStage(const char* path, int index, uint32_t seed, float strength) {
-  return PlayBackReplayFile(path, seed, index, [strength] { Weigh(strength); });
+  return PlayBackReplayFile(path, seed, kStageFrames, index, [strength] { Weigh(strength); });
 }
 
 std::vector<BattleDigest> FightFrames(const std::vector<BattleDigest>& digests) {

@@ -6,7 +6,7 @@
 #include "battle/scene/BattleDigest.h"
 #include "battle/scene/BattleScene.h"
 #include "support/BattleMatchDriver.h"
-#include "support/RecordedMatch.h"
+#include "support/MatchReplay.h"
 
 // A character's story played headless on the default data set (a
 // DefaultDataGame), stage after stage as the loading scene sets them up,

@@ -203,9 +203,9 @@ class StorySceneTest : public ::testing::Test {
 
   // The first stage's title (t = 0 to 361) leaps the fighter in at t = 230
   // and lands it at 480 before it ends; after the first block the opponent
-  // leaps in to 800, and after the second the fight starts on a clear
-  // screen with the camera free.
-  void ExpectFirstTitleAndEntrances() {
+  // leaps in to 800 at `opponentLeap`, and after the second the fight starts
+  // on a clear screen with the camera free.
+  void ExpectFirstTitleAndEntrances(float opponentLeap = 7.75f) {
     int leapAt = 0, firstBlockAt = 0, opponentLeapAt = 0, landedAt = 0;
     SetUpStage(1);
     const int frames = RunScene([&](int frame) {
@@ -220,7 +220,7 @@ class StorySceneTest : public ::testing::Test {
       if (services.started.size() == 2 && firstBlockAt == 0) firstBlockAt = frame;
       if (p2.action == 9 && opponentLeapAt == 0) {
         opponentLeapAt = frame;
-        EXPECT_EQ(p2.speedX, 7.75f);
+        EXPECT_EQ(p2.speedX, opponentLeap);
       }
     });
     EXPECT_EQ(leapAt, 231);

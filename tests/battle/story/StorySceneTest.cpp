@@ -82,14 +82,15 @@ StoryPlan AnotherPlan() {
 }
 
 // The tests below choose which of the plan's opponents have a class, so the
-// classes the program has are hidden while they run.
+// ones the program has among them (any character but 0) are hidden while
+// they run.
 struct BuiltClassesHidden {
   BuiltClassesHidden() { Hide(); }
   ~BuiltClassesHidden() {
-    for (int id = 0; id < kCharacterCount; ++id) SetFighterStandIn(id, nullptr);
+    for (int id = 1; id < kCharacterCount; ++id) SetFighterStandIn(id, nullptr);
   }
   static void Hide() {
-    for (int id = 0; id < kCharacterCount; ++id) SetFighterStandIn(id, NoFighter);
+    for (int id = 1; id < kCharacterCount; ++id) SetFighterStandIn(id, NoFighter);
   }
 };
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,22 +8,17 @@
 #include "battle/fighter/Fighter.h"
 #include "battle/replay/ReplayFile.h"
 #include "battle/replay/ReplayRecorder.h"
-#include "battle/scene/BattleDigest.h"
 #include "battle/scene/BattleScene.h"
 #include "engine/GameState.h"
-#include "platform/Files.h"
-#include "support/BattleMatchDriver.h"
 #include "support/DefaultDataGame.h"
-#include "support/RecordedMatch.h"
+#include "support/MatchReplay.h"
 
 namespace {
 
 using testsupport::DefaultDataGame;
-using testsupport::KnockOutFrame;
-using testsupport::MatchDriver;
-using Outcome = testsupport::MatchOutcome;
+using testsupport::MatchOutcome;
 
-constexpr SceneCode kToReplaySave = 0x2207;
+constexpr int kMaxFrames = 8000;
 
 struct Case {
   uint8_t humanSide, difficulty;
@@ -33,7 +27,7 @@ struct Case {
 // Two tovans on stage 0, the human on its side against the computer,
 // recorded from a fresh start on `seed` to the end menu, whose third item
 // saves the replay; the file saved.
-Outcome Record(const Case& c, uint32_t seed) {
+MatchOutcome Record(const Case& c, uint32_t seed) {
   DefaultDataGame::FreshStart(seed);
   g_gameMode = MODE_VS_CPU;
   g_humanSide = c.humanSide;
@@ -44,17 +38,20 @@ Outcome Record(const Case& c, uint32_t seed) {
   g_damageScaleIndex[0] = g_damageScaleIndex[1] = 4;
   g_stageId = 0;
   g_replayState = REPLAY_RECORD;
-  Outcome outcome;
+  MatchOutcome outcome;
   if (!g_replayRecorder.Begin() || !DefaultDataGame::SetUpMatch()) return outcome;
-  MatchDriver driver;
+  const uint8_t human = static_cast<uint8_t>(1 << c.humanSide);
   outcome = testsupport::PlayMatch(
-      driver, [&driver, &c](int frame) { return testsupport::ClumsyHumanKeys(driver.scene(), frame, c.humanSide); });
-  if (outcome.code == kToReplaySave && !g_replayRecorder.Save()) outcome.code = 0;
+      [human](const BattleScene& battle, int frame) { return testsupport::OneRoundThenSave(battle, frame, human); },
+      kMaxFrames);
+  if (outcome.code == testsupport::kToReplaySave && !g_replayRecorder.Save()) outcome.code = 0;
   return outcome;
 }
 
 // The file `path` played back from a fresh start on another seed.
-std::optional<Outcome> PlayBack(const char* path) { return testsupport::PlayBackReplayFile(path, 77); }
+std::optional<MatchOutcome> PlayBack(const char* path) {
+  return testsupport::PlayBackReplayFile(path, 77, kMaxFrames);
+}
 
 // Damaged copies of a real recording, each refused before a fighter is made.
 void ExpectDamagedCopiesRefused(const testsupport::TempFolder& folder, const std::vector<uint8_t>& file) {
@@ -99,33 +96,25 @@ TEST_P(TovanMatchReplay, AVersusComputerMatchPlaysBackFromItsFileFrameByFrame) {
   const Case& c = GetParam();
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
-  const Outcome recorded = Record(c, 2024);
-  ASSERT_EQ(recorded.code, kToReplaySave);
-  const int knockOut = KnockOutFrame(recorded.digests);
+  const MatchOutcome recorded = Record(c, 2024);
+  ASSERT_EQ(recorded.code, testsupport::kToReplaySave);
+  const int knockOut = testsupport::KnockOutFrame(recorded.digests);
   ASSERT_GT(knockOut, 0) << "the match ended in a knock-out";
   const std::vector<uint8_t> file = game.folder.Read("replay\\replay000.rep");
   if (c.humanSide == 0 && c.difficulty == DIFFICULTY_NORMAL) {
-    ASSERT_EQ(Record(c, 2024).code, kToReplaySave);
+    ASSERT_EQ(Record(c, 2024).code, testsupport::kToReplaySave);
     EXPECT_EQ(game.folder.Read("replay\\replay001.rep"), file) << "a second recording, byte for byte";
     ExpectDamagedCopiesRefused(game.folder, file);
   }
 
-  const std::optional<Outcome> played = PlayBack("replay\\replay000.rep");
+  const std::optional<MatchOutcome> played = PlayBack("replay\\replay000.rep");
   ASSERT_TRUE(played.has_value());
   EXPECT_EQ(g_gameMode, MODE_VS_CPU);
   EXPECT_EQ(g_humanSide, c.humanSide);
-  EXPECT_EQ(played->code, 0x2205) << "back to the replay list";
+  EXPECT_EQ(played->code, testsupport::kToReplaySelect) << "back to the replay list";
   // Equal through the knock-out; where the recording went on to the quotes
   // and the end menu, the playback ends.
-  ASSERT_GE(played->digests.size(), 2u);
-  ASSERT_LE(played->digests.size(), recorded.digests.size());
-  const size_t same = played->digests.size() - 2;
-  for (size_t i = 0; i < same; ++i) ASSERT_EQ(played->digests[i], recorded.digests[i]) << "frame " << i + 1;
-  EXPECT_EQ(KnockOutFrame(played->digests), knockOut);
-  EXPECT_EQ(played->winnerSide, recorded.winnerSide);
-  EXPECT_EQ(std::vector(played->life, played->life + 2), std::vector(recorded.life, recorded.life + 2));
-  EXPECT_EQ(std::vector(played->roundsLeft, played->roundsLeft + 2),
-            std::vector(recorded.roundsLeft, recorded.roundsLeft + 2));
+  testsupport::ExpectPlaybackInStep(recorded, *played);
 }
 
 INSTANTIATE_TEST_SUITE_P(HumanSideAndDifficulty, TovanMatchReplay,

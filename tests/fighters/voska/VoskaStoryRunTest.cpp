@@ -36,8 +36,7 @@ constexpr StageRow kStages[] = {{1, 3, 2}, {10, 3, 3}, {2, 5, 4}, {14, 5, 5}, {5
 // met by the next, or the last, that exists), through the final ending; then
 // each stage of the run's replay file plays back on another seed to the same
 // fight. Her blows are made heavy and the opponents' light, so that the
-// script wins each stage quickly; the plain backgrounds keep the drawing
-// short.
+// script wins each stage quickly.
 TEST(VoskaStoryRun, GoesFromTheFirstStageThroughTheEndingAndEachStagePlaysBack) {
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
@@ -45,7 +44,6 @@ TEST(VoskaStoryRun, GoesFromTheFirstStageThroughTheEndingAndEachStagePlaysBack) 
   g_gameMode = MODE_STORY;
   g_humanSide = 0;
   g_difficulty = DIFFICULTY_EASY;
-  g_fullBackgrounds = 0;
   g_selectedCharacter[0] = kVoska;
   g_storyStage = 1;
   g_replayState = REPLAY_RECORD;
