@@ -1,6 +1,7 @@
 #include "battle/fighter/Fighter.h"
 #include "battle/fighter/FighterFactory.h"
 #include "engine/GameState.h"
+#include "fighters/berrit/FighterBerrit.h"
 #include "fighters/dranet/FighterDranet.h"
 #include "fighters/pelka/FighterPelka.h"
 #include "fighters/tovan/FighterTovan.h"
@@ -21,6 +22,8 @@ constexpr MakeFighter kFighterClasses[kCharacterCount] = {
     Make<FighterPelka>,
     Make<FighterDranet>,
     Make<FighterVoska>,
+    nullptr,
+    Make<FighterBerrit>,
 };
 
 MakeFighter g_standIns[kCharacterCount] = {};

@@ -30,7 +30,7 @@ void SpawnDashPuffs(Fighter& f, const DashPuffs& puffs, bool backward) {
   const int8_t puffFacing = backward ? static_cast<int8_t>(-f.facing) : f.facing;
   f.SpawnEffectAt(kEffectDashBurst, puffs.burstDx, puffs.dy, 1, puffFacing);
   f.SpawnEffectAt(kEffectDashDust, puffs.dustDx, puffs.dy, 1, puffFacing);
-  f.PlaySystemSound(SYSTEM_SOUND_DASH);
+  if (puffs.sound) f.PlaySystemSound(SYSTEM_SOUND_DASH);
 }
 
 void UpdateForwardDash(Fighter& f, const ForwardDashStyle& dash) {
@@ -53,6 +53,10 @@ void UpdateForwardDash(Fighter& f, const ForwardDashStyle& dash) {
     f.SetAction(kDashStop);
     return;
   }
+  if (dash.heldFrom >= 0 && f.frameIndex >= dash.heldFrom && !forwardHeld) {
+    f.SetAction(kDashStop);
+    return;
+  }
   if (f.Step()) {
     if (forwardHeld && f.Counter() < dash.repeats) {
       f.SetFrame(dash.loopFrame);
@@ -60,10 +64,14 @@ void UpdateForwardDash(Fighter& f, const ForwardDashStyle& dash) {
     } else {
       f.SetAction(kDashStop);
     }
-  } else if (f.AtEvent(dash.kickFrame)) {
+    return;
+  }
+  if (f.AtEvent(dash.kickFrame)) {
     f.speedX = dash.kickSpeed;
     SpawnDashPuffs(f, dash.puffs, false);
   }
+  for (const ForwardDashStyle::Sound& sound : dash.sounds)
+    if (sound.frame >= 0 && f.AtEvent(sound.frame)) f.PlaySound(sound.id);
 }
 
 void UpdateBackHop(Fighter& f, const BackHopStyle& hop) {
@@ -74,6 +82,7 @@ void UpdateBackHop(Fighter& f, const BackHopStyle& hop) {
     else f.speedX = 0.0f;
   }
   if (hop.kickBeforeStep && f.AtFrameStart(hop.kickFrame)) kick();
+  f.DecelerateBack(hop.recoverX);
   if (f.y > 0.0f && f.frameIndex >= hop.airFirst && f.frameIndex <= hop.airLast && f.GravityStep()) {
     StopOnGround(f);
     f.SetFrame(hop.landFrame);

@@ -14,6 +14,7 @@ namespace movement {
 // round with it.
 struct DashPuffs {
   bool shown = true;  // false: a kick without puffs or sound
+  bool sound = true;  // the dash sound with the puffs
   float burstDx = 80.0f;
   float dustDx = 0.0f;
   float dy = 80.0f;
@@ -32,6 +33,15 @@ struct ForwardDashStyle {
   // Forward released once the run repeats stops the dash at once; else each
   // run plays out.
   bool releaseStops = true;
+  // From this frame of the first run on, forward released stops the dash as
+  // well (-1: the first run plays out).
+  int16_t heldFrom = -1;
+  // Sounds of the fighter's own bank at the events of their frames (-1 none).
+  struct Sound {
+    int16_t frame = -1;
+    int16_t id = 0;
+  };
+  Sound sounds[2] = {};
 };
 
 // 200: the run plays once whatever the stick does, then repeats while
@@ -47,6 +57,7 @@ struct BackHopStyle {
   float gravity = 0.0f;
   DashPuffs puffs;
   bool stopsAtStart = false;  // the first update stops all motion, not just the run
+  float recoverX = 0.0f;      // a backward speed rises by this an update, to a standstill
   // The hop falls while airborne in frames airFirst..airLast and lands on
   // landFrame; meanwhile the event of loopAt sends it back to loopTo.
   int16_t airFirst = 0;

@@ -1,23 +1,38 @@
 #include "battle/fighter/Fighter.h"
 
-#include "battle/fighter/FighterFiles.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
 
+#include "battle/fighter/FighterFiles.h"
 #include "battle/objects/PatternFile.h"
 #include "engine/GameState.h"
 #include "engine/Log.h"
 
 namespace {
 
+// Characters whose files are in the second data archive, by file.
+constexpr std::string_view kSoundsInDatab[] = {"lotrin"};
+constexpr std::string_view kPicturesInDatab[] = {"voska", "lotrin"};
+constexpr std::string_view kPortraitsInDatab[] = {"quilla", "nolwen", "caspen", "fennar", "berrit", "lotrin"};
+
+template <size_t N>
+const char* MountFor(const char* dataKey, const std::string_view (&keysInDatab)[N]) {
+  if (dataKey == nullptr) return "data";
+  return std::find(std::begin(keysInDatab), std::end(keysInDatab), dataKey) != std::end(keysInDatab) ? "datab"
+                                                                                                       : "data";
+}
+
 void CopyKey(char (&to)[260], const char* from) {
   std::snprintf(to, sizeof to, "%s", from ? from : "");
 }
 
 }  // namespace
+
+const char* FighterSoundsMount(const char* dataKey) { return MountFor(dataKey, kSoundsInDatab); }
+const char* FighterPicturesMount(const char* dataKey) { return MountFor(dataKey, kPicturesInDatab); }
+const char* FighterPortraitsMount(const char* dataKey) { return MountFor(dataKey, kPortraitsInDatab); }
 
 Fighter::Fighter(const FighterDescriptor& descriptor) : projectiles(std::make_unique<ProjectileManager>()) {
   projectiles->SetOwner(this);
@@ -46,7 +61,7 @@ void Fighter::LoadData() {
   char path[600];
   WriteLog("\tLoadSE...\r\n");
   std::snprintf(path, sizeof path, "wave\\se%s.dat", fileKey);
-  sounds.Load(path, FighterFileMount(dataKey, FighterFile::Sounds));
+  sounds.Load(path, FighterSoundsMount(dataKey));
 
   WriteLog("\tLoadPattern...\r\n");
   LoadPattern();
@@ -58,10 +73,10 @@ void Fighter::LoadData() {
   portraits = std::make_unique<ImageSet>();
   mainImages_->Create(imageCount);
   std::snprintf(path, sizeof path, "data\\character\\%s.dat", fileKey);
-  mainImages_->LoadWithPalette(path, palette + 1, FighterFileMount(dataKey, FighterFile::Pictures));
+  mainImages_->LoadWithPalette(path, palette + 1, FighterPicturesMount(dataKey));
   portraits->Create(portraitCount);
   std::snprintf(path, sizeof path, "data\\character\\%s2.dat", fileKey);
-  portraits->Load(path, FighterFileMount(dataKey, FighterFile::Portraits));
+  portraits->Load(path, FighterPortraitsMount(dataKey));
 
   // A loose script is read first; where the archive defines a block too, its
   // version is the one reached.

@@ -1,9 +1,9 @@
 #pragma once
 
-// Most characters keep their files in the first data archive; a few keep
-// some of them in the second. The fighter's loading and the default data set
-// both ask here.
-enum class FighterFile { Sounds, Pictures, Portraits };
-
-// The mount ("data" or "datab") that holds `file` of the character `dataKey`.
-const char* FighterFileMount(const char* dataKey, FighterFile file);
+// The mount ("data" or "datab") a character's files are read from by its
+// data key: most characters keep all of them in the first archive, a few
+// keep their sounds, main pictures or portraits in the second. The data set
+// builders write each file where the loader looks for it.
+const char* FighterSoundsMount(const char* dataKey);
+const char* FighterPicturesMount(const char* dataKey);
+const char* FighterPortraitsMount(const char* dataKey);

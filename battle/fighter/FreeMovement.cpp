@@ -80,7 +80,7 @@ void UpdateDashStop(Fighter& f) {
   }
 }
 
-void UpdateSpiritCharge(Fighter& f, int16_t chargeObject) {
+void UpdateSpiritCharge(Fighter& f, int16_t chargeObject, int16_t drain) {
   const bool air = f.action == 210;
   const int16_t exit = air ? 9 : ACTION_STAND;
   if (f.spirit < 2) {
@@ -88,7 +88,7 @@ void UpdateSpiritCharge(Fighter& f, int16_t chargeObject) {
     return;
   }
   // Straight off the gauge: the regeneration delay is never started.
-  f.spirit = static_cast<int16_t>(f.spirit - 3);
+  f.spirit = static_cast<int16_t>(f.spirit - drain);
   if (f.AtFrameStart(0)) {
     if (air) {
       f.speedX *= 0.25f;
@@ -132,6 +132,10 @@ void UpdateJump(Fighter& f, const JumpStyle& jumps) {
   // frame enters none either (it repeats the last two), whatever the row
   // names.
   const int16_t entered = StepHoldingLastTwo(f);
+  if (jump.endAction >= 0 && entered >= f.frameCount) {
+    f.SetAction(jump.endAction);
+    return;
+  }
   if (entered == 0 || entered >= f.frameCount || entered != jump.takeOffFrame) return;
   f.speedX = jump.speedX;
   f.speedY = jump.speedY;
@@ -165,7 +169,7 @@ constexpr MovementCase kMovementCases[] = {
     {204, 206, [](Fighter& f, const MovementStyle& m) { UpdateJump(f, m.jumps); }},
     {207, 207, [](Fighter& f, const MovementStyle&) { UpdateDashStop(f); }},
     {208, 208, [](Fighter& f, const MovementStyle& m) { UpdateFall(f, m.fallLoop, m.turnLoop); }},
-    {209, 210, [](Fighter& f, const MovementStyle& m) { UpdateSpiritCharge(f, m.chargeObject); }},
+    {209, 210, [](Fighter& f, const MovementStyle& m) { UpdateSpiritCharge(f, m.chargeObject, m.chargeDrain); }},
 };
 
 }  // namespace

@@ -33,8 +33,8 @@ void UpdateLanding(Fighter& f, const LandingStyle& landing);
 // 207: a dash's speed braked by 0.5 a frame to a standstill.
 void UpdateDashStop(Fighter& f);
 // 209 on the ground, 210 in the air: spirit poured out while D is held,
-// with `chargeObject` put out at the fighter's middle.
-void UpdateSpiritCharge(Fighter& f, int16_t chargeObject);
+// `drain` a frame, with `chargeObject` put out at the fighter's middle.
+void UpdateSpiritCharge(Fighter& f, int16_t chargeObject, int16_t drain = 3);
 
 // The take-off of one jump (6..8) or high jump (204..206) of a class.
 struct JumpRow {
@@ -49,6 +49,9 @@ struct JumpRow {
   int16_t apexFrame = -1;
   bool apexBeforeAirStep = false;
   bool clearsMomentum = true;  // the take-off drops a dash's momentum
+  // At the end of its animation the jump goes on as this action (a fall)
+  // instead of repeating its last two frames; -1 repeats them.
+  int16_t endAction = -1;
 };
 
 // 6 up, 7 forward, 8 back, and their high forms 204, 205, 206.
@@ -82,4 +85,5 @@ struct MovementStyle {
   movement::BackHopStyle backHop;
   movement::AirDashStyle airDash;
   int16_t chargeObject = 0;  // 209, 210
+  int16_t chargeDrain = 3;   // spirit a frame of 209 and 210
 };

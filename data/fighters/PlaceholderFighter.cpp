@@ -5,7 +5,6 @@
 #include <iterator>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "battle/fighter/FighterFiles.h"
 #include "data/PlaceholderSound.h"
@@ -214,15 +213,15 @@ void AddPlaceholderFighterEntries(DefaultDataSet& set, const PlaceholderFighter&
   std::snprintf(number, sizeof number, "%02d", fighter.character);
   const uint32_t colour = PlaceholderColour(fighter.character);
   const std::string folder = "data\\character\\" + key + "\\";
-  // Each file in the archive its class reads it from.
-  const auto archive = [&](FighterFile file) -> std::vector<ArchiveSource>& {
-    return std::string_view(FighterFileMount(key.c_str(), file)) == "datab" ? set.datab : set.data;
+  // Each file goes where the fighter's loader looks for it.
+  const auto in = [&set](const char* mount) -> std::vector<ArchiveSource>& {
+    return std::string(mount) == "datab" ? set.datab : set.data;
   };
-  archive(FighterFile::Pictures)
+  in(FighterPicturesMount(key.c_str()))
       .push_back({std::string("data\\character\\") + number + ".dat", MainPictures(*fighter.rows, name, colour)});
-  archive(FighterFile::Portraits)
+  in(FighterPortraitsMount(key.c_str()))
       .push_back({std::string("data\\character\\") + number + "2.dat", PlaceholderPortraits(name.c_str(), colour)});
-  archive(FighterFile::Sounds)
+  in(FighterSoundsMount(key.c_str()))
       .push_back({std::string("wave\\se") + number + ".dat", PlaceholderFighterSounds(fighter.sounds)});
   for (int stage = 1; stage <= 10; ++stage)
     set.data.push_back(

@@ -1,10 +1,12 @@
 // The fighters whose default data is written: each keeps its rows in its own
 // folder (data/fighters/<key>/) and joins the set with a row here.
 #include "data/fighters/PlaceholderFighter.h"
+#include "data/fighters/berrit/BerritPattern.h"
 #include "data/fighters/dranet/DranetPattern.h"
 #include "data/fighters/pelka/PelkaPattern.h"
 #include "data/fighters/tovan/TovanPattern.h"
 #include "data/fighters/voska/VoskaPattern.h"
+#include "fighters/berrit/FighterBerrit.h"
 #include "fighters/dranet/FighterDranet.h"
 #include "fighters/pelka/FighterPelka.h"
 #include "fighters/tovan/FighterTovan.h"
@@ -47,6 +49,17 @@ constexpr PlaceholderFighter kFighters[] = {
      .storyOpponents = &FighterVoska::kStoryOpponents,
      .storyBlocks = {{{0, 1, -1, 2}, {3, 4, -1, 5}, {-1, 6, -1, 7}, {-1, 8, -1, 9}, {-1, 10, -1, 11},
                       {12, -1, 13, 14}, {15, -1, -1, -1}}},
+     .storyCardList = true},
+    // Its moves play sounds up to 16. Stages 4 and 5 talk only after the
+    // opponent's entrance, stage 6 before the flash and after the change of
+    // place, stage 7 once before the fight; its records name its story's
+    // cards.
+    {.character = 5,
+     .rows = &kBerritRows,
+     .sounds = 17,
+     .storyOpponents = &FighterBerrit::kStoryOpponents,
+     .storyBlocks = {{{0, 1, -1, 2}, {3, 4, -1, 5}, {6, 7, -1, 8}, {-1, 9, -1, 10}, {-1, 11, -1, 12},
+                      {13, -1, 14, 15}, {16, -1, -1, -1}}},
      .storyCardList = true},
 };
 

@@ -163,6 +163,8 @@ constexpr ActionRow kCommonActions[] = {
     {137, 137, 0, kLocked, {{{6, POSE_LYING, 250, B::Down}}}},
     {95, 95, 0, kLocked,
      {{{1, POSE_LYING, 4, B::Rising}, {2, POSE_KNEEL, 4, B::Rising}, {1, POSE_STAND, 3, B::Rising}}}},
+    // Held by a throw: an opponent's grab keeps the fighter in these.
+    {100, 102, 0, kLocked, {{{1, POSE_HIT_HIGH, 40, B::Hurt}}}},
     // Long staggers: entering 3 goes back to 1.
     {140, 140, 0, kLocked, {{{4, POSE_HIT_HIGH, 4, B::Hurt}, {1, POSE_STAND, 6, B::Hurt}}}},
     {143, 143, 0, kLocked, {{{4, POSE_GUARD_STAND, 4, B::Hurt}, {1, POSE_STAND, 6, B::Hurt}}}},

@@ -29,3 +29,4 @@ extern const FighterPatternRow kTovanPatternRow;
 extern const FighterPatternRow kPelkaPatternRow;
 extern const FighterPatternRow kDranetPatternRow;
 extern const FighterPatternRow kVoskaPatternRow;
+extern const FighterPatternRow kBerritPatternRow;

@@ -23,6 +23,7 @@ constexpr const FighterPatternRow* kRows[] = {
     &kPelkaPatternRow,
     &kDranetPatternRow,
     &kVoskaPatternRow,
+    &kBerritPatternRow,
 };
 
 // Flights every fighter plays the same way: the jumps, and the bounce after

@@ -21,12 +21,10 @@
 #include "support/BattleMatchDriver.h"
 #include "support/DefaultDataGame.h"
 #include "support/FrontEndSceneFixture.h"
-#include "support/StoryRun.h"
 
 namespace {
 
 using testsupport::DefaultDataGame;
-using testsupport::FightFrames;
 using testsupport::MatchDriver;
 
 // Matches between computer fighters on the default data, kept with the digest
@@ -368,6 +366,19 @@ void ExpectKeptDigests(const std::string& path, const std::vector<uint64_t>& has
   for (size_t frame = 0; frame < std::min(kept.size(), hashes.size()); ++frame)
     ASSERT_EQ(kept[frame], hashes[frame]) << what << ": first different digest at fight frame " << frame;
   EXPECT_EQ(kept.size(), hashes.size()) << what;
+}
+
+// What a story fight shows frame by frame, outside its dialogue: a playback
+// reads the dialogue at skipping pace, so only the fight is the same.
+std::vector<BattleDigest> FightFrames(const std::vector<BattleDigest>& digests) {
+  std::vector<BattleDigest> fight;
+  for (BattleDigest digest : digests) {
+    if (digest.phase == BATTLE_PHASE_STORY_DIALOGUE) continue;
+    digest.hash = 0;
+    digest.frameCounter = 0;
+    fight.push_back(digest);
+  }
+  return fight;
 }
 
 TEST_P(GoldenReplayTest, RecordsAndPlaysBackToTheKeptFileAndDigests) {

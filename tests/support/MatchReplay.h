@@ -35,11 +35,11 @@ using SceneScript = std::function<MatchDriver::Keys(const BattleScene&, int fram
 MatchOutcome PlayMatch(const SceneScript& script, int maxFrames, const MatchDriver::Condition& until = {});
 
 // Match `index` of the replay file `path` played back from a fresh start on
-// `seed`, as the replay list starts it; `setUp`, when given, runs once the
-// match set-up has made the fighters (a recording's own handicaps). nullopt
-// when the match set-up refuses it.
+// `seed`, as the replay list starts it, with `script` run on each frame (it
+// presses nothing a playback reads, but may hold the recording's handicaps);
+// nullopt when the match set-up refuses it.
 std::optional<MatchOutcome> PlayBackReplayFile(const char* path, uint32_t seed, int maxFrames, int index = 1,
-                                               const std::function<void()>& setUp = {});
+                                               const SceneScript& script = {});
 
 // The frame counter of the first knock-out frame, or -1.
 int KnockOutFrame(const std::vector<BattleDigest>& digests);
@@ -48,6 +48,27 @@ int KnockOutFrame(const std::vector<BattleDigest>& digests);
 // which it leaves (where the recording went on to the quotes and the end
 // menu), with the same knock-out, winner, life and rounds left.
 void ExpectPlaybackInStep(const MatchOutcome& recorded, const MatchOutcome& played);
+
+// A match of `player1` against `player2` from a fresh start on `seed`, in
+// `mode` at `difficulty` (and on the stage of that number), both sides
+// dealing double damage for a shorter run.
+void SetUpMatchGame(uint8_t mode, uint8_t player1, uint8_t player2, uint8_t difficulty, uint32_t seed);
+
+// Every action the match ran kept within its frames.
+void ExpectNoMissingFrames();
+
+// Two fighters of `character` in `mode` (the human sides `humans`, bit n
+// for side n) from `seed`, one round a side: recorded to the end menu, where
+// the first human saves the replay; the file played back from a fresh start
+// on another seed keeps in step through the knock-out.
+void ExpectVersusMatchPlaysBackFromItsFile(uint8_t mode, uint8_t character, uint8_t humans, uint32_t seed);
+
+// A computer `player1` against a computer `player2` from `seed` in the
+// attract demo's match of one round a side (F3 as the fight begins) with a
+// quarter of the life each: it plays to its knock-out with no action running
+// past its frames, and the streams it recorded, played back on another seed,
+// end it with the same life, rounds left and score.
+void ExpectComputerMatchAndItsReplay(uint8_t player1, uint8_t player2, uint8_t difficulty, uint32_t seed);
 
 // Human sides (bit n: side n) in a match of one round a side that ends by
 // saving its replay: F3 as the fight begins takes a round off both sides,

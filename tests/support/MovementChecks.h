@@ -176,4 +176,84 @@ void ExpectDashMomentumEndsAtRest() {
   }
 }
 
+// An air dash started at `height` while moving at (4, -3): its first update
+// hangs it where it is, then it kicks off at `kickX` and ends in `end` (9,
+// falling out of its last frame, or 10, landing); the back dash (203) that
+// falls out passes through frame 1 twice.
+struct AirDashRun {
+  int16_t action;
+  float height;
+  float kickX;
+  int16_t end;
+};
+
+template <class Duel>
+void ExpectAirDashes(std::span<const AirDashRun> cases) {
+  for (const AirDashRun& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.action << " at " << c.height);
+    Duel duel;
+    auto& f = duel.p1;
+    f.SetAction(c.action);
+    f.y = c.height;
+    f.speedX = 4.0f;
+    f.speedY = -3.0f;
+    duel.Frame();
+    EXPECT_EQ(f.speedY, 0.0f);
+    EXPECT_EQ(f.y, c.height);
+    float kick = 0.0f;
+    int passesOfFrame1 = 0;
+    int16_t last = f.frameIndex;
+    for (int frame = 0; f.action == c.action && frame < 200; ++frame) {
+      duel.Frame();
+      if (kick == 0.0f && f.speedX != 0.0f) kick = f.speedX;
+      if (f.action == c.action && f.frameIndex == 1 && last != 1) ++passesOfFrame1;
+      last = f.frameIndex;
+    }
+    EXPECT_EQ(kick, c.kickX);
+    EXPECT_EQ(f.action, c.end);
+    if (c.action == 203 && c.end == 9) {
+      EXPECT_EQ(passesOfFrame1, 2);
+    }
+  }
+}
+
+// The spirit charge on the ground (209) and in the air (210) ends at once
+// with 1 spirit or less, without the aura; with spirit it pours out `drain`
+// a frame and puts the aura (998) out once, and the air form keeps a
+// quarter of its rise, slowed by a quarter of its gravity.
+template <class Duel>
+void ExpectSpiritCharges(int16_t drain) {
+  struct Case {
+    int16_t action;
+    int16_t spirit;
+    int16_t exit;
+  };
+  for (const Case& c : {Case{209, 1, 0}, Case{210, 0, 9}, Case{209, 600, 0}, Case{210, 600, 9}}) {
+    SCOPED_TRACE(testing::Message() << c.action << " spirit " << c.spirit);
+    Duel duel;
+    auto& f = duel.p1;
+    f.SetAction(c.action);
+    f.spirit = c.spirit;
+    if (c.action == 210) {
+      f.y = 200.0f;
+      f.speedY = 8.0f;
+      f.gravity = 0.6f;
+    }
+    f.UpdateAction();
+    if (c.spirit <= 1) {
+      EXPECT_EQ(f.action, c.exit);
+      EXPECT_EQ(f.Spawned(998), 0);
+      continue;
+    }
+    EXPECT_EQ(f.spirit, c.spirit - drain);
+    EXPECT_EQ(f.Spawned(998), 1);
+    if (c.action == 210) {
+      EXPECT_EQ(f.speedY, 8.0f * 0.25f - 0.6f * 0.25f);
+    }
+    for (int i = 0; i < 5; ++i) f.UpdateAction();
+    EXPECT_EQ(f.spirit, c.spirit - 6 * drain);
+    EXPECT_EQ(f.Spawned(998), 1);
+  }
+}
+
 }  // namespace testsupport

@@ -118,71 +118,14 @@ TEST(FighterPelkaMovement, BackDash) {
 // is entered, back playing frames 1 and 2 twice) and fall into 9, or land
 // in 10 when they started low.
 TEST(FighterPelkaMovement, AirDashes) {
-  struct Case {
-    int16_t action;
-    float height;
-    float kickX;
-    int16_t end;
-  };
-  for (const Case& c : {Case{202, 300.0f, 10.5f, 9}, Case{203, 300.0f, -10.5f, 9}, Case{203, 20.0f, -10.5f, 10}}) {
-    SCOPED_TRACE(testing::Message() << c.action << " at " << c.height);
-    Duel duel;
-    Pelka& f = duel.p1;
-    f.SetAction(c.action);
-    f.y = c.height;
-    f.speedX = 4.0f;
-    f.speedY = -3.0f;
-    duel.Frame();
-    EXPECT_EQ(f.speedY, 0.0f);
-    EXPECT_EQ(f.y, c.height);
-    float kick = 0.0f;
-    int passesOfFrame1 = 0;
-    int16_t last = f.frameIndex;
-    for (int frame = 0; f.action == c.action && frame < 200; ++frame) {
-      duel.Frame();
-      if (kick == 0.0f && f.speedX != 0.0f) kick = f.speedX;
-      if (f.action == c.action && f.frameIndex == 1 && last != 1) ++passesOfFrame1;
-      last = f.frameIndex;
-    }
-    EXPECT_EQ(kick, c.kickX);
-    EXPECT_EQ(f.action, c.end);
-    if (c.action == 203 && c.end == 9) { EXPECT_EQ(passesOfFrame1, 2); }
-  }
+  const testsupport::AirDashRun cases[] = {
+      {202, 300.0f, 10.5f, 9}, {203, 300.0f, -10.5f, 9}, {203, 20.0f, -10.5f, 10}};
+  testsupport::ExpectAirDashes<Duel>(cases);
 }
 
 // 209 or 210 with the spirit at 1 or less ends at once, without the aura;
 // with spirit they pour out 3 a frame, put the aura out once, and the air
 // form falls slowly.
-TEST(FighterPelkaMovement, SpiritCharge) {
-  struct Case {
-    int16_t action;
-    int16_t spirit;
-    int16_t exit;
-  };
-  for (const Case& c : {Case{209, 1, 0}, Case{210, 0, 9}, Case{209, 600, 0}, Case{210, 600, 9}}) {
-    SCOPED_TRACE(testing::Message() << c.action << " spirit " << c.spirit);
-    Duel duel;
-    Pelka& f = duel.p1;
-    f.SetAction(c.action);
-    f.spirit = c.spirit;
-    if (c.action == 210) {
-      f.y = 200.0f;
-      f.speedY = 8.0f;
-      f.gravity = 0.6f;
-    }
-    f.UpdateAction();
-    if (c.spirit <= 1) {
-      EXPECT_EQ(f.action, c.exit);
-      EXPECT_EQ(f.Spawned(998), 0);
-      continue;
-    }
-    EXPECT_EQ(f.spirit, c.spirit - 3);
-    EXPECT_EQ(f.Spawned(998), 1);
-    if (c.action == 210) { EXPECT_EQ(f.speedY, 8.0f * 0.25f - 0.6f * 0.25f); }
-    for (int i = 0; i < 5; ++i) f.UpdateAction();
-    EXPECT_EQ(f.spirit, c.spirit - 18);
-    EXPECT_EQ(f.Spawned(998), 1);
-  }
-}
+TEST(FighterPelkaMovement, SpiritCharge) { testsupport::ExpectSpiritCharges<Duel>(3); }
 
 }  // namespace

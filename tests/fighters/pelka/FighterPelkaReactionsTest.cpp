@@ -10,78 +10,20 @@ namespace {
 using namespace pelkatest;
 
 // 70 adds the blow to her own rising speed and keeps the sum within 6..25.
-TEST(FighterPelkaReactions, LaunchSpeedIsClamped) {
-  struct Case {
-    float rising;
-    float knockback;
-    float start;
-  };
-  for (const Case& c : {Case{20.0f, 10.0f, 25.0f}, Case{0.0f, 2.0f, 6.0f}, Case{4.0f, 6.0f, 10.0f}}) {
-    SCOPED_TRACE(c.knockback);
-    Duel duel;
-    Pelka& f = duel.p1;
-    f.y = 150.0f;
-    f.speedY = c.rising;
-    f.hitSpeedX = 3.0f;
-    f.hitSpeedY = c.knockback;
-    f.SetAction(70);
-    f.UpdateAction();
-    EXPECT_FLOAT_EQ(f.speedY + f.gravity, c.start);
-    EXPECT_EQ(f.gravity, 0.8f);
-    EXPECT_EQ(f.speedX, -3.0f);
-  }
-}
+TEST(FighterPelkaReactions, LaunchSpeedIsClamped) { testsupport::ExpectLaunchSpeedsClamped<Duel>(); }
 
 // From a launch to her feet: the landing spills ten small items (and a large
 // one past 25 sparks), bounces, lies, and rises as she asked: forward or back
 // with a button rolls, nothing gets up in place; once the round is over she
 // stays down.
 TEST(FighterPelkaReactions, KnockDownChain) {
-  struct Case {
-    uint8_t input;
-    uint8_t upright;
-    std::vector<int16_t> path;
+  const testsupport::KnockDownChain cases[] = {
+      {N, 1, 30, {70, 97, 98, 95, 0}},
+      {static_cast<uint8_t>(F | A), 1, 30, {70, 97, 98, 93, 0}},
+      {static_cast<uint8_t>(B | Bt), 1, 30, {70, 97, 98, 94, 0}},
+      {N, 0, 30, {70, 97, 99}},
   };
-  const Case cases[] = {
-      {N, 1, {70, 97, 98, 95, 0}},
-      {static_cast<uint8_t>(F | A), 1, {70, 97, 98, 93, 0}},
-      {static_cast<uint8_t>(B | Bt), 1, {70, 97, 98, 94, 0}},
-      {N, 0, {70, 97, 99}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "input " << int{c.input} << " upright " << int{c.upright});
-    Duel duel(300.0f);
-    Pelka& f = duel.p1;
-    f.upright = c.upright;
-    f.roundsLeft = 0;
-    f.sparkCount = 30;
-    f.y = 120.0f;
-    f.hitSpeedX = 4.0f;
-    f.hitSpeedY = 8.0f;
-    f.SetAction(70);
-    std::vector<int16_t> path = {70};
-    bool spilled = false;
-    for (int frame = 0; frame < 600 && path.size() < c.path.size(); ++frame) {
-      // The roll is asked for once she is down.
-      duel.Frame(f.action >= 96 ? c.input : N);
-      if (f.action != path.back()) path.push_back(f.action);
-      // The items come out in the first update of 97.
-      if (f.action == 97 && !(f.frameIndex == 0 && f.tick == 0) && !spilled) {
-        spilled = true;
-        EXPECT_EQ(f.Spawned(996), 10);
-        EXPECT_EQ(f.Spawned(995), 1);
-        EXPECT_EQ(f.sparkCount, 0);
-      }
-    }
-    EXPECT_EQ(path, c.path);
-    if (c.upright == 0) {
-      duel.Play({}, 300);
-      EXPECT_EQ(f.action, 99);
-    } else {
-      EXPECT_EQ(f.y, 0.0f);
-      EXPECT_EQ(f.facing, 1);  // she rose facing the opponent
-    }
-  }
+  testsupport::ExpectKnockDownChains<Duel>(cases);
 }
 
 // The bounce of 97 gives back half of the landing speed; asking for a roll
