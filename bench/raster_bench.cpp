@@ -1,17 +1,21 @@
 // The rasteriser against SDL2's own software renderer on the same scenes:
 // (a) a full-screen alpha-blended textured layer, (b) 500 alpha-blended 64 by
 // 64 sprites, (c) rotated and scaled sprites with linear filtering. Each scene
-// is drawn by both in the same run; the end of the run prints both times and
-// their ratio.
+// is drawn by ours, by SDL's geometry path (`sdl`: triangles, as ours draws)
+// and by SDL's own blitters (`sdl_copy`: SDL_RenderCopy, SDL_RenderCopyEx for
+// the turned sprites), its fastest path, all in the same run; the end of the
+// run prints the medians and the bests of the repetitions and their ratios.
+// --kernels=baseline|avx2|avx512 draws ours with that set of span kernels.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/BenchKernels.h"
+#include "bench/BenchSummary.h"
 #include "engine/graphics/DGraphics.h"
 #include "platform/Platform.h"
 
@@ -225,6 +229,48 @@ void SdlSprites(benchmark::State& state) {
   }
 }
 
+// The same scenes through SDL's blitters: a copy of a rectangle for the layer
+// and the sprites, a turned and scaled copy for the third scene.
+void SdlCopyLayer(benchmark::State& state) {
+  Sdl sdl;
+  const SDL_Rect to{0, 0, kWidth, kHeight};
+  for (auto _ : state) {
+    SDL_RenderCopy(sdl.renderer, sdl.layer, nullptr, &to);
+    SDL_RenderFlush(sdl.renderer);
+    benchmark::DoNotOptimize(sdl.target->pixels);
+  }
+  state.counters["Mpixel/s"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * kWidth * kHeight / 1e6, benchmark::Counter::kIsRate);
+}
+
+void SdlCopySprites(benchmark::State& state) {
+  Sdl sdl;
+  std::vector<Sprite> sprites = SpritePlacements(kSprites, false);
+  for (auto _ : state) {
+    for (const Sprite& s : sprites) {
+      const SDL_Rect to{static_cast<int>(s.x), static_cast<int>(s.y), 64, 64};
+      SDL_RenderCopy(sdl.renderer, sdl.sprite, nullptr, &to);
+    }
+    SDL_RenderFlush(sdl.renderer);
+    benchmark::DoNotOptimize(sdl.target->pixels);
+  }
+}
+
+void SdlCopyRotated(benchmark::State& state) {
+  Sdl sdl;
+  SDL_SetTextureScaleMode(sdl.sprite, SDL_ScaleModeLinear);
+  std::vector<Sprite> sprites = SpritePlacements(kRotatedSprites, true);
+  for (auto _ : state) {
+    for (const Sprite& s : sprites) {
+      const float size = 64 * s.scale;
+      const SDL_FRect to{s.x + 32 - size / 2, s.y + 32 - size / 2, size, size};
+      SDL_RenderCopyExF(sdl.renderer, sdl.sprite, nullptr, &to, s.angle, nullptr, SDL_FLIP_NONE);
+    }
+    SDL_RenderFlush(sdl.renderer);
+    benchmark::DoNotOptimize(sdl.target->pixels);
+  }
+}
+
 void SdlRotated(benchmark::State& state) {
   Sdl sdl;
   SDL_SetTextureScaleMode(sdl.sprite, SDL_ScaleModeLinear);
@@ -240,49 +286,52 @@ void SdlRotated(benchmark::State& state) {
   }
 }
 
-BENCHMARK(OursLayer)->Name("a_layer/ours")->Unit(benchmark::kMicrosecond);
-BENCHMARK(SdlLayer)->Name("a_layer/sdl")->Unit(benchmark::kMicrosecond);
-BENCHMARK(OursSprites)->Name("b_sprites/ours")->Unit(benchmark::kMicrosecond);
-BENCHMARK(SdlSprites)->Name("b_sprites/sdl")->Unit(benchmark::kMicrosecond);
-BENCHMARK(OursRotated)->Name("c_rotated/ours")->Unit(benchmark::kMicrosecond);
-BENCHMARK(SdlRotated)->Name("c_rotated/sdl")->Unit(benchmark::kMicrosecond);
+// Every case in microseconds, with the best of the repetitions beside the
+// usual statistics.
+void Register(const char* name, void (*run)(benchmark::State&)) {
+  benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", bench::Min);
+}
 
-// Remembers each run's time per iteration to print the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    // With repetitions the mean stands for the scene; without, the one run.
-    for (const Run& run : runs) {
-      bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
-      bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-      if (mean || single) times_[run.run_name.str()] = run.GetAdjustedRealTime();
-    }
-  }
-  void PrintRatios() const {
-    std::printf("\n%-12s %14s %14s %10s\n", "scene", "ours (us)", "SDL (us)", "SDL/ours");
+// Each scene's three times and the ratios, for the medians and the bests.
+void PrintRatios(const bench::SummaryReporter& summary) {
+  for (const bool best : {false, true}) {
+    std::printf("\n%-10s %-6s %11s %11s %11s %9s %10s\n", "scene", "", "ours (us)", "SDL (us)", "copy (us)",
+                "SDL/ours", "copy/ours");
     for (const char* scene : {"a_layer", "b_sprites", "c_rotated"}) {
-      auto ours = times_.find(std::string(scene) + "/ours");
-      auto sdl = times_.find(std::string(scene) + "/sdl");
-      if (ours == times_.end() || sdl == times_.end()) continue;
-      std::printf("%-12s %14.1f %14.1f %9.2fx\n", scene, ours->second, sdl->second,
-                  sdl->second / ours->second);
+      double times[3];
+      bool ran = true;
+      const char* ways[] = {"/ours", "/sdl", "/sdl_copy"};
+      for (int i = 0; i < 3; ++i) {
+        double median = 0, least = 0;
+        ran = ran && summary.Times(std::string(scene) + ways[i], &median, &least);
+        times[i] = best ? least : median;
+      }
+      if (!ran) continue;
+      std::printf("%-10s %-6s %11.1f %11.1f %11.1f %8.2fx %9.2fx\n", scene, best ? "best" : "median", times[0],
+                  times[1], times[2], times[1] / times[0], times[2] / times[0]);
     }
   }
-
- private:
-  std::map<std::string, double> times_;
-};
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   platform::SetTestMode(true);
   platform::Startup(platform::StartupMode::Headless);
+  if (!bench::ChooseKernels(&argc, argv)) return 1;
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  Register("a_layer/ours", OursLayer);
+  Register("a_layer/sdl", SdlLayer);
+  Register("a_layer/sdl_copy", SdlCopyLayer);
+  Register("b_sprites/ours", OursSprites);
+  Register("b_sprites/sdl", SdlSprites);
+  Register("b_sprites/sdl_copy", SdlCopySprites);
+  Register("c_rotated/ours", OursRotated);
+  Register("c_rotated/sdl", SdlRotated);
+  Register("c_rotated/sdl_copy", SdlCopyRotated);
+  bench::SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
+  PrintRatios(reporter);
   benchmark::Shutdown();
   platform::Shutdown();
   return 0;

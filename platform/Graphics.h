@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/raster/TextureRuns.h"
+
 // The graphics device: a software rasteriser of pre-transformed, textured
 // triangles with the rules the game's drawing was made for (pixel centres at
 // whole coordinates, top-left fill rule, perspective-correct interpolation by
@@ -45,6 +47,13 @@ class Texture {
   const uint32_t* Pixels() const { return argb_.data(); }
   uint32_t* MutablePixels() { return argb_.data(); }
 
+  // Each row's clear and opaque runs, made at creation and at each unlock;
+  // null while locked, for render targets (drawn into at any time) and for
+  // sides that are not powers of two.
+  const raster::TextureRuns* Runs() const { return runsValid_ ? &runs_ : nullptr; }
+  // After the texels changed other than through a lock.
+  void RebuildRuns();
+
  private:
   friend class Device;
   Texture(uint32_t width, uint32_t height, PixelFormat format, bool renderTarget);
@@ -58,6 +67,8 @@ class Texture {
   std::vector<uint16_t> storage16_;  // 16-bit formats: the lockable level
   std::vector<uint32_t> argb_;       // A8R8G8B8: the level itself
   Device* device_ = nullptr;         // forgets its bindings when released
+  raster::TextureRuns runs_;
+  bool runsValid_ = false;
 };
 
 // A depth buffer of 16-bit values, 0xFFFF the far end.

@@ -184,6 +184,7 @@ bool Device::CopyRects(const Texture* source, const PresentRect* rect, Texture* 
                 from + static_cast<size_t>(y) * source->Width() + left,
                 static_cast<size_t>(right - left) * 4);
   }
+  destination->RebuildRuns();
   return true;
 }
 

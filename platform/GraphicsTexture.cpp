@@ -23,6 +23,13 @@ Texture::Texture(uint32_t width, uint32_t height, PixelFormat format, bool rende
   size_t count = static_cast<size_t>(width) * height;
   argb_.assign(count, format == PixelFormat::R5G6B5 ? 0xFF000000u : 0u);
   if (format != PixelFormat::A8R8G8B8) storage16_.assign(count, 0);
+  const auto powerOfTwo = [](uint32_t side) { return (side & (side - 1)) == 0; };
+  runsValid_ = !renderTarget_ && powerOfTwo(width_) && powerOfTwo(height_);
+  // Every texel starts alike: clear, or opaque black in R5G6B5.
+  if (runsValid_) {
+    runs_.BuildUniform(width_, height_,
+                       format == PixelFormat::R5G6B5 ? raster::RunKind::Opaque : raster::RunKind::Clear);
+  }
 }
 
 Texture::~Texture() {
@@ -31,6 +38,7 @@ Texture::~Texture() {
 
 void* Texture::Lock(int32_t* pitch) {
   locked_ = true;
+  runsValid_ = false;
   if (format_ == PixelFormat::A8R8G8B8) {
     if (pitch) *pitch = static_cast<int32_t>(width_ * 4);
     return argb_.data();
@@ -43,6 +51,13 @@ void Texture::Unlock() {
   if (!locked_) return;
   locked_ = false;
   RefreshFromStorage();
+  RebuildRuns();
+}
+
+void Texture::RebuildRuns() {
+  const auto powerOfTwo = [](uint32_t side) { return (side & (side - 1)) == 0; };
+  runsValid_ = !renderTarget_ && !locked_ && powerOfTwo(width_) && powerOfTwo(height_);
+  if (runsValid_) runs_.Build(argb_.data(), width_, height_);
 }
 
 void Texture::RefreshFromStorage() {

@@ -4,8 +4,9 @@
 # folder that holds its data archives (rk410.dat, rk410bgm.dat, rk410b.dat):
 # the folder given as the first argument, or game-data/ beside this checkout.
 # The game ships no data: a folder without archives gets the project's default
-# data set (made anew on every start, as long as the folder holds that set
-# only); archives of anyone else's are never touched.
+# data set (made anew when the program that makes it or what it made there
+# changed, as long as the folder holds that set only); archives of anyone
+# else's are never touched.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -23,7 +24,23 @@ if [ ! -w "$folder" ]; then
   echo "  sudo chown -R $(id -un) \"$folder\"" >&2
   exit 1
 fi
-build/make_default_data "$folder"
+# The set is made again only when make_default_data or the files it made
+# there differ from the last time it ran for this folder.
+stamp="$folder/default-data.stamp"
+default_data_state() {
+  sha256sum build/make_default_data | cut -d' ' -f1
+  for file in default-data.txt rk410.dat rk410bgm.dat rk410b.dat; do
+    if [ -f "$folder/$file" ]; then sha256sum "$folder/$file" | cut -d' ' -f1; else echo "no $file"; fi
+  done
+}
+if [ -f "$stamp" ] && [ "$(default_data_state)" = "$(cat "$stamp")" ]; then
+  echo "play.sh: the default data set in $folder is up to date"
+else
+  rm -f "$stamp"
+  build/make_default_data "$folder"
+  # Only a folder that holds the default set remembers it.
+  if [ -f "$folder/default-data.txt" ]; then default_data_state > "$stamp"; fi
+fi
 cp build/Velmora "$folder/Velmora"
 cp build/configurator "$folder/configurator"
 cd "$folder"

@@ -10,6 +10,7 @@
 #include "battle/BattleStatics.h"
 #include "battle/Saturate.h"
 #include "battle/fighter/Fighter.h"
+#include "battle/scene/BattleBroadPhase.h"
 #include "battle/scene/BattleScene.h"
 #include "engine/GameState.h"
 #include "engine/sound/SoundEffectBank.h"
@@ -95,19 +96,6 @@ constexpr CounterRule kCounterRules[] = {
     {86, CounterBump::Longer},          {87, CounterBump::Longer},          {73, CounterBump::Spin},
 };
 constexpr int16_t kSpinAction = 88;
-
-// Boxes of one side of a test, placed in the stage.
-struct PlacedBoxes {
-  std::array<HitBox, 6> boxes;
-  size_t count = 0;
-
-  void Add(const std::vector<HitBox>& frameBoxes, size_t limit, const SpriteObject& object) {
-    for (size_t i = 0; i < frameBoxes.size() && i < limit && count < boxes.size(); ++i) Add(frameBoxes[i], object);
-  }
-  void Add(const HitBox& frameBox, const SpriteObject& object) {
-    BattleScene::TransformBox(&boxes[count++], frameBox, object);
-  }
-};
 
 // The scene's hit bounds become the common part of every overlapping pair;
 // false when no pair overlaps.
@@ -195,6 +183,193 @@ void ForEachHittingProjectile(Fighter* fighter, Visit visit) {
   }
 }
 
+// What lets a projectile into the clash test at all, its hits left aside:
+// it had no result when the step began, its action has a level, and it has a
+// frame and an action to place and compare.
+bool CanClash(const AnimatedObject* o) {
+  return o->savedHitResult == HIT_NONE && o->savedAction && o->savedAction->moveLevel != 0 && o->patternFrame &&
+         o->patternAction;
+}
+
+// The clash test's boxes: the attack boxes of the current frame, then its
+// body box.
+PlacedBoxes ClashBoxes(const AnimatedObject& o) {
+  PlacedBoxes boxes;
+  boxes.Add(o.patternFrame->attackBoxes, 5, o);
+  boxes.Add(o.patternFrame->bodyBox, o);
+  return boxes;
+}
+
+// The clash test from its box test on, both sides' boxes placed.
+void ClashPlaced(BattleScene& scene, AnimatedObject* a, const PlacedBoxes& boxesA, AnimatedObject* b,
+                 const PlacedBoxes& boxesB) {
+  if (!BoundOverlaps(scene, boxesA, boxesB)) return;
+
+  const float clashX = static_cast<float>(Middle(scene.hitBounds.left, scene.hitBounds.right));
+  const float clashY = static_cast<float>(Middle(scene.hitBounds.top, scene.hitBounds.bottom));
+  a->clashX = b->clashX = clashX;
+  a->clashY = b->clashY = clashY;
+
+  const int16_t a1 = a->patternAction->moveLevel, a2 = a->patternAction->cancelLevel;
+  const int16_t b1 = b->patternAction->moveLevel, b2 = b->patternAction->cancelLevel;
+  if (a2 >= b1 || b2 >= a1) {
+    a->hitResult = HIT_CLASH_EVEN;
+    b->hitResult = HIT_CLASH_EVEN;
+    return;
+  }
+  if (a1 <= b1) {
+    a->hitResult = HIT_CLASH_LOST;
+    --a->hitsLeft;
+  }
+  if (a1 >= b1) {
+    b->hitResult = HIT_CLASH_LOST;
+    --b->hitsLeft;
+  }
+}
+
+// Every projectile of player 1 against every one of player 2, as the loop
+// over all pairs tests them, but with each projectile's boxes placed once and
+// only the pairs whose boxes may meet tested: the pairs tested are tested in
+// the loop's order, so every result is the same, and so is the hit bounds'
+// state after the last test the loop would have made.
+void ResolveClashesSwept(BattleScene& scene, Fighter* p1, Fighter* p2) {
+  struct Side {
+    std::vector<AnimatedObject*> objects;
+    std::vector<PlacedBoxes> boxes;
+    std::vector<HitBox> bounds;
+    std::vector<uint8_t> out;  // never passes the first checks of the test
+  };
+  static Side sides[2];
+  static ClashBroadPhase broadPhase;
+  static std::vector<uint32_t> candidates;
+  for (int s = 0; s < 2; ++s) {
+    Side& side = sides[s];
+    side.objects.clear();
+    ForEachHittingProjectile(s == 0 ? p1 : p2, [&](Projectile* p) { side.objects.push_back(p); });
+    const size_t n = side.objects.size();
+    side.boxes.resize(n);
+    side.bounds.resize(n);
+    side.out.assign(n, 0);
+    for (size_t i = 0; i < n; ++i) {
+      const AnimatedObject* o = side.objects[i];
+      // Hits left only fall during the step: an object without any now
+      // never passes.
+      side.out[i] = !CanClash(o) || o->hitsLeft < 1;
+      if (side.out[i]) continue;
+      side.boxes[i] = ClashBoxes(*o);
+      side.bounds[i] = side.boxes[i].Bounds();
+    }
+  }
+  Side& a = sides[0];
+  Side& b = sides[1];
+  broadPhase.Index(b.bounds, b.out);
+  bool tested = false;
+  size_t lastA = 0, lastB = 0;
+  for (size_t i = 0; i < a.objects.size(); ++i) {
+    if (a.out[i]) continue;
+    broadPhase.Query(a.bounds[i], &candidates);
+    for (uint32_t j : candidates) {
+      if (a.objects[i]->hitsLeft < 1) break;
+      if (b.objects[j]->hitsLeft < 1) continue;
+      tested = true;
+      lastA = i;
+      lastB = j;
+      ClashPlaced(scene, a.objects[i], a.boxes[i], b.objects[j], b.boxes[j]);
+    }
+  }
+  // The loop over all pairs leaves the bounds of its last test that passed
+  // the first checks. After the last pair tested here no hits fall any more,
+  // so any later pair that passes them now would have been tested there too,
+  // and found no overlap: that leaves the bounds reset.
+  const auto passes = [](const Side& side, size_t i) { return !side.out[i] && side.objects[i]->hitsLeft >= 1; };
+  bool laterPasses = false;
+  bool anyB = false;
+  size_t lastPassingB = 0;
+  for (size_t j = 0; j < b.objects.size(); ++j) {
+    if (passes(b, j)) {
+      anyB = true;
+      lastPassingB = j;
+    }
+  }
+  if (anyB) {
+    for (size_t i = tested ? lastA : 0; i < a.objects.size() && !laterPasses; ++i) {
+      if (!passes(a, i)) continue;
+      // Pairs of the last tested object of player 1 come after the last one
+      // tested only past its partner.
+      laterPasses = !tested || i > lastA || lastPassingB > lastB;
+    }
+  }
+  if (laterPasses) scene.ResetHitBounds();
+}
+
+// The placed hurt boxes of a defender, kept while its position, facing and
+// saved frame stay the same: within one hit step they are placed once.
+struct HurtBoxes {
+  const Fighter* defender = nullptr;
+  float x = 0.0f, y = 0.0f;
+  int8_t facing = 0;
+  const PatternFrame* frame = nullptr;
+  PlacedBoxes boxes;
+  HitBox bounds;
+
+  const PlacedBoxes& Of(const Fighter& d) {
+    if (defender != &d || x != d.x || y != d.y || facing != d.facing || frame != d.savedFrame) {
+      defender = &d;
+      x = d.x;
+      y = d.y;
+      facing = d.facing;
+      frame = d.savedFrame;
+      boxes = PlacedBoxes();
+      boxes.Add(d.savedFrame->hurtBoxes, 5, d);
+      bounds = boxes.Bounds();
+    }
+    return boxes;
+  }
+};
+
+// TestAttack, with the defender's hurt boxes from `cache` when there is one.
+void TestAttackWith(BattleScene& scene, AnimatedObject* object, Fighter* owner, Fighter* defender,
+                    HurtBoxes* cache) {
+  if (object->savedHitResult != HIT_NONE || object->hitsLeft < 1) return;
+  const PatternFrame* attack = object->savedFrame;
+  const PatternFrame* body = defender->savedFrame;
+  if (!attack || !body) return;
+  // Out of juggle: a defender that could recover in the air is left alone.
+  if (defender->CanAirRecover()) return;
+  const uint32_t flags = attack->attackFlags;
+  if (!(flags & ATTACK_PIERCING) && (defender->invulnerableTime != 0 || (body->stateFlags & STATE_INVULNERABLE)))
+    return;
+  if ((flags & ATTACK_THROW) &&
+      (defender->throwImmuneTime > 0 || (body->stateFlags & (STATE_THROW_MISS | STATE_THROW_IMMUNE))))
+    return;
+
+  PlacedBoxes attackBoxes;
+  attackBoxes.Add(attack->attackBoxes, 4, *object);
+  if (cache) {
+    const PlacedBoxes& hurtBoxes = cache->Of(*defender);
+    // Far apart, no pair can overlap: the box test would only reset the
+    // bounds.
+    if (!BattleScene::BoxesOverlap(attackBoxes.Bounds(), cache->bounds)) {
+      scene.ResetHitBounds();
+      return;
+    }
+    if (!BoundOverlaps(scene, attackBoxes, hurtBoxes)) return;
+  } else {
+    PlacedBoxes hurtBoxes;
+    hurtBoxes.Add(body->hurtBoxes, 5, *defender);
+    if (!BoundOverlaps(scene, attackBoxes, hurtBoxes)) return;
+  }
+
+  defender->guardFree = (flags & ATTACK_PIERCING) ? 0 : 1;
+  if (scene.TryClash(object, owner, defender)) return;
+  if (scene.TryArmourHit(object, owner, defender)) return;
+  if (scene.TryGuardPoint(object, owner, defender)) return;
+  if (defender->guardFree == 0 && scene.TryGraze(object, owner, defender)) return;
+  if (scene.ApplyGuard(object, owner, defender)) return;
+  if (scene.TryKnockdownHit(object, owner, defender)) return;
+  scene.ApplyHit(object, owner, defender);
+}
+
 }  // namespace
 
 void BattleScene::TransformBox(HitBox* dst, const HitBox& src, const SpriteObject& object) {
@@ -235,16 +410,22 @@ void BattleScene::ResolveHits() {
     fighter->healthSnapshot = fighter->health;
     ForEachHittingProjectile(fighter, [](Projectile* projectile) { projectile->SaveAttackFrame(); });
   }
-  ForEachHittingProjectile(p1, [&](Projectile* a) {
-    ForEachHittingProjectile(p2, [&](Projectile* b) { ResolveProjectileClash(a, b); });
-  });
+  if (HitBroadPhaseEnabled()) {
+    ResolveClashesSwept(*this, p1, p2);
+  } else {
+    ForEachHittingProjectile(p1, [&](Projectile* a) {
+      ForEachHittingProjectile(p2, [&](Projectile* b) { ResolveProjectileClash(a, b); });
+    });
+  }
+  HurtBoxes hurtBoxes;
+  HurtBoxes* cache = HitBroadPhaseEnabled() ? &hurtBoxes : nullptr;
   for (int side = 0; side < 2; ++side) {
     activeComboDisplay = comboDisplays[side].get();
     Fighter* owner = fighters[side];
     ForEachHittingProjectile(owner, [&](Projectile* projectile) {
       // Again, so that a projectile that clashed above stays out.
       projectile->SaveAttackFrame();
-      TestAttack(projectile, owner, owner == p1 ? p2 : p1);
+      TestAttackWith(*this, projectile, owner, owner == p1 ? p2 : p1, cache);
     });
   }
   activeComboDisplay = comboDisplays[0].get();
@@ -260,33 +441,7 @@ void BattleScene::ResolveHits() {
 }
 
 void BattleScene::TestAttack(AnimatedObject* object, Fighter* owner, Fighter* defender) {
-  if (object->savedHitResult != HIT_NONE || object->hitsLeft < 1) return;
-  const PatternFrame* attack = object->savedFrame;
-  const PatternFrame* body = defender->savedFrame;
-  if (!attack || !body) return;
-  // Out of juggle: a defender that could recover in the air is left alone.
-  if (defender->CanAirRecover()) return;
-  const uint32_t flags = attack->attackFlags;
-  if (!(flags & ATTACK_PIERCING) && (defender->invulnerableTime != 0 || (body->stateFlags & STATE_INVULNERABLE)))
-    return;
-  if ((flags & ATTACK_THROW) &&
-      (defender->throwImmuneTime > 0 || (body->stateFlags & (STATE_THROW_MISS | STATE_THROW_IMMUNE))))
-    return;
-
-  PlacedBoxes attackBoxes;
-  attackBoxes.Add(attack->attackBoxes, 4, *object);
-  PlacedBoxes hurtBoxes;
-  hurtBoxes.Add(body->hurtBoxes, 5, *defender);
-  if (!BoundOverlaps(*this, attackBoxes, hurtBoxes)) return;
-
-  defender->guardFree = (flags & ATTACK_PIERCING) ? 0 : 1;
-  if (TryClash(object, owner, defender)) return;
-  if (TryArmourHit(object, owner, defender)) return;
-  if (TryGuardPoint(object, owner, defender)) return;
-  if (defender->guardFree == 0 && TryGraze(object, owner, defender)) return;
-  if (ApplyGuard(object, owner, defender)) return;
-  if (TryKnockdownHit(object, owner, defender)) return;
-  ApplyHit(object, owner, defender);
+  TestAttackWith(*this, object, owner, defender, nullptr);
 }
 
 bool BattleScene::TryClash(AnimatedObject* object, Fighter*, Fighter* defender) {
@@ -544,38 +699,8 @@ void BattleScene::ApplyCounterHit(AnimatedObject* object, Fighter*, Fighter* def
 void BattleScene::ResolveProjectileClash(AnimatedObject* a, AnimatedObject* b) {
   if (a->savedHitResult != HIT_NONE || b->savedHitResult != HIT_NONE || a->hitsLeft < 1 || b->hitsLeft < 1) return;
   // Projectiles whose action has no level never clash.
-  if (!a->savedAction || !b->savedAction || a->savedAction->moveLevel == 0 || b->savedAction->moveLevel == 0)
-    return;
-  if (!a->patternFrame || !b->patternFrame || !a->patternAction || !b->patternAction) return;
-
-  PlacedBoxes boxesA;
-  boxesA.Add(a->patternFrame->attackBoxes, 5, *a);
-  boxesA.Add(a->patternFrame->bodyBox, *a);
-  PlacedBoxes boxesB;
-  boxesB.Add(b->patternFrame->attackBoxes, 5, *b);
-  boxesB.Add(b->patternFrame->bodyBox, *b);
-  if (!BoundOverlaps(*this, boxesA, boxesB)) return;
-
-  const float clashX = static_cast<float>(Middle(hitBounds.left, hitBounds.right));
-  const float clashY = static_cast<float>(Middle(hitBounds.top, hitBounds.bottom));
-  a->clashX = b->clashX = clashX;
-  a->clashY = b->clashY = clashY;
-
-  const int16_t a1 = a->patternAction->moveLevel, a2 = a->patternAction->cancelLevel;
-  const int16_t b1 = b->patternAction->moveLevel, b2 = b->patternAction->cancelLevel;
-  if (a2 >= b1 || b2 >= a1) {
-    a->hitResult = HIT_CLASH_EVEN;
-    b->hitResult = HIT_CLASH_EVEN;
-    return;
-  }
-  if (a1 <= b1) {
-    a->hitResult = HIT_CLASH_LOST;
-    --a->hitsLeft;
-  }
-  if (a1 >= b1) {
-    b->hitResult = HIT_CLASH_LOST;
-    --b->hitsLeft;
-  }
+  if (!CanClash(a) || !CanClash(b)) return;
+  ClashPlaced(*this, a, ClashBoxes(*a), b, ClashBoxes(*b));
 }
 
 void BattleScene::AddHitToCombo(Fighter* owner, float comboScaleFactor, float shownScaleDivisor) {

@@ -5,6 +5,7 @@ namespace platform::raster {
 extern const KernelTable kBaselineKernels;
 #if defined(__x86_64__) || defined(__i386__)
 extern const KernelTable kAvx2Kernels;
+extern const KernelTable kAvx512Kernels;
 #endif
 
 namespace {
@@ -14,6 +15,17 @@ bool g_fastPath = true;
 bool HasAvx2() {
 #if defined(__x86_64__) || defined(__i386__)
   return __builtin_cpu_supports("avx2");
+#else
+  return false;
+#endif
+}
+
+// The 16-pixel kernels want the byte and word forms of AVX-512 as well as
+// the base (the run-time check includes the operating system's support).
+bool HasAvx512() {
+#if defined(__x86_64__) || defined(__i386__)
+  return HasAvx2() && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+         __builtin_cpu_supports("avx512vl");
 #else
   return false;
 #endif
@@ -59,14 +71,39 @@ const KernelTable* KernelsFor(KernelSet set) {
 #else
       return nullptr;
 #endif
+    case KernelSet::Avx512:
+#if defined(__x86_64__) || defined(__i386__)
+      return HasAvx512() ? &kAvx512Kernels : nullptr;
+#else
+      return nullptr;
+#endif
   }
   return nullptr;
 }
 
+namespace {
+
+const KernelTable* Widest() {
+  for (KernelSet set : {KernelSet::Avx512, KernelSet::Avx2}) {
+    if (const KernelTable* table = KernelsFor(set)) return table;
+  }
+  return &kBaselineKernels;
+}
+
+// Chosen at the first draw, once the processor's features are known.
+const KernelTable* g_kernels = nullptr;
+
+}  // namespace
+
 const KernelTable& Kernels() {
-  static const KernelTable* best =
-      KernelsFor(KernelSet::Avx2) ? KernelsFor(KernelSet::Avx2) : &kBaselineKernels;
-  return *best;
+  if (!g_kernels) g_kernels = Widest();
+  return *g_kernels;
+}
+
+bool UseKernels(KernelSet set) {
+  const KernelTable* table = KernelsFor(set);
+  if (table) g_kernels = table;
+  return table != nullptr;
 }
 
 void SetFastPathEnabled(bool enabled) { g_fastPath = enabled; }

@@ -16,31 +16,76 @@ enum class BlendKind : uint8_t { Copy, Alpha, AddAlpha, MulInv, Mul, Add, Bright
 // False for factor pairs the fast path does not know.
 bool BlendKindOf(const RenderState& state, BlendKind* kind);
 
-struct KernelTable {
-  // dst[i] = blend(src[i], dst[i]) where mask[i] is set (no mask: everywhere)
-  // and the source alpha is at least alphaRef.
-  void (*blend)(BlendKind kind, const uint32_t* src, uint32_t* dst, int count, uint32_t alphaRef,
-                const uint8_t* mask);
-  // Each channel of each pixel times the colour's, over 255, rounded.
-  void (*modulate)(uint32_t* pixels, int count, uint32_t colour);
-  // The texels of `count` pixels whose texture coordinates start at (u, v)
-  // and step by (du, dv), sampled as the sampler's filter says.
-  void (*gather)(const Sampler& sampler, uint32_t u, uint32_t du, uint32_t v, uint32_t dv,
-                 uint32_t* out, int count);
-  // The alpha test (source alpha at least alphaRef) and the depth test of
-  // `count` pixels: pixel i has depth z0 + (first + i) × dz. Writes the
-  // depth of the pixels that pass both when `write` is set; mask[i] is
-  // non-zero for those pixels.
-  void (*depth)(const uint32_t* src, uint16_t* depth, uint8_t* mask, int count, uint32_t alphaRef,
-                float z0, float dz, int first, Compare func, bool write);
+// What a span reads, pixel by pixel: the pixel's texel, times the colour
+// where `modulate` is set.
+struct SpanSource {
+  enum class Kind : uint8_t {
+    Colour,  // no texture: the colour itself
+    Texels,  // one texel a pixel, from `texels` on
+    Row,     // by point along the texel row `texels`: column (u + i × du) >> shift
+    Point,   // by point from the level `texels` at (u + i × du, v + i × dv)
+    Linear,  // the same, filtered linearly as Sampler::SampleLinear does
+  };
+  Kind kind = Kind::Colour;
+  const uint32_t* texels = nullptr;
+  uint32_t width = 1;  // the level's sides, powers of two
+  uint32_t height = 1;
+  uint32_t shiftU = 32;  // 32 - log2 of each side
+  uint32_t shiftV = 32;
+  uint32_t u = 0, du = 0, v = 0, dv = 0;
+  uint32_t colour = 0xFFFFFFFFu;
+  bool modulate = false;
 };
 
-enum class KernelSet { Baseline, Avx2 };
+// Where a span lands and what it passes: the alpha test (source alpha at
+// least alphaRef), the depth test when `depth` is set (pixel i at depth
+// z0 + (first + i) × dz), the blend, and the depth write.
+struct SpanTarget {
+  uint32_t* pixels = nullptr;
+  uint16_t* depth = nullptr;
+  BlendKind kind = BlendKind::Copy;
+  uint32_t alphaRef = 0;
+  Compare func = Compare::Always;
+  bool write = false;
+  float z0 = 0.0f, dz = 0.0f;
+  int first = 0;
+};
 
-// The best kernels this processor runs.
+// One row of a batch: where it lands, how it reads (kind, and the texture
+// coordinates of its first pixel: for Texels those of a point sample, the
+// row read from the texel under them, wrapping round its end), and its depth
+// there.
+struct SpanRow {
+  uint32_t* pixels;
+  uint16_t* depth;
+  uint32_t u, v;
+  float z0;
+  int32_t count;
+  SpanSource::Kind kind;
+};
+
+struct KernelTable {
+  // Draws `count` pixels of a span: the pixels and depth values that the
+  // per-pixel pipeline would give, a group of pixels at a time. Groups whose
+  // sources all fail the alpha test cost no depth work; groups of opaque
+  // sources under the alpha blend are written as they are.
+  void (*span)(const SpanSource& source, const SpanTarget& target, int count);
+  // The rows of one triangle, each as `span` draws it with the source and
+  // target given (their kind, coordinates, pixels, depth and z0 from the
+  // row): one call for many short rows.
+  void (*rows)(const SpanSource& source, const SpanTarget& target, const SpanRow* rows, int count);
+};
+
+enum class KernelSet { Baseline, Avx2, Avx512 };
+
+// The kernels in use: the widest set this processor runs, unless a test or a
+// benchmark chose another.
 const KernelTable& Kernels();
 // One set by name; null when this processor cannot run it.
 const KernelTable* KernelsFor(KernelSet set);
+// Draws with one set from now on; false (and no change) when this processor
+// cannot run it.
+bool UseKernels(KernelSet set);
 
 // The fast path can be switched off, so that tests can compare its pixels
 // with those of the general path.

@@ -1,10 +1,10 @@
-// The span kernels for processors with AVX2: eight pixels a vector.
+// The span kernel for processors with AVX2: eight pixels a vector.
 #if defined(__x86_64__) || defined(__i386__)
 #pragma GCC target("avx2")
-constexpr int kPixels = 8;
+#define KERNEL_PIXELS 8
 #include "platform/raster/KernelBody.h"
 
 namespace platform::raster {
-extern const KernelTable kAvx2Kernels = {BlendSpan, ModulateSpan, Gather, DepthSpan};
+extern const KernelTable kAvx2Kernels = {Span, Rows};
 }
 #endif

@@ -1,8 +1,8 @@
-// The span kernels at the width every x86-64 processor has (SSE2): four
+// The span kernel at the width every x86-64 processor has (SSE2): four
 // pixels a vector. Elsewhere the compiler splits or joins the vectors itself.
-constexpr int kPixels = 4;
+#define KERNEL_PIXELS 4
 #include "platform/raster/KernelBody.h"
 
 namespace platform::raster {
-extern const KernelTable kBaselineKernels = {BlendSpan, ModulateSpan, Gather, DepthSpan};
+extern const KernelTable kBaselineKernels = {Span, Rows};
 }

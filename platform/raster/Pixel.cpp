@@ -52,24 +52,6 @@ uint32_t Factor(BlendFactor factor, uint32_t source, uint32_t dest, int shift) {
 
 }  // namespace
 
-uint32_t ToFraction32(double value) {
-  if (!(value == value)) return 0;
-  double scaled = value * 4294967296.0;
-  constexpr double kLimit = 4611686018427387904.0;  // 2^62
-  if (scaled > kLimit) scaled = kLimit;
-  if (scaled < -kLimit) scaled = -kLimit;
-  // Floor by truncation and a step down for negative fractions: the same as
-  // std::floor in this range, without a call per row.
-  int64_t whole = static_cast<int64_t>(scaled);
-  if (static_cast<double>(whole) > scaled) --whole;
-  return static_cast<uint32_t>(static_cast<uint64_t>(whole));
-}
-
-uint32_t DepthValue(float z) {
-  z = z > 0.0f ? (z < 1.0f ? z : 1.0f) : 0.0f;
-  return static_cast<uint32_t>(z * 65535.0f + 0.5f);
-}
-
 bool ComparePasses(Compare compare, uint32_t value, uint32_t reference) {
   switch (compare) {
     case Compare::Never: return false;
@@ -103,6 +85,7 @@ void Sampler::Bind(const Texture* texture, Filter filter) {
   shiftU = 32 - Log2(width);
   shiftV = 32 - Log2(height);
   linear = filter == Filter::Linear || filter == Filter::FlatCubic;
+  runs = texture->Runs();
 }
 
 // Bilinear between the four texels around the sample point, weights in 1/256:

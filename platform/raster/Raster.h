@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "platform/Graphics.h"
+#include "platform/raster/TextureRuns.h"
 
 // The rasteriser behind the device. Texture coordinates travel as 0.32 fixed
 // point fractions of the texture (wrap addressing is the natural overflow of
@@ -35,7 +36,18 @@ inline uint32_t Mul255(uint32_t a, uint32_t b) {
 // A fraction of the texture in 0.32 fixed point, taken modulo 1. Values out of
 // range are clamped first and non-finite ones read as 0, so no read leaves the
 // texture.
-uint32_t ToFraction32(double value);
+inline uint32_t ToFraction32(double value) {
+  if (!(value == value)) return 0;
+  double scaled = value * 4294967296.0;
+  constexpr double kLimit = 4611686018427387904.0;  // 2^62
+  if (scaled > kLimit) scaled = kLimit;
+  if (scaled < -kLimit) scaled = -kLimit;
+  // Floor by truncation and a step down for negative fractions: the same as
+  // std::floor in this range, without a call per row.
+  int64_t whole = static_cast<int64_t>(scaled);
+  if (static_cast<double>(whole) > scaled) --whole;
+  return static_cast<uint32_t>(static_cast<uint64_t>(whole));
+}
 
 // A texture as the pixel stages see it.
 struct Sampler {
@@ -45,6 +57,7 @@ struct Sampler {
   uint32_t shiftU = 32;  // 32 - log2(width): the texel column is u >> shiftU
   uint32_t shiftV = 32;
   bool linear = false;
+  const TextureRuns* runs = nullptr;  // the texture's runs, when it has them
 
   void Bind(const Texture* texture, Filter filter);
   uint32_t Column(uint32_t u) const { return shiftU >= 32 ? 0 : u >> shiftU; }
@@ -76,6 +89,9 @@ bool ComparePasses(Compare compare, uint32_t value, uint32_t reference);
 uint32_t Blend(BlendFactor sourceFactor, BlendFactor destFactor, uint32_t source,
                uint32_t dest);
 // Depth 0..1 (clamped; NaN reads as 0) as a 16-bit depth value.
-uint32_t DepthValue(float z);
+inline uint32_t DepthValue(float z) {
+  z = z > 0.0f ? (z < 1.0f ? z : 1.0f) : 0.0f;
+  return static_cast<uint32_t>(z * 65535.0f + 0.5f);
+}
 
 }  // namespace platform::raster

@@ -22,6 +22,12 @@ uint32_t ClampChannel(int64_t value) {
 namespace {
 
 constexpr int32_t kChunk = 256;
+// Rows shorter than this go through the kernel whole: it passes over clear
+// and opaque groups by itself faster than short rows are split into runs.
+constexpr int32_t kMinRunSpan = 128;
+// Clear and opaque ranges shorter than this go through the blend with the
+// pixels around them, for the same reason.
+constexpr int32_t kMinRange = 32;
 
 bool IsTextureTimesColour(StageOp op, StageArg a, StageArg b) {
   auto colour = [](StageArg arg) { return arg == StageArg::Diffuse || arg == StageArg::Current; };
@@ -45,6 +51,11 @@ void TriangleSpans::Begin(const PixelPipeline& pipeline) {
   du_ = ToFraction32(u.dx);
   dv_ = ToFraction32(v.dx);
   dz_ = static_cast<float>(z.dx);
+  // With dy exactly 0 the y term adds a zero, which changes no fraction and
+  // no depth value.
+  uLevel_ = u.dy == 0.0;
+  vLevel_ = v.dy == 0.0;
+  zLevel_ = z.dy == 0.0;
 
   // The fast path takes what the game draws: flat-coloured affine triangles,
   // texture times colour, the alpha test as the game sets it, and the blends
@@ -59,6 +70,13 @@ void TriangleSpans::Begin(const PixelPipeline& pipeline) {
   if (!fast_) return;
   alphaRef_ = s.alphaTest ? s.alphaRef : 0;
   sampler_ = pipeline.textured[0] ? &pipeline.samplers[0] : nullptr;
+  // The kernels address textures whose sides are powers of two (all that the
+  // game makes); any other goes the general way.
+  if (sampler_ && ((sampler_->width & (sampler_->width - 1)) != 0 ||
+                   (sampler_->height & (sampler_->height - 1)) != 0)) {
+    fast_ = false;
+    return;
+  }
   oneToOne_ = !perspective && sampler_ && dv_ == 0 && sampler_->shiftU < 32 &&
               du_ == (1u << sampler_->shiftU);
   modulate_ = colour != 0xFFFFFFFFu;
@@ -67,6 +85,38 @@ void TriangleSpans::Begin(const PixelPipeline& pipeline) {
   depth_ = s.depthEnable && (s.depthFunc != Compare::Always || s.depthWrite);
   depthFunc_ = s.depthFunc;
   depthWrite_ = s.depthWrite;
+  // Runs map onto pixels where a row samples one texel row by point, at most
+  // a texel a pixel.
+  const bool near =
+      sampler_ && (sampler_->shiftU >= 32 ||
+                   (static_cast<int32_t>(du_) >= 0 ? du_ : 0u - du_) <= (1u << sampler_->shiftU));
+  runs_ = !perspective && near && dv_ == 0 && (!sampler_->linear || oneToOne_) ? sampler_->runs
+                                                                               : nullptr;
+  // A clear texel gives a source of alpha 0: the alpha test drops it, and
+  // without one the blends weighted by source alpha keep what is there (but
+  // a depth write would still happen).
+  skipClear_ = alphaRef_ >= 1 || ((kind_ == BlendKind::Alpha || kind_ == BlendKind::AddAlpha) &&
+                                  !(depth_ && depthWrite_));
+  // An opaque texel under an opaque colour gives a source of alpha 255,
+  // which the alpha blend (and no blending) writes unchanged.
+  copyOpaque_ = (kind_ == BlendKind::Alpha || kind_ == BlendKind::Copy) && (colour >> 24) == 0xFF;
+
+  kernels_ = &Kernels();
+  source_ = SpanSource();
+  source_.colour = colour;
+  source_.modulate = modulate_;
+  if (sampler_) {
+    source_.width = sampler_->width;
+    source_.height = sampler_->height;
+    source_.shiftU = sampler_->shiftU;
+    source_.shiftV = sampler_->shiftV;
+  } else {
+    // Untextured: white texels times the colour are the colour.
+    source_.modulate = false;
+  }
+  target_ = SpanTarget();
+  target_.func = depthFunc_;
+  target_.write = depthWrite_;
 }
 
 AffineRow TriangleSpans::Row(int32_t y, int32_t x) const {
@@ -83,81 +133,191 @@ AffineRow TriangleSpans::Row(int32_t y, int32_t x) const {
   return row;
 }
 
-void TriangleSpans::Shade(const PixelPipeline& pipeline, const Target& target, int32_t y,
-                          int32_t x, int32_t count) {
-  if (fast_) {
-    ShadeFast(target, y, x, count);
-  } else {
-    ShadeGeneral(pipeline, target, y, x, count);
+void TriangleSpans::Shade(const PixelPipeline& pipeline, const Target& target, const RowExtent* rows,
+                          int count) {
+  if (!fast_) {
+    for (int k = 0; k < count; ++k) ShadeGeneral(pipeline, target, rows[k].y, rows[k].x, rows[k].count);
+    return;
   }
+  AffineRow set[kSpanBatch];
+  uint32_t u0 = 0, v0 = 0;
+  float z0 = 0.0f;
+  for (int k = 0; k < count; ++k) {
+    const RowExtent& r = rows[k];
+    // A row starting at the same x as the one before takes what its level
+    // planes gave that one.
+    const bool again = k > 0 && r.x == rows[k - 1].x;
+    if (!again || !uLevel_) u0 = ToFraction32(u.Eval(r.x, r.y));
+    if (!again || !vLevel_) v0 = ToFraction32(v.Eval(r.x, r.y));
+    if (!again || !zLevel_) z0 = static_cast<float>(z.Eval(r.x, r.y));
+    // Field by field: a copy of the whole row would wait on these stores.
+    AffineRow& row = set[k];
+    row.x = r.x;
+    row.y = r.y;
+    row.u0 = u0;
+    row.du = du_;
+    row.v0 = v0;
+    row.dv = dv_;
+    row.z0 = z0;
+    row.dz = dz_;
+    row.colour = colour;
+  }
+  // Rows long enough to split into runs, and perspective ones, go one by
+  // one; the others to the kernel together. (Each pixel lies in one row, so
+  // the order does not matter.)
+  SpanRow jobs[kSpanBatch];
+  int jobCount = 0;
+  for (int k = 0; k < count; ++k) {
+    const AffineRow& row = set[k];
+    const int32_t n = rows[k].count;
+    uint32_t* pixels = target.pixels + static_cast<size_t>(row.y) * target.width + row.x;
+    uint16_t* depth = depth_ && target.depth
+                          ? target.depth + static_cast<size_t>(row.y) * target.depthWidth + row.x
+                          : nullptr;
+    uint32_t pu = row.u0, pv = row.v0;
+    const bool point = sampler_ && !perspective && PointOrigin(row, &pu, &pv);
+    if (perspective || (point && runs_ && n >= kMinRunSpan)) {
+      ShadeFast(pixels, depth, row, n);
+      continue;
+    }
+    SpanRow& job = jobs[jobCount++];
+    job.pixels = pixels;
+    job.depth = depth;
+    job.z0 = row.z0;
+    job.count = n;
+    job.u = row.u0;
+    job.v = row.v0;
+    if (!sampler_) {
+      job.kind = SpanSource::Kind::Colour;
+    } else if (point && (oneToOne_ || row.dv == 0)) {
+      job.kind = oneToOne_ ? SpanSource::Kind::Texels : SpanSource::Kind::Row;
+      job.u = pu;
+      job.v = pv;
+    } else {
+      job.kind = sampler_->linear ? SpanSource::Kind::Linear : SpanSource::Kind::Point;
+    }
+  }
+  if (jobCount == 0) return;
+  SpanTarget out = target_;
+  out.depth = jobs[0].depth;
+  out.kind = kind_;
+  out.alphaRef = alphaRef_;
+  out.dz = dz_;
+  SpanSource in = source_;
+  in.texels = sampler_ ? sampler_->texels : nullptr;
+  in.du = du_;
+  in.dv = dv_;
+  kernels_->rows(in, out, jobs, jobCount);
 }
 
-const uint32_t* TriangleSpans::FetchSource(const AffineRow& row, int32_t offset, int32_t count,
-                                           uint32_t* buffer) const {
+bool TriangleSpans::LinearPointOrigin(const AffineRow& row, uint32_t* u, uint32_t* v) const {
+  const Sampler& t = *sampler_;
+  if (!oneToOne_) return false;
+  // Linear filtering one to one on texel centres weighs one texel only.
+  *u = row.u0 - (1u << (t.shiftU - 1));
+  *v = t.shiftV >= 32 ? row.v0 : row.v0 - (1u << (t.shiftV - 1));
+  uint32_t fy = t.shiftV >= 32 ? *v >> 24 : (*v >> (t.shiftV - 8)) & 0xFF;
+  return ((*u >> (t.shiftU - 8)) & 0xFF) == 0 && fy == 0;
+}
+
+void TriangleSpans::ShadeRange(const AffineRow& row, uint32_t* pixels, uint16_t* depth,
+                               int32_t offset, int32_t count, BlendKind kind,
+                               uint32_t alphaRef) const {
+  const KernelTable& kernels = *kernels_;
+  SpanTarget out = target_;
+  out.pixels = pixels + offset;
+  out.depth = depth ? depth + offset : nullptr;
+  out.kind = kind;
+  out.alphaRef = alphaRef;
+  out.z0 = row.z0;
+  out.dz = row.dz;
+  out.first = offset;
+  // Moves the target on past `n` pixels.
+  const auto advance = [&out](int32_t n) {
+    out.pixels += n;
+    if (out.depth) out.depth += n;
+    out.first += n;
+  };
+  SpanSource in = source_;
   if (!sampler_) {
-    // Untextured: white texels times the colour are the colour.
-    std::fill(buffer, buffer + count, colour);
-    return buffer;
+    kernels.span(in, out, count);
+    return;
   }
   const Sampler& t = *sampler_;
   if (perspective) {
-    for (int32_t i = 0; i < count; ++i) {
-      uint32_t pu, pv;
-      PerspectiveCoordinates(row.x + offset + i, row.y, &pu, &pv);
-      buffer[i] = t.Sample(pu, pv);
+    alignas(64) uint32_t buffer[kChunk];
+    in.kind = SpanSource::Kind::Texels;
+    in.texels = buffer;
+    for (int32_t done = 0; done < count; done += kChunk) {
+      const int32_t n = std::min(kChunk, count - done);
+      for (int32_t i = 0; i < n; ++i) {
+        uint32_t pu, pv;
+        PerspectiveCoordinates(row.x + offset + done + i, row.y, &pu, &pv);
+        buffer[i] = t.Sample(pu, pv);
+      }
+      kernels.span(in, out, n);
+      advance(n);
     }
-    if (modulate_) Kernels().modulate(buffer, count, colour);
-    return buffer;
+    return;
   }
-  uint32_t u = row.u0 + static_cast<uint32_t>(offset) * row.du;
-  uint32_t v = row.v0 + static_cast<uint32_t>(offset) * row.dv;
-  bool exact = oneToOne_;
-  uint32_t us = u, vs = v;
-  if (exact && t.linear) {
-    // Linear filtering one to one on texel centres weighs one texel only.
-    us = u - (1u << (t.shiftU - 1));
-    vs = t.shiftV >= 32 ? v : v - (1u << (t.shiftV - 1));
-    uint32_t fy = t.shiftV >= 32 ? vs >> 24 : (vs >> (t.shiftV - 8)) & 0xFF;
-    exact = ((us >> (t.shiftU - 8)) & 0xFF) == 0 && fy == 0;
-  }
-  if (exact) {
-    const uint32_t* texels = t.texels + static_cast<size_t>(t.Row(vs)) * t.width;
-    uint32_t column = t.Column(us);
-    if (!modulate_ && column + static_cast<uint32_t>(count) <= t.width) return texels + column;
-    for (int32_t done = 0; done < count;) {
-      int32_t run = std::min<int32_t>(count - done, static_cast<int32_t>(t.width - column));
-      std::copy(texels + column, texels + column + run, buffer + done);
-      done += run;
-      column = 0;
+  uint32_t u, v;
+  const bool point = PointOrigin(row, &u, &v);
+  u += static_cast<uint32_t>(offset) * row.du;
+  v += static_cast<uint32_t>(offset) * row.dv;
+  if (point && oneToOne_) {
+    // One texel a pixel along a texel row, round its end and on.
+    const uint32_t* texels = t.texels + static_cast<size_t>(t.Row(v)) * t.width;
+    in.kind = SpanSource::Kind::Texels;
+    for (uint32_t column = t.Column(u); count > 0; column = 0) {
+      const int32_t n = std::min<int32_t>(count, static_cast<int32_t>(t.width - column));
+      in.texels = texels + column;
+      kernels.span(in, out, n);
+      advance(n);
+      count -= n;
     }
+    return;
+  }
+  if (point && row.dv == 0) {
+    in.kind = SpanSource::Kind::Row;
+    in.texels = t.texels + static_cast<size_t>(t.Row(v)) * t.width;
   } else {
-    Kernels().gather(t, u, row.du, v, row.dv, buffer, count);
+    // The linear kernel takes the coordinates as the sampler does.
+    in.kind = t.linear ? SpanSource::Kind::Linear : SpanSource::Kind::Point;
+    in.texels = t.texels;
+    u = row.u0 + static_cast<uint32_t>(offset) * row.du;
+    v = row.v0 + static_cast<uint32_t>(offset) * row.dv;
   }
-  if (modulate_) Kernels().modulate(buffer, count, colour);
-  return buffer;
+  in.u = u;
+  in.du = row.du;
+  in.v = v;
+  in.dv = row.dv;
+  kernels.span(in, out, count);
 }
 
-void TriangleSpans::ShadeFast(const Target& target, int32_t y, int32_t x, int32_t count) const {
-  AffineRow row = Row(y, x);
-  uint32_t* pixels = target.pixels + static_cast<size_t>(y) * target.width + x;
-  uint16_t* depth = depth_ && target.depth
-                        ? target.depth + static_cast<size_t>(y) * target.depthWidth + x
-                        : nullptr;
-  const KernelTable& kernels = Kernels();
-  alignas(64) uint32_t buffer[kChunk];
-  uint8_t mask[kChunk];
-  for (int32_t offset = 0; offset < count; offset += kChunk) {
-    int32_t n = std::min(kChunk, count - offset);
-    const uint32_t* source = FetchSource(row, offset, n, buffer);
-    if (!depth) {
-      kernels.blend(kind_, source, pixels + offset, n, alphaRef_, nullptr);
-      continue;
-    }
-    // Alpha test, then the depth test; only what passes both writes depth.
-    kernels.depth(source, depth + offset, mask, n, alphaRef_, row.z0, row.dz, offset, depthFunc_,
-                  depthWrite_);
-    kernels.blend(kind_, source, pixels + offset, n, 0, mask);
+void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow& row,
+                              int32_t count) const {
+  uint32_t u, v;
+  if (!runs_ || count < kMinRunSpan || !PointOrigin(row, &u, &v)) {
+    ShadeRange(row, pixels, depth, 0, count, kind_, alphaRef_);
+    return;
   }
+  SpanRuns ranges(*runs_, sampler_->Row(v), sampler_->shiftU, u, row.du, count);
+  // Pixels from `mixed` on wait to be blended with those after them.
+  int32_t mixed = 0, begin = 0, end = 0;
+  RunKind kind;
+  while (ranges.Next(&end, &kind)) {
+    const bool skip = kind == RunKind::Clear && skipClear_;
+    const bool copy = kind == RunKind::Opaque && copyOpaque_;
+    if ((skip || copy) && end - begin >= kMinRange) {
+      if (begin > mixed) ShadeRange(row, pixels, depth, mixed, begin - mixed, kind_, alphaRef_);
+      // Clear texels leave every pixel and depth as they are; opaque ones
+      // come out as themselves.
+      if (copy) ShadeRange(row, pixels, depth, begin, end - begin, BlendKind::Copy, 0);
+      mixed = end;
+    }
+    begin = end;
+  }
+  if (count > mixed) ShadeRange(row, pixels, depth, mixed, count - mixed, kind_, alphaRef_);
 }
 
 void TriangleSpans::ShadeGeneral(const PixelPipeline& pipeline, const Target& target, int32_t y,

@@ -3,6 +3,7 @@
 
 #include "platform/raster/Kernels.h"
 #include "platform/raster/Raster.h"
+#include "platform/raster/TextureRuns.h"
 
 namespace platform::raster {
 
@@ -25,6 +26,15 @@ struct AffineRow {
   uint32_t colour;  // flat triangles only
 };
 
+// One row's part of a triangle: pixels [x, x + count) of row y.
+struct RowExtent {
+  int32_t y, x, count;
+};
+
+// Rows are shaded in batches of at most this many: the set-up of a batch's
+// rows runs in one tight loop, their work independent of each other.
+constexpr int kSpanBatch = 64;
+
 // Shades the rows of one triangle; chooses per triangle between the general
 // per-pixel path and the fast kernels.
 struct TriangleSpans {
@@ -34,8 +44,8 @@ struct TriangleSpans {
   Plane z, q, u, v, colours[4];
 
   void Begin(const PixelPipeline& pipeline);
-  void Shade(const PixelPipeline& pipeline, const Target& target, int32_t y, int32_t x,
-             int32_t count);
+  // At most kSpanBatch rows, in any order.
+  void Shade(const PixelPipeline& pipeline, const Target& target, const RowExtent* rows, int count);
 
  private:
   AffineRow Row(int32_t y, int32_t x) const;
@@ -43,13 +53,27 @@ struct TriangleSpans {
   void PerspectiveCoordinates(int32_t x, int32_t y, uint32_t* u, uint32_t* v) const;
   void ShadeGeneral(const PixelPipeline& pipeline, const Target& target, int32_t y, int32_t x,
                     int32_t count) const;
-  void ShadeFast(const Target& target, int32_t y, int32_t x, int32_t count) const;
-  // The texels (times the colour) of `count` pixels from `offset` on.
-  const uint32_t* FetchSource(const AffineRow& row, int32_t offset, int32_t count,
-                              uint32_t* buffer) const;
+  // One row through the kernel, split into runs where it reads them.
+  void ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow& row, int32_t count) const;
+  // Pixels [offset, offset + count) of a row through the span kernel, with
+  // the given blend and alpha test.
+  void ShadeRange(const AffineRow& row, uint32_t* pixels, uint16_t* depth, int32_t offset,
+                  int32_t count, BlendKind kind, uint32_t alphaRef) const;
+  // True when the row samples as point sampling from (*u, *v) on: the point
+  // filter, or the linear one exactly on texel centres one to one. (Asked a
+  // row: the point filter answers without a call.)
+  bool PointOrigin(const AffineRow& row, uint32_t* u, uint32_t* v) const {
+    *u = row.u0;
+    *v = row.v0;
+    return !sampler_->linear || LinearPointOrigin(row, u, v);
+  }
+  bool LinearPointOrigin(const AffineRow& row, uint32_t* u, uint32_t* v) const;
 
   uint32_t du_ = 0, dv_ = 0;
   float dz_ = 0;
+  // Planes level along y give every row starting at one x the same value:
+  // kept from the last row for the next.
+  bool uLevel_ = false, vLevel_ = false, zLevel_ = false;
 
   // What the fast path needs, settled once a triangle.
   bool fast_ = false;
@@ -61,6 +85,16 @@ struct TriangleSpans {
   bool depth_ = false;
   Compare depthFunc_ = Compare::Always;
   bool depthWrite_ = false;
+  // The texture's runs when rows sample one texel row by point (null
+  // otherwise), what clear texels then leave (nothing: skipped) and whether
+  // opaque ones are simply written.
+  const TextureRuns* runs_ = nullptr;
+  bool skipClear_ = false;
+  bool copyOpaque_ = false;
+  // The kernels, and what every range of this triangle reads and passes.
+  const KernelTable* kernels_ = nullptr;
+  SpanSource source_;
+  SpanTarget target_;
 };
 
 }  // namespace platform::raster

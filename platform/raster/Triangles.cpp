@@ -148,9 +148,9 @@ class TriangleRasterizer {
     int64_t right = std::min<int64_t>(CeilDiv(std::max(X[0], X[2]), 256) - 1, target_.clipX1 - 1);
     if (left > right) return true;
     for (int64_t row = rowFirst; row <= rowLast; ++row) {
-      span_.Shade(pipeline_, target_, static_cast<int32_t>(row), static_cast<int32_t>(left),
-                  static_cast<int32_t>(right - left + 1));
+      Add(static_cast<int32_t>(row), static_cast<int32_t>(left), static_cast<int32_t>(right - left + 1));
     }
+    Flush();
     return true;
   }
 
@@ -252,30 +252,69 @@ class TriangleRasterizer {
 
     SetPlanes(v, X, Y);
 
+    // Each edge's bound on a row is floor(k / d) (negated for a left edge),
+    // k growing by a fixed step a row: the quotient and remainder are kept
+    // from row to row instead of dividing anew, to the same values.
+    struct Walk {
+      int64_t k, step, d, q, r, stepQ, stepR;
+    } walks[3];
+    for (int i = 0; i < 3; ++i) {
+      const Edge& e = edges[i];
+      Walk& w = walks[i];
+      w.k = e.dx * (rowFirst * 256 - e.ya) + e.dy * e.xa - e.bias;
+      w.step = e.dx * 256;
+      if (e.dy == 0) continue;
+      w.d = 256 * (e.dy > 0 ? e.dy : -e.dy);
+      w.q = FloorDiv(w.k, w.d);
+      w.r = w.k - w.q * w.d;
+      w.stepQ = FloorDiv(w.step, w.d);
+      w.stepR = w.step - w.stepQ * w.d;
+    }
     for (int64_t row = rowFirst; row <= rowLast; ++row) {
       int64_t left = target_.clipX0;
       int64_t right = target_.clipX1 - 1;
-      int64_t rowFixed = row * 256;
-      for (const Edge& e : edges) {
-        int64_t k = e.dx * (rowFixed - e.ya) + e.dy * e.xa - e.bias;
+      for (int i = 0; i < 3; ++i) {
+        const Edge& e = edges[i];
+        Walk& w = walks[i];
         if (e.dy == 0) {
-          if (k < 0) left = right + 1;
-        } else if (e.dy > 0) {
-          right = std::min(right, FloorDiv(k, 256 * e.dy));
-        } else {
-          left = std::max(left, CeilDiv(-k, -256 * e.dy));
+          if (w.k < 0) left = right + 1;
+          w.k += w.step;
+          continue;
         }
+        if (e.dy > 0) {
+          right = std::min(right, w.q);
+        } else {
+          left = std::max(left, -w.q);
+        }
+        // The carry as arithmetic: whether the remainder overflows follows
+        // the slope, no pattern a branch could learn.
+        w.r += w.stepR;
+        const int64_t carry = w.r >= w.d;
+        w.q += w.stepQ + carry;
+        w.r -= carry * w.d;
       }
       if (left > right) continue;
-      span_.Shade(pipeline_, target_, static_cast<int32_t>(row), static_cast<int32_t>(left),
-                  static_cast<int32_t>(right - left + 1));
+      Add(static_cast<int32_t>(row), static_cast<int32_t>(left), static_cast<int32_t>(right - left + 1));
     }
+    Flush();
+  }
+
+  // Rows wait in a batch to be shaded together.
+  void Add(int32_t y, int32_t x, int32_t count) {
+    rows_[batched_++] = {y, x, count};
+    if (batched_ == kSpanBatch) Flush();
+  }
+  void Flush() {
+    if (batched_ > 0) span_.Shade(pipeline_, target_, rows_, batched_);
+    batched_ = 0;
   }
 
   const RenderState& state_;
   const Target& target_;
   PixelPipeline pipeline_;
   TriangleSpans span_;
+  RowExtent rows_[kSpanBatch];
+  int batched_ = 0;
 };
 
 }  // namespace

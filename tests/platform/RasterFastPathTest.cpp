@@ -9,6 +9,7 @@
 #include "platform/Graphics.h"
 #include "platform/raster/Kernels.h"
 #include "platform/raster/Raster.h"
+#include "RasterScenes.h"
 
 namespace {
 
@@ -16,15 +17,8 @@ using platform::BlendFactor;
 using platform::Vertex;
 using platform::raster::BlendKind;
 
-// The generator the tests use for their scenes, so every run draws the same.
-struct Lcg {
-  uint32_t state;
-  uint32_t Next() {
-    state = state * 1664525u + 1013904223u;
-    return state >> 8;
-  }
-  float Float(float low, float high) { return low + (high - low) * (Next() % 100000) / 100000.0f; }
-};
+using rastertest::Lcg;
+using rastertest::Quad;
 
 struct KindFactors {
   BlendKind kind;
@@ -43,16 +37,33 @@ constexpr KindFactors kKinds[] = {
 
 std::vector<const platform::raster::KernelTable*> KernelSets() {
   std::vector<const platform::raster::KernelTable*> sets;
-  for (auto set : {platform::raster::KernelSet::Baseline, platform::raster::KernelSet::Avx2}) {
+  for (auto set : {platform::raster::KernelSet::Baseline, platform::raster::KernelSet::Avx2,
+                   platform::raster::KernelSet::Avx512}) {
     if (const auto* table = platform::raster::KernelsFor(set)) sets.push_back(table);
   }
   return sets;
 }
 
+// A span that reads the given texels one a pixel.
+platform::raster::SpanSource TexelSource(const std::vector<uint32_t>& texels) {
+  platform::raster::SpanSource source;
+  source.kind = platform::raster::SpanSource::Kind::Texels;
+  source.texels = texels.data();
+  return source;
+}
+
+uint32_t Modulated(uint32_t texel, uint32_t colour) {
+  uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    out |= platform::raster::Mul255((texel >> shift) & 0xFF, (colour >> shift) & 0xFF) << shift;
+  }
+  return out;
+}
+
 TEST(RasterKernels, EverySetMatchesThePerPixelFormulas) {
   Lcg random{1};
   for (const auto* kernels : KernelSets()) {
-    for (int count : {1, 7, 8, 9, 37, 64}) {
+    for (int count : {1, 7, 8, 9, 15, 16, 17, 33, 37, 64}) {
       std::vector<uint32_t> source(count), dest(count);
       std::vector<uint8_t> mask(count);
       for (int i = 0; i < count; ++i) {
@@ -67,12 +78,23 @@ TEST(RasterKernels, EverySetMatchesThePerPixelFormulas) {
         source[i] |= i < 24 ? 0xFF000000u : 0u;
         mask[i] = i < 16;
       }
+      // The mask through a depth test: stored depth far where the pixel may
+      // be drawn, near where it may not.
+      std::vector<uint16_t> depth(count);
+      for (int i = 0; i < count; ++i) depth[i] = mask[i] ? 0xFFFF : 0;
       for (const KindFactors& k : kKinds) {
         for (uint32_t alphaRef : {0u, 1u, 128u}) {
           for (bool masked : {false, true}) {
             std::vector<uint32_t> out = dest;
-            kernels->blend(k.kind, source.data(), out.data(), count, alphaRef,
-                           masked ? mask.data() : nullptr);
+            std::vector<uint16_t> z = depth;
+            platform::raster::SpanTarget target;
+            target.pixels = out.data();
+            target.depth = masked ? z.data() : nullptr;
+            target.kind = k.kind;
+            target.alphaRef = alphaRef;
+            target.func = platform::Compare::LessEqual;
+            target.z0 = 0.5f;
+            kernels->span(TexelSource(source), target, count);
             for (int i = 0; i < count; ++i) {
               bool keep = (masked && !mask[i]) || (source[i] >> 24) < alphaRef;
               uint32_t expected =
@@ -80,20 +102,18 @@ TEST(RasterKernels, EverySetMatchesThePerPixelFormulas) {
               ASSERT_EQ(out[i], expected) << "kind " << static_cast<int>(k.kind) << " ref "
                                           << alphaRef << " pixel " << i << " of " << count;
             }
+            EXPECT_EQ(z, depth);
           }
         }
       }
-      std::vector<uint32_t> modulated = source;
-      uint32_t colour = random.Next() * 40503u;
-      kernels->modulate(modulated.data(), count, colour);
-      for (int i = 0; i < count; ++i) {
-        uint32_t expected = 0;
-        for (int shift = 0; shift < 32; shift += 8) {
-          expected |= platform::raster::Mul255((source[i] >> shift) & 0xFF, (colour >> shift) & 0xFF)
-                      << shift;
-        }
-        ASSERT_EQ(modulated[i], expected) << i;
-      }
+      std::vector<uint32_t> modulated = dest;
+      platform::raster::SpanSource tinted = TexelSource(source);
+      tinted.colour = random.Next() * 40503u;
+      tinted.modulate = true;
+      platform::raster::SpanTarget target;
+      target.pixels = modulated.data();
+      kernels->span(tinted, target, count);
+      for (int i = 0; i < count; ++i) ASSERT_EQ(modulated[i], Modulated(source[i], tinted.colour)) << i;
     }
   }
 }
@@ -114,26 +134,35 @@ TEST(RasterKernels, DepthTestsAsThePixelPipelineDoes) {
         // meet the stored values exactly.
         float z0 = random.Float(-0.5f, 1.5f);
         float dz = random.Next() % 3 == 0 ? 0.0f : random.Float(-0.05f, 0.05f);
-        std::vector<uint32_t> source(count);
+        std::vector<uint32_t> source(count), pixels(count);
         std::vector<uint16_t> depth(count), expectedDepth;
         for (int i = 0; i < count; ++i) {
           source[i] = random.Next() << 8 | (random.Next() & 0xFF);
+          // Unlike every source, so that a write shows.
+          pixels[i] = ~source[i];
           depth[i] = random.Next() % 4 == 0
                          ? static_cast<uint16_t>(platform::raster::DepthValue(
                                z0 + static_cast<float>(first + i) * dz))
                          : static_cast<uint16_t>(random.Next());
         }
         expectedDepth = depth;
-        std::vector<uint8_t> mask(count, 7);
         uint32_t alphaRef = random.Next() % 2 ? 1 : 0x90;
-        kernels->depth(source.data(), depth.data(), mask.data(), count, alphaRef, z0, dz, first,
-                       func, write);
+        platform::raster::SpanTarget target;
+        target.pixels = pixels.data();
+        target.depth = depth.data();
+        target.alphaRef = alphaRef;
+        target.func = func;
+        target.write = write;
+        target.z0 = z0;
+        target.dz = dz;
+        target.first = first;
+        kernels->span(TexelSource(source), target, count);
         for (int i = 0; i < count; ++i) {
           uint32_t value = platform::raster::DepthValue(z0 + static_cast<float>(first + i) * dz);
           bool pass = (source[i] >> 24) >= alphaRef &&
                       platform::raster::ComparePasses(func, value, expectedDepth[i]);
           if (pass && write) expectedDepth[i] = static_cast<uint16_t>(value);
-          ASSERT_EQ(mask[i] != 0, pass) << "func " << static_cast<int>(func) << " pixel " << i;
+          ASSERT_EQ(pixels[i] == source[i], pass) << "func " << static_cast<int>(func) << " pixel " << i;
         }
         EXPECT_EQ(depth, expectedDepth);
       }
@@ -141,14 +170,15 @@ TEST(RasterKernels, DepthTestsAsThePixelPipelineDoes) {
   }
 }
 
-TEST(RasterKernels, GatherSamplesAsTheSamplerDoes) {
+TEST(RasterKernels, SourcesSampleAsTheSamplerDoes) {
   Lcg random{2};
   auto graphics = platform::Graphics::Create();
   platform::PresentParams params;
   params.backBufferWidth = 8;
   params.backBufferHeight = 8;
   auto device = graphics->CreateDevice(platform::DeviceKind::HardwareVertices, params);
-  for (auto [width, height] : {std::pair{1u, 1u}, {2u, 8u}, {64u, 32u}, {1u, 16u}}) {
+  using Kind = platform::raster::SpanSource::Kind;
+  for (auto [width, height] : {std::pair{1u, 1u}, {2u, 8u}, {64u, 32u}, {1u, 16u}, {16u, 1u}}) {
     auto texture = device->CreateTexture(width, height, platform::PixelFormat::A8R8G8B8);
     int32_t pitch = 0;
     auto* texels = static_cast<uint32_t*>(texture->Lock(&pitch));
@@ -158,15 +188,37 @@ TEST(RasterKernels, GatherSamplesAsTheSamplerDoes) {
       platform::raster::Sampler sampler;
       sampler.Bind(texture.get(), filter);
       for (const auto* kernels : KernelSets()) {
-        for (int trial = 0; trial < 20; ++trial) {
-          uint32_t u = random.Next() * 977u, du = random.Next() * 31u;
-          uint32_t v = random.Next() * 1031u, dv = random.Next() * 17u;
+        for (int trial = 0; trial < 40; ++trial) {
+          platform::raster::SpanSource source;
+          source.kind = filter == platform::Filter::Linear ? Kind::Linear : Kind::Point;
+          source.texels = sampler.texels;
+          source.width = width;
+          source.height = height;
+          source.shiftU = sampler.shiftU;
+          source.shiftV = sampler.shiftV;
+          source.u = random.Next() * 977u;
+          source.v = random.Next() * 1031u;
+          // Steps of any size and either way, and along a row: small ones
+          // up to a texel either way, then any.
+          source.du = random.Next() * 31u;
+          source.dv = random.Next() * 17u;
+          if (filter == platform::Filter::Point && trial % 2 == 0) {
+            source.kind = Kind::Row;
+            source.texels = sampler.texels + sampler.Row(source.v) * width;
+            source.dv = 0;
+            if (trial % 4 == 0 && sampler.shiftU < 32) {
+              source.du = static_cast<uint32_t>(random.Next() % (uint64_t{2} << sampler.shiftU)) -
+                          (1u << sampler.shiftU);
+            }
+          }
           int count = 1 + static_cast<int>(random.Next() % 40);
           std::vector<uint32_t> out(count);
-          kernels->gather(sampler, u, du, v, dv, out.data(), count);
+          platform::raster::SpanTarget target;
+          target.pixels = out.data();
+          kernels->span(source, target, count);
           for (int i = 0; i < count; ++i) {
-            ASSERT_EQ(out[i], sampler.Sample(u + i * du, v + i * dv))
-                << width << "x" << height << " pixel " << i;
+            ASSERT_EQ(out[i], sampler.Sample(source.u + i * source.du, source.v + i * source.dv))
+                << width << "x" << height << " kind " << static_cast<int>(source.kind) << " pixel " << i;
           }
         }
       }
@@ -199,38 +251,13 @@ class FastPath : public ::testing::Test {
   }
 
   std::vector<uint32_t> Draw(bool fast, const std::function<void(platform::Device&)>& scene) {
-    platform::raster::SetFastPathEnabled(fast);
-    device_->Reset(device_->Params());
-    platform::RenderState& s = device_->State();
-    s.cull = platform::Cull::None;
-    s.alphaBlend = true;
-    s.alphaTest = true;
-    s.alphaRef = 1;
-    s.alphaFunc = platform::Compare::GreaterEqual;
-    s.stages[0].colourArg2 = platform::StageArg::Diffuse;
-    s.stages[0].alphaOp = platform::StageOp::Modulate;
-    s.depthEnable = false;
-    device_->BeginScene();
-    device_->Clear(platform::kClearTarget | platform::kClearDepth, 0x80402010u, 1.0f);
-    scene(*device_);
-    device_->EndScene();
-    platform::raster::SetFastPathEnabled(true);
-    const uint32_t* p = device_->BackBuffer();
-    return std::vector<uint32_t>(p, p + 96 * 64);
+    return rastertest::DrawScene(*device_, fast, 0x80402010u, 1.0f, scene);
   }
 
   std::unique_ptr<platform::Graphics> graphics_;
   std::unique_ptr<platform::Device> device_;
   std::vector<std::unique_ptr<platform::Texture>> textures_;
 };
-
-void Quad(platform::Device& device, float x0, float y0, float x1, float y1, float u0, float v0,
-          float u1, float v1, uint32_t colour, float z0 = 0.5f, float z1 = 0.5f) {
-  // Depth from z0 on the left to z1 on the right.
-  Vertex vertices[4] = {{x0, y0, z0, 1, colour, u0, v0}, {x1, y0, z1, 1, colour, u1, v0},
-                        {x0, y1, z0, 1, colour, u0, v1}, {x1, y1, z1, 1, colour, u1, v1}};
-  device.DrawPrimitiveUP(platform::Primitive::TriangleStrip, 2, vertices, sizeof(Vertex));
-}
 
 void Turned(platform::Device& device, float cx, float cy, float size, float angle, uint32_t colour,
             float z = 0.5f) {
@@ -322,7 +349,7 @@ TEST_F(FastPath, DrawsTheSamePixelsAsTheGeneralPath) {
                           d.State().depthFunc = platform::Compare::Always;
                           // Depth sloping across the screen, then turned quads
                           // through it.
-                          Quad(d, 0, 0, 96, 64, 0, 0, 1, 1, 0xFFFFFFFFu, 0.2f, 0.8f);
+                          rastertest::SlopedQuad(d, 0, 0, 96, 64, 0, 0, 1, 1, 0xFFFFFFFFu, 0.2f, 0.8f);
                           d.State().depthFunc = func;
                           Turned(d, 48, 32, 28, 0.3f, 0xFF8080FFu, 0.5f);
                           Turned(d, 30, 20, 15, 1.3f, 0xFFFFFFFFu, 0.5f);

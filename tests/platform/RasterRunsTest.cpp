@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Graphics.h"
+#include "platform/raster/Kernels.h"
+#include "platform/raster/TextureRuns.h"
+#include "RasterScenes.h"
+
+namespace {
+
+using platform::BlendFactor;
+using platform::Vertex;
+using platform::raster::RunKind;
+
+using rastertest::Lcg;
+using rastertest::Quad;
+
+// What a texture holds, texel by texel.
+enum class Content { Clear, Opaque, Runs, Noise };
+
+uint32_t Texel(Content content, uint32_t x, uint32_t y, Lcg& random) {
+  const uint32_t colour = random.Next() & 0xFFFFFF;
+  switch (content) {
+    case Content::Clear: return colour;
+    case Content::Opaque: return 0xFF000000u | colour;
+    case Content::Runs: {
+      // Runs of every length from 1 up, clear, opaque and between, shifted
+      // from row to row.
+      const uint32_t at = (x + 3 * y) % 97;
+      const uint32_t alpha = at < 30 ? 0 : at < 62 ? 255 : at < 64 ? 0 : at < 65 ? 255 : at < 80 ? 128 + at : 0;
+      return alpha << 24 | colour;
+    }
+    case Content::Noise: {
+      const uint32_t pick = random.Next() % 3;
+      return (pick == 0 ? 0u : pick == 1 ? 255u : random.Next() & 0xFF) << 24 | colour;
+    }
+  }
+  return 0;
+}
+
+// A device drawing on 320 by 200 pixels with a depth buffer.
+class Runs : public ::testing::Test {
+ protected:
+  static constexpr int kWidth = 320;
+  static constexpr int kHeight = 200;
+
+  void SetUp() override {
+    graphics_ = platform::Graphics::Create();
+    platform::PresentParams params;
+    params.backBufferWidth = kWidth;
+    params.backBufferHeight = kHeight;
+    device_ = graphics_->CreateDevice(platform::DeviceKind::HardwareVertices, params);
+    ASSERT_TRUE(device_);
+  }
+  void TearDown() override {
+    platform::raster::SetFastPathEnabled(true);
+    platform::raster::UseKernels(Widest());
+  }
+
+  static platform::raster::KernelSet Widest() {
+    for (auto set : {platform::raster::KernelSet::Avx512, platform::raster::KernelSet::Avx2}) {
+      if (platform::raster::KernelsFor(set)) return set;
+    }
+    return platform::raster::KernelSet::Baseline;
+  }
+
+  std::unique_ptr<platform::Texture> Make(uint32_t width, uint32_t height, Content content, uint32_t seed) {
+    auto texture = device_->CreateTexture(width, height, platform::PixelFormat::A8R8G8B8);
+    int32_t pitch = 0;
+    auto* texels = static_cast<uint32_t*>(texture->Lock(&pitch));
+    Lcg random{seed};
+    for (uint32_t y = 0; y < height; ++y) {
+      for (uint32_t x = 0; x < width; ++x) texels[y * width + x] = Texel(content, x, y, random);
+    }
+    texture->Unlock();
+    return texture;
+  }
+
+  // The frame after the scene, drawn by the fast path or the general one
+  // (depth shows in what later draws of the scene leave), with the alpha
+  // blend unless the scene chooses another.
+  std::vector<uint32_t> Draw(bool fast, const std::function<void(platform::Device&)>& scene) {
+    return rastertest::DrawScene(*device_, fast, 0x80402010u, 0.75f, [&](platform::Device& d) {
+      d.State().srcBlend = BlendFactor::SrcAlpha;
+      d.State().dstBlend = BlendFactor::InvSrcAlpha;
+      scene(d);
+    });
+  }
+
+  std::unique_ptr<platform::Graphics> graphics_;
+  std::unique_ptr<platform::Device> device_;
+};
+
+TEST_F(Runs, TexturesOfAnySizeAndContentDrawTheSamePixelsThroughEveryPath) {
+  struct Size {
+    uint32_t width, height;
+  };
+  const Size sizes[] = {{1, 1}, {2, 2}, {1, 64}, {64, 1}, {16, 16}, {64, 64}, {256, 32}, {2048, 2048}};
+  const Content contents[] = {Content::Clear, Content::Opaque, Content::Runs, Content::Noise};
+  struct Way {
+    const char* name;
+    std::function<void(platform::Device&, float w, float h)> draw;
+  };
+  // Rows long enough to be split into runs: one to one (wrapping round the
+  // texture's end), magnified three times (and round the end), mirrored, a
+  // little minified, tinted, translucent, untinted again with depth, and on
+  // the other blends.
+  const Way ways[] = {
+      {"one to one", [](platform::Device& d, float w, float h) {
+         Quad(d, 3.5f, 2.5f, 303.5f, 190.5f, 17.5f / w, 3.5f / h, 317.5f / w, 191.5f / h, 0xFFFFFFFFu);
+       }},
+      {"magnified", [](platform::Device& d, float w, float h) {
+         Quad(d, 0, 0, 320, 200, 0.25f / w, 0.5f / h, 107.0f / w, 67.0f / h, 0xFFFFFFFFu);
+       }},
+      {"magnified round the end", [](platform::Device& d, float w, float h) {
+         Quad(d, 0, 0, 320, 200, (w - 40.25f) / w, 0.5f / h, (w + 66.0f) / w, 67.0f / h, 0xFFFFFFFFu);
+       }},
+      {"mirrored", [](platform::Device& d, float w, float h) {
+         Quad(d, 10.5f, 5.5f, 300.5f, 150.5f, 290.5f / w, 0.5f / h, 0.5f / w, 145.5f / h, 0xFFFFFFFFu);
+       }},
+      {"mirrored and magnified", [](platform::Device& d, float w, float h) {
+         Quad(d, 0, 0, 320, 200, 80.0f / w, 0.0f, -1.0f / w, 50.0f / h, 0xFFFFFFFFu);
+       }},
+      {"minified", [](platform::Device& d, float w, float h) {
+         Quad(d, 0, 0, 320, 200, 0.0f, 0.0f, 480.0f / w, 300.0f / h, 0xFFFFFFFFu);
+       }},
+      {"tinted and translucent", [](platform::Device& d, float w, float h) {
+         Quad(d, 0, 0, 320, 100, 0.0f, 0.0f, 320.0f / w, 100.0f / h, 0xFF80C040u);
+         Quad(d, 0, 100, 320, 200, 0.0f, 0.0f, 160.0f / w, 50.0f / h, 0x80FFFFFFu);
+       }},
+      {"depth", [](platform::Device& d, float w, float h) {
+         d.State().depthEnable = true;
+         d.State().depthFunc = platform::Compare::LessEqual;
+         d.State().depthWrite = true;
+         Quad(d, 0, 0, 320, 200, 0.0f, 0.0f, 320.0f / w, 200.0f / h, 0xFFFFFFFFu, 0.5f);
+         d.State().depthWrite = false;
+         Quad(d, 40, 20, 300, 180, 0.0f, 0.0f, 86.0f / w, 53.0f / h, 0xFFFFFFFFu, 0.5f);
+         Quad(d, 0, 0, 320, 200, 0.0f, 0.0f, 320.0f / w, 200.0f / h, 0xFF204080u, 0.9f);
+       }},
+      {"linear one to one", [](platform::Device& d, float w, float h) {
+         d.State().stages[0].filter = platform::Filter::Linear;
+         Quad(d, 0, 0, 320, 200, 0.0f, 0.0f, 320.0f / w, 200.0f / h, 0xFFFFFFFFu);
+         Quad(d, 0.5f, 0.5f, 320.5f, 200.5f, 0.0f, 0.0f, 320.0f / w, 200.0f / h, 0xFFFFFFFFu);
+       }},
+      {"other blends", [](platform::Device& d, float w, float h) {
+         d.State().dstBlend = BlendFactor::One;
+         Quad(d, 0, 0, 320, 100, 0.0f, 0.0f, 320.0f / w, 100.0f / h, 0xFFFFFFFFu);
+         // Without the alpha test clear texels count: no blending writes
+         // them, and a depth write under the alpha blend keeps their depth.
+         d.State().alphaTest = false;
+         d.State().alphaBlend = false;
+         Quad(d, 0, 100, 320, 200, 0.0f, 0.0f, 320.0f / w, 100.0f / h, 0xFFFFFFFFu);
+         d.State().alphaBlend = true;
+         d.State().depthEnable = true;
+         d.State().depthFunc = platform::Compare::Always;
+         d.State().depthWrite = true;
+         d.State().dstBlend = BlendFactor::InvSrcAlpha;
+         Quad(d, 20, 20, 300, 180, 0.0f, 0.0f, 280.0f / w, 160.0f / h, 0xFFFFFFFFu, 0.25f);
+         // In front of the cleared depth, behind what the quad above wrote.
+         d.State().depthFunc = platform::Compare::Less;
+         Quad(d, 0, 0, 320, 200, 0.0f, 0.0f, 320.0f / w, 200.0f / h, 0xFF40FF40u, 0.5f);
+       }},
+  };
+  std::vector<platform::raster::KernelSet> sets;
+  for (auto set : {platform::raster::KernelSet::Baseline, platform::raster::KernelSet::Avx2,
+                   platform::raster::KernelSet::Avx512}) {
+    if (platform::raster::KernelsFor(set)) sets.push_back(set);
+  }
+  uint32_t seed = 1;
+  for (const Size& size : sizes) {
+    for (Content content : contents) {
+      auto texture = Make(size.width, size.height, content, seed++);
+      ASSERT_NE(texture->Runs(), nullptr);
+      const float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
+      for (const Way& way : ways) {
+        const auto scene = [&](platform::Device& d) {
+          d.SetTexture(0, texture.get());
+          way.draw(d, w, h);
+        };
+        const auto general = Draw(false, scene);
+        for (auto set : sets) {
+          platform::raster::UseKernels(set);
+          const auto fast = Draw(true, scene);
+          int differing = 0;
+          for (size_t i = 0; i < general.size(); ++i) differing += general[i] != fast[i];
+          ASSERT_EQ(differing, 0) << size.width << "x" << size.height << " content " << static_cast<int>(content)
+                                  << " " << way.name << " kernels " << static_cast<int>(set);
+        }
+      }
+    }
+  }
+}
+
+TEST(TextureRuns, RangesCoverTheSpanAndHoldOnlyTheirKind) {
+  Lcg random{11};
+  for (uint32_t width : {1u, 2u, 16u, 64u, 256u}) {
+    std::vector<uint32_t> texels(width * 4);
+    for (uint32_t i = 0; i < texels.size(); ++i) {
+      const uint32_t x = i % width, y = i / width;
+      texels[i] = Texel(y % 2 ? Content::Runs : Content::Noise, x, y, random);
+    }
+    platform::raster::TextureRuns runs;
+    runs.Build(texels.data(), width, 4);
+    const uint32_t shift = width == 1 ? 32 : 32 - static_cast<uint32_t>(std::log2(width));
+    const uint32_t texel = shift >= 32 ? 0 : 1u << shift;
+    for (int trial = 0; trial < 300; ++trial) {
+      const uint32_t row = random.Next() % 4;
+      const uint32_t u = random.Next() * 2654435761u;
+      // Steps up to a texel either way, a texel exactly, and none.
+      uint32_t du = texel == 0 ? random.Next() : random.Next() % (2 * texel + 1) - texel;
+      if (trial % 7 == 0) du = texel;
+      if (trial % 11 == 0) du = 0;
+      const int32_t count = 1 + static_cast<int32_t>(random.Next() % 700);
+      platform::raster::SpanRuns ranges(runs, row, shift, u, du, count);
+      int32_t begin = 0, end = 0;
+      RunKind kind;
+      while (ranges.Next(&end, &kind)) {
+        ASSERT_GT(end, begin);
+        for (int32_t i = begin; i < end; ++i) {
+          const uint32_t column = shift >= 32 ? 0 : (u + static_cast<uint32_t>(i) * du) >> shift;
+          const uint32_t alpha = texels[row * width + column] >> 24;
+          if (kind == RunKind::Clear) {
+            ASSERT_EQ(alpha, 0u) << width << " pixel " << i;
+          } else if (kind == RunKind::Opaque) {
+            ASSERT_EQ(alpha, 255u) << width << " pixel " << i;
+          }
+        }
+        begin = end;
+      }
+      ASSERT_EQ(begin, count);
+    }
+  }
+}
+
+TEST_F(Runs, TexelsWrittenAgainAreDrawnAsTheyAreNow) {
+  // Opaque first, then cleared through a lock, then copied over from a
+  // picture with holes: the fast path follows each change.
+  auto texture = Make(64, 64, Content::Opaque, 5);
+  auto picture = Make(64, 64, Content::Runs, 6);
+  const auto scene = [&](platform::Device& d) {
+    d.SetTexture(0, texture.get());
+    Quad(d, 0, 0, 320, 200, 0.0f, 0.0f, 5.0f, 3.125f, 0xFFFFFFFFu);
+  };
+  const std::vector<uint32_t> opaque = Draw(true, scene);
+  EXPECT_EQ(opaque, Draw(false, scene));
+  int32_t pitch = 0;
+  auto* texels = static_cast<uint32_t*>(texture->Lock(&pitch));
+  EXPECT_EQ(texture->Runs(), nullptr);  // nothing to go by while locked
+  for (int i = 0; i < 64 * 64; ++i) texels[i] &= 0x00FFFFFFu;
+  texture->Unlock();
+  const std::vector<uint32_t> cleared = Draw(true, scene);
+  EXPECT_EQ(cleared, Draw(false, scene));
+  EXPECT_NE(cleared, opaque);
+  ASSERT_TRUE(device_->CopyRects(picture.get(), nullptr, texture.get()));
+  const std::vector<uint32_t> copied = Draw(true, scene);
+  EXPECT_EQ(copied, Draw(false, scene));
+  EXPECT_NE(copied, cleared);
+}
+
+}  // namespace
