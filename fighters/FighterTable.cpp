@@ -10,6 +10,7 @@
 #include "fighters/pelka/FighterPelka.h"
 #include "fighters/quilla/FighterQuilla.h"
 #include "fighters/tovan/FighterTovan.h"
+#include "fighters/voska/FighterVoska.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr MakeFighter kFighterClasses[kCharacterCount] = {
     Make<FighterTovan>,
     Make<FighterPelka>,
     Make<FighterDranet>,
-    nullptr,
+    Make<FighterVoska>,
     Make<FighterQuilla>,
     Make<FighterBerrit>,
     Make<FighterCaspen>,

@@ -24,19 +24,21 @@ void Fighter::UpdateStockMove() {
 }
 
 void Fighter::UpdateAirStockMove() {
+  const StockMoveStyle& move = Style().stockMove;
+  if (!move.airForms) return RunDefaultAction();
   if (AtFrameStart(0)) {
     StartFromStandstill();
-    Counter() = 0;
+    if (move.clearsCounter) Counter() = 0;
   }
   if (Step()) {
     SetAction(9);
     return;
   }
-  if (AtEvent(5)) {
+  if (AtEvent(move.airEventFrame)) {
     SpawnEffectAt(55, 0.0f, 100.0f);
-    if (Style().stockMove.airSound) PlaySystemSound(SYSTEM_SOUND_STOCK);
+    if (move.airSounds[static_cast<size_t>(action - 597)]) PlaySystemSound(SYSTEM_SOUND_STOCK);
   }
-  // All but 598 play frames 6 and 7 once more.
+  // 597 and 599 play frames 6 and 7 twice.
   if (action != 598 && AtEvent(8) && Counter() < 1) {
     ++Counter();
     SetFrame(6);

@@ -74,9 +74,14 @@ class Projectile : public AnimatedObject {
   // x scale times 0.85, y scale up 0.3, alpha down 10; true (and killed)
   // when the alpha was already below 10.
   bool ShrinkFade();
+  // Alpha down by `step`; true (and killed, alpha 0) when it was already
+  // below `endsBelow`.
+  bool FadeOutOrEnd(int step, int endsBelow);
   // Whole degrees toward (dx, dy), truncated; and toward the point 100
   // above the opponent's feet, forward by facing.
   static int16_t AimDegrees(float dy, float dx);
+  // An angle turned back into -180..180 by one whole turn at most.
+  static int16_t WrapDegrees(int value);
   int16_t AimAtOpponent() const;
   // The picture turned along the motion.
   void PointAlongFlight();

@@ -64,6 +64,22 @@ bool Projectile::ShrinkFade() {
   return false;
 }
 
+bool Projectile::FadeOutOrEnd(int step, int endsBelow) {
+  if (renderBlock.alpha < endsBelow) {
+    renderBlock.alpha = 0;
+    Kill();
+    return true;
+  }
+  renderBlock.alpha = static_cast<uint8_t>(renderBlock.alpha - step);
+  return false;
+}
+
+int16_t Projectile::WrapDegrees(int value) {
+  if (value > 180) value -= 360;
+  if (value < -180) value += 360;
+  return static_cast<int16_t>(value);
+}
+
 int16_t Projectile::AimDegrees(float dy, float dx) {
   return static_cast<int16_t>(RadiansToDegrees(Atan2Radians(dy, dx)));
 }

@@ -10,6 +10,7 @@
 #include "data/fighters/pelka/PelkaPattern.h"
 #include "data/fighters/quilla/QuillaPattern.h"
 #include "data/fighters/tovan/TovanPattern.h"
+#include "data/fighters/voska/VoskaPattern.h"
 #include "fighters/berrit/FighterBerrit.h"
 #include "fighters/caspen/FighterCaspen.h"
 #include "fighters/dranet/FighterDranet.h"
@@ -19,6 +20,7 @@
 #include "fighters/pelka/FighterPelka.h"
 #include "fighters/quilla/FighterQuilla.h"
 #include "fighters/tovan/FighterTovan.h"
+#include "fighters/voska/FighterVoska.h"
 
 namespace {
 
@@ -48,6 +50,15 @@ constexpr PlaceholderFighter kFighters[] = {
      .storyBlocks = {{{0, 1, -1, 2}, {3, 4, -1, 5}, {6, 7, -1, 8}, {9, 10, -1, 11}, {-1, 12, -1, 13},
                       {14, -1, 15, 16}, {17, -1, -1, -1}}},
      .storyCardList = true},
+    // Her moves play sounds up to 16. Stages 3 to 5 talk once before the
+    // fight, stage 6 before the flash and after the change of place, stage 7
+    // once before the fight; her records name her story's cards.
+    {.character = 3,
+     .rows = &kVoskaRows,
+     .sounds = 17,
+     .storyOpponents = &FighterVoska::kStoryOpponents,
+     .storyBlocks = {{{0, 1, -1, 2}, {3, 4, -1, 5}, {-1, 6, -1, 7}, {-1, 8, -1, 9}, {-1, 10, -1, 11},
+                      {12, -1, 13, 14}, {15, -1, -1, -1}}},
     // Her moves play sounds up to 24. Stages 2, 4 and 5 talk only once
     // before the fight, stage 6 also after knocking the opponent in and
     // after the change of place, stage 7 once; her records name her story's

@@ -36,7 +36,8 @@ constexpr FighterStyle BerritStyle() {
   r.guardsClearCounter = false;
   r.guardsClearLatch = false;
   r.airRecoveryLoop = {8, 10};
-  s.stockMove = StockMoveStyle{.eventFrame = {5, 5, 5}, .clearsCounter = true};
+  s.stockMove = StockMoveStyle{
+      .eventFrame = {5, 5, 5}, .clearsCounter = true, .airForms = true, .airSounds = {true, true, true}};
   s.declarations = {
       DeclarationStyle{.eventFrame = 4, .ring = true, .ringY = 0.0f, .loopFrame = 8, .loopTo = 6, .loops = 8},
       DeclarationStyle{.eventFrame = 12, .ring = false, .loopFrame = 15, .loopTo = 13, .loops = 8,
@@ -125,7 +126,6 @@ void FighterBerrit::UpdateAction() {
       {509, 510, &F::UpdateGrab},
       {511, 512, &F::UpdateThrow},
       {513, 513, &F::UpdateLunge},
-      {597, 599, &F::UpdateAirStockMove},
       {600, 601, &F::UpdateSpinner},
       // Skill cards (FighterBerritCards.cpp).
       {700, 701, &F::UpdateDashCard},

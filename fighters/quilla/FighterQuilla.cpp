@@ -46,7 +46,7 @@ constexpr FighterStyle QuillaStyle() {
   // Her guard flash frees its own latch once the guard ends.
   r.guardsClearLatch = false;
   r.airRecoveryLoop = {8, 10};
-  s.stockMove = StockMoveStyle{.eventFrame = {3, 3, 3}, .clearsCounter = true, .airSound = false};
+  s.stockMove = StockMoveStyle{.eventFrame = {3, 3, 3}, .clearsCounter = true, .airForms = true};
   s.declarations = {
       DeclarationStyle{.eventFrame = 5, .ring = true, .ringY = 0.0f, .loopFrame = 9, .loopTo = 7, .loops = 8},
       DeclarationStyle{.eventFrame = 12, .ring = false, .loopFrame = 15, .loopTo = 13, .loops = 8,
@@ -145,7 +145,6 @@ void FighterQuilla::UpdateAction() {
       {400, 416, &F::UpdateNormalShot},
       // Special moves (FighterQuillaSpecials.cpp).
       {500, 501, &F::UpdatePushWaveHop},
-      {597, 599, &F::UpdateAirStockMove},
       {602, 602, &F::UpdateAirShot},
       {614, 614, &F::UpdateRushingShot},
       {600, 612, &F::UpdateHeavyShot},

@@ -28,6 +28,7 @@ struct FighterPatternRow {
 extern const FighterPatternRow kTovanPatternRow;
 extern const FighterPatternRow kPelkaPatternRow;
 extern const FighterPatternRow kDranetPatternRow;
+extern const FighterPatternRow kVoskaPatternRow;
 extern const FighterPatternRow kQuillaPatternRow;
 extern const FighterPatternRow kBerritPatternRow;
 extern const FighterPatternRow kCaspenPatternRow;

@@ -23,6 +23,7 @@ constexpr const FighterPatternRow* kRows[] = {
     &kTovanPatternRow,
     &kPelkaPatternRow,
     &kDranetPatternRow,
+    &kVoskaPatternRow,
     &kQuillaPatternRow,
     &kBerritPatternRow,
     &kCaspenPatternRow,

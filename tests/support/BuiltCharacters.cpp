@@ -9,6 +9,7 @@ std::span<const BuiltCharacter> BuiltCharacters() {
       {0, {.dataKey = "tovan", .fileKey = "00", .imageCount = 647}, 1, {100, 0, 1, 2}},
       {1, {.dataKey = "pelka", .fileKey = "01", .imageCount = 665}, 3, {100, 0, 1, 2}},
       {2, {.dataKey = "dranet", .fileKey = "02", .imageCount = 637}, 0, {100, 0, 1, 2}},
+      {3, {.dataKey = "voska", .fileKey = "03", .imageCount = 685}, 1, {100, 0, 1, 2}},
       {4, {.dataKey = "quilla", .fileKey = "04", .imageCount = 812}, 1, {100, 0, 1, 2}},
       {5, {.dataKey = "berrit", .fileKey = "05", .imageCount = 751}, 0, {100, 0, 1, 2}},
       // Caspen's first stage talks once, after the opponent's leap.

@@ -34,13 +34,14 @@ MatchOutcome PlayMatch(const SceneScript& script, int maxFrames, const MatchDriv
   return outcome;
 }
 
-std::optional<MatchOutcome> PlayBackReplayFile(const char* path, uint32_t seed, int maxFrames) {
+std::optional<MatchOutcome> PlayBackReplayFile(const char* path, uint32_t seed, int maxFrames, int index,
+                                               const SceneScript& script) {
   DefaultDataGame::FreshStart(seed);
   g_replayState = REPLAY_PLAYBACK;
   std::snprintf(g_replayRecorder.fileName, sizeof g_replayRecorder.fileName, "%s", path);
-  g_replayMatchIndex = 1;
+  g_replayMatchIndex = static_cast<int16_t>(index);
   if (!DefaultDataGame::SetUpMatch()) return std::nullopt;
-  return PlayMatch({}, maxFrames);
+  return PlayMatch(script, maxFrames);
 }
 
 int KnockOutFrame(const std::vector<BattleDigest>& digests) {

@@ -38,10 +38,12 @@ using SceneScript = std::function<MatchDriver::Keys(const BattleScene&, int fram
 // the script's keys for at most `maxFrames` frames, or until `until` holds.
 MatchOutcome PlayMatch(const SceneScript& script, int maxFrames, const MatchDriver::Condition& until = {});
 
-// The replay file `path` played back from a fresh start on `seed`, as the
-// replay list starts a versus replay; nullopt when the match set-up refuses
-// it.
-std::optional<MatchOutcome> PlayBackReplayFile(const char* path, uint32_t seed, int maxFrames);
+// Match `index` of the replay file `path` played back from a fresh start on
+// `seed`, as the replay list starts it, with `script` run on each frame (it
+// presses nothing a playback reads, but may hold the recording's handicaps);
+// nullopt when the match set-up refuses it.
+std::optional<MatchOutcome> PlayBackReplayFile(const char* path, uint32_t seed, int maxFrames, int index = 1,
+                                               const SceneScript& script = {});
 
 // The frame counter of the first knock-out frame, or -1.
 int KnockOutFrame(const std::vector<BattleDigest>& digests);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -57,11 +58,11 @@ MatchDriver::Keys ReadAndJab(const BattleScene& battle, int frame, const SceneSc
 }
 
 // The run of `character` started at `stage` from a fresh start, recording.
-bool StartRun(uint8_t character, int stage) {
+bool StartRun(uint8_t character, int stage, uint8_t difficulty = DIFFICULTY_NORMAL) {
   DefaultDataGame::FreshStart(1000 + static_cast<uint32_t>(stage));
   g_gameMode = MODE_STORY;
   g_humanSide = 0;
-  g_difficulty = DIFFICULTY_NORMAL;
+  g_difficulty = difficulty;
   g_selectedCharacter[0] = character;
   g_storyStartStage = static_cast<uint8_t>(stage == 1 ? 0 : stage);
   g_replayState = REPLAY_RECORD;
@@ -174,47 +175,87 @@ void ExpectFinalEndingLeadsToTheStaffRoll(uint8_t character) {
   EXPECT_EQ(PlayEnding(), kToStaffRoll);
 }
 
-void ExpectWholeRunPlayedBack(uint8_t character, std::span<const uint8_t> opponents, int extraLifeStage) {
+std::vector<StoryStagePlayed> PlayWholeRunAndItsReplay(uint8_t character, SceneCode& ending) {
+  constexpr size_t kBattleStages = 7;
+  std::vector<StoryStagePlayed> run;
+  std::vector<std::vector<BattleDigest>> fights;
+  std::vector<int32_t> scores;
+  ending = 0;
   DefaultDataGame game;
-  ASSERT_TRUE(game.ready());
-  ASSERT_TRUE(StartRun(character, 1));
-  struct Stage {
-    int opponent;
-    std::vector<BattleDigest> fight;
-    int32_t score;
-  };
-  std::vector<Stage> stages;
-  // Each stage set up as the loading scene does after the last one's
-  // result, on the same player 1.
-  for (int stage = 1; stage <= 7; ++stage) {
-    SCOPED_TRACE(testing::Message() << "stage " << stage);
-    ASSERT_TRUE(DefaultDataGame::SetUpMatch());
-    ASSERT_EQ(g_storyStage, stage);
-    ExpectStageOpponent(opponents[static_cast<size_t>(stage - 1)]);
-    const int8_t lives = g_storyLives;
-    const MatchOutcome recorded = WinStoryStage();
-    ASSERT_EQ(recorded.code, kToStageResult);
-    EXPECT_EQ(g_player2->roundsLeft, 0);
-    EXPECT_EQ(g_storyLives, stage == extraLifeStage ? lives + 1 : lives);
-    ASSERT_EQ(g_player1->storyStage, stage == 7 ? 10 : stage + 1);
-    EXPECT_GT(g_player1->score, stages.empty() ? 0 : stages.back().score);
-    stages.push_back({g_selectedCharacter[1], FightFrames(recorded.digests), g_player1->score});
+  if (!game.ready()) {
+    ADD_FAILURE() << "no default data";
+    return run;
   }
-  ExpectNoMissingFrames();
-  EXPECT_EQ(PlayEnding(), kToStaffRoll);
-  ASSERT_TRUE(g_replayRecorder.Save());
-
+  // The easy computer guards less often, so the blows land sooner.
+  if (!StartRun(character, 1, DIFFICULTY_EASY)) {
+    ADD_FAILURE() << "no recording";
+    return run;
+  }
+  // The result scene goes on to the next stage below 8, else to the ending;
+  // each stage is set up as the loading scene does it, on the same player 1.
+  while (run.size() < kBattleStages && (run.empty() || run.back().nextStage < 8)) {
+    if (!DefaultDataGame::SetUpMatch()) {
+      ADD_FAILURE() << "stage " << run.size() + 1 << " refused its set-up";
+      return run;
+    }
+    StoryStagePlayed played;
+    played.stage = static_cast<uint8_t>(g_storyStage);
+    played.opponent = g_selectedCharacter[1];
+    played.ground = g_stageId;
+    played.rounds = g_player2->roundsLeft;
+    const int8_t lives = g_storyLives;
+    const MatchOutcome outcome = WinStoryStage();
+    if (outcome.code != kToStageResult) {
+      ADD_FAILURE() << "stage " << int{played.stage} << " left for " << outcome.code;
+      return run;
+    }
+    ExpectNoMissingFrames();
+    played.groundAtEnd = g_stageId;
+    played.nextStage = static_cast<int8_t>(g_player1->storyStage);
+    played.livesGained = static_cast<int8_t>(g_storyLives - lives);
+    EXPECT_GT(g_player1->score, scores.empty() ? 0 : scores.back()) << "stage " << int{played.stage};
+    run.push_back(played);
+    fights.push_back(FightFrames(outcome.digests));
+    scores.push_back(g_player1->score);
+  }
+  ending = PlayEnding();
+  if (!g_replayRecorder.Save()) {
+    ADD_FAILURE() << "the run's replay was not saved";
+    return run;
+  }
+  // Played back as the replay list plays a whole replay: stage after stage on
+  // the same player 1, so that what a class carries between stages carries.
   StartPlayback();
-  for (size_t stage = 1; stage <= stages.size(); ++stage) {
-    SCOPED_TRACE(testing::Message() << "played back stage " << stage);
-    ASSERT_TRUE(DefaultDataGame::SetUpMatch());
-    const Stage& recorded = stages[stage - 1];
-    EXPECT_EQ(g_selectedCharacter[1], recorded.opponent);
+  for (size_t i = 0; i < run.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "playback of stage " << int{run[i].stage});
+    if (!DefaultDataGame::SetUpMatch()) {
+      ADD_FAILURE() << "refused";
+      return run;
+    }
+    EXPECT_EQ(g_selectedCharacter[1], run[i].opponent);
     const MatchOutcome played = PlayBack();
     EXPECT_EQ(played.code, kToStageResult);
-    EXPECT_EQ(FightFrames(played.digests), recorded.fight);
-    EXPECT_EQ(g_player1->score, recorded.score);
+    EXPECT_EQ(FightFrames(played.digests), fights[i]);
+    EXPECT_EQ(g_player1->score, scores[i]);
   }
+  return run;
+}
+
+void ExpectWholeRunPlayedBack(uint8_t character, std::span<const uint8_t> opponents, int extraLifeStage) {
+  SceneCode ending = 0;
+  const std::vector<StoryStagePlayed> run = PlayWholeRunAndItsReplay(character, ending);
+  ASSERT_EQ(run.size(), 7u);
+  for (const StoryStagePlayed& played : run) {
+    SCOPED_TRACE(testing::Message() << "stage " << int{played.stage});
+    const uint8_t planned = opponents[static_cast<size_t>(played.stage - 1)];
+    EXPECT_TRUE(IsFighterBuilt(played.opponent));
+    if (IsFighterBuilt(planned)) {
+      EXPECT_EQ(played.opponent, planned);
+    }
+    EXPECT_EQ(played.livesGained, played.stage == extraLifeStage ? 1 : 0);
+    EXPECT_EQ(played.nextStage, played.stage == 7 ? 10 : played.stage + 1);
+  }
+  EXPECT_EQ(ending, kToStaffRoll);
 }
 
 }  // namespace testsupport

@@ -69,13 +69,33 @@ void ExpectStoryStagePlaysBackFromItsFile(const MatchOutcome& recorded, int oppo
 // playback reads at skipping pace: the hash and the clock left out.
 std::vector<BattleDigest> FightFrames(const std::vector<BattleDigest>& digests);
 
-// For a class that carries state of its own from stage to stage: its whole
-// run from the first stage, each stage won against the opponent `opponents`
-// names (or the nearest one in the program), stage `extraLifeStage` giving
-// a story life, on to the final ending and the staff roll; the saved file
-// played back as the replay list plays a whole replay, stage after stage on
-// the same player 1, fights each stage the same and ends it with the same
-// score.
+// A battle stage of a whole run: where it was fought (the ground as it began
+// and as it ended), whom it met with how many rounds, the story lives it
+// gave, and the stage the run went on to.
+struct StoryStagePlayed {
+  uint8_t stage = 0;
+  uint8_t opponent = 0;
+  uint8_t ground = 0;
+  uint8_t groundAtEnd = 0;
+  int8_t rounds = 0;
+  int8_t livesGained = 0;
+  int8_t nextStage = 0;
+};
+
+// The whole run of `character` from the first stage at easy difficulty:
+// each stage set up as the loading scene does it, its scenes read through and
+// its fight won (every blow takes one of the opponent's rounds) to a higher
+// score, recorded, until the run leaves for an ending, which is read to its
+// end (the scene's last code in `ending`); then the saved file, played back
+// as the replay list plays a whole replay (stage after stage on the same
+// player 1, from another seed), fights every stage the same to the same
+// score. The stages as played.
+std::vector<StoryStagePlayed> PlayWholeRunAndItsReplay(uint8_t character, SceneCode& ending);
+
+// That whole run, for a class that carries state of its own from stage to
+// stage: each stage against the opponent `opponents` names (or the nearest
+// one in the program), stage `extraLifeStage` giving a story life, on to the
+// final ending and the staff roll.
 void ExpectWholeRunPlayedBack(uint8_t character, std::span<const uint8_t> opponents, int extraLifeStage);
 
 }  // namespace testsupport

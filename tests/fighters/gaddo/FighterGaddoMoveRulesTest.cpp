@@ -4,7 +4,7 @@
 
 #include "GaddoDuel.h"
 #include "battle/objects/PatternData.h"
-#include "support/MoveRuleChecks.h"
+#include "support/MoveRuleGates.h"
 #include "support/ScriptedRuns.h"
 
 namespace {

@@ -1,33 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "PelkaDuel.h"
-#include "support/MoveRuleChecks.h"
+#include "support/MoveRuleGates.h"
 #include "support/ScriptedRuns.h"
-#include "battle/objects/PatternData.h"
 #include "engine/GameState.h"
 
 namespace {
 
 using namespace pelkatest;
+
+using testsupport::CardRunning;
 using testsupport::InAir;
 using testsupport::Record;
 using testsupport::SetCancellable;
-
-// A card running with gauge to spare, for `roundsLeft` and its choice.
-void CardRunning(Pelka& f, int8_t roundsLeft, int16_t choice) {
-  f.command = 13;
-  f.skillGauge = 200.0f;
-  f.cardTimer = 500;
-  f.roundsLeft = roundsLeft;
-  (roundsLeft == 2 ? f.selectChoice1 : f.selectChoice2) = choice;
-}
 
 void Options(Pelka& f, int16_t alive, int16_t mode) {
   f.optionsAlive = alive;
   f.optionMode = mode;
 }
+
+using Gate = testsupport::MoveGate<Pelka>;
 
 TEST(FighterPelkaMoveRules, Gates) {
   const testsupport::MoveGate<Pelka> gates[] = {
@@ -132,7 +124,7 @@ TEST(FighterPelkaMoveRules, Gates) {
       {"A 320.5 apart", 0, [](Pelka& f) { f.buttonA = 1, f.opponent->x = f.x + 320.5f; }, 400},
       {"A 320.5 apart on the left", 0, [](Pelka& f) { f.buttonA = 1, f.opponent->x = f.x - 320.5f; }, 400},
   };
-  testsupport::ExpectMoveGates<Duel, Pelka>(gates);
+  testsupport::ExpectMoveGates<Duel>(gates);
 }
 
 // The story computer's card codes, which only its generator writes.
