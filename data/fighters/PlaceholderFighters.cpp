@@ -59,6 +59,7 @@ constexpr PlaceholderFighter kFighters[] = {
      .storyOpponents = &FighterVoska::kStoryOpponents,
      .storyBlocks = {{{0, 1, -1, 2}, {3, 4, -1, 5}, {-1, 6, -1, 7}, {-1, 8, -1, 9}, {-1, 10, -1, 11},
                       {12, -1, 13, 14}, {15, -1, -1, -1}}},
+     .storyCardList = true},
     // Her moves play sounds up to 24. Stages 2, 4 and 5 talk only once
     // before the fight, stage 6 also after knocking the opponent in and
     // after the change of place, stage 7 once; her records name her story's
@@ -93,6 +94,17 @@ constexpr PlaceholderFighter kFighters[] = {
                       {-1, 12, 13, 14}, {15, -1, -1, -1}}},
      .storyCardList = true,
      .portraits = FighterCaspen::kPortraitCount},
+    // Her moves play sounds up to 14. Only stage 6 talks before its fight
+    // in two places, around the change of ground; the others talk once, the
+    // opponent already standing or just landed; stage 7 talks once under the
+    // camera. Her records name her story's cards.
+    {.character = 7,
+     .rows = &kNolwenRows,
+     .sounds = 15,
+     .storyOpponents = &FighterNolwen::kStoryOpponents,
+     .storyBlocks = {{{-1, 0, -1, 1}, {-1, 2, -1, 3}, {-1, 4, -1, 5}, {-1, 6, -1, 7}, {-1, 8, -1, 9},
+                      {10, -1, 11, 12}, {13, -1, -1, -1}}},
+     .storyCardList = true},
     // His moves play sounds up to 33. Stages 1 to 4 talk once the opponent
     // has leapt in during the title, 5 and 6 before and after its entrance,
     // 7 once before the fight; his records name his story's cards.
@@ -110,17 +122,6 @@ constexpr PlaceholderFighter kFighters[] = {
      .storyOpponents = &FighterLotrin::kStoryOpponents,
      .storyBlocks = {{{0, 1, -1, 2}, {3, 4, -1, 5}, {6, 7, -1, 8}, {9, 10, 11, 12}, {13, 14, -1, 15},
                       {16, 17, -1, 18}, {19, -1, -1, -1}}}},
-    // Her moves play sounds up to 14. Only stage 6 talks before its fight
-    // in two places, around the change of ground; the others talk once, the
-    // opponent already standing or just landed; stage 7 talks once under the
-    // camera. Her records name her story's cards.
-    {.character = 7,
-     .rows = &kNolwenRows,
-     .sounds = 15,
-     .storyOpponents = &FighterNolwen::kStoryOpponents,
-     .storyBlocks = {{{-1, 0, -1, 1}, {-1, 2, -1, 3}, {-1, 4, -1, 5}, {-1, 6, -1, 7}, {-1, 8, -1, 9},
-                      {10, -1, 11, 12}, {13, -1, -1, -1}}},
-     .storyCardList = true},
 };
 
 }  // namespace

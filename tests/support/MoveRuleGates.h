@@ -22,8 +22,10 @@ PatternAction& Record(F& f, int16_t action) {
 template <class F>
 void SetCancellable(F& f, bool on) {
   for (PatternFrame& frame : Record(f, f.action).frames) {
-    if (on) frame.stateFlags |= STATE_CANCELLABLE;
-    else frame.stateFlags &= ~static_cast<uint32_t>(STATE_CANCELLABLE);
+    if (on)
+      frame.stateFlags |= STATE_CANCELLABLE;
+    else
+      frame.stateFlags &= ~static_cast<uint32_t>(STATE_CANCELLABLE);
   }
 }
 

@@ -29,7 +29,8 @@ constexpr uint8_t kTovan = 0;
 TEST(CaspenMatch, AVersusMatchOfTwoCaspensPlaysBackFromItsFile) {
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
-  testsupport::ExpectVersusMatchPlaysBackFromItsFile(MODE_VS_PLAYER, kCaspen, 3, 2026);
+  testsupport::ExpectVersusMatchPlaysBackFromItsFile(
+      {MODE_VS_PLAYER, kCaspen, kCaspen, DIFFICULTY_NORMAL, DIFFICULTY_NORMAL, 2026}, 3, 8000);
 }
 
 // A computer caspen against a computer tovan, one difficulty a case (so
@@ -41,7 +42,8 @@ TEST_P(CaspenAgainstTovan, PlaysToItsEndAndItsReplayEndsTheSame) {
   const uint8_t difficulty = GetParam();
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
-  testsupport::ExpectComputerMatchAndItsReplay(kCaspen, kTovan, difficulty, 600 + difficulty);
+  testsupport::ExpectComputerMatchPlaysBack({MODE_DEMO, kCaspen, kTovan, difficulty, difficulty, 600u + difficulty},
+                                            8000);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDifficulty, CaspenAgainstTovan,

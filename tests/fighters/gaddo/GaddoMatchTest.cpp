@@ -20,7 +20,8 @@ constexpr uint8_t kGaddo = 9, kTovan = 0;
 TEST(GaddoMatch, AVersusMatchOfTwoGaddosPlaysBackFromItsFile) {
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
-  testsupport::ExpectVersusMatchPlaysBackFromItsFile(MODE_VS_PLAYER, kGaddo, 3, 909);
+  testsupport::ExpectVersusMatchPlaysBackFromItsFile(
+      {MODE_VS_PLAYER, kGaddo, kGaddo, DIFFICULTY_NORMAL, DIFFICULTY_NORMAL, 909}, 3, 8000);
 }
 
 // A computer gaddo against a computer tovan, one difficulty a case: to its
@@ -32,7 +33,8 @@ TEST_P(GaddoAgainstTovan, PlaysToItsEndAndItsReplayEndsTheSame) {
   const uint8_t difficulty = GetParam();
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
-  testsupport::ExpectComputerMatchAndItsReplay(kGaddo, kTovan, difficulty, 900 + difficulty);
+  testsupport::ExpectComputerMatchPlaysBack({MODE_DEMO, kGaddo, kTovan, difficulty, difficulty, 900u + difficulty},
+                                            8000);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDifficulty, GaddoAgainstTovan,

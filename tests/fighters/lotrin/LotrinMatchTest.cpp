@@ -21,7 +21,8 @@ constexpr uint8_t kLotrin = FighterLotrin::kCharacterId, kTovan = 0;
 TEST(LotrinMatch, AVersusMatchOfTwoLotrinsPlaysBackFromItsFile) {
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
-  testsupport::ExpectVersusMatchPlaysBackFromItsFile(MODE_VS_PLAYER, kLotrin, 3, 2026);
+  testsupport::ExpectVersusMatchPlaysBackFromItsFile(
+      {MODE_VS_PLAYER, kLotrin, kLotrin, DIFFICULTY_NORMAL, DIFFICULTY_NORMAL, 2026}, 3, 8000);
 }
 
 // A computer lotrin against a computer tovan, one difficulty a case, plays
@@ -33,7 +34,8 @@ TEST_P(LotrinAgainstTovan, PlaysToItsEndAndItsReplayEndsTheSame) {
   const uint8_t difficulty = GetParam();
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
-  testsupport::ExpectComputerMatchAndItsReplay(kLotrin, kTovan, difficulty, 900 + difficulty);
+  testsupport::ExpectComputerMatchPlaysBack({MODE_DEMO, kLotrin, kTovan, difficulty, difficulty, 900u + difficulty},
+                                            8000);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDifficulty, LotrinAgainstTovan,

@@ -23,7 +23,8 @@ constexpr uint8_t kNolwen = FighterNolwen::kCharacterId;
 TEST(NolwenMatch, AVersusMatchOfTwoNolwensPlaysBackFromItsFile) {
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
-  testsupport::ExpectVersusMatchPlaysBackFromItsFile(MODE_VS_PLAYER, kNolwen, 3, 2026);
+  testsupport::ExpectVersusMatchPlaysBackFromItsFile(
+      {MODE_VS_PLAYER, kNolwen, kNolwen, DIFFICULTY_NORMAL, DIFFICULTY_NORMAL, 2026}, 3, 8000);
 }
 
 // A computer nolwen against a computer tovan, one difficulty a case, plays
@@ -33,7 +34,8 @@ class NolwenAgainstTovan : public testing::TestWithParam<uint8_t> {};
 TEST_P(NolwenAgainstTovan, PlaysToItsEndAndItsReplayEndsTheSame) {
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
-  testsupport::ExpectComputerMatchAndItsReplay(kNolwen, FighterTovan::kCharacterId, GetParam(), 900 + GetParam());
+  testsupport::ExpectComputerMatchPlaysBack(
+      {MODE_DEMO, kNolwen, FighterTovan::kCharacterId, GetParam(), GetParam(), 900u + GetParam()}, 8000);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDifficulty, NolwenAgainstTovan,

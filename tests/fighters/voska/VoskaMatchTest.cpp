@@ -22,7 +22,8 @@ constexpr uint8_t kVoska = FighterVoska::kCharacterId, kTovan = 0;
 TEST(VoskaMatch, AVersusMatchOfTwoVoskasPlaysBackFromItsFile) {
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
-  testsupport::ExpectVersusMatchPlaysBackFromItsFile(MODE_VS_PLAYER, kVoska, 3, 2025);
+  testsupport::ExpectVersusMatchPlaysBackFromItsFile(
+      {MODE_VS_PLAYER, kVoska, kVoska, DIFFICULTY_NORMAL, DIFFICULTY_NORMAL, 2025}, 3, 8000);
 }
 
 // A computer voska against a computer tovan, one difficulty a case (so that
@@ -35,7 +36,8 @@ TEST_P(VoskaAgainstTovan, PlaysToItsEndAndItsReplayEndsTheSame) {
   const uint8_t difficulty = GetParam();
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
-  testsupport::ExpectComputerMatchAndItsReplay(kVoska, kTovan, difficulty, 600 + difficulty);
+  testsupport::ExpectComputerMatchPlaysBack({MODE_DEMO, kVoska, kTovan, difficulty, difficulty, 600u + difficulty},
+                                            8000);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDifficulty, VoskaAgainstTovan,
