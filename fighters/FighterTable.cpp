@@ -2,10 +2,16 @@
 #include "battle/fighter/FighterFactory.h"
 #include "engine/GameState.h"
 #include "fighters/berrit/FighterBerrit.h"
+#include "fighters/caspen/FighterCaspen.h"
 #include "fighters/dranet/FighterDranet.h"
 #include "fighters/fennar/FighterFennar.h"
+#include "fighters/gaddo/FighterGaddo.h"
+#include "fighters/lotrin/FighterLotrin.h"
+#include "fighters/nolwen/FighterNolwen.h"
 #include "fighters/pelka/FighterPelka.h"
+#include "fighters/quilla/FighterQuilla.h"
 #include "fighters/tovan/FighterTovan.h"
+#include "fighters/voska/FighterVoska.h"
 
 namespace {
 
@@ -21,12 +27,14 @@ constexpr MakeFighter kFighterClasses[kCharacterCount] = {
     Make<FighterTovan>,
     Make<FighterPelka>,
     Make<FighterDranet>,
-    nullptr,
-    nullptr,
+    Make<FighterVoska>,
+    Make<FighterQuilla>,
     Make<FighterBerrit>,
-    nullptr,
-    nullptr,
+    Make<FighterCaspen>,
+    Make<FighterNolwen>,
     Make<FighterFennar>,
+    Make<FighterGaddo>,
+    Make<FighterLotrin>,
 };
 
 MakeFighter g_standIns[kCharacterCount] = {};

@@ -5,14 +5,18 @@
 # build/battle_check_stage<id>_<n>.png for a person to look at: the stage's
 # layers around two fighters, their shadows, effects and the HUD. Player 1
 # walks in and attacks; the computer answers.
-# OPPONENT=n picks the computer's fighter n places right of tovan (default 0).
+# OPPONENT=n picks the computer's fighter n places right of tovan (default 0),
+# counting the fighters the select screen offers; OPEN_ALL=1 starts the game
+# with a record in which every character is open, so that the fighters a
+# fresh record keeps closed are offered too.
 # Uses the display in DISPLAY, or starts Xvfb when there is none; needs
 # xdotool and ImageMagick's import.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/check_display.sh
-build_checks Velmora make_default_data
+build_checks Velmora make_default_data OpenRecord
 game_in_folder
+if [ -n "${OPEN_ALL:-}" ]; then build/tests/OpenRecord "$game_folder"; fi
 use_display 95 1024x768x24
 
 # Player 1's keys: G J Y N for the stick, Q W E D for A to D.

@@ -11,6 +11,7 @@ constexpr ActionCase<Fighter> kSharedCases[] = {
     {0, 10, &Fighter::UpdateMovement},
     {200, 210, &Fighter::UpdateMovement},
     {594, 596, &Fighter::UpdateStockMove},
+    {597, 599, &Fighter::UpdateAirStockMove},
     {795, 796, &Fighter::UpdateCardDeclaration},
     {50, 199, &Fighter::UpdateCommonReaction},
 };
@@ -63,6 +64,12 @@ void Fighter::LandTo10() {
   SetAction(10);
   y = 0.0f;
   StopMotion();
+}
+
+void Fighter::LandOnFrame(int16_t n) {
+  StopMotion();
+  y = 0.0f;
+  SetFrame(n);
 }
 
 void Fighter::DecelerateBack(float d) {

@@ -23,6 +23,28 @@ void Fighter::UpdateStockMove() {
   }
 }
 
+void Fighter::UpdateAirStockMove() {
+  const StockMoveStyle& move = Style().stockMove;
+  if (!move.airForms) return RunDefaultAction();
+  if (AtFrameStart(0)) {
+    StartFromStandstill();
+    if (move.clearsCounter) Counter() = 0;
+  }
+  if (Step()) {
+    SetAction(9);
+    return;
+  }
+  if (AtEvent(move.airEventFrame)) {
+    SpawnEffectAt(55, 0.0f, 100.0f);
+    if (move.airSounds[static_cast<size_t>(action - 597)]) PlaySystemSound(SYSTEM_SOUND_STOCK);
+  }
+  // 597 and 599 play frames 6 and 7 twice.
+  if (action != 598 && AtEvent(8) && Counter() < 1) {
+    ++Counter();
+    SetFrame(6);
+  }
+}
+
 void Fighter::UpdateCardDeclaration() {
   const DeclarationStyle& declaration = Style().declarations[action == 796 ? 1 : 0];
   if (AtFrameStart(0)) {

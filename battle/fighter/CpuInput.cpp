@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "battle/BattleStatics.h"
+#include "battle/fighter/CpuRuleRows.h"
 #include "battle/fighter/Fighter.h"
 #include "engine/GameState.h"
 #include "engine/Random.h"
@@ -309,3 +310,9 @@ void RunCpuProgram(Fighter& fighter, const CpuProgram& program) {
   if (context.Run(program.rules)) return;
   context.Walk();
 }
+
+namespace cpu {
+
+float AirJabChance(const CpuContext& c) { return c.opponent.y > 0.0f ? 8000.0f : 4000.0f; }
+
+}  // namespace cpu

@@ -146,6 +146,30 @@ constexpr std::array<CpuRule, 10> MovingAbout(const CpuMoving& m) {
   }};
 }
 
+// The high jumps of the classes that take them the more often the farther
+// apart: up and back below d / 2 + 100, forward below d + 100 (in the draw's
+// 32768).
+inline float ChanceHalfDistance(const CpuContext& c) { return c.dx / 2.0f + 100.0f; }
+inline float ChanceFullDistance(const CpuContext& c) { return c.dx + 100.0f; }
+
+// Their moving about, with the dashes they share: in the air forward at
+// 1500 and back at 100, a step jump at 200, the dash in from beyond 150 in
+// the air (500) and 300 on the ground (2500), the back dash within 200 (100).
+inline constexpr std::array<CpuRule, 10> kMovingByDistance =
+    MovingAbout({.jumpChance = ChanceOf(ChanceHalfDistance), .forwardJumpChance = ChanceOf(ChanceFullDistance),
+                 .airDashForward = 1500, .airDashBack = 100, .stepJump = 200, .airRushDx = 150,
+                 .airRushChance = 500, .groundRushDx = 300, .groundRushChance = 2500, .backDashDx = 200,
+                 .backDashChance = 100});
+
+// In the air against an opponent within 150 across and 200 up or down: A,
+// twice as often against a jumper (8000, else 4000); B level at 6000 when
+// more than 100 apart in height.
+float AirJabChance(const CpuContext& c);
+inline constexpr CpuRule kAirJabs[] = {
+    {.when = {DxBelow(150), ChanceOf(AirJabChance), DyBelow(200)}, .then = Press(CPU_A)},
+    {.when = {DxBelow(150), Chance(6000), DyBelow(200), DyAbove(100)}, .then = PressLevel(CPU_B)},
+};
+
 }  // namespace cpu
 
 // A class's rule tables, in the places every program gives them.

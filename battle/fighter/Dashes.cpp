@@ -30,6 +30,7 @@ void SpawnDashPuffs(Fighter& f, const DashPuffs& puffs, bool backward) {
   const int8_t puffFacing = backward ? static_cast<int8_t>(-f.facing) : f.facing;
   f.SpawnEffectAt(kEffectDashBurst, puffs.burstDx, puffs.dy, 1, puffFacing);
   f.SpawnEffectAt(kEffectDashDust, puffs.dustDx, puffs.dy, 1, puffFacing);
+  if (puffs.groundEffect != 0) f.SpawnEffect(puffs.groundEffect, f.x, 0.0f, puffFacing, 0);
   if (puffs.sound) f.PlaySystemSound(SYSTEM_SOUND_DASH);
 }
 
@@ -58,13 +59,13 @@ void UpdateForwardDash(Fighter& f, const ForwardDashStyle& dash) {
     return;
   }
   if (f.Step()) {
-    if (forwardHeld && f.Counter() < dash.repeats) {
-      f.SetFrame(dash.loopFrame);
-      ++f.Counter();
-    } else {
+    if (!forwardHeld || f.Counter() >= dash.repeats) {
       f.SetAction(kDashStop);
+      return;
     }
-    return;
+    f.SetFrame(dash.loopFrame);
+    ++f.Counter();
+    if (!dash.kickOnLoop) return;
   }
   if (f.AtEvent(dash.kickFrame)) {
     f.speedX = dash.kickSpeed;
@@ -74,18 +75,23 @@ void UpdateForwardDash(Fighter& f, const ForwardDashStyle& dash) {
     if (sound.frame >= 0 && f.AtEvent(sound.frame)) f.PlaySound(sound.id);
 }
 
-void UpdateBackHop(Fighter& f, const BackHopStyle& hop) {
-  const auto kick = [&] { KickOff(f, hop.speedX, hop.speedY, hop.gravity, hop.puffs, true); };
+void UpdateHop(Fighter& f, const HopStyle& hop, bool backward) {
+  const auto kick = [&] { KickOff(f, hop.speedX, hop.speedY, hop.gravity, hop.puffs, backward); };
   f.DashTrail();
   if (f.AtFrameStart(0)) {
     if (hop.stopsAtStart) f.StopMotion();
     else f.speedX = 0.0f;
+    if (hop.clearsCounter) f.Counter() = 0;
   }
   if (hop.kickBeforeStep && f.AtFrameStart(hop.kickFrame)) kick();
   f.DecelerateBack(hop.recoverX);
   if (f.y > 0.0f && f.frameIndex >= hop.airFirst && f.frameIndex <= hop.airLast && f.GravityStep()) {
     StopOnGround(f);
     f.SetFrame(hop.landFrame);
+    return;
+  }
+  if (f.frameIndex == hop.highJumpFrame && f.stickY < 0) {
+    f.SetAction(f.facing * f.stickX > 0 ? ACTION_HIGH_JUMP_FORWARD : ACTION_HIGH_JUMP_UP);
     return;
   }
   if (f.Step()) {
@@ -117,6 +123,10 @@ void UpdateAirDash(Fighter& f, const AirDashStyle& dash) {
     return;
   }
   if (!d.kickBeforeStep && f.AtEvent(d.kickFrame)) kick();
+  if (f.AtEvent(d.cruiseFrame)) {
+    f.speedX = d.cruiseSpeedX;
+    f.speedY = d.cruiseSpeedY;
+  }
   if (f.frameIndex == d.replayAt && f.Counter() < d.replays) {
     ++f.Counter();
     f.SetFrame(d.replayTo);

@@ -18,6 +18,9 @@ struct DashPuffs {
   float burstDx = 80.0f;
   float dustDx = 0.0f;
   float dy = 80.0f;
+  // A mark on the floor under the fighter (layer 0), turned as the puffs
+  // are; 0: none.
+  int16_t groundEffect = 0;
 };
 void SpawnDashPuffs(Fighter& f, const DashPuffs& puffs, bool backward);
 
@@ -33,6 +36,9 @@ struct ForwardDashStyle {
   // Forward released once the run repeats stops the dash at once; else each
   // run plays out.
   bool releaseStops = true;
+  // The run sent back onto its kick frame kicks off again at once (a class
+  // whose events hold at a frame's first tick, looping onto that frame).
+  bool kickOnLoop = false;
   // From this frame of the first run on, forward released stops the dash as
   // well (-1: the first run plays out).
   int16_t heldFrom = -1;
@@ -49,7 +55,9 @@ struct ForwardDashStyle {
 // high jump.
 void UpdateForwardDash(Fighter& f, const ForwardDashStyle& dash);
 
-struct BackHopStyle {
+// A hop along the ground: the back dash 201 of every class, and the forward
+// dash 200 of a class that hops rather than runs.
+struct HopStyle {
   int16_t kickFrame = -1;
   bool kickBeforeStep = false;  // tested as the frame begins; else at its event
   float speedX = 0.0f;         // backward: negative
@@ -65,10 +73,17 @@ struct BackHopStyle {
   int16_t landFrame = 0;
   int16_t loopAt = -1;
   int16_t loopTo = 0;
+  bool clearsCounter = false;  // the first update clears the first counter
+  // In this frame (before the step) the stick held up turns the hop into the
+  // high jump forward, with forward held, or straight up (-1: never).
+  int16_t highJumpFrame = -1;
 };
+using BackHopStyle = HopStyle;
 
-// 201: a hop back that ends standing.
-void UpdateBackHop(Fighter& f, const BackHopStyle& hop);
+// 201: a hop back that ends standing; with `backward` false, the forward
+// hop 200 of a class whose dash is one.
+void UpdateHop(Fighter& f, const HopStyle& hop, bool backward);
+inline void UpdateBackHop(Fighter& f, const HopStyle& hop) { UpdateHop(f, hop, true); }
 
 // One direction of the air dash: 202 forward, 203 back.
 struct AirDashDirection {
@@ -87,6 +102,11 @@ struct AirDashDirection {
   int16_t replayAt = -1;
   int16_t replayTo = 0;
   int8_t replays = 0;
+  // At the event of cruiseFrame the dash slows to its cruise (-1: it keeps
+  // its kick).
+  int16_t cruiseFrame = -1;
+  float cruiseSpeedX = 0.0f;
+  float cruiseSpeedY = 0.0f;
 };
 
 struct AirDashStyle {

@@ -388,6 +388,9 @@ class Fighter : public AnimatedObject {
   // speedY -= gravity; true when the fighter lands (y + speedY <= 0).
   bool GravityStep();
   void LandTo10();
+  // Stopped on the ground in frame n: the landing of the moves that keep
+  // their own landing frames.
+  void LandOnFrame(int16_t n);
   // Toward 0 by d, for a negative and for a positive speedX.
   void DecelerateBack(float d);
   void DecelerateForward(float d);
@@ -438,6 +441,10 @@ class Fighter : public AnimatedObject {
   // Stock move 594..596 and card declarations 795/796 by the style; the card
   // opening of a card attack (freeze, sound, flash effect, gauge).
   void UpdateStockMove();
+  // 597..599, the stock move's air forms, in the classes that have them: no
+  // stock spent, no spirit refilled, the opponent's sparks left alone; they
+  // end falling. A class without them plays them once and stands.
+  void UpdateAirStockMove();
   void UpdateCardDeclaration();
   void OpenCard(int16_t effect, float dx, float dy, bool paysGauge = true);
 

@@ -94,10 +94,16 @@ struct ReactionStyle {
   std::array<int8_t, 2> airRecoveryLoop = {8, 10};  // 180, 181
 };
 
-// The stock move 594..596.
+// The stock move 594..596, and its air forms 597..599 where a class lists
+// them.
 struct StockMoveStyle {
   std::array<int8_t, 3> eventFrame = {5, 5, 5};  // effect 55, sound 33, the opponent's sparks cleared
   bool clearsCounter = true;                     // the first counter is cleared on the first update
+  // The air forms 597..599: whether the class has them, their effect's
+  // event frame, and which of them play the stock sound with it.
+  bool airForms = false;
+  int8_t airEventFrame = 5;
+  std::array<bool, 3> airSounds = {false, false, false};
 };
 
 // A card declaration, 795 by a player or 796 by the story computer rising

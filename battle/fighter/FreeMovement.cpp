@@ -163,7 +163,11 @@ constexpr MovementCase kMovementCases[] = {
     {6, 8, [](Fighter& f, const MovementStyle& m) { UpdateJump(f, m.jumps); }},
     {9, 9, [](Fighter& f, const MovementStyle& m) { UpdateFall(f, m.fallLoop, m.turnLoop); }},
     {10, 10, [](Fighter& f, const MovementStyle& m) { UpdateLanding(f, m.landing); }},
-    {200, 200, [](Fighter& f, const MovementStyle& m) { UpdateForwardDash(f, m.dash); }},
+    {200, 200,
+     [](Fighter& f, const MovementStyle& m) {
+       if (m.forwardHop) UpdateHop(f, *m.forwardHop, false);
+       else UpdateForwardDash(f, m.dash);
+     }},
     {201, 201, [](Fighter& f, const MovementStyle& m) { UpdateBackHop(f, m.backHop); }},
     {202, 203, [](Fighter& f, const MovementStyle& m) { UpdateAirDash(f, m.airDash); }},
     {204, 206, [](Fighter& f, const MovementStyle& m) { UpdateJump(f, m.jumps); }},

@@ -86,4 +86,7 @@ struct MovementStyle {
   movement::AirDashStyle airDash;
   int16_t chargeObject = 0;  // 209, 210
   int16_t chargeDrain = 3;   // spirit a frame of 209 and 210
+  // A class whose forward dash is a hop gives it here; 200 then runs it
+  // instead of `dash`.
+  const movement::HopStyle* forwardHop = nullptr;
 };

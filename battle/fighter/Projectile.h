@@ -68,12 +68,20 @@ class Projectile : public AnimatedObject {
   // Alpha up by `step`, at most 255; down by `step`, at least 0.
   void FadeIn(int step = 20);
   void FadeDown(int step);
+  // Alpha down by `step`; at `step` or below it goes to 0 and the object is
+  // killed (true).
+  bool FadeOrKill(int step);
   // x scale times 0.85, y scale up 0.3, alpha down 10; true (and killed)
   // when the alpha was already below 10.
   bool ShrinkFade();
+  // Alpha down by `step`; true (and killed, alpha 0) when it was already
+  // below `endsBelow`.
+  bool FadeOutOrEnd(int step, int endsBelow);
   // Whole degrees toward (dx, dy), truncated; and toward the point 100
   // above the opponent's feet, forward by facing.
   static int16_t AimDegrees(float dy, float dx);
+  // An angle turned back into -180..180 by one whole turn at most.
+  static int16_t WrapDegrees(int value);
   int16_t AimAtOpponent() const;
   // The picture turned along the motion.
   void PointAlongFlight();

@@ -43,6 +43,16 @@ void Projectile::FadeDown(int step) {
   renderBlock.alpha = renderBlock.alpha < step ? 0 : static_cast<uint8_t>(renderBlock.alpha - step);
 }
 
+bool Projectile::FadeOrKill(int step) {
+  if (renderBlock.alpha <= step) {
+    renderBlock.alpha = 0;
+    Kill();
+    return true;
+  }
+  renderBlock.alpha = static_cast<uint8_t>(renderBlock.alpha - step);
+  return false;
+}
+
 bool Projectile::ShrinkFade() {
   renderBlock.scaleX *= 0.85f;
   renderBlock.scaleY += 0.3f;
@@ -52,6 +62,22 @@ bool Projectile::ShrinkFade() {
   }
   renderBlock.alpha = static_cast<uint8_t>(renderBlock.alpha - 10);
   return false;
+}
+
+bool Projectile::FadeOutOrEnd(int step, int endsBelow) {
+  if (renderBlock.alpha < endsBelow) {
+    renderBlock.alpha = 0;
+    Kill();
+    return true;
+  }
+  renderBlock.alpha = static_cast<uint8_t>(renderBlock.alpha - step);
+  return false;
+}
+
+int16_t Projectile::WrapDegrees(int value) {
+  if (value > 180) value -= 360;
+  if (value < -180) value += 360;
+  return static_cast<int16_t>(value);
 }
 
 int16_t Projectile::AimDegrees(float dy, float dx) {

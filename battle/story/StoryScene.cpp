@@ -338,6 +338,7 @@ void RunStep(Fighter& self, StoryScene& scene, StorySceneServices& services, con
       } else {
         opponent->x = 800.0f;
         GoTo(self, scene, row.next);
+        if (row.talkOnLanding) services.StartTalk(self, row.block);
       }
       break;
     case StoryStepKind::BattleClose:

@@ -117,6 +117,7 @@ struct StoryStep {
   float drift = 0.25f;   // Title, FinalTitle: the strips' drift per frame
   float speed = 7.75f;   // OpponentEntry
   int16_t action = 9;    // OpponentEntry: its jump
+  bool talkOnLanding = false;  // OpponentEntry: the block starts as the opponent lands
   int16_t opponentPose = -1;  // FinalTitle: the opponent's action from the start (-1 none)
   uint8_t portraits = STORY_SELF | STORY_OPPONENT;  // TalkRunSlideOut: who slides out
   int8_t face = 0;              // AfterBattleOpening, ContinueCheck: own portrait

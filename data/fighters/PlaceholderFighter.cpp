@@ -1,5 +1,6 @@
 #include "data/fighters/PlaceholderFighter.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <iterator>
@@ -202,6 +203,12 @@ std::vector<PatternFileAction> PlaceholderPatternActions(const FighterRows& rows
   const FighterPictureNumbers numbers = PictureNumbersOf(rows);
   std::vector<PatternFileAction> actions;
   AddCommonFighterRows(&actions);
+  // A fighter's own row of a shared action takes its place.
+  std::erase_if(actions, [&](const PatternFileAction& shared) {
+    return std::any_of(rows.actions.begin(), rows.actions.end(), [&](const ActionRow& own) {
+      return static_cast<int64_t>(shared.number) >= own.first && static_cast<int64_t>(shared.number) <= own.last;
+    });
+  });
   AddRows(rows.actions, rows.shots, &actions);
   AddHudActions(numbers.namePlate, numbers.portrait, numbers.firstCardName, kPlaceholderCardNames, &actions);
   AddRows(rows.objects, rows.shots, &actions);

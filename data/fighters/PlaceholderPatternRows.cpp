@@ -161,10 +161,19 @@ constexpr ActionRow kCommonActions[] = {
     // Down in a story scene until the scene stands the fighter up: long
     // enough for the scene's talk before it does.
     {137, 137, 0, kLocked, {{{6, POSE_LYING, 250, B::Down}}}},
+    // Knocked or dropped into a story scene, which sets the fighter off and
+    // waits for it to leave the action: in the air long enough for the fall.
+    {138, 138, 0, kLocked, {{{2, POSE_JUMP_FALL, 30, B::FreeAir}}}},
     {95, 95, 0, kLocked,
      {{{1, POSE_LYING, 4, B::Rising}, {2, POSE_KNEEL, 4, B::Rising}, {1, POSE_STAND, 3, B::Rising}}}},
-    // Held by a throw: an opponent's grab keeps the fighter in these.
-    {100, 102, 0, kLocked, {{{1, POSE_HIT_HIGH, 40, B::Hurt}}}},
+    // Held by a throw: an opponent's grab keeps the fighter in these. A grab
+    // that places the fighter itself (aloft, at a distance, whirled about and
+    // let go) keeps it longer than its longest hold.
+    {100, 100, 0, kLocked, {{{1, POSE_HIT_HIGH, 40, B::Hurt}}}},
+    {101, 101, 0, kLocked, {{{1, POSE_HIT_HIGH, 600, B::Tumble}}}},
+    {102, 102, 0, kLocked, {{{1, POSE_HIT_HIGH, 600, B::Hurt}}}},
+    {109, 109, 0, kLocked, {{{1, POSE_LAUNCHED, 2000, B::Tumble}}}},
+    {111, 111, 0, kLocked, {{{1, POSE_FALLING, 60, B::Tumble}}}},
     // Long staggers: entering 3 goes back to 1.
     {140, 140, 0, kLocked, {{{4, POSE_HIT_HIGH, 4, B::Hurt}, {1, POSE_STAND, 6, B::Hurt}}}},
     {143, 143, 0, kLocked, {{{4, POSE_GUARD_STAND, 4, B::Hurt}, {1, POSE_STAND, 6, B::Hurt}}}},

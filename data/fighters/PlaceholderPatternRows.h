@@ -86,7 +86,7 @@ struct Hit {
 struct Run {
   uint8_t count = 0;
   uint16_t picture = 0;
-  uint8_t ticks = 1;
+  uint16_t ticks = 1;
   Body body = Body::Busy;
   const Hit* hit = nullptr;
 };

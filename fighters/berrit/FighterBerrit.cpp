@@ -36,7 +36,8 @@ constexpr FighterStyle BerritStyle() {
   r.guardsClearCounter = false;
   r.guardsClearLatch = false;
   r.airRecoveryLoop = {8, 10};
-  s.stockMove = StockMoveStyle{.eventFrame = {5, 5, 5}, .clearsCounter = true};
+  s.stockMove = StockMoveStyle{
+      .eventFrame = {5, 5, 5}, .clearsCounter = true, .airForms = true, .airSounds = {true, true, true}};
   s.declarations = {
       DeclarationStyle{.eventFrame = 4, .ring = true, .ringY = 0.0f, .loopFrame = 8, .loopTo = 6, .loops = 8},
       DeclarationStyle{.eventFrame = 12, .ring = false, .loopFrame = 15, .loopTo = 13, .loops = 8,
@@ -100,25 +101,6 @@ void FighterBerrit::UpdateAfterMove() {
   UpdateDistanceTimer(farTimer);
 }
 
-void FighterBerrit::UpdateAirStockMove() {
-  if (AtFrameStart(0)) {
-    StartFromStandstill();
-    actionCounter = 0;
-  }
-  if (Step()) {
-    SetAction(9);
-    return;
-  }
-  if (AtFrameStart(5)) {
-    SpawnEffectAt(55, 0.0f, 100.0f);
-    PlaySystemSound(SYSTEM_SOUND_STOCK);
-  }
-  if (action != 598 && AtFrameStart(8) && actionCounter < 1) {
-    ++actionCounter;
-    SetFrame(6);
-  }
-}
-
 // Its own rows; movement, the stock move, the card declarations and the
 // reactions are the shared rows.
 void FighterBerrit::UpdateAction() {
@@ -144,7 +126,6 @@ void FighterBerrit::UpdateAction() {
       {509, 510, &F::UpdateGrab},
       {511, 512, &F::UpdateThrow},
       {513, 513, &F::UpdateLunge},
-      {597, 599, &F::UpdateAirStockMove},
       {600, 601, &F::UpdateSpinner},
       // Skill cards (FighterBerritCards.cpp).
       {700, 701, &F::UpdateDashCard},

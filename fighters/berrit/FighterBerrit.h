@@ -82,9 +82,6 @@ class FighterBerrit : public Fighter {
   std::deque<PositionRecord> positionHistory;
 
  private:
-  // Actions 597..599: the stock move's air forms, which no rule starts.
-  void UpdateAirStockMove();
-
   // Normal attacks (FighterBerritAttacks.cpp).
   void UpdateGroundAttack();   // 300..303, 307..310, 390..392
   void UpdateAirAttack();      // 304, 305

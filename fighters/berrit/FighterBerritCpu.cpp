@@ -91,12 +91,7 @@ constexpr CpuRule kFromAfar[] = {
 };
 
 // The high jumps come the more often the farther apart.
-float JumpChance(const CpuContext& c) { return c.dx / 2.0f + 100.0f; }
-float ForwardJumpChance(const CpuContext& c) { return c.dx + 100.0f; }
-constexpr auto kMoving = MovingAbout({.jumpChance = ChanceOf(JumpChance), .forwardJumpChance = ChanceOf(ForwardJumpChance),
-                                      .airDashForward = 1500, .airDashBack = 100, .stepJump = 200, .airRushDx = 150,
-                                      .airRushChance = 500, .groundRushDx = 300, .groundRushChance = 2500,
-                                      .backDashDx = 200, .backDashChance = 100});
+constexpr const auto& kMoving = kMovingByDistance;
 
 constexpr CpuRule kGroundAttacks[] = {
     {.when = {DxBelow(70), Chance(4000)}, .then = Press(CPU_A)},
@@ -111,11 +106,7 @@ constexpr CpuRule kGroundAttacks[] = {
 };
 
 // Against a jumper it strikes twice as often.
-float AirJabChance(const CpuContext& c) { return c.opponent.y > 0.0f ? 8000.0f : 4000.0f; }
-constexpr CpuRule kAirAttacks[] = {
-    {.when = {DxBelow(150), ChanceOf(AirJabChance), DyBelow(200)}, .then = Press(CPU_A)},
-    {.when = {DxBelow(150), Chance(6000), DyBelow(200), DyAbove(100)}, .then = PressLevel(CPU_B)},
-};
+constexpr const auto& kAirAttacks = kAirJabs;
 
 // The card in neutral; the third round's spinner card and the fan card are
 // taken on a first draw and left for a later rule to replace.

@@ -186,9 +186,7 @@ void FighterPelka::UpdateRushCard() {
   }
   if (frameIndex >= 15 && frameIndex <= 22) SpawnProjectileAt(kRushTrail, -90.0f, 95.0f, 1, static_cast<int8_t>(-facing));
   if (y > 0.0f && frameIndex >= 23 && frameIndex <= 34 && GravityStep()) {
-    StopMotion();
-    y = 0.0f;
-    SetFrame(35);
+    LandOnFrame(35);
     return;
   }
   if (Step()) {
@@ -229,9 +227,7 @@ void FighterPelka::UpdateChargeFromBehind() {
     work2 = 0;
   }
   if (y > 0.0f && GravityStep()) {
-    StopMotion();
-    y = 0.0f;
-    SetFrame(7);
+    LandOnFrame(7);
     return;
   }
   if (frameIndex == 3 && ++work1 > 60) {
@@ -372,9 +368,7 @@ void FighterPelka::UpdateStoryBursts() {
   if (row->firstBurst >= 0 && frameIndex >= row->firstBurst && frameIndex <= row->lastBurst && tick == 0)
     FireBulletRing(row->dx, row->dy, row->spread);
   if (row->jumps && y > 0.0f && GravityStep()) {
-    SetFrame(row->landFrame);
-    y = 0.0f;
-    StopMotion();
+    LandOnFrame(row->landFrame);
     return;
   }
   if (Step()) {

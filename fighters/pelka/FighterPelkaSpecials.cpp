@@ -59,9 +59,7 @@ void FighterPelka::UpdateRisingAttack() {
   SpillRisingSparks();
   if (row->brakeAfter > 0.0f) DecelerateForward(row->brakeAfter);
   if (y > 0.0f && GravityStep()) {
-    StopMotion();
-    SetFrame(12);
-    y = 0.0f;
+    LandOnFrame(12);
     return;
   }
   if (Step()) {
@@ -98,9 +96,7 @@ void FighterPelka::UpdateForwardRush() {
     return;
   }
   if (frameIndex >= 15 && frameIndex <= 26 && GravityStep()) {
-    StopMotion();
-    SetFrame(27);
-    y = 0.0f;
+    LandOnFrame(27);
     return;
   }
   if (Step()) {
@@ -134,9 +130,7 @@ void FighterPelka::UpdateRushFinisher() {
     gravity = 0.5f;
   }
   if (frameIndex < 10 && GravityStep()) {
-    StopMotion();
-    SetFrame(10);
-    y = 0.0f;
+    LandOnFrame(10);
     return;
   }
   if (Step()) {

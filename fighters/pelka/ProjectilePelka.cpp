@@ -76,16 +76,6 @@ void ProjectilePelka::Shrink(float factor) {
   renderBlock.scaleY *= factor;
 }
 
-bool ProjectilePelka::Fade(int n) {
-  if (renderBlock.alpha <= n) {
-    renderBlock.alpha = 0;
-    Kill();
-    return true;
-  }
-  renderBlock.alpha = static_cast<uint8_t>(renderBlock.alpha - n);
-  return false;
-}
-
 void ProjectilePelka::Dim(int n) {
   if (renderBlock.alpha > n) renderBlock.alpha = static_cast<uint8_t>(renderBlock.alpha - n);
 }

@@ -75,7 +75,6 @@ class ProjectilePelka : public Projectile {
   void SetUp(float sx, float sy, float pivotX = 0.0f);
   void Grow(float step);    // both scales + step
   void Shrink(float factor);  // both scales * factor
-  bool Fade(int n);         // alpha down n, killed at n or below (true)
   void Dim(int n);          // alpha down n only while above n
   void Drop(int n);         // alpha down n, wrapping below 0
   // work[0] counts the updates; both scales grow the less, the older.

@@ -55,7 +55,7 @@ void ProjectilePelka::SetUpCardShot(float scale) {
 void ProjectilePelka::TurnAndFadeOut() {
   renderBlock.rotationZ += 5.0f;
   if (frameIndex >= 2) {
-    if (Fade(10)) return;
+    if (FadeOrKill(10)) return;
     Shrink(0.85f);
   }
   AdvanceOrEnd();
@@ -127,7 +127,7 @@ void ProjectilePelka::UpdatePillar() {
     speedX = 0.0f;
     hitsLeft = 0;
     renderBlock.scaleX *= 0.85f;
-    if (Fade(10)) return;
+    if (FadeOrKill(10)) return;
   }
   if (AdvanceFrame() == frameCount) SetFrame(1);
 }

@@ -120,7 +120,7 @@ void ProjectilePelka::UpdateBeam() {
   HoldOutcome();
   if (frameIndex >= 20) {
     renderBlock.scaleY *= 0.85f;
-    if (Fade(20)) return;
+    if (FadeOrKill(20)) return;
   }
   if (AdvanceFrame() == frameCount) SetFrame(20);
   if (frameIndex == 20 && following && owner->frameIndex >= 6 && owner->frameIndex <= 9) SetFrame(12);
@@ -240,7 +240,7 @@ void ProjectilePelka::UpdateShotBurst() {
     SetUp(0.25f, 0.25f);
   }
   Swell(5, 0.3f, 0.07f);
-  if (Fade(10)) return;
+  if (FadeOrKill(10)) return;
   AdvanceOrEnd();
 }
 
@@ -271,7 +271,7 @@ void ProjectilePelka::UpdateBloom() {
   } else {
     Swell(5, 0.3f, 0.07f);
   }
-  if (frameIndex >= 1 && Fade(10)) return;
+  if (frameIndex >= 1 && FadeOrKill(10)) return;
   AdvanceOrEnd();
 }
 

@@ -167,11 +167,19 @@ constexpr CpuGroup kFinisher = CardBehaviourGroup(3, kFinalCard, false);
 constexpr CpuGroup kShooterCard = CardBehaviourGroup(2, kShooter, true);
 constexpr CpuGroup kDiverCard = CardBehaviourGroup(1, kDiver, false);
 constexpr CpuGroup kSpinnerCard = CardBehaviourGroup(0, kSpinner, false);
-constexpr const CpuGroup* kStoryCardMoves[] = {&kHopper, &kFinisher, &kShooterCard, &kDiverCard, &kSpinnerCard};
 
-constexpr CpuProgram kStoryProgram = {
-    .hit = kStoryHitWiggle, .beforePlans = kStoryCardMoves, .plans = kHoldAndDashPlans, .rules = kTovanCpuGroups.story,
-    .walkSlot = CpuWalkSlot(0, true)};
+}  // namespace
+
+constexpr const CpuGroup* kTovanStoryCardMoves[5] = {&kHopper, &kFinisher, &kShooterCard, &kDiverCard,
+                                                     &kSpinnerCard};
+
+namespace {
+
+constexpr CpuProgram kStoryProgram = {.hit = kStoryHitWiggle,
+                                      .beforePlans = kTovanStoryCardMoves,
+                                      .plans = kHoldAndDashPlans,
+                                      .rules = kTovanCpuGroups.story,
+                                      .walkSlot = CpuWalkSlot(0, true)};
 
 }  // namespace
 

@@ -233,14 +233,7 @@ void ProjectileTovan::UpdateBurstBody() {
     return;
   }
   ClearHitAfter(*this, 2);
-  if (frameIndex >= loop) {
-    if (renderBlock.alpha < 5) {
-      renderBlock.alpha = 0;
-      Kill();
-      return;
-    }
-    renderBlock.alpha = static_cast<uint8_t>(renderBlock.alpha - 5);
-  }
+  if (frameIndex >= loop && FadeOutOrEnd(5, 5)) return;
   if (AdvanceFrame() == frameCount) {
     SetFrame(loop);
   } else if (EnteredFrame(loop)) {

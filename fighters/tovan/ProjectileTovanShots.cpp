@@ -195,14 +195,7 @@ void ProjectileTovan::UpdateBouncingNeedle() {
   x += Forward() * speedX;
   y -= speedY;
   if (KillOutside(kLowBox)) return;
-  if (frameIndex == 2) {
-    if (renderBlock.alpha < 25) {
-      renderBlock.alpha = 0;
-      Kill();
-      return;
-    }
-    renderBlock.alpha = static_cast<uint8_t>(renderBlock.alpha - 25);
-  }
+  if (frameIndex == 2 && FadeOutOrEnd(25, 25)) return;
   if (frameIndex == 3) {
     renderBlock.rotationZ += 30.0f;
     speedY += 0.5f;

@@ -48,13 +48,6 @@ void AdvanceLooping(Projectile& p, int16_t frame) {
 
 void CountDown(int16_t& value) { value = ClampInt16(value - 1); }
 
-// The orbit angle stays within -180..180.
-int16_t WrapAngle(int value) {
-  if (value > 180) value -= 360;
-  if (value < -180) value += 360;
-  return static_cast<int16_t>(value);
-}
-
 }  // namespace
 
 void ProjectileTovan::UpdateVolleyShot() {
@@ -147,11 +140,7 @@ void ProjectileTovan::UpdateWaveSplitter() {
     hitResult = HIT_NONE;
     work[0] = work[1] = 0;
   }
-  if (renderBlock.alpha < 15) {
-    Kill();
-    return;
-  }
-  renderBlock.alpha = static_cast<uint8_t>(renderBlock.alpha - 15);
+  if (FadeOutOrEnd(15, 15)) return;
   if (AtFrameStart(1)) {
     owner->SpawnProjectile(912, x, y, 1, 1);
     owner->SpawnProjectile(912, x, y, -1, 1);
@@ -325,7 +314,8 @@ void ProjectileTovan::UpdateOrbit() {
   if (owner->freezeTime == 0) {
     const int turned =
         steady ? orbit.orbitAngle + 1 : SaturateInt16(static_cast<float>(orbit.orbitAngle) + SpawnF(1));
-    orbit.orbitAngle = WrapAngle(turned);
+    // The orbit angle stays within -180..180.
+    orbit.orbitAngle = WrapDegrees(turned);
   }
   auto tickDown = [&] {
     facing = 1;
@@ -389,11 +379,7 @@ void ProjectileTovan::UpdateSwellingFlash() {
   }
   if (frameIndex == 1) {
     Scale(*this, renderBlock.scaleX + 0.2f);
-    if (renderBlock.alpha < 21) {
-      Kill();
-      return;
-    }
-    renderBlock.alpha = static_cast<uint8_t>(renderBlock.alpha - 20);
+    if (FadeOutOrEnd(20, 21)) return;
   }
   AdvanceOrEnd();
 }

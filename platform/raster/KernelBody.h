@@ -19,10 +19,21 @@
 // internal and always inlined, so the calling convention never shows.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
+// Clang has no file-wide target pragma: the target goes on every function of
+// the kernel instead.
+#if defined(__clang__) && defined(KERNEL_TARGET)
+#pragma clang attribute push(__attribute__((target(KERNEL_TARGET))), apply_to = function)
+#define KERNEL_TARGET_PUSHED 1
+#endif
+
+// Inside the target region, so that clang builds it for the kernel's width.
+#include "platform/raster/LaneShuffle.h"
+
 namespace {
 
 using platform::Compare;
 using platform::raster::BlendKind;
+using platform::raster::ShuffleLanes;
 using platform::raster::SpanSource;
 using platform::raster::SpanRow;
 using platform::raster::SpanTarget;
@@ -276,7 +287,7 @@ class Fetch {
   // a shuffle, with no test.
   KERNEL_INLINE Pixels RowGroup() {
     const uint32_t low = u_ >> columnShift_;
-    Pixels out = __builtin_shuffle(LoadPixels(texels_ + low), (U_ >> columnShift_) - low);
+    Pixels out = ShuffleLanes(LoadPixels(texels_ + low), (U_ >> columnShift_) - low);
     u_ += stepU_;
     U_ += stepU_;
     if (modulate_) out = Scale(out, factor_);
@@ -303,7 +314,7 @@ class Fetch {
         const Pixels column = (U_ >> columnShift_) & columnMask_;
         uint32_t low;
         if (near_ && Window(&low, 0)) {
-          out = __builtin_shuffle(LoadPixels(texels_ + low), column - low);
+          out = ShuffleLanes(LoadPixels(texels_ + low), column - low);
         } else {
           out = GatherPixels(texels_, column, n);
         }
@@ -323,10 +334,10 @@ class Fetch {
         if (linearRow_ && Window(&low, 1)) {
           // Each texel's right-hand neighbour is the next in the row.
           const Pixels at = x0 - low;
-          t00 = __builtin_shuffle(LoadPixels(row0_ + low), at);
-          t01 = __builtin_shuffle(LoadPixels(row0_ + low + 1), at);
-          t10 = __builtin_shuffle(LoadPixels(row1_ + low), at);
-          t11 = __builtin_shuffle(LoadPixels(row1_ + low + 1), at);
+          t00 = ShuffleLanes(LoadPixels(row0_ + low), at);
+          t01 = ShuffleLanes(LoadPixels(row0_ + low + 1), at);
+          t10 = ShuffleLanes(LoadPixels(row1_ + low), at);
+          t11 = ShuffleLanes(LoadPixels(row1_ + low + 1), at);
           fy = fy_;
         } else {
           const Pixels y0 = (V_ >> rowShift_) & rowMask_;
@@ -559,3 +570,7 @@ void Span(const SpanSource& source, const SpanTarget& target, int count) {
 #undef KERNEL_INLINE
 
 }  // namespace
+
+#if defined(KERNEL_TARGET_PUSHED)
+#pragma clang attribute pop
+#endif

@@ -8,10 +8,18 @@
 // internal, so the calling convention never shows.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
+#include "platform/raster/LaneShuffle.h"
+
 namespace platform::raster {
 namespace {
 
+// Clang refuses vectors wider than the baseline's registers in the default
+// clone, so its builds take half the width (the same pixels).
+#if defined(__clang__)
+constexpr int kLanes = 4;
+#else
 constexpr int kLanes = 8;
+#endif
 // Past the end of a blended row: room for one group read from its last pixel.
 constexpr int kPad = kLanes + 1;
 
@@ -80,8 +88,8 @@ SCALER_CLONES void StretchRow(const uint32_t* row, int readable, const uint32_t*
     Pixels a, b{};
     const bool near = at[kLanes - 1] - low < kLanes && static_cast<int>(low) + kLanes + (weight ? 1 : 0) <= readable;
     if (near) {
-      a = __builtin_shuffle(Load(row + low), at - low);
-      if (weight) b = __builtin_shuffle(Load(row + low + 1), at - low);
+      a = ShuffleLanes(Load(row + low), at - low);
+      if (weight) b = ShuffleLanes(Load(row + low + 1), at - low);
     } else {
       for (int l = 0; l < kLanes; ++l) {
         a[l] = row[at[l]];

@@ -28,5 +28,11 @@ struct FighterPatternRow {
 extern const FighterPatternRow kTovanPatternRow;
 extern const FighterPatternRow kPelkaPatternRow;
 extern const FighterPatternRow kDranetPatternRow;
+extern const FighterPatternRow kVoskaPatternRow;
+extern const FighterPatternRow kQuillaPatternRow;
 extern const FighterPatternRow kBerritPatternRow;
+extern const FighterPatternRow kCaspenPatternRow;
+extern const FighterPatternRow kNolwenPatternRow;
 extern const FighterPatternRow kFennarPatternRow;
+extern const FighterPatternRow kGaddoPatternRow;
+extern const FighterPatternRow kLotrinPatternRow;

@@ -23,8 +23,14 @@ constexpr const FighterPatternRow* kRows[] = {
     &kTovanPatternRow,
     &kPelkaPatternRow,
     &kDranetPatternRow,
+    &kVoskaPatternRow,
+    &kQuillaPatternRow,
     &kBerritPatternRow,
+    &kCaspenPatternRow,
+    &kNolwenPatternRow,
     &kFennarPatternRow,
+    &kGaddoPatternRow,
+    &kLotrinPatternRow,
 };
 
 // Flights every fighter plays the same way: the jumps, and the bounce after

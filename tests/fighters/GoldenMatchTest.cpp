@@ -21,6 +21,7 @@
 #include "support/BattleMatchDriver.h"
 #include "support/DefaultDataGame.h"
 #include "support/FrontEndSceneFixture.h"
+#include "support/StoryRun.h"
 
 namespace {
 
@@ -370,16 +371,7 @@ void ExpectKeptDigests(const std::string& path, const std::vector<uint64_t>& has
 
 // What a story fight shows frame by frame, outside its dialogue: a playback
 // reads the dialogue at skipping pace, so only the fight is the same.
-std::vector<BattleDigest> FightFrames(const std::vector<BattleDigest>& digests) {
-  std::vector<BattleDigest> fight;
-  for (BattleDigest digest : digests) {
-    if (digest.phase == BATTLE_PHASE_STORY_DIALOGUE) continue;
-    digest.hash = 0;
-    digest.frameCounter = 0;
-    fight.push_back(digest);
-  }
-  return fight;
-}
+using testsupport::FightFrames;
 
 TEST_P(GoldenReplayTest, RecordsAndPlaysBackToTheKeptFileAndDigests) {
   DefaultDataGame game;

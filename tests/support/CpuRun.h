@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <span>
 
 #include "engine/GameState.h"
+#include "engine/Random.h"
 #include "support/TestFighter.h"
 
 class Fighter;
@@ -37,17 +39,72 @@ struct CpuLongRun {
   std::set<int> repertoire;
 };
 
-// Each run for 20,000 frames on the class's real moves (fighters of class P
-// made with their side and their own objects), at the top difficulty.
+// Each run for `frames` frames on the class's real moves (fighters of class
+// P made with their side and their own objects), at the top difficulty.
 template <class P>
-void ExpectCpuLongRuns(std::span<const CpuLongRun> runs, int storyCardKinds) {
+void ExpectCpuLongRuns(std::span<const CpuLongRun> runs, int storyCardKinds, int frames = 20000) {
   for (const CpuLongRun& run : runs) {
     SCOPED_TRACE(run.name);
     FighterTestScope scope(run.mode, REPLAY_RECORD, DIFFICULTY_EXTREME, 77);
     P cpu(0, false);
     P dummy(1, false);
-    const std::set<int> seen = PlayCpuLongRun(cpu, dummy, 20000, run.codes, storyCardKinds);
+    const std::set<int> seen = PlayCpuLongRun(cpu, dummy, frames, run.codes, storyCardKinds);
     for (int code : run.repertoire) EXPECT_TRUE(seen.contains(code)) << code;
+  }
+}
+
+// A situation a class's generator is held in for 5000 frames (the story one
+// where asked), walking to and fro and hopping now and then: the commands it
+// never writes there, and whether it never presses C either.
+template <class P>
+struct CpuSituation {
+  const char* name;
+  bool story;
+  std::function<void(P& self, P& opponent)> hold;
+  std::set<int> never;
+  bool noC;
+};
+
+template <class Duel, class P>
+void ExpectNeverInSituations(std::span<const CpuSituation<P>> cases) {
+  for (const CpuSituation<P>& c : cases) {
+    SCOPED_TRACE(c.name);
+    Duel duel;
+    g_gameMode = c.story ? MODE_STORY : MODE_VS_CPU;
+    P& self = duel.p1;
+    for (int frame = 0; frame < 5000; ++frame) {
+      self.x = 300.0f + static_cast<float>(frame % 600);
+      self.y = frame % 7 == 0 ? 80.0f : 0.0f;
+      c.hold(self, duel.p2);
+      GenerateCpuFrame(self, c.story);
+      EXPECT_FALSE(c.never.contains(self.command)) << int{self.command};
+      if (c.noC) {
+        EXPECT_EQ(self.buttonC, 0);
+      }
+    }
+  }
+}
+
+// Hit, the story computer drops its plan, refills a spent card wait with 30
+// to 89 frames, wiggles the stick to a side and does nothing else; on twenty
+// seeds far apart.
+template <class Duel>
+void ExpectStoryHitWiggle() {
+  Duel duel;
+  g_gameMode = MODE_STORY;
+  auto& f = duel.p1;
+  for (uint32_t seed = 1; seed <= 20; ++seed) {
+    SeedRand(seed * 2654435761u);
+    f.SetAction(60);
+    f.cpuCardDelay = -3;
+    f.cpuPlan = 4;
+    f.cardTimer = 9999;
+    GenerateCpuFrame(f, true);
+    EXPECT_GE(f.cpuCardDelay, 30);
+    EXPECT_LT(f.cpuCardDelay, 90);
+    EXPECT_EQ(f.cpuPlan, 0);
+    EXPECT_EQ(f.stickX * f.stickX, 1);
+    EXPECT_EQ(f.command, CMD_NONE);
   }
 }
 

@@ -203,4 +203,14 @@ struct CardRun {
   int16_t maxFreeze = 0;
 };
 
+// A CardRun whose card timer runs well past any card, the spirit full as
+// the frame before left it.
+template <class Duel>
+struct RunningCardRun : CardRun<Duel> {
+  explicit RunningCardRun(float apart = 320.0f) : CardRun<Duel>(apart) {
+    this->duel.p1.spiritPrevious = 1000;
+    this->duel.p1.cardTimer = 5000;
+  }
+};
+
 }  // namespace testsupport

@@ -34,13 +34,14 @@ MatchOutcome PlayMatch(const SceneScript& script, int maxFrames, const MatchDriv
   return outcome;
 }
 
-std::optional<MatchOutcome> PlayBackReplayFile(const char* path, uint32_t seed, int maxFrames) {
+std::optional<MatchOutcome> PlayBackReplayFile(const char* path, uint32_t seed, int maxFrames, int index,
+                                               const SceneScript& script) {
   DefaultDataGame::FreshStart(seed);
   g_replayState = REPLAY_PLAYBACK;
   std::snprintf(g_replayRecorder.fileName, sizeof g_replayRecorder.fileName, "%s", path);
-  g_replayMatchIndex = 1;
+  g_replayMatchIndex = static_cast<int16_t>(index);
   if (!DefaultDataGame::SetUpMatch()) return std::nullopt;
-  return PlayMatch({}, maxFrames);
+  return PlayMatch(script, maxFrames);
 }
 
 int KnockOutFrame(const std::vector<BattleDigest>& digests) {
@@ -59,96 +60,6 @@ void ExpectPlaybackInStep(const MatchOutcome& recorded, const MatchOutcome& play
   EXPECT_EQ(std::vector(played.life, played.life + 2), std::vector(recorded.life, recorded.life + 2));
   EXPECT_EQ(std::vector(played.roundsLeft, played.roundsLeft + 2),
             std::vector(recorded.roundsLeft, recorded.roundsLeft + 2));
-}
-
-void SetUpMatchGame(uint8_t mode, uint8_t player1, uint8_t player2, uint8_t difficulty, uint32_t seed) {
-  DefaultDataGame::FreshStart(seed);
-  g_gameMode = mode;
-  g_difficulty = difficulty;
-  g_selectedCharacter[0] = player1;
-  g_selectedCharacter[1] = player2;
-  g_palette[1] = player1 == player2 ? 1 : 0;
-  g_damageScaleIndex[0] = g_damageScaleIndex[1] = 4;
-  g_stageId = difficulty;
-}
-
-void ExpectNoMissingFrames() {
-  for (const auto& [owner, action] : g_battleStatics.values.reportedMissingFrames)
-    ADD_FAILURE() << owner << " action " << action << " ran past its frames";
-}
-
-namespace {
-
-// Neither side keeps more than a quarter of the full life while they
-// fight, in the recording and its playback alike.
-void QuarterLife(const BattleScene& battle) {
-  constexpr int16_t kLifeCap = Fighter::kFullHealth / 4;
-  if (battle.phase != BATTLE_PHASE_FIGHT) return;
-  for (Fighter* f : {g_player1, g_player2})
-    if (f->health > kLifeCap) f->health = kLifeCap;
-}
-
-// Past the knock-out: the winner's lines, or the end of a playback whose
-// streams ran out there.
-bool KnockedOut(const BattleScene& battle) {
-  return battle.phase == BATTLE_PHASE_QUOTES || battle.phase == BATTLE_PHASE_END;
-}
-
-}  // namespace
-
-void ExpectVersusMatchPlaysBackFromItsFile(uint8_t mode, uint8_t character, uint8_t humans, uint32_t seed) {
-  constexpr int kMaxFrames = 8000;
-  SetUpMatchGame(mode, character, character, DIFFICULTY_NORMAL, seed);
-  g_humanSide = humans & 1 ? 0 : 1;
-  g_replayState = REPLAY_RECORD;
-  ASSERT_TRUE(g_replayRecorder.Begin());
-  ASSERT_TRUE(DefaultDataGame::SetUpMatch());
-  const MatchOutcome recorded = PlayMatch(
-      [humans](const BattleScene& battle, int frame) { return OneRoundThenSave(battle, frame, humans); }, kMaxFrames);
-  ASSERT_EQ(recorded.code, kToReplaySave);
-  ASSERT_GT(KnockOutFrame(recorded.digests), 0) << "the match ended in a knock-out";
-  ASSERT_TRUE(g_replayRecorder.Save());
-  ExpectNoMissingFrames();
-
-  const std::optional<MatchOutcome> played = PlayBackReplayFile("replay\\replay000.rep", 77, kMaxFrames);
-  ASSERT_TRUE(played.has_value());
-  EXPECT_EQ(g_gameMode, mode);
-  EXPECT_EQ(played->code, kToReplaySelect);
-  ExpectPlaybackInStep(recorded, *played);
-}
-
-void ExpectComputerMatchAndItsReplay(uint8_t player1, uint8_t player2, uint8_t difficulty, uint32_t seed) {
-  constexpr int kMaxFrames = 8000;
-  SetUpMatchGame(MODE_DEMO, player1, player2, difficulty, seed);
-  // The computer sides act only while recording; the demo records without a
-  // file.
-  g_replayState = REPLAY_RECORD;
-  ASSERT_TRUE(DefaultDataGame::SetUpMatch());
-  // No human side: F3 alone.
-  const MatchOutcome recorded = PlayMatch(
-      [](const BattleScene& battle, int frame) {
-        QuarterLife(battle);
-        return OneRoundThenSave(battle, frame, 0);
-      },
-      kMaxFrames, KnockedOut);
-  ASSERT_GT(KnockOutFrame(recorded.digests), 0) << "the match ended in a knock-out";
-  ExpectNoMissingFrames();
-  EXPECT_EQ(recorded.roundsLeft[recorded.winnerSide == 0 ? 1 : 0], 0);
-  const ReplayStreams streams = ReplayStreams::Copy();
-
-  SetUpMatchGame(MODE_DEMO, player1, player2, difficulty, 77);
-  g_replayState = REPLAY_OFF;
-  ASSERT_TRUE(DefaultDataGame::SetUpMatch());
-  g_replayState = REPLAY_PLAYBACK;
-  streams.Restore();
-  const MatchOutcome played = PlayMatch(
-      [](const BattleScene& battle, int) {
-        QuarterLife(battle);
-        return MatchDriver::Keys{};
-      },
-      kMaxFrames, KnockedOut);
-  ExpectPlaybackInStep(recorded, played);
-  EXPECT_EQ(std::vector(played.score, played.score + 2), std::vector(recorded.score, recorded.score + 2));
 }
 
 MatchDriver::Keys OneRoundThenSave(const BattleScene& battle, int frame, uint8_t humans) {
@@ -172,6 +83,101 @@ MatchDriver::Keys OneRoundThenSave(const BattleScene& battle, int frame, uint8_t
     keys.insert(keys.end(), own.begin(), own.end());
   }
   return keys;
+}
+
+void SetUpGame(const MatchPlan& plan, uint32_t seed) {
+  DefaultDataGame::FreshStart(seed);
+  g_gameMode = plan.mode;
+  g_difficulty = plan.difficulty;
+  g_selectedCharacter[0] = plan.player1;
+  g_selectedCharacter[1] = plan.player2;
+  g_palette[1] = plan.player1 == plan.player2 ? 1 : 0;
+  g_damageScaleIndex[0] = g_damageScaleIndex[1] = 4;
+  g_stageId = plan.stage;
+}
+
+void ExpectNoMissingFrames() {
+  for (const auto& [owner, action] : g_battleStatics.values.reportedMissingFrames)
+    ADD_FAILURE() << owner << " action " << action << " ran past its frames";
+}
+
+MatchOutcome RecordSavedMatch(const MatchPlan& plan, uint8_t humans, int maxFrames) {
+  SetUpGame(plan, plan.seed);
+  g_humanSide = humans == 2 ? 1 : 0;
+  g_replayState = REPLAY_RECORD;
+  MatchOutcome outcome;
+  if (!g_replayRecorder.Begin() || !DefaultDataGame::SetUpMatch()) return outcome;
+  outcome = PlayMatch(
+      [humans](const BattleScene& battle, int frame) { return OneRoundThenSave(battle, frame, humans); }, maxFrames);
+  if (outcome.code == kToReplaySave && !g_replayRecorder.Save()) outcome.code = 0;
+  return outcome;
+}
+
+bool KnockedOut(const BattleScene& battle) {
+  return battle.phase == BATTLE_PHASE_QUOTES || battle.phase == BATTLE_PHASE_END;
+}
+
+namespace {
+
+// Neither side keeps more than a quarter of the full life while they fight,
+// in the recording and its playback alike.
+void QuarterLife(const BattleScene& battle) {
+  constexpr int16_t kLifeCap = Fighter::kFullHealth / 4;
+  if (battle.phase != BATTLE_PHASE_FIGHT) return;
+  for (Fighter* f : {g_player1, g_player2})
+    if (f->health > kLifeCap) f->health = kLifeCap;
+}
+
+}  // namespace
+
+void ExpectComputerMatchPlaysBack(const MatchPlan& plan, int maxFrames) {
+  SetUpGame(plan, plan.seed);
+  // The computer sides act only while recording; the demo records without a
+  // file.
+  g_replayState = REPLAY_RECORD;
+  ASSERT_TRUE(DefaultDataGame::SetUpMatch());
+  // No human side: F3 alone.
+  const MatchOutcome recorded = PlayMatch(
+      [](const BattleScene& battle, int frame) {
+        QuarterLife(battle);
+        return OneRoundThenSave(battle, frame, 0);
+      },
+      maxFrames, KnockedOut);
+  ASSERT_GT(KnockOutFrame(recorded.digests), 0) << "the match ended in a knock-out";
+  ExpectNoMissingFrames();
+  EXPECT_EQ(recorded.roundsLeft[recorded.winnerSide == 0 ? 1 : 0], 0);
+  const ReplayStreams streams = ReplayStreams::Copy();
+
+  SetUpGame(plan, 77);
+  g_replayState = REPLAY_OFF;
+  ASSERT_TRUE(DefaultDataGame::SetUpMatch());
+  g_replayState = REPLAY_PLAYBACK;
+  streams.Restore();
+  const MatchOutcome played = PlayMatch(
+      [](const BattleScene& battle, int) {
+        QuarterLife(battle);
+        return MatchDriver::Keys{};
+      },
+      maxFrames, KnockedOut);
+  ExpectPlaybackInStep(recorded, played);
+  EXPECT_EQ(std::vector(played.score, played.score + 2), std::vector(recorded.score, recorded.score + 2));
+}
+
+std::string DifficultyName(const testing::TestParamInfo<uint8_t>& info) {
+  return "Difficulty" + std::to_string(info.param);
+}
+
+void ExpectVersusMatchPlaysBackFromItsFile(const MatchPlan& plan, uint8_t humans, int maxFrames) {
+  const MatchOutcome recorded = RecordSavedMatch(plan, humans, maxFrames);
+  ASSERT_EQ(recorded.code, kToReplaySave);
+  ASSERT_GT(KnockOutFrame(recorded.digests), 0) << "the match ended in a knock-out";
+  ExpectNoMissingFrames();
+
+  const std::optional<MatchOutcome> played = PlayBackReplayFile("replay\\replay000.rep", 77, maxFrames);
+  ASSERT_TRUE(played.has_value());
+  EXPECT_EQ(g_gameMode, plan.mode);
+  EXPECT_EQ(played->code, kToReplaySelect) << "back to the replay list";
+  ExpectPlaybackInStep(recorded, *played);
 }
 
 }  // namespace testsupport

@@ -1,11 +1,15 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "battle/scene/BattleDigest.h"
 #include "battle/scene/BattleScene.h"
+#include "engine/GameState.h"
 #include "support/BattleMatchDriver.h"
 
 // Whole matches on the default data (DefaultDataGame) recorded and played
@@ -34,10 +38,12 @@ using SceneScript = std::function<MatchDriver::Keys(const BattleScene&, int fram
 // the script's keys for at most `maxFrames` frames, or until `until` holds.
 MatchOutcome PlayMatch(const SceneScript& script, int maxFrames, const MatchDriver::Condition& until = {});
 
-// The replay file `path` played back from a fresh start on `seed`, as the
-// replay list starts a versus replay; nullopt when the match set-up refuses
-// it.
-std::optional<MatchOutcome> PlayBackReplayFile(const char* path, uint32_t seed, int maxFrames);
+// Match `index` of the replay file `path` played back from a fresh start on
+// `seed`, as the replay list starts it, with `script` run on each frame (it
+// presses nothing a playback reads, but may hold the recording's handicaps);
+// nullopt when the match set-up refuses it.
+std::optional<MatchOutcome> PlayBackReplayFile(const char* path, uint32_t seed, int maxFrames, int index = 1,
+                                               const SceneScript& script = {});
 
 // The frame counter of the first knock-out frame, or -1.
 int KnockOutFrame(const std::vector<BattleDigest>& digests);
@@ -47,32 +53,61 @@ int KnockOutFrame(const std::vector<BattleDigest>& digests);
 // menu), with the same knock-out, winner, life and rounds left.
 void ExpectPlaybackInStep(const MatchOutcome& recorded, const MatchOutcome& played);
 
-// A match of `player1` against `player2` from a fresh start on `seed`, in
-// `mode` at `difficulty` (and on the stage of that number), both sides
-// dealing double damage for a shorter run.
-void SetUpMatchGame(uint8_t mode, uint8_t player1, uint8_t player2, uint8_t difficulty, uint32_t seed);
-
-// Every action the match ran kept within its frames.
-void ExpectNoMissingFrames();
-
-// Two fighters of `character` in `mode` (the human sides `humans`, bit n
-// for side n) from `seed`, one round a side: recorded to the end menu, where
-// the first human saves the replay; the file played back from a fresh start
-// on another seed keeps in step through the knock-out.
-void ExpectVersusMatchPlaysBackFromItsFile(uint8_t mode, uint8_t character, uint8_t humans, uint32_t seed);
-
-// A computer `player1` against a computer `player2` from `seed` in the
-// attract demo's match of one round a side (F3 as the fight begins) with a
-// quarter of the life each: it plays to its knock-out with no action running
-// past its frames, and the streams it recorded, played back on another seed,
-// end it with the same life, rounds left and score.
-void ExpectComputerMatchAndItsReplay(uint8_t player1, uint8_t player2, uint8_t difficulty, uint32_t seed);
-
 // Human sides (bit n: side n) in a match of one round a side that ends by
 // saving its replay: F3 as the fight begins takes a round off both sides,
 // then each fights clumsily (a second one out of step with the first); the
 // first of them presses A through the winner's lines and, in the end menu,
 // goes down to its third item and presses A.
 MatchDriver::Keys OneRoundThenSave(const BattleScene& battle, int frame, uint8_t humans);
+
+// A match as the select screens leave it: the game mode, `player1` against
+// `player2` on stage `stage` at `difficulty`, from a fresh start on `seed`.
+// Both sides deal double damage, for a shorter run; a mirror match puts
+// player 2 in the second palette.
+struct MatchPlan {
+  uint8_t mode;
+  uint8_t player1;
+  uint8_t player2;
+  uint8_t difficulty;
+  uint8_t stage;
+  uint32_t seed;
+};
+// The game state as `plan` has it from a fresh start on `seed`; the replay
+// state is the caller's.
+void SetUpGame(const MatchPlan& plan, uint32_t seed);
+
+// Every action that ran past its frames in the battle so far, as a failure.
+void ExpectNoMissingFrames();
+
+// The match of `plan` recorded with the human sides `humans` on
+// OneRoundThenSave until the scene leaves (at most `maxFrames`), the replay
+// saved from the end menu ("replay\replay000.rep" in a fresh folder): code
+// kToReplaySave once the file is written.
+MatchOutcome RecordSavedMatch(const MatchPlan& plan, uint8_t humans, int maxFrames);
+
+// Past the knock-out: the winner's lines, or the end of a playback whose
+// streams ran out there.
+bool KnockedOut(const BattleScene& battle);
+
+// Two computers in the attract demo's match of `plan` (mode MODE_DEMO), one
+// round a side (F3 as the fight begins) and neither keeping more than a
+// quarter of the full life while they fight: recorded without a file to its
+// knock-out, it reaches it with no action running past its frames, and the
+// streams it left, played back from a fresh start on another seed, end it
+// the same frame by frame, with the same life, rounds left and score.
+void ExpectComputerMatchPlaysBack(const MatchPlan& plan, int maxFrames);
+
+// The four difficulties as the cases of a class's computer matches (so that
+// they run side by side), each named by its number.
+inline auto EachDifficulty() {
+  return testing::Values<uint8_t>(DIFFICULTY_EASY, DIFFICULTY_NORMAL, DIFFICULTY_HARD, DIFFICULTY_EXTREME);
+}
+std::string DifficultyName(const testing::TestParamInfo<uint8_t>& info);
+
+// The match of `plan` recorded and saved as RecordSavedMatch does, to a
+// knock-out with no action running past its frames; the file played back
+// from a fresh start on another seed, as the replay list starts it, keeps in
+// step through the knock-out and returns to the replay list.
+void ExpectVersusMatchPlaysBackFromItsFile(const MatchPlan& plan, uint8_t humans, int maxFrames);
 
 }  // namespace testsupport

@@ -22,8 +22,10 @@ PatternAction& Record(F& f, int16_t action) {
 template <class F>
 void SetCancellable(F& f, bool on) {
   for (PatternFrame& frame : Record(f, f.action).frames) {
-    if (on) frame.stateFlags |= STATE_CANCELLABLE;
-    else frame.stateFlags &= ~static_cast<uint32_t>(STATE_CANCELLABLE);
+    if (on)
+      frame.stateFlags |= STATE_CANCELLABLE;
+    else
+      frame.stateFlags &= ~static_cast<uint32_t>(STATE_CANCELLABLE);
   }
 }
 
@@ -53,8 +55,8 @@ struct MoveGate {
 };
 
 // Each case on a fresh duel's player 1 with full spirit: the action it ends
-// in, the frame where the case names one, and one air dash counted when an
-// air dash started from a fall.
+// in, the frame where the case names one, and one more air dash counted
+// exactly when an air dash starts.
 template <class Duel, class F, std::size_t N>
 void ExpectMoveGates(const MoveGate<F> (&gates)[N]) {
   for (const MoveGate<F>& gate : gates) {
@@ -70,14 +72,13 @@ void ExpectMoveGates(const MoveGate<F> (&gates)[N]) {
     Record(f, gate.action).cancelLevel = 10;
     SetCancellable(f, true);
     gate.set(f);
+    const int8_t airDashes = f.airDashCount;
     f.SelectMove();
     EXPECT_EQ(f.action, gate.expected);
     if (gate.frameAfter >= 0) {
       EXPECT_EQ(f.frameIndex, gate.frameAfter);
     }
-    if (gate.action == 9 && (gate.expected == 202 || gate.expected == 203)) {
-      EXPECT_EQ(f.airDashCount, 1);
-    }
+    EXPECT_EQ(f.airDashCount, airDashes + (gate.expected == 202 || gate.expected == 203 ? 1 : 0));
   }
 }
 

@@ -79,21 +79,22 @@ void ExpectJumpFlights(std::span<const JumpFlight> cases) {
   }
 }
 
-// A jump in frame 4 rising at 3 on `gravity`: the frame one update shows
-// (5 where the jump skips to its apex, 4 where it waits for the animation).
+// A jump in its apex frame (4 unless the class says) rising at 3 on
+// `gravity`: the frame one update shows (the next where the jump skips to
+// its apex, the same where it waits for the animation).
 struct JumpApex {
   int16_t action;
   int16_t frameAfter;
 };
 
 template <class Duel>
-void ExpectJumpApexes(std::span<const JumpApex> cases, float gravity) {
+void ExpectJumpApexes(std::span<const JumpApex> cases, float gravity, int16_t apexFrame = 4) {
   for (const JumpApex& c : cases) {
     SCOPED_TRACE(c.action);
     Duel duel;
     auto& f = duel.p1;
     f.SetAction(c.action);
-    f.SetFrame(4);
+    f.SetFrame(apexFrame);
     f.y = 100.0f;
     f.speedY = 3.0f;
     f.gravity = gravity;

@@ -2,15 +2,41 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "battle/fighter/Fighter.h"
 #include "battle/fighter/Projectile.h"
+#include "battle/objects/PatternFile.h"
 #include "engine/Trig.h"
 #include "support/FighterDuel.h"
 #include "support/TestFighter.h"
 
 namespace testsupport {
+
+// Every object action 800..998 as `frames` frames of `duration` ticks, and
+// the owner poses `ownerPoses` the objects watch as long plain actions; the
+// rest is the test fighter's table.
+inline std::vector<PatternFileAction> ObjectTestActions(std::initializer_list<uint32_t> ownerPoses, int frames = 40,
+                                                        uint16_t duration = 1) {
+  std::vector<PatternFileAction> actions;
+  for (PatternFileAction& a : TestPatternActions())
+    if (a.number < 800) actions.push_back(std::move(a));
+  for (uint32_t n : ownerPoses) actions.push_back(TestAction(n, 30, 4));
+  for (uint32_t n = 800; n <= 998; ++n) actions.push_back(TestAction(n, frames, duration));
+  return actions;
+}
+
+// `fighter` on the table of actions given, its objects gone, back at its
+// round start.
+template <class F>
+void UseObjectActions(F& fighter, const std::vector<PatternFileAction>& actions) {
+  fighter.projectiles->Clear();
+  const std::vector<uint8_t> file = TestPatternFile(actions);
+  ReadPatternFile(std::span<const uint8_t>(file), &fighter.actions);
+  fighter.ResetForRound();
+}
 
 // Two owners of class `Owner` (made with their side) facing each other,
 // player 1 at 480 and player 2 at 800; player 1's objects are spawned and
@@ -29,6 +55,11 @@ class ObjectsTest : public ::testing::Test {
     p1.SetSpawnF(0, a);
     p1.SetSpawnF(1, b);
     return p1.SpawnProjectile(action, x, y, facing, layer);
+  }
+  // The same, at (480, 100) and with both words 0 unless given.
+  Projectile* Spawn(int16_t action, float x = 480.0f, float y = 100.0f, float a = 0.0f, float b = 0.0f,
+                    int8_t facing = 1, int8_t layer = 1) {
+    return SpawnObject(action, x, y, a, b, facing, layer);
   }
   // Player 1's objects, `frames` updates.
   void Run(int frames = 1) {

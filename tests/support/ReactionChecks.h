@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
+#include "battle/fighter/Projectile.h"
 #include "engine/GameState.h"
 
 // The common reactions of any class, run in a duel of that class
@@ -41,6 +43,46 @@ void ExpectDownAfterTheRound(std::span<const DownAfterTheRound> cases) {
     for (int i = 0; i < 200 && f.action == 99; ++i) f.UpdateAction();
     EXPECT_EQ(f.action, c.expected);
     EXPECT_EQ(f.upright, c.expected == 95 ? 1 : 0);
+  }
+}
+
+// The guard flash `flash` of a class whose latch is its field `latch`: one
+// per guard in any of the guards 150 to 158, 57 in front of the fighter at
+// the guard's height (94 standing, 60 crouching, 100 in the air) and facing
+// as it does, none in the actions round them; the next guard has its own
+// once the latch is free. `prepare` sees the fighter before its guard,
+// `check` each first flash with the fighter.
+template <class Duel, class F>
+void ExpectOneGuardFlashPerGuard(int16_t flash, int16_t F::*latch, const std::function<void(F&)>& prepare,
+                                 const std::function<void(const F&, const Projectile&)>& check) {
+  struct Case {
+    int16_t action;
+    bool spawns;
+    float height;
+  };
+  const Case cases[] = {{150, true, 94.0f}, {153, true, 94.0f},  {154, true, 60.0f}, {157, true, 60.0f},
+                        {158, true, 100.0f}, {149, false, 0.0f}, {159, false, 0.0f}, {167, false, 0.0f},
+                        {0, false, 0.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    Duel duel;
+    F& f = duel.p1;
+    f.x = 400.0f;
+    f.y = 20.0f;
+    prepare(f);
+    f.SetAction(c.action);
+    for (int frame = 0; frame < 5; ++frame) f.UpdateAfterMove();
+    const std::vector<const Projectile*> flashes = f.SpawnedOf(flash);
+    ASSERT_EQ(flashes.size(), c.spawns ? 1u : 0u);
+    EXPECT_EQ(f.*latch, c.spawns ? 1 : 0);
+    if (!c.spawns) continue;
+    EXPECT_EQ(flashes[0]->x, 400.0f + 57.0f);
+    EXPECT_EQ(flashes[0]->y, 20.0f + c.height);
+    EXPECT_EQ(flashes[0]->facing, 1);
+    check(f, *flashes[0]);
+    f.*latch = 0;
+    f.UpdateAfterMove();
+    EXPECT_EQ(f.Spawned(flash), 2);
   }
 }
 
@@ -119,6 +161,95 @@ void ExpectKnockDownChains(std::span<const KnockDownChain> cases) {
       EXPECT_EQ(f.y, 0.0f);
       EXPECT_EQ(f.facing, 1);  // it rose facing the opponent
     }
+  }
+}
+
+// A ground guard slides back by its level, feeds the card gauge a point a
+// frame (never past 1000), clears the class's first counter or keeps it, and
+// ends standing or crouching.
+struct GroundGuard {
+  int16_t action;
+  float speed;
+  int16_t end;
+  bool keepsCounter;
+};
+
+template <class Duel>
+void ExpectGroundGuards(std::span<const GroundGuard> cases) {
+  for (const GroundGuard& c : cases) {
+    SCOPED_TRACE(c.action);
+    Duel duel;
+    auto& f = duel.p1;
+    f.Counter() = 5;
+    f.pendingGauge = 999.5f;
+    f.SetAction(c.action);
+    f.UpdateAction();
+    EXPECT_FLOAT_EQ(f.speedX, c.speed + 0.6f);
+    EXPECT_EQ(f.Counter(), c.keepsCounter ? 5 : 0);
+    EXPECT_EQ(f.pendingGauge, 1000.0f);
+    duel.PlayWhile(c.action);
+    EXPECT_EQ(f.action, c.end);
+  }
+}
+
+// Recovering in the air stops the tumble and any spin and leaps forward or
+// back; high up the animation's end loops on the falling frame `loop` until
+// the landing on 10.
+struct AirRecovery {
+  int16_t action;
+  float speedX;
+  int16_t loop;
+};
+
+template <class Duel>
+void ExpectAirRecoveries(std::span<const AirRecovery> cases) {
+  for (const AirRecovery& c : cases) {
+    SCOPED_TRACE(c.action);
+    Duel duel;
+    auto& f = duel.p1;
+    f.y = 2000.0f;
+    f.EnableRenderBlock(0.0f, 95.0f, 0.0f);
+    f.renderBlock.rotationZ = 120.0f;
+    f.SetAction(c.action);
+    f.UpdateAction();
+    EXPECT_EQ(f.speedX, c.speedX);
+    EXPECT_FLOAT_EQ(f.speedY, 12.5f - 0.75f);
+    EXPECT_EQ(f.renderBlockOn, 0);
+    EXPECT_EQ(f.renderBlock.rotationZ, 0.0f);
+    for (int i = 0; i < 100; ++i) f.UpdateAction();
+    EXPECT_EQ(f.action, c.action);
+    EXPECT_EQ(f.frameIndex, c.loop);
+    f.y = 1.0f;
+    f.speedY = -2.0f;
+    f.UpdateAction();
+    EXPECT_EQ(f.action, 10);
+  }
+}
+
+// The bounce after a knock-down falling in `action` at `frame` from `y` at
+// `speedY` on a gravity of 2, its next update at hand: whether that update
+// lands it, on the floor in `landFrame`.
+struct BounceFall {
+  int16_t action;
+  int16_t frame;
+  float y, speedY;
+  bool lands;
+};
+
+template <class Duel>
+void ExpectBounceFalls(std::span<const BounceFall> cases, int16_t landFrame) {
+  for (const BounceFall& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.action << " frame " << c.frame << " at " << c.y);
+    Duel duel;
+    auto& f = duel.p1;
+    f.SetAction(c.action);
+    f.SetFrame(c.frame);
+    f.tick = 1;
+    f.y = c.y;
+    f.speedY = c.speedY;
+    f.gravity = 2.0f;
+    f.UpdateAction();
+    EXPECT_EQ(f.frameIndex == landFrame && f.y == 0.0f, c.lands);
   }
 }
 

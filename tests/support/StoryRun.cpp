@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <tuple>
+#include <functional>
+#include <span>
 #include <vector>
 
-#include "battle/BattleStatics.h"
 #include "battle/fighter/Fighter.h"
 #include "battle/fighter/FighterFactory.h"
 #include "battle/replay/ReplayRecorder.h"
@@ -17,17 +18,12 @@
 #include "platform/Input.h"
 #include "support/DefaultDataGame.h"
 #include "support/FrontEndSceneFixture.h"
-#include "support/MatchReplay.h"
 
 namespace testsupport {
 
 namespace {
 
-constexpr SceneCode kToResult = 0xFF06;
 constexpr SceneCode kEndingStays = 0x0008;
-constexpr SceneCode kToStaffRoll = 0x110B;
-constexpr SceneCode kToNameEntry = 0x220A;
-constexpr SceneCode kToTitle = 0x1102;
 constexpr int kMaxFrames = 20000;
 
 // The opponents keep at most this much life while they fight, so that any
@@ -43,7 +39,7 @@ void CapOpponentLife(const BattleScene& battle) {
 // the fight, where the player walks toward the opponent while it is out of
 // reach and jumps at it while a card holds it up in the air (some story
 // cards float until they are struck).
-MatchDriver::Keys ReadAndJab(const BattleScene& battle, int frame) {
+MatchDriver::Keys ReadAndJab(const BattleScene& battle, int frame, const SceneScript& more) {
   CapOpponentLife(battle);
   MatchDriver::Keys keys;
   if (battle.phase == BATTLE_PHASE_STORY_DIALOGUE) {
@@ -52,45 +48,25 @@ MatchDriver::Keys ReadAndJab(const BattleScene& battle, int frame) {
   }
   if (frame % 6 == 0) keys.push_back(P1_A);
   const float apart = g_player2->x - g_player1->x;
-  if (apart > 100.0f || apart < -100.0f) keys.push_back(apart > 0.0f ? P1_RIGHT : P1_LEFT);
+  if (apart > 140.0f || apart < -140.0f) keys.push_back(apart > 0.0f ? P1_RIGHT : P1_LEFT);
   if (g_player2->action >= 700 && g_player2->y > 60.0f && g_player1->y == 0.0f) keys.push_back(P1_UP);
+  if (more) {
+    const MatchDriver::Keys extra = more(battle, frame);
+    keys.insert(keys.end(), extra.begin(), extra.end());
+  }
   return keys;
 }
 
-// What a story fight shows frame by frame, outside its scenes: a playback
-// reads the scenes at skipping pace, so only the fight is the same.
-using FightFrame = std::tuple<int8_t, int16_t, int16_t, int16_t, int16_t, uint32_t>;
-std::vector<FightFrame> FightOf(const std::vector<BattleDigest>& digests) {
-  std::vector<FightFrame> fight;
-  for (const BattleDigest& d : digests)
-    if (d.phase != BATTLE_PHASE_STORY_DIALOGUE)
-      fight.emplace_back(d.phase, d.health[0], d.health[1], d.action[0], d.action[1], d.projectiles);
-  return fight;
-}
-
-// The run started at `stage` (as the story's stage choice does) from a
-// fresh start, recorded.
-void StartRun(uint8_t character, int stage) {
+// The run of `character` started at `stage` from a fresh start, recording.
+bool StartRun(uint8_t character, int stage, uint8_t difficulty = DIFFICULTY_NORMAL) {
   DefaultDataGame::FreshStart(1000 + static_cast<uint32_t>(stage));
   g_gameMode = MODE_STORY;
   g_humanSide = 0;
-  g_difficulty = DIFFICULTY_NORMAL;
+  g_difficulty = difficulty;
   g_selectedCharacter[0] = character;
   g_storyStartStage = static_cast<uint8_t>(stage == 1 ? 0 : stage);
   g_replayState = REPLAY_RECORD;
-}
-
-// The ending the won run goes on to, its lines read, until it leaves.
-SceneCode PlayEnding() {
-  MatchDriver input;
-  EndingScene ending;
-  SceneCode code = kEndingStays;
-  for (int frame = 0; frame < 5000 && code == kEndingStays; ++frame) {
-    platform::TestReleaseAllKeys();
-    if (frame % 8 == 0) platform::TestSetKey(P1_A, true);
-    code = ending.Update();
-  }
-  return code;
+  return g_replayRecorder.Begin();
 }
 
 // The stage's opponent: `named`, or the nearest one the program has.
@@ -123,88 +99,163 @@ MatchOutcome PlayBack() {
 
 }  // namespace
 
-void ExpectSixthStageWonAndPlayedBack(uint8_t character, int named) {
-  constexpr int kStage = 6;
-  DefaultDataGame game;
-  ASSERT_TRUE(game.ready());
-  StartRun(character, kStage);
-  ASSERT_TRUE(g_replayRecorder.Begin());
-  ASSERT_TRUE(DefaultDataGame::SetUpMatch());
-  const int opponent = g_selectedCharacter[1];
-  ExpectStageOpponent(named);
-  EXPECT_EQ(g_player2->action, 137) << "lying as the stage opens";
-  const MatchOutcome recorded = PlayMatch(ReadAndJab, kMaxFrames);
-  ASSERT_EQ(recorded.code, kToResult) << "on to the stage result";
-  EXPECT_EQ(g_player2->roundsLeft, 0);
-  EXPECT_EQ(g_player1->storyStage, 9);
-  ExpectNoMissingFrames();
-  const int32_t score = g_player1->score;
-  EXPECT_GT(score, 0);
-  const SceneCode ending = PlayEnding();
-  EXPECT_TRUE(ending == kToNameEntry || ending == kToTitle) << "a short ending, left at " << ending;
-  ASSERT_TRUE(g_replayRecorder.Save());
+bool BeginStoryRun(uint8_t character, int stage) { return StartRun(character, stage) && DefaultDataGame::SetUpMatch(); }
 
+MatchOutcome WinStoryStage(const SceneScript& more) {
+  return PlayMatch([&](const BattleScene& battle, int frame) { return ReadAndJab(battle, frame, more); }, kMaxFrames);
+}
+
+SceneCode PlayEnding() {
+  MatchDriver input;
+  EndingScene ending;
+  SceneCode code = kEndingStays;
+  for (int frame = 0; frame < 5000 && code == kEndingStays; ++frame) {
+    platform::TestReleaseAllKeys();
+    if (frame % 8 == 0) platform::TestSetKey(P1_A, true);
+    code = ending.Update();
+  }
+  return code;
+}
+
+void ExpectStoryStagePlaysBackFromItsFile(const MatchOutcome& recorded, int opponent, int32_t score) {
+  ASSERT_TRUE(g_replayRecorder.Save());
   StartPlayback();
   ASSERT_TRUE(DefaultDataGame::SetUpMatch());
   EXPECT_EQ(g_selectedCharacter[1], opponent);
   const MatchOutcome played = PlayBack();
-  EXPECT_EQ(played.code, kToResult);
-  EXPECT_EQ(FightOf(played.digests), FightOf(recorded.digests));
+  EXPECT_EQ(played.code, kToStageResult);
+  EXPECT_EQ(FightFrames(played.digests), FightFrames(recorded.digests));
   EXPECT_EQ(g_player1->score, score);
+}
+
+std::vector<BattleDigest> FightFrames(const std::vector<BattleDigest>& digests) {
+  std::vector<BattleDigest> fight;
+  for (BattleDigest digest : digests) {
+    if (digest.phase == BATTLE_PHASE_STORY_DIALOGUE) continue;
+    digest.hash = 0;
+    digest.frameCounter = 0;
+    fight.push_back(digest);
+  }
+  return fight;
+}
+
+void ExpectStoryStageWonAndPlayedBack(uint8_t character, int stage, int named, const std::function<void()>& atOpening,
+                                      const std::function<void()>& afterRecording) {
+  DefaultDataGame game;
+  ASSERT_TRUE(game.ready());
+  ASSERT_TRUE(BeginStoryRun(character, stage));
+  const int opponent = g_selectedCharacter[1];
+  ExpectStageOpponent(named);
+  if (atOpening) atOpening();
+  const MatchOutcome recorded = WinStoryStage();
+  ASSERT_EQ(recorded.code, kToStageResult) << "on to the stage result";
+  EXPECT_EQ(g_player2->roundsLeft, 0);
+  ExpectNoMissingFrames();
+  const int32_t score = g_player1->score;
+  EXPECT_GT(score, 0);
+  if (afterRecording) afterRecording();
+  ExpectStoryStagePlaysBackFromItsFile(recorded, opponent, score);
+}
+
+void ExpectSixthStageWonAndPlayedBack(uint8_t character, int named) {
+  ExpectStoryStageWonAndPlayedBack(
+      character, 6, named, [] { EXPECT_EQ(g_player2->action, 137) << "lying as the stage opens"; },
+      [] {
+        EXPECT_EQ(g_player1->storyStage, 9);
+        const SceneCode ending = PlayEnding();
+        EXPECT_TRUE(ending == kToNameEntry || ending == kToTitle) << "a short ending, left at " << ending;
+      });
 }
 
 void ExpectFinalEndingLeadsToTheStaffRoll(uint8_t character) {
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
-  StartRun(character, 7);
-  g_replayState = REPLAY_OFF;
-  ASSERT_TRUE(DefaultDataGame::SetUpMatch());
+  ASSERT_TRUE(BeginStoryRun(character, 7));
   g_player1->storyStage = 10;
   EXPECT_EQ(PlayEnding(), kToStaffRoll);
 }
 
-void ExpectWholeRunPlayedBack(uint8_t character, std::span<const uint8_t> opponents, int extraLifeStage) {
+std::vector<StoryStagePlayed> PlayWholeRunAndItsReplay(uint8_t character, SceneCode& ending) {
+  constexpr size_t kBattleStages = 7;
+  std::vector<StoryStagePlayed> run;
+  std::vector<std::vector<BattleDigest>> fights;
+  std::vector<int32_t> scores;
+  ending = 0;
   DefaultDataGame game;
-  ASSERT_TRUE(game.ready());
-  StartRun(character, 1);
-  ASSERT_TRUE(g_replayRecorder.Begin());
-  struct Stage {
-    int opponent;
-    std::vector<FightFrame> fight;
-    int32_t score;
-  };
-  std::vector<Stage> stages;
-  // Each stage set up as the loading scene does after the last one's
-  // result, on the same player 1.
-  for (int stage = 1; stage <= 7; ++stage) {
-    SCOPED_TRACE(testing::Message() << "stage " << stage);
-    ASSERT_TRUE(DefaultDataGame::SetUpMatch());
-    ASSERT_EQ(g_storyStage, stage);
-    ExpectStageOpponent(opponents[static_cast<size_t>(stage - 1)]);
+  if (!game.ready()) {
+    ADD_FAILURE() << "no default data";
+    return run;
+  }
+  // The easy computer guards less often, so the blows land sooner.
+  if (!StartRun(character, 1, DIFFICULTY_EASY)) {
+    ADD_FAILURE() << "no recording";
+    return run;
+  }
+  // The result scene goes on to the next stage below 8, else to the ending;
+  // each stage is set up as the loading scene does it, on the same player 1.
+  while (run.size() < kBattleStages && (run.empty() || run.back().nextStage < 8)) {
+    if (!DefaultDataGame::SetUpMatch()) {
+      ADD_FAILURE() << "stage " << run.size() + 1 << " refused its set-up";
+      return run;
+    }
+    StoryStagePlayed played;
+    played.stage = static_cast<uint8_t>(g_storyStage);
+    played.opponent = g_selectedCharacter[1];
+    played.ground = g_stageId;
+    played.rounds = g_player2->roundsLeft;
     const int8_t lives = g_storyLives;
-    const MatchOutcome recorded = PlayMatch(ReadAndJab, kMaxFrames);
-    ASSERT_EQ(recorded.code, kToResult);
-    EXPECT_EQ(g_player2->roundsLeft, 0);
-    EXPECT_EQ(g_storyLives, stage == extraLifeStage ? lives + 1 : lives);
-    ASSERT_EQ(g_player1->storyStage, stage == 7 ? 10 : stage + 1);
-    EXPECT_GT(g_player1->score, stages.empty() ? 0 : stages.back().score);
-    stages.push_back({g_selectedCharacter[1], FightOf(recorded.digests), g_player1->score});
+    const MatchOutcome outcome = WinStoryStage();
+    if (outcome.code != kToStageResult) {
+      ADD_FAILURE() << "stage " << int{played.stage} << " left for " << outcome.code;
+      return run;
+    }
+    ExpectNoMissingFrames();
+    played.groundAtEnd = g_stageId;
+    played.nextStage = static_cast<int8_t>(g_player1->storyStage);
+    played.livesGained = static_cast<int8_t>(g_storyLives - lives);
+    EXPECT_GT(g_player1->score, scores.empty() ? 0 : scores.back()) << "stage " << int{played.stage};
+    run.push_back(played);
+    fights.push_back(FightFrames(outcome.digests));
+    scores.push_back(g_player1->score);
   }
-  ExpectNoMissingFrames();
-  EXPECT_EQ(PlayEnding(), kToStaffRoll);
-  ASSERT_TRUE(g_replayRecorder.Save());
-
+  ending = PlayEnding();
+  if (!g_replayRecorder.Save()) {
+    ADD_FAILURE() << "the run's replay was not saved";
+    return run;
+  }
+  // Played back as the replay list plays a whole replay: stage after stage on
+  // the same player 1, so that what a class carries between stages carries.
   StartPlayback();
-  for (size_t stage = 1; stage <= stages.size(); ++stage) {
-    SCOPED_TRACE(testing::Message() << "played back stage " << stage);
-    ASSERT_TRUE(DefaultDataGame::SetUpMatch());
-    const Stage& recorded = stages[stage - 1];
-    EXPECT_EQ(g_selectedCharacter[1], recorded.opponent);
+  for (size_t i = 0; i < run.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "playback of stage " << int{run[i].stage});
+    if (!DefaultDataGame::SetUpMatch()) {
+      ADD_FAILURE() << "refused";
+      return run;
+    }
+    EXPECT_EQ(g_selectedCharacter[1], run[i].opponent);
     const MatchOutcome played = PlayBack();
-    EXPECT_EQ(played.code, kToResult);
-    EXPECT_EQ(FightOf(played.digests), recorded.fight);
-    EXPECT_EQ(g_player1->score, recorded.score);
+    EXPECT_EQ(played.code, kToStageResult);
+    EXPECT_EQ(FightFrames(played.digests), fights[i]);
+    EXPECT_EQ(g_player1->score, scores[i]);
   }
+  return run;
+}
+
+void ExpectWholeRunPlayedBack(uint8_t character, std::span<const uint8_t> opponents, int extraLifeStage) {
+  SceneCode ending = 0;
+  const std::vector<StoryStagePlayed> run = PlayWholeRunAndItsReplay(character, ending);
+  ASSERT_EQ(run.size(), 7u);
+  for (const StoryStagePlayed& played : run) {
+    SCOPED_TRACE(testing::Message() << "stage " << int{played.stage});
+    const uint8_t planned = opponents[static_cast<size_t>(played.stage - 1)];
+    EXPECT_TRUE(IsFighterBuilt(played.opponent));
+    if (IsFighterBuilt(planned)) {
+      EXPECT_EQ(played.opponent, planned);
+    }
+    EXPECT_EQ(played.livesGained, played.stage == extraLifeStage ? 1 : 0);
+    EXPECT_EQ(played.nextStage, played.stage == 7 ? 10 : played.stage + 1);
+  }
+  EXPECT_EQ(ending, kToStaffRoll);
 }
 
 }  // namespace testsupport

@@ -40,6 +40,7 @@ struct StoryStageSetUp {
   float cameraY, ownX, opponentX;
   int8_t rounds;
   uint8_t fade;  // the screen's fade after the set-up, from 77
+  int16_t opponentAction = 0;
 };
 
 // A battle stage's card list as the story tables write it: the rounds from
@@ -161,7 +162,7 @@ class StorySceneTest : public ::testing::Test {
   }
 
   // Each stage set up in turn, from a screen faded to 77, leaves what its
-  // case says, with the opponent standing.
+  // case says, with the opponent standing or in its case's action.
   void ExpectStageSetUps(std::span<const StoryStageSetUp> cases) {
     for (const StoryStageSetUp& c : cases) {
       SCOPED_TRACE(c.stage);
@@ -174,9 +175,20 @@ class StorySceneTest : public ::testing::Test {
       EXPECT_EQ(g_cameraFixedY, c.cameraY);
       EXPECT_EQ(p1.x, c.ownX);
       EXPECT_EQ(p2.x, c.opponentX);
-      EXPECT_EQ(p2.action, 0);
+      EXPECT_EQ(p2.action, c.opponentAction);
       EXPECT_EQ(p2.roundsLeft, c.rounds);
       EXPECT_EQ(g_screenFadeAlpha, c.fade);
+    }
+  }
+
+  // The endings set up their first step and show their first picture.
+  void ExpectEndingSetUps() {
+    for (int stage : {8, 9, 10}) {
+      SCOPED_TRACE(stage);
+      SetUpStage(stage);
+      EXPECT_EQ(p1.talkPhase, 10 * (stage - 1));
+      EXPECT_EQ(p1.storyScene.overlayAlpha[0], 255);
+      EXPECT_EQ(p1.storyScene.overlayAlpha[1], 0);
     }
   }
 

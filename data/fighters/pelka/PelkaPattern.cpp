@@ -11,6 +11,7 @@
 #include "data/fighters/pelka/PelkaPattern.h"
 
 #include "data/fighters/PlaceholderFighter.h"
+#include "data/fighters/PlaceholderSharedRows.h"
 #include "data/fighters/pelka/PelkaPictures.h"
 
 namespace {
@@ -70,16 +71,10 @@ Canvas RingBand() {
 
 constexpr FarPicture kFarPictures[] = {{PELKA_RING_BAND, RingBand}};
 
-// Her blows, in front of her feet (y upward is negative).
-constexpr Hit kJab{300, 0, kMid, 0, 0, 400, 500, 30, 8, 10, 900, {15, -130, 80, -100}};
-constexpr Hit kKick{700, 1, kMid, 0, 0, 500, 600, 40, 10, 12, 900, {20, -120, 100, -80}};
-constexpr Hit kLowJab{200, 0, kLow, 0, 0, 300, 400, 20, 6, 8, 950, {15, -45, 85, -5}};
-constexpr Hit kLowKick{600, 1, kLow, 0, 0, 450, 500, 40, 9, 12, 900, {15, -40, 100, 0}};
-constexpr Hit kAirJab{300, 0, kHigh, 0, 0, 300, 500, 30, 6, 9, 950, {20, -110, 90, -60}};
-constexpr Hit kAirKick{650, 1, kHigh, 0, 0, 450, 600, 40, 9, 12, 900, {15, -85, 95, -20}};
+// Her own blows besides the shared light ones, in front of her feet (y upward
+// is negative).
 constexpr Hit kHopKick{800, 2, kHigh, 0, 0, 500, 700, 50, 10, 13, 900, {20, -100, 105, -30}};
 constexpr Hit kStraight{700, 1, kMid, 0, 0, 500, 600, 40, 9, 12, 900, {25, -130, 105, -95}};
-constexpr Hit kUpper{900, 2, kMid, 71, 71, 400, 1100, 60, 10, 14, 900, {10, -170, 80, -60}};
 constexpr Hit kDashPunch{900, 2, kMid, 74, 74, 1600, 700, 60, 12, 16, 900, {20, -125, 120, -85}};
 constexpr Hit kDashStrike{800, 2, kMid, 0, 0, 800, 600, 50, 10, 14, 900, {20, -125, 110, -85}};
 constexpr Hit kSlide{700, 1, kLow, 72, 72, 300, 500, 50, 10, 13, 900, {10, -40, 110, 0}};
@@ -120,12 +115,8 @@ constexpr ActionRow kFighterActions[] = {
        {2, POSE_JUMP_FALL, 6, B::FreeAir}}}},
     // Airborne reactions: frame 3 holds the rise until the apex sends it to
     // 4; at the end 7 and 8 repeat until the landing.
-    {70, 72, 0, kLocked,
-     {{{1, POSE_HIT_HIGH, 2, B::HurtAir}, {2, POSE_LAUNCHED, 3, B::HurtAir}, {1, POSE_LAUNCHED, 60, B::HurtAir},
-       {3, POSE_FALLING, 4, B::HurtAir}, {2, POSE_FALLING, 6, B::HurtAir}}}},
-    {74, 74, 0, kLocked,
-     {{{1, POSE_HIT_HIGH, 2, B::HurtAir}, {2, POSE_LAUNCHED, 3, B::HurtAir}, {1, POSE_LAUNCHED, 60, B::HurtAir},
-       {3, POSE_FALLING, 4, B::HurtAir}, {2, POSE_FALLING, 6, B::HurtAir}}}},
+    kLaunched70,
+    kLaunched74,
     {145, 145, 0, kLocked,
      {{{1, POSE_GUARD_AIR, 2, B::HurtAir}, {2, POSE_LAUNCHED, 3, B::HurtAir}, {1, POSE_LAUNCHED, 60, B::HurtAir},
        {3, POSE_FALLING, 4, B::HurtAir}, {2, POSE_FALLING, 6, B::HurtAir}}}},
@@ -141,10 +132,8 @@ constexpr ActionRow kFighterActions[] = {
      {{{1, POSE_KNEEL, 2, B::Rising}, {3, POSE_ROLL, 2, B::Rising}, {8, POSE_ROLL, 3, B::Rising},
        {2, POSE_KNEEL, 3, B::Rising}}}},
     // Air recoveries: the end loops at 8 (180) and 10 (181).
-    {180, 180, 0, 0,
-     {{{6, POSE_ROLL, 3, B::BusyAir}, {2, POSE_JUMP_FALL, 4, B::FreeAir}, {1, POSE_JUMP_FALL, 6, B::FreeAir}}}},
-    {181, 181, 0, 0,
-     {{{8, POSE_ROLL, 3, B::BusyAir}, {2, POSE_JUMP_FALL, 4, B::FreeAir}, {1, POSE_JUMP_FALL, 6, B::FreeAir}}}},
+    kAirRecovery180,
+    kAirRecovery181,
     // Dash: the burst entering 2, repeats from 4.
     {200, 200, kMovement, 0,
      {{{2, POSE_DASH, 2, B::Open}, {2, POSE_DASH, 3, B::Open}, {3, POSE_DASH, 3, B::Open}}}},
@@ -154,12 +143,10 @@ constexpr ActionRow kFighterActions[] = {
        {2, POSE_JUMP_CROUCH, 3, B::Free}}}},
     // Air dashes: the forward one hangs until 2; the back one leaves entering
     // 1 and plays 1 and 2 twice.
-    {202, 202, kMovement, 0,
-     {{{2, POSE_DASH, 2, B::BusyAir}, {3, POSE_DASH, 3, B::OpenAir}, {2, POSE_JUMP_FALL, 4, B::OpenAir}}}},
-    {203, 203, kMovement, 0,
-     {{{1, POSE_HOP_BACK, 2, B::BusyAir}, {3, POSE_HOP_BACK, 3, B::BusyAir}, {2, POSE_JUMP_FALL, 4, B::OpenAir}}}},
+    kAirDash202,
+    kAirDash203,
     // The turn in the air: the end loops at 5.
-    {208, 208, kMovement, 0, {{{5, POSE_JUMP_FALL, 2, B::FreeAir}, {1, POSE_JUMP_FALL, 6, B::FreeAir}}}},
+    kAirTurn208,
     // Close attacks; the light ones (300, 302) chain into the other normals.
     {300, 300, kNormal, kNormal,
      {{{3, POSE_WINDUP, 2, B::Busy}, {1, POSE_JAB, 3, B::Open, &kJab}, {1, POSE_JAB, 3, B::Open},

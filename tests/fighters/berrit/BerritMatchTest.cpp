@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <string>
 
 #include "engine/GameState.h"
 #include "platform/MessageBox.h"
@@ -13,6 +12,7 @@ namespace {
 
 using testsupport::DefaultDataGame;
 
+constexpr int kMaxFrames = 8000;
 constexpr uint8_t kBerrit = 5, kTovan = 0;
 
 // Two berrits, the human on side 0 against the computer, one round a side;
@@ -23,28 +23,25 @@ constexpr uint8_t kBerrit = 5, kTovan = 0;
 TEST(BerritMatch, AVersusMatchOfTwoBerritsPlaysBackFromItsFile) {
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
-  testsupport::ExpectVersusMatchPlaysBackFromItsFile(MODE_VS_CPU, kBerrit, 1, 2025);
+  testsupport::ExpectVersusMatchPlaysBackFromItsFile(
+      {MODE_VS_CPU, kBerrit, kBerrit, DIFFICULTY_NORMAL, DIFFICULTY_NORMAL, 2025}, 1, kMaxFrames);
   EXPECT_TRUE(platform::ShownMessages().empty());
 }
 
 // A computer berrit against a computer tovan, one difficulty a case (so that
 // the cases run side by side): the match plays to its end and its replay
-// ends it the same (testsupport::ExpectComputerMatchAndItsReplay).
+// ends it the same (testsupport::ExpectComputerMatchPlaysBack).
 class BerritAgainstTovan : public testing::TestWithParam<uint8_t> {};
 
 TEST_P(BerritAgainstTovan, PlaysToItsEndAndItsReplayEndsTheSame) {
   const uint8_t difficulty = GetParam();
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
-  testsupport::ExpectComputerMatchAndItsReplay(kBerrit, kTovan, difficulty, 900 + difficulty);
+  testsupport::ExpectComputerMatchPlaysBack({MODE_DEMO, kBerrit, kTovan, difficulty, difficulty, 900u + difficulty},
+                                            kMaxFrames);
   EXPECT_TRUE(platform::ShownMessages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDifficulty, BerritAgainstTovan,
-                         testing::Values<uint8_t>(DIFFICULTY_EASY, DIFFICULTY_NORMAL, DIFFICULTY_HARD,
-                                                  DIFFICULTY_EXTREME),
-                         [](const testing::TestParamInfo<uint8_t>& info) {
-                           return "Difficulty" + std::to_string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(EachDifficulty, BerritAgainstTovan, testsupport::EachDifficulty(), testsupport::DifficultyName);
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <string>
 
 #include "engine/GameState.h"
 #include "support/DefaultDataGame.h"
@@ -12,6 +11,7 @@ namespace {
 
 using testsupport::DefaultDataGame;
 
+constexpr int kMaxFrames = 8000;
 constexpr uint8_t kDranet = 2, kTovan = 0;
 
 // Two players, both dranet, each fighting clumsily out of step with the
@@ -21,7 +21,8 @@ constexpr uint8_t kDranet = 2, kTovan = 0;
 TEST(DranetMatch, AVersusMatchOfTwoDranetsPlaysBackFromItsFile) {
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
-  testsupport::ExpectVersusMatchPlaysBackFromItsFile(MODE_VS_PLAYER, kDranet, 3, 2026);
+  testsupport::ExpectVersusMatchPlaysBackFromItsFile(
+      {MODE_VS_PLAYER, kDranet, kDranet, DIFFICULTY_NORMAL, DIFFICULTY_NORMAL, 2026}, 3, kMaxFrames);
 }
 
 // A computer dranet against a computer tovan, one difficulty a case (so
@@ -36,14 +37,10 @@ TEST_P(DranetAgainstTovan, PlaysToItsEndAndItsReplayEndsTheSame) {
   const uint8_t difficulty = GetParam();
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
-  testsupport::ExpectComputerMatchAndItsReplay(kDranet, kTovan, difficulty, 900 + difficulty);
+  testsupport::ExpectComputerMatchPlaysBack({MODE_DEMO, kDranet, kTovan, difficulty, difficulty, 900u + difficulty},
+                                            kMaxFrames);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDifficulty, DranetAgainstTovan,
-                         testing::Values<uint8_t>(DIFFICULTY_EASY, DIFFICULTY_NORMAL, DIFFICULTY_HARD,
-                                                  DIFFICULTY_EXTREME),
-                         [](const testing::TestParamInfo<uint8_t>& info) {
-                           return "Difficulty" + std::to_string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(EachDifficulty, DranetAgainstTovan, testsupport::EachDifficulty(), testsupport::DifficultyName);
 
 }  // namespace

@@ -19,11 +19,6 @@ struct DranetObjects : testsupport::ObjectsTest<DranetOwner> {
     p1.viewRight = 640.0f;
     p1.viewTop = 480.0f;
   }
-  // As the moves spawn them: the spawn record's first words, then the spawn.
-  Projectile* Spawn(int16_t action, float atX = 480.0f, float atY = 100.0f, float a = 0.0f, float b = 0.0f,
-                    int8_t facing = 1, int8_t layer = 1) {
-    return SpawnObject(action, atX, atY, a, b, facing, layer);
-  }
 };
 
 }  // namespace dranettest

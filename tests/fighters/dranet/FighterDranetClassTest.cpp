@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "DranetDuel.h"
+#include "support/MissingPatternCheck.h"
 
 namespace {
 
@@ -239,29 +240,7 @@ TEST(FighterDranetClass, DistanceTimer) {
 // the declarations), or with a single frame of each, never breaks a move of
 // hers: each ends or keeps a frame bound, and her objects with it.
 TEST(FighterDranetClass, MissingActionsOrFramesNeverBreakHerMoves) {
-  auto isHers = [](uint32_t number) { return number >= 200 && number != 795 && number != 796; };
-  std::vector<PatternFileAction> missing, single;
-  std::vector<int16_t> moves;
-  for (PatternFileAction action : DranetPatternActions()) {
-    if (isHers(action.number) && action.number < 800) moves.push_back(static_cast<int16_t>(action.number));
-    if (!isHers(action.number)) missing.push_back(action);
-    if (isHers(action.number)) action.frames.resize(1);
-    single.push_back(action);
-  }
-  for (const auto* table : {&missing, &single}) {
-    for (int16_t move : moves) {
-      SCOPED_TRACE(move);
-      Duel duel(320.0f, false);
-      g_difficulty = DIFFICULTY_EXTREME;
-      ReplacePattern(duel.p1, *table);
-      duel.p1.cardTimer = 5000;
-      duel.p1.spirit = 1000;
-      duel.p1.y = move >= 200 && move <= 210 ? 0.0f : 150.0f;
-      duel.p1.SetAction(move);
-      for (int i = 0; i < 300; ++i) duel.Frame();
-      EXPECT_NE(duel.p1.frame, nullptr);
-    }
-  }
+  testsupport::ExpectMovesSurviveMissingPattern<Duel>(DranetPatternActions());
 }
 
 }  // namespace

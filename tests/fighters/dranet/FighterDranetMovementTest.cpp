@@ -7,6 +7,7 @@
 
 #include "DranetDuel.h"
 #include "support/MovementChecks.h"
+#include "support/ReactionChecks.h"
 
 namespace {
 
@@ -98,27 +99,9 @@ TEST(FighterDranetMovement, LandingEndsByTheStick) {
 // The bounce after a hard landing comes down on any of frames 3 to 5 and
 // lies on 6; 96 lands touching the floor, 97 only below it.
 TEST(FighterDranetMovement, BounceLandsOnFrameSix) {
-  struct Case {
-    int16_t action;
-    int16_t frame;
-    float y, speedY;
-    bool lands;
-  };
-  const Case cases[] = {{96, 3, 4.0f, -2.0f, true},  {97, 3, 4.0f, -2.0f, false}, {96, 4, 1.0f, 0.0f, true},
+  const testsupport::BounceFall cases[] = {{96, 3, 4.0f, -2.0f, true},  {97, 3, 4.0f, -2.0f, false}, {96, 4, 1.0f, 0.0f, true},
                         {97, 5, 1.0f, -0.5f, true},  {97, 2, 1.0f, -5.0f, false}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.action << " frame " << c.frame);
-    Duel duel;
-    Dranet& f = duel.p1;
-    f.SetAction(c.action);
-    f.SetFrame(c.frame);
-    f.tick = 1;
-    f.y = c.y;
-    f.speedY = c.speedY;
-    f.gravity = 2.0f;
-    f.UpdateAction();
-    EXPECT_EQ(f.frameIndex == 6 && f.y == 0.0f, c.lands);
-  }
+  testsupport::ExpectBounceFalls<Duel>(cases, 6);
 }
 
 // The rolls launch entering frame 4 (forward) and 6 (back) at 12.5 and

@@ -66,11 +66,14 @@ TEST_F(ProjectileDranetTest, ReboundShotsBounceOffTheEdgesTheirLimitAllows) {
     p1.projectiles->Clear();
     Projectile* shot = Spawn(c.action, c.x, c.y, c.heading, 15.0f, c.facing);
     std::vector<float> headings;
+    // The shot may end during the run, so its last bounce count is kept here.
+    int16_t lastBounces = shot->work[1];
     for (int i = 0; i < 40 && Alive(shot) && shot->frameIndex == 0; ++i) {
       const int16_t bounces = shot->work[1];
       shot->hitsLeft = 0;
       Run();
       if (!Alive(shot)) break;
+      lastBounces = shot->work[1];
       if (shot->work[1] == bounces + 1) headings.push_back(shot->SpawnF(0));
       if (shot->work[1] == bounces + 2) {
         // Two edges in one update: the first heading is gone already.
@@ -87,7 +90,7 @@ TEST_F(ProjectileDranetTest, ReboundShotsBounceOffTheEdgesTheirLimitAllows) {
     } else {
       EXPECT_EQ(headings, c.headings);
     }
-    EXPECT_LE(shot->work[1], c.action == 805 ? 2 : 1);
+    EXPECT_LE(lastBounces, c.action == 805 ? 2 : 1);
   }
 }
 

@@ -16,12 +16,7 @@ using pelkatest::Pelka;
 
 // Player 1 with the card's gauges full enough and its card timer running
 // well past any card.
-struct CardDuel : testsupport::CardRun<Duel> {
-  explicit CardDuel(float apart = 320.0f) : CardRun(apart) {
-    duel.p1.spiritPrevious = 1000;
-    duel.p1.cardTimer = 5000;
-  }
-};
+using CardDuel = testsupport::RunningCardRun<Duel>;
 
 // Each of the player's cards: its flash freezes the opponent, what it costs
 // of the card gauge and the spirit, what it puts on the stage once, and

@@ -5,6 +5,7 @@
 
 #include "PelkaDuel.h"
 #include "support/MovementChecks.h"
+#include "support/ReactionChecks.h"
 #include "battle/objects/Camera.h"
 #include "engine/Trig.h"
 #include "engine/data/ImageSet.h"
@@ -60,42 +61,19 @@ TEST(FighterPelkaClass, RoundReset) {
 // The guard effect comes once per guard, in front of her at the guard's
 // height, white and turned 50 about y in the spawn render, without it.
 TEST(FighterPelkaClass, GuardEffect) {
-  struct Case {
-    int16_t action;
-    bool spawns;
-    float height;
-  };
-  const Case cases[] = {{150, true, 94.0f}, {153, true, 94.0f},  {154, true, 60.0f}, {157, true, 60.0f},
-                        {158, true, 100.0f}, {149, false, 0.0f}, {159, false, 0.0f}, {167, false, 0.0f},
-                        {0, false, 0.0f}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.action);
-    Duel duel;
-    Pelka& f = duel.p1;
-    f.x = 400.0f;
-    f.y = 20.0f;
-    f.spawnRender.scaleX = 3.0f;
-    f.spawnRender.alpha = 10;
-    f.SetAction(c.action);
-    for (int frame = 0; frame < 5; ++frame) f.UpdateAfterMove();
-    const std::vector<const Projectile*> effects = f.SpawnedOf(817);
-    ASSERT_EQ(effects.size(), c.spawns ? 1u : 0u);
-    EXPECT_EQ(f.guardEffectShown, c.spawns ? 1 : 0);
-    if (!c.spawns) continue;
-    EXPECT_EQ(effects[0]->x, 400.0f + 57.0f);
-    EXPECT_EQ(effects[0]->y, 20.0f + c.height);
-    EXPECT_EQ(effects[0]->facing, 1);
-    EXPECT_EQ(effects[0]->renderBlockOn, 0);
-    EXPECT_EQ(f.spawnRender.scaleX, 1.0f);
-    EXPECT_EQ(f.spawnRender.scaleY, 1.0f);
-    EXPECT_EQ(f.spawnRender.alpha, 255);
-    EXPECT_EQ(f.spawnRender.rotationY, 50.0f);
-    // The effect clears the latch when the guard ends; the next guard has
-    // its own.
-    f.guardEffectShown = 0;
-    f.UpdateAfterMove();
-    EXPECT_EQ(f.Spawned(817), 2);
-  }
+  testsupport::ExpectOneGuardFlashPerGuard<Duel, Pelka>(
+      817, &Pelka::guardEffectShown,
+      [](Pelka& f) {
+        f.spawnRender.scaleX = 3.0f;
+        f.spawnRender.alpha = 10;
+      },
+      [](const Pelka& f, const Projectile& effect) {
+        EXPECT_EQ(effect.renderBlockOn, 0);
+        EXPECT_EQ(f.spawnRender.scaleX, 1.0f);
+        EXPECT_EQ(f.spawnRender.scaleY, 1.0f);
+        EXPECT_EQ(f.spawnRender.alpha, 255);
+        EXPECT_EQ(f.spawnRender.rotationY, 50.0f);
+      });
 }
 
 // 320 apart counts as near; beyond it the timer climbs by one a frame to

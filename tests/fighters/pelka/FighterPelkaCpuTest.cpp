@@ -1,127 +1,29 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "PelkaDuel.h"
 #include "battle/fighter/CpuInput.h"
-#include "engine/Random.h"
+#include "support/CpuFrameCase.h"
 #include "support/CpuRun.h"
 
 namespace {
 
-constexpr int kWalkSlot = CpuWalkSlot(1, false);
-constexpr int kStoryWalkSlot = CpuWalkSlot(1, true);
+using Pair = testsupport::CpuPair<FighterPelka>;
+using testsupport::Apart;
+using testsupport::StoryCard;
 
-// A window [lo, hi) of one value of the game's generator.
-struct Draw {
-  int lo = 0;
-  int hi = 32768;
-};
-
-// The draws of a frame, one token each, in the order the rules make them:
-// "*" any value, "<n" below n, ">=n" n or more, "a-b" a to b - 1; with "%"
-// in front the token is about RandomUnsynced(0, 100) instead of rand.
-std::vector<Draw> ParseDraws(const std::string& text) {
-  std::vector<Draw> draws;
-  std::istringstream in(text);
-  std::string token;
-  // The least rand whose unsynced roll reaches `percent`.
-  auto roll = [](int percent) { return (percent * 32768 + 99) / 100; };
-  while (in >> token) {
-    const bool unsynced = token[0] == '%';
-    if (unsynced) token.erase(0, 1);
-    auto value = [&](const std::string& digits) {
-      const int n = std::stoi(digits);
-      return unsynced ? roll(n) : n;
-    };
-    if (token == "*") draws.push_back({});
-    else if (token.starts_with(">=")) draws.push_back({value(token.substr(2)), 32768});
-    else if (token.starts_with("<")) draws.push_back({0, value(token.substr(1))});
-    else {
-      const size_t dash = token.find('-');
-      draws.push_back({value(token.substr(0, dash)), value(token.substr(dash + 1))});
-    }
-  }
-  return draws;
-}
-
-// A seed whose first values fall into the windows, in order.
-uint32_t SeedFor(const std::vector<Draw>& draws) {
-  for (uint32_t seed = 1; seed < (1u << 26); ++seed) {
-    SeedRand(seed);
-    bool fits = true;
-    for (const Draw& d : draws) {
-      const int r = Rand();
-      if (r < d.lo || r >= d.hi) {
-        fits = false;
-        break;
-      }
-    }
-    if (fits) return seed;
-  }
-  ADD_FAILURE() << "no seed gives these draws";
-  return 1;
-}
-
-// Two pelkas 320 apart on the ground, at rest; she has no spirit, no gauge
-// and no card, so only the rules a case sets up can fire. The walk counters
-// are mid-leg, so a frame that reaches the walk steps without drawing: right
-// for the versus computer, left for the story one.
-struct Pair {
-  explicit Pair(uint8_t difficulty) : scope(MODE_VS_CPU, REPLAY_OFF, difficulty) {
-    self.SetOpponent(&opponent);
-    opponent.SetOpponent(&self);
-    self.x = 480.0f;
-    self.facing = 1;
-    opponent.x = 800.0f;
-    opponent.facing = -1;
-    self.health = 10000;
-    self.roundsLeft = 2;
-    CpuWalkCounter(kWalkSlot) = 5;
-    CpuWalkCounter(kStoryWalkSlot) = -5;
-  }
-  testsupport::FighterTestScope scope;
-  FighterPelka self;
-  FighterPelka opponent;
-};
-
-void Apart(Pair& p, float dx) { p.opponent.x = p.self.x + dx; }
 // The card of the round runs with gauge to spare.
 void CardReady(Pair& p) {
   p.self.cardTimer = 300;
   p.self.skillGauge = 200.0f;
 }
 
-// Round 1 of a story stage: its card runs on `slot`, paced by `delay`.
-void StoryCard(Pair& p, uint8_t slot, int16_t delay) {
-  p.self.roundsLeft = 1;
-  p.self.cardBehaviour[1] = slot;
-  p.self.cardTimer = 9999;
-  p.self.cpuCardDelay = delay;
-}
+using Out = testsupport::CpuOut;
 
-// What the frame wrote.
-struct Out {
-  int command = CMD_NONE;
-  int stickX = 0;
-  int stickY = 0;
-  int a = 0, b = 0, c = 0;
-  int plan = 0;
-  std::optional<int> delay = {};  // cpuCardDelay, where the case says
-};
-
-struct Case {
-  const char* name;
-  bool story;
-  void (*setUp)(Pair&);
-  const char* draws;
-  Out out;
-  uint8_t difficulty = DIFFICULTY_NORMAL;
-};
+using Case = testsupport::CpuPairCase<FighterPelka>;
 
 // Draws of the spacing rules that all miss, at 320 apart on the ground (the
 // jump draw comes last), then those of the ground plans and of the neutral
@@ -131,32 +33,7 @@ struct Case {
 #define PLANS ">=400 >=400 >=100 "
 #define CARDS "* * * * * * * * * * "
 
-void RunCases(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Pair p(c.difficulty);
-    c.setUp(p);
-    const std::vector<Draw> draws = ParseDraws(c.draws);
-    const uint32_t seed = SeedFor(draws);
-    SeedRand(seed);
-    for (size_t i = 0; i < draws.size(); ++i) Rand();
-    const int next = Rand();
-    SeedRand(seed);
-    testsupport::GenerateCpuFrame(p.self, c.story);
-    EXPECT_EQ(Rand(), next) << "the frame drew other than " << draws.size() << " values";
-    const Out& o = c.out;
-    EXPECT_EQ(p.self.command, o.command);
-    EXPECT_EQ(p.self.stickX, o.stickX);
-    EXPECT_EQ(p.self.stickY, o.stickY);
-    EXPECT_EQ(p.self.buttonA, o.a);
-    EXPECT_EQ(p.self.buttonB, o.b);
-    EXPECT_EQ(p.self.buttonC, o.c);
-    EXPECT_EQ(p.self.cpuPlan, o.plan);
-    if (o.delay) {
-      EXPECT_EQ(p.self.cpuCardDelay, *o.delay);
-    }
-  }
-}
+void RunCases(const std::vector<Case>& cases) { testsupport::RunCpuPairCases(cases); }
 
 TEST(FighterPelkaCpu, DeclarationsCancelsAndFollowUps) {
   RunCases({

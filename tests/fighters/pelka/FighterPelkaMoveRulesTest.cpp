@@ -22,7 +22,7 @@ void Options(Pelka& f, int16_t alive, int16_t mode) {
 using Gate = testsupport::MoveGate<Pelka>;
 
 TEST(FighterPelkaMoveRules, Gates) {
-  const Gate gates[] = {
+  const testsupport::MoveGate<Pelka> gates[] = {
       // A special cancels an attack once it connected in any way but a clash,
       // on a cancellable frame, when its level reaches the attack's.
       {"kick into 214A", 301, [](Pelka& f) { f.command = 20, f.hitResult = HIT_LANDED; }, 524},

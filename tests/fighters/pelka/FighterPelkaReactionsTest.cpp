@@ -49,29 +49,10 @@ TEST(FighterPelkaReactions, KnockDownBounce) {
 // frame, and end standing or crouching; the guard that costs no spirit
 // keeps the first work value.
 TEST(FighterPelkaReactions, GroundGuards) {
-  struct Case {
-    int16_t action;
-    float speed;
-    int16_t end;
-    bool keepsWork1;
-  };
-  const Case cases[] = {{150, -9.0f, 0, false},  {151, -10.0f, 0, false}, {152, -13.0f, 0, false},
-                        {154, -9.0f, 2, false},  {156, -13.0f, 2, false}, {160, -10.0f, 0, false},
-                        {163, -9.0f, 2, true},   {165, -13.0f, 2, true}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.action);
-    Duel duel;
-    Pelka& f = duel.p1;
-    f.work1 = 5;
-    f.pendingGauge = 999.5f;
-    f.SetAction(c.action);
-    f.UpdateAction();
-    EXPECT_FLOAT_EQ(f.speedX, c.speed + 0.6f);
-    EXPECT_EQ(f.work1, c.keepsWork1 ? 5 : 0);
-    EXPECT_EQ(f.pendingGauge, 1000.0f);
-    duel.PlayWhile(c.action);
-    EXPECT_EQ(f.action, c.end);
-  }
+  const testsupport::GroundGuard cases[] = {{150, -9.0f, 0, false},  {151, -10.0f, 0, false}, {152, -13.0f, 0, false},
+                                            {154, -9.0f, 2, false},  {156, -13.0f, 2, false}, {160, -10.0f, 0, false},
+                                            {163, -9.0f, 2, true},   {165, -13.0f, 2, true}};
+  testsupport::ExpectGroundGuards<Duel>(cases);
 }
 
 // The air guard rises a little and falls: high up its animation ends in 9;
@@ -130,32 +111,8 @@ namespace {
 // the animation's end loops on the falling frames (8 forward, 10 back) until
 // she lands on 10.
 TEST(FighterPelkaReactions, AirRecovery) {
-  struct Case {
-    int16_t action;
-    float speedX;
-    int16_t loop;
-  };
-  for (const Case& c : {Case{180, 8.0f, 8}, Case{181, -8.0f, 10}}) {
-    SCOPED_TRACE(c.action);
-    Duel duel;
-    Pelka& f = duel.p1;
-    f.y = 2000.0f;
-    f.EnableRenderBlock(0.0f, 95.0f, 0.0f);
-    f.renderBlock.rotationZ = 120.0f;
-    f.SetAction(c.action);
-    f.UpdateAction();
-    EXPECT_EQ(f.speedX, c.speedX);
-    EXPECT_FLOAT_EQ(f.speedY, 12.5f - 0.75f);
-    EXPECT_EQ(f.renderBlockOn, 0);
-    EXPECT_EQ(f.renderBlock.rotationZ, 0.0f);
-    for (int i = 0; i < 100; ++i) f.UpdateAction();
-    EXPECT_EQ(f.action, c.action);
-    EXPECT_EQ(f.frameIndex, c.loop);
-    f.y = 1.0f;
-    f.speedY = -2.0f;
-    f.UpdateAction();
-    EXPECT_EQ(f.action, 10);
-  }
+  const testsupport::AirRecovery cases[] = {{180, 8.0f, 8}, {181, -8.0f, 10}};
+  testsupport::ExpectAirRecoveries<Duel>(cases);
 }
 
 }  // namespace

@@ -30,12 +30,7 @@ TEST_F(PelkaStoryTest, EachBattleStageIsSetUpWithItsGroundCameraPlacesAndRounds)
   EXPECT_EQ(g_screenFadeColour, 0u);
   EXPECT_EQ(p1.storyScene.overlayAlpha[2], 0);
   // The endings: their first step and their first picture shown.
-  for (int stage : {8, 9, 10}) {
-    SetUpStage(stage);
-    EXPECT_EQ(p1.talkPhase, 10 * (stage - 1));
-    EXPECT_EQ(p1.storyScene.overlayAlpha[0], 255);
-    EXPECT_EQ(p1.storyScene.overlayAlpha[1], 0);
-  }
+  ExpectEndingSetUps();
 }
 
 // The story table's card lists, but the fourth stage's last card has 7500

@@ -33,35 +33,13 @@ TEST(FighterTovanCpu, LongRunsAgainstAMovingDummy) {
 
 // What the generators never choose in a situation, over many frames.
 TEST(FighterTovanCpu, NeverInTheseSituations) {
-  struct Case {
-    const char* name;
-    bool story;
-    std::function<void(Tovan& self, Tovan& opponent)> hold;
-    std::set<int> never;
-    bool noC;
-  };
-  const Case cases[] = {
+  const testsupport::CpuSituation<Tovan> cases[] = {
       {"opponent rolling", false, [](Tovan&, Tovan& o) { o.SetAction(93); }, {30, 31, 40, 41}, false},
       {"opponent rolling, story", true, [](Tovan&, Tovan& o) { o.SetAction(94); }, {30, 31, 40, 41}, false},
       {"no spirit", false, [](Tovan& s, Tovan&) { s.spirit = 0; }, {10, 11, 20, 21}, true},
       {"no card running", false, [](Tovan& s, Tovan&) { s.skillGauge = 900.0f, s.cardTimer = 0; }, {13}, false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Duel duel;
-    g_gameMode = c.story ? MODE_STORY : MODE_VS_CPU;
-    Tovan& self = duel.p1;
-    for (int frame = 0; frame < 5000; ++frame) {
-      self.x = 300.0f + static_cast<float>(frame % 600);
-      self.y = frame % 7 == 0 ? 80.0f : 0.0f;
-      c.hold(self, duel.p2);
-      testsupport::GenerateCpuFrame(self, c.story);
-      EXPECT_FALSE(c.never.contains(self.command)) << int{self.command};
-      if (c.noC) {
-        EXPECT_EQ(self.buttonC, 0);
-      }
-    }
-  }
+  testsupport::ExpectNeverInSituations<Duel, Tovan>(cases);
 }
 
 TEST(FighterTovanCpu, Plans) {
@@ -181,23 +159,6 @@ TEST(FighterTovanCpu, StoryHopsLeaveTheWall) {
   }
 }
 
-TEST(FighterTovanCpu, StoryHitWiggle) {
-  for (uint32_t seed = 1; seed <= 20; ++seed) {
-    Duel duel;
-    SeedSpread(seed);
-    g_gameMode = MODE_STORY;
-    Tovan& f = duel.p1;
-    f.SetAction(60);
-    f.cpuCardDelay = -3;
-    f.cpuPlan = 4;
-    f.cardTimer = 9999;
-    testsupport::GenerateCpuFrame(f, true);
-    EXPECT_GE(f.cpuCardDelay, 30);
-    EXPECT_LT(f.cpuCardDelay, 90);
-    EXPECT_EQ(f.cpuPlan, 0);
-    EXPECT_EQ(f.stickX * f.stickX, 1);
-    EXPECT_EQ(f.command, CMD_NONE);
-  }
-}
+TEST(FighterTovanCpu, StoryHitWiggle) { testsupport::ExpectStoryHitWiggle<Duel>(); }
 
 }  // namespace

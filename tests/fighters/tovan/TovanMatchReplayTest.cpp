@@ -28,24 +28,8 @@ struct Case {
 // recorded from a fresh start on `seed` to the end menu, whose third item
 // saves the replay; the file saved.
 MatchOutcome Record(const Case& c, uint32_t seed) {
-  DefaultDataGame::FreshStart(seed);
-  g_gameMode = MODE_VS_CPU;
-  g_humanSide = c.humanSide;
-  g_difficulty = c.difficulty;
-  g_selectedCharacter[0] = g_selectedCharacter[1] = 0;
-  g_palette[1] = 1;
-  // Both sides deal double damage: a short match.
-  g_damageScaleIndex[0] = g_damageScaleIndex[1] = 4;
-  g_stageId = 0;
-  g_replayState = REPLAY_RECORD;
-  MatchOutcome outcome;
-  if (!g_replayRecorder.Begin() || !DefaultDataGame::SetUpMatch()) return outcome;
-  const uint8_t human = static_cast<uint8_t>(1 << c.humanSide);
-  outcome = testsupport::PlayMatch(
-      [human](const BattleScene& battle, int frame) { return testsupport::OneRoundThenSave(battle, frame, human); },
-      kMaxFrames);
-  if (outcome.code == testsupport::kToReplaySave && !g_replayRecorder.Save()) outcome.code = 0;
-  return outcome;
+  return testsupport::RecordSavedMatch({MODE_VS_CPU, 0, 0, c.difficulty, 0, seed},
+                                       static_cast<uint8_t>(1 << c.humanSide), kMaxFrames);
 }
 
 // The file `path` played back from a fresh start on another seed.

@@ -1,0 +1,15 @@
+#pragma once
+#include <vector>
+
+#include "battle/objects/PatternFile.h"
+#include "data/fighters/PlaceholderFighter.h"
+
+// Quilla's rows on the placeholder-fighter kit: her colours, shots and
+// animations.
+extern const FighterRows kQuillaRows;
+
+// Her animations ("data\character\quilla\quilla.pat"): every action of the
+// fighter and of her shots and objects, with the frames, durations, boxes,
+// hit data and levels her action code counts on. The default data set
+// stores them; tests load them into a fighter the same way.
+std::vector<PatternFileAction> QuillaPatternActions();
