@@ -2,6 +2,7 @@
 
 #include "battle/fighter/ActionDispatch.h"
 #include "battle/fighter/FighterStyle.h"
+#include "fighters/caspen/CaspenStyle.h"
 #include "fighters/fennar/ProjectileFennar.h"
 
 namespace {
@@ -15,10 +16,9 @@ void DownEffect(Fighter& fighter) {
   f.SpawnProjectile(ProjectileFennar::kDownEffect, f.x, f.y, f.facing, f.action == 145 ? 1 : 0);
 }
 
+// It reacts as character 6 does but for the values below.
 constexpr FighterStyle FennarStyle() {
-  FighterStyle s;
-  s.frameWord = FrameWord::Entered;
-  s.movement = &kFennarMovement;
+  FighterStyle s = caspen::Style(&kFennarMovement);
   ReactionStyle& r = s.reactions;
   // Launches rise 2..12, show the apex as frame 2 slows below 2 and loop
   // from 5 until the landing (the crushed air guard from 7); each puts out
@@ -44,13 +44,6 @@ constexpr FighterStyle FennarStyle() {
   const RollStyle forward{.launchFrame = 9, .launchX = 90.0f, .stopFrame = 10};
   const RollStyle back{.launchFrame = 9, .launchX = -90.0f, .stopFrame = 10};
   r.rolls = {forward, back};
-  r.riseStand = ACTION_STAND;
-  r.riseCrouch = ACTION_CROUCH_DOWN;
-  r.storyCardBehaviour = -1;
-  // The ground guards clear the first counter (but 163..165); 150..156 and
-  // 158 also free the guard flash for this guard.
-  r.guardsClearCounter = true;
-  r.guardsClearLatch = true;
   r.airRecoveryLoop = {7, 5};
   s.stockMove = StockMoveStyle{.eventFrame = {5, 5, 5}, .clearsCounter = true};
   // 795's event as it enters 3 with the ring at its feet, 7 back to 5 eight

@@ -7,32 +7,14 @@
 #include "battle/fighter/CpuRuleRows.h"
 #include "engine/GameState.h"
 #include "fighters/fennar/FighterFennar.h"
-#include "fighters/tovan/TovanCpuGroups.h"
+#include "fighters/nolwen/NolwenCpuGroups.h"
 
 using namespace cpu;
 
 namespace {
 
-// The card ("236D") after one of `own` connected, for this round's entry and
-// the select screen's choice.
-constexpr CpuRule CardAfter(CpuTerm own, CpuTerm choice, int roundsLeft) {
-  return {.when = {own, Chance(10000), CardReady(), choice, RoundsLeft(roundsLeft)}, .then = Command(13)};
-}
-
-// Its cards follow its own choices: before it lost a round the follow-ups
-// look at the second choice too.
-constexpr CpuRule kCardFollowUpRules[] = {
-    CardAfter(Own(501, 309, 393), Choice2(1), 1),
-    CardAfter(Own(500, 501, 309, 308, 307, 390, 392, 393), Choice2(1), 2),
-    CardAfter(Own(500, 501, 309, 310, 390, 393), Choice2(2), 1),
-    CardAfter(Own(393, 392, 506, 301, 308, 307), Choice2(2), 2),
-    CardAfter(Own(393, 392, 506, 301, 303), Choice2(0), 1),
-    CardAfter(Own(393, 392, 506, 301, 303), Choice2(0), 2),
-};
-constexpr CpuGroup kCardFollowUps = GroupOf(kCardFollowUpRules, {kOpponentHelpless});
-
-// Its game differs from the shared one only in which select-screen choice a
-// few card rules test: the same rule reading the other choice.
+// Its game is nolwen's but for which select-screen choice four card rules
+// test: the same rule reading the other choice.
 CpuRule OtherChoice(CpuRule rule) {
   for (CpuTerm& term : rule.when) {
     if (term.test == CpuTest::Choice1) {
@@ -43,27 +25,30 @@ CpuRule OtherChoice(CpuRule rule) {
   }
   return rule;
 }
-// The rules of `group`, those at `changed` reading the other choice. The
-// groups read are constant-initialised, so they are whole before any of
-// this runs.
+// `group` with the rules at `changed` reading the other choice. The groups
+// read are constant-initialised, so they are whole before any of this runs.
 std::vector<CpuRule> WithOtherChoice(const CpuGroup& group, std::initializer_list<size_t> changed) {
   std::vector<CpuRule> rules(group.rules.begin(), group.rules.end());
   for (size_t i : changed)
     if (i < rules.size()) rules[i] = OtherChoice(rules[i]);
   return rules;
 }
+CpuGroup WithRules(CpuGroup group, std::span<const CpuRule> rules) {
+  group.rules = rules;
+  return group;
+}
 
-// The card in neutral: the shared rules, but up close before it lost a round
-// it looks at its first choice.
+// The card after a connected move: before it lost a round it looks at its
+// second choice where nolwen looks at her first.
+const std::vector<CpuRule> kCardFollowUpRules = WithOtherChoice(kNolwenCardFollowUps, {1, 3, 5});
+const CpuGroup kCardFollowUps = WithRules(kNolwenCardFollowUps, kCardFollowUpRules);
+
+// The card in neutral: up close before it lost a round it looks at its first
+// choice.
 const std::vector<CpuRule> kCardRules = WithOtherChoice(kTovanCpuGroups.cards, {3});
-const CpuGroup kCards = GroupOf(kCardRules);
+const CpuGroup kCards = WithRules(kTovanCpuGroups.cards, kCardRules);
 
-// The versus computer: the groups in the order the shared lists give them,
-// with its own card follow-ups and cards.
-constexpr const CpuGroups& t = kTovanCpuGroups;
-constexpr std::array<const CpuGroup*, 11> kVersusGroups = {
-    &kDeclarationGroup, &kJumpOrDashOffGroup, &t.afterShot,    &kCardFollowUps, &t.followUps, &t.fromAfar,
-    &t.moving,          &t.groundAttacks,     &t.airAttacks,   &kCards,         &t.specials};
+constexpr std::array<const CpuGroup*, 11> kVersusGroups = NolwenVersusGroups(&kCardFollowUps, &kCards);
 
 constexpr CpuProgram kProgram = {.hit = kHitDropsPlan, .plans = kHoldAndDashPlans, .rules = kVersusGroups,
                                  .walkSlot = CpuWalkSlot(FighterFennar::kCharacterId, false)};
@@ -82,7 +67,7 @@ bool OnlyMovesAbout(CpuContext& c) {
   const int pattern = RunningPattern(c);
   return pattern == 3 || pattern == 4;
 }
-constexpr const CpuGroup* kMovingOnly[] = {&t.moving};
+constexpr const CpuGroup* kMovingOnly[] = {&kTovanCpuGroups.moving};
 void MoveAboutOrWalk(CpuContext& c) {
   if (!c.Run(kMovingOnly)) c.Walk();
 }
@@ -117,7 +102,7 @@ constexpr CpuHitReaction kStoryHit = [] {
 }();
 
 constexpr CpuProgram kStoryProgram = {.hit = kStoryHit, .beforePlans = kStoryCardMoves,
-                                      .plans = kHoldAndDashPlans, .rules = t.story,
+                                      .plans = kHoldAndDashPlans, .rules = kNolwenStoryGroups,
                                       .walkSlot = CpuWalkSlot(FighterFennar::kCharacterId, true)};
 
 }  // namespace

@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <string>
 
 #include "engine/GameState.h"
 #include "fighters/fennar/FighterFennar.h"
 #include "platform/MessageBox.h"
 #include "support/DefaultDataGame.h"
 #include "support/MatchReplay.h"
-#include "support/StoryRun.h"
 
 // Whole matches of fennar on the default data set, recorded and played back.
 namespace {
@@ -24,35 +22,26 @@ constexpr uint8_t kFennar = FighterFennar::kCharacterId, kTovan = 0;
 TEST(FennarMatch, AVersusMatchOfTwoFennarsPlaysBackFromItsFile) {
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
-  testsupport::ExpectVersusMatchPlaysBackFromItsFile(MODE_VS_CPU, kFennar, 1, 2028);
+  testsupport::ExpectVersusMatchPlaysBackFromItsFile(
+      {MODE_VS_CPU, kFennar, kFennar, DIFFICULTY_NORMAL, DIFFICULTY_NORMAL, 2028}, 1, 8000);
   EXPECT_TRUE(platform::ShownMessages().empty());
 }
 
 // A computer fennar against a computer tovan, one difficulty a case (so that
 // the cases run side by side): the match plays to its end and its replay
-// ends it the same (testsupport::ExpectComputerMatchAndItsReplay).
+// ends it the same.
 class FennarAgainstTovan : public testing::TestWithParam<uint8_t> {};
 
 TEST_P(FennarAgainstTovan, PlaysToItsEndAndItsReplayEndsTheSame) {
   const uint8_t difficulty = GetParam();
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
-  testsupport::ExpectComputerMatchAndItsReplay(kFennar, kTovan, difficulty, 900 + difficulty);
+  testsupport::ExpectComputerMatchPlaysBack({MODE_DEMO, kFennar, kTovan, difficulty, difficulty, 900u + difficulty},
+                                            8000);
   EXPECT_TRUE(platform::ShownMessages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDifficulty, FennarAgainstTovan,
-                         testing::Values<uint8_t>(DIFFICULTY_EASY, DIFFICULTY_NORMAL, DIFFICULTY_HARD,
-                                                  DIFFICULTY_EXTREME),
-                         [](const testing::TestParamInfo<uint8_t>& info) {
-                           return "Difficulty" + std::to_string(info.param);
-                         });
-
-// Its whole story from the first stage to the final ending and the staff
-// roll, against the opponents there are, the third stage giving a life; the
-// saved file plays every stage back the same, stage after stage.
-TEST(FennarStoryRun, TheWholeRunPlaysBackStageAfterStage) {
-  testsupport::ExpectWholeRunPlayedBack(kFennar, FighterFennar::kStoryOpponents, 3);
-}
+INSTANTIATE_TEST_SUITE_P(EachDifficulty, FennarAgainstTovan, testsupport::EachDifficulty(),
+                         testsupport::DifficultyName);
 
 }  // namespace

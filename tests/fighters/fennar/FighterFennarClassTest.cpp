@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "FennarDuel.h"
+#include "support/MissingPatternCheck.h"
 #include "support/MovementChecks.h"
+#include "support/ReactionChecks.h"
 
 namespace {
 
@@ -50,46 +52,36 @@ TEST(FighterFennarClass, OrbitAngleTurnsAndWraps) {
   EXPECT_EQ(f.orbitAngle, -178);
 }
 
-// The guard flash comes out on a guard's first update only, 57 in front at
-// the guard's height, with the spawn render as the last move left it; the
-// guard's first update frees the latch for the next one, so each guard hit
-// shows exactly one. The guards of level 3 (153, 157) have no update of
-// their own and leave the latch as it is.
-TEST(FighterFennarClass, GuardFlashOncePerGuard) {
+// The guard flash 830: one per guard, 57 in front at the guard's height,
+// with the spawn render as the last move left it.
+TEST(FighterFennarClass, OneGuardFlashPerGuard) {
+  testsupport::ExpectOneGuardFlashPerGuard<Duel, Fennar>(
+      830, &Fennar::guardEffectShown,
+      [](Fennar& f) {
+        f.spawnRender.scaleX = 3.0f;
+        f.spawnRender.alpha = 10;
+      },
+      [](const Fennar& f, const Projectile& flash) {
+        EXPECT_EQ(flash.renderBlockOn, 1);
+        EXPECT_EQ(flash.renderBlock.scaleX, 3.0f);
+        EXPECT_EQ(f.spawnRender.alpha, 10);
+      });
+}
+
+// It comes out on a guard's first update only; that update frees the latch
+// for the next hit, but for the guards of level 3 (153, 157), which have no
+// update of their own.
+TEST(FighterFennarClass, TheGuardsFirstUpdateFreesTheFlash) {
   struct Case {
     int16_t action;
-    bool spawns;
-    float height;
     bool freesLatch;
   };
-  const Case cases[] = {{150, true, 94.0f, true},   {153, true, 94.0f, false}, {154, true, 60.0f, true},
-                        {157, true, 60.0f, false},  {158, true, 100.0f, true}, {159, false, 0.0f, false},
-                        {167, false, 0.0f, false},  {50, false, 0.0f, false}};
-  for (const Case& c : cases) {
+  for (const Case& c : {Case{150, true}, Case{153, false}, Case{154, true}, Case{157, false}, Case{158, true}}) {
     SCOPED_TRACE(c.action);
     Duel duel;
     Fennar& f = duel.p1;
-    f.x = 400.0f;
-    f.y = 20.0f;
-    f.facing = -1;
-    f.spawnRender.scaleX = 3.0f;
-    f.spawnRender.alpha = 10;
     f.SetAction(c.action);
     f.UpdateAfterMove();
-    f.UpdateAfterMove();
-    const std::vector<const Projectile*> flashes = f.SpawnedOf(830);
-    ASSERT_EQ(flashes.size(), c.spawns ? 1u : 0u);
-    if (!c.spawns) continue;
-    EXPECT_EQ(flashes[0]->x, 400.0f - 57.0f);
-    EXPECT_EQ(flashes[0]->y, 20.0f + c.height);
-    EXPECT_EQ(flashes[0]->facing, -1);
-    EXPECT_EQ(flashes[0]->renderBlockOn, 1);
-    EXPECT_EQ(flashes[0]->renderBlock.scaleX, 3.0f);
-    EXPECT_EQ(f.spawnRender.alpha, 10);
-    // A second hit before the guard's first update shows none.
-    f.SetAction(c.action);
-    f.UpdateAfterMove();
-    EXPECT_EQ(f.Spawned(830), 1);
     // Past its first update the guard shows no more, but the next hit does.
     f.UpdateAction();
     f.UpdateAfterMove();
@@ -98,6 +90,13 @@ TEST(FighterFennarClass, GuardFlashOncePerGuard) {
     f.UpdateAfterMove();
     EXPECT_EQ(f.Spawned(830), c.freesLatch ? 2 : 1);
   }
+}
+
+// Pattern data without its own actions and objects (those from 200 on but
+// the declarations), or with a single frame of each, never breaks a move of
+// its own: each ends or keeps a frame bound, and its objects with it.
+TEST(FighterFennarClass, MissingActionsOrFramesNeverBreakItsMoves) {
+  testsupport::ExpectMovesSurviveMissingPattern<Duel>(FennarPatternActions());
 }
 
 // Standing still ends a dash's momentum; moving keeps it.
