@@ -6,6 +6,7 @@
 #include "VoskaDuel.h"
 #include "battle/objects/Camera.h"
 #include "engine/GameState.h"
+#include "fighters/fennar/FennarDuel.h"
 #include "support/StorySceneFixture.h"
 
 namespace {
@@ -70,15 +71,15 @@ TEST_F(VoskaStoryTest, ASpentContinueEndsTheRunEarly) {
   ExpectContinueEndings(cases);
 }
 
-// The sixth opponent waits in its own pose 137 until the change of place;
-// a class with that pose stands in for it.
+// The sixth opponent, fennar, waits in its own pose 137 until the change of
+// place.
 TEST(VoskaStoryStageSix, TheOpponentWaitsInItsPoseUntilTheChangeOfPlace) {
   testsupport::FighterTestScope scope(MODE_STORY);
   testsupport::FakeStoryServices services;
   services.talkLength = 1;
   testsupport::StoryServicesScope installed(services);
   Voska self(0);
-  testsupport::TestFighter opponent(1);
+  fennartest::Fennar opponent(1);
   self.SetOpponent(&opponent);
   opponent.SetOpponent(&self);
   g_storyStage = 6;
