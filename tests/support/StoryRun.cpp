@@ -241,17 +241,43 @@ std::vector<StoryStagePlayed> PlayWholeRunAndItsReplay(uint8_t character, SceneC
   return run;
 }
 
+namespace {
+
+// The stage's opponent: the one `opponents` plans, or one the program has
+// where that class is missing.
+void ExpectPlannedOpponent(const StoryStagePlayed& played, std::span<const uint8_t> opponents) {
+  const uint8_t planned = opponents[static_cast<size_t>(played.stage - 1)];
+  EXPECT_TRUE(IsFighterBuilt(played.opponent));
+  if (IsFighterBuilt(planned)) {
+    EXPECT_EQ(played.opponent, planned);
+  }
+}
+
+}  // namespace
+
+void ExpectStagesPlayed(std::span<const StoryStagePlayed> run, std::span<const uint8_t> opponents,
+                        std::span<const StoryStageRow> rows) {
+  ASSERT_EQ(run.size(), rows.size());
+  for (size_t i = 0; i < run.size(); ++i) {
+    const StoryStagePlayed& played = run[i];
+    const StoryStageRow& row = rows[i];
+    SCOPED_TRACE(testing::Message() << "stage " << i + 1);
+    EXPECT_EQ(played.stage, i + 1);
+    ExpectPlannedOpponent(played, opponents);
+    EXPECT_EQ(played.ground, row.ground);
+    EXPECT_EQ(played.groundAtEnd, row.groundAtEnd);
+    EXPECT_EQ(played.rounds, row.rounds);
+    EXPECT_EQ(played.nextStage, row.next);
+  }
+}
+
 void ExpectWholeRunPlayedBack(uint8_t character, std::span<const uint8_t> opponents, int extraLifeStage) {
   SceneCode ending = 0;
   const std::vector<StoryStagePlayed> run = PlayWholeRunAndItsReplay(character, ending);
   ASSERT_EQ(run.size(), 7u);
   for (const StoryStagePlayed& played : run) {
     SCOPED_TRACE(testing::Message() << "stage " << int{played.stage});
-    const uint8_t planned = opponents[static_cast<size_t>(played.stage - 1)];
-    EXPECT_TRUE(IsFighterBuilt(played.opponent));
-    if (IsFighterBuilt(planned)) {
-      EXPECT_EQ(played.opponent, planned);
-    }
+    ExpectPlannedOpponent(played, opponents);
     EXPECT_EQ(played.livesGained, played.stage == extraLifeStage ? 1 : 0);
     EXPECT_EQ(played.nextStage, played.stage == 7 ? 10 : played.stage + 1);
   }

@@ -92,6 +92,21 @@ struct StoryStagePlayed {
 // score. The stages as played.
 std::vector<StoryStagePlayed> PlayWholeRunAndItsReplay(uint8_t character, SceneCode& ending);
 
+// A class's table of its battle stages as a whole run meets them: the
+// ground as the stage begins and as it ends, the opponent's rounds and the
+// stage the run goes on to.
+struct StoryStageRow {
+  uint8_t ground, groundAtEnd;
+  int8_t rounds, next;
+};
+
+// The stages of a whole run, one for each row of `rows` in turn: stage n
+// met the opponent `opponents` names (or, where that class is missing, one
+// the program has) on the row's grounds with its rounds, and went on where
+// the row says.
+void ExpectStagesPlayed(std::span<const StoryStagePlayed> run, std::span<const uint8_t> opponents,
+                        std::span<const StoryStageRow> rows);
+
 // That whole run, for a class that carries state of its own from stage to
 // stage: each stage against the opponent `opponents` names (or the nearest
 // one in the program), stage `extraLifeStage` giving a story life, on to the
