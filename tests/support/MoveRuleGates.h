@@ -52,11 +52,12 @@ struct MoveGate {
   std::function<void(F&)> set;
   int16_t expected;
   int16_t frameAfter = -1;  // -1: any; 0 where the action started again
+  std::function<void(const F&)> after = {};  // what else the case looks at once the move started
 };
 
 // Each case on a fresh duel's player 1 with full spirit: the action it ends
-// in, the frame where the case names one, and one more air dash counted
-// exactly when an air dash starts.
+// in, the frame where the case names one, one more air dash counted exactly
+// when an air dash starts, and what the case's `after` looks at.
 template <class Duel, class F, std::size_t N>
 void ExpectMoveGates(const MoveGate<F> (&gates)[N]) {
   for (const MoveGate<F>& gate : gates) {
@@ -79,6 +80,7 @@ void ExpectMoveGates(const MoveGate<F> (&gates)[N]) {
       EXPECT_EQ(f.frameIndex, gate.frameAfter);
     }
     EXPECT_EQ(f.airDashCount, airDashes + (gate.expected == 202 || gate.expected == 203 ? 1 : 0));
+    if (gate.after) gate.after(f);
   }
 }
 

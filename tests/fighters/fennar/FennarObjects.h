@@ -1,13 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <span>
-#include <vector>
 
 #include "battle/fighter/Projectile.h"
-#include "battle/objects/PatternFile.h"
 #include "fighters/fennar/ProjectileFennar.h"
 #include "support/ObjectsFixture.h"
-#include "support/TestFighter.h"
 #include "FennarDuel.h"
 
 namespace fennartest {
@@ -26,11 +22,6 @@ struct FennarObjects : testsupport::ObjectsTest<FennarOwner> {
     p1.viewRight = 1120.0f;
     p1.viewTop = 480.0f;
     p1.cardTimer = 500;
-  }
-  // As the moves spawn them: the spawn record's first words, then the spawn.
-  Projectile* Spawn(int16_t action, float atX = 480.0f, float atY = 100.0f, float a = 0.0f, float b = 0.0f,
-                    int8_t facing = 1, int8_t layer = 1) {
-    return SpawnObject(action, atX, atY, a, b, facing, layer);
   }
   // Updates until `p` is gone, at most `limit`; the updates it lived.
   int RunUntilGone(const Projectile* p, int limit = 2000) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 #include "FennarDuel.h"
@@ -143,15 +142,9 @@ void CardRunning(Fennar& f, int8_t roundsLeft, int16_t choice, uint8_t code = 13
   f.command = code;
 }
 
-// The fighter in `action`, its frames cancellable, every target of the
-// rules of level 10 and the action cut by 10 or more.
-void ReadyToSelect(Fennar& f, int16_t action) {
-  f.spirit = 1000;
-  f.SetAction(action);
-  for (auto& record : f.actions)
-    if (record) record->moveLevel = 10;
-  Record(f, action).cancelLevel = 10;
-  SetCancellable(f, true);
+void NeutralRenderBlock(const Fennar& f) {
+  EXPECT_EQ(f.renderBlockOn, 1);
+  EXPECT_EQ(f.renderBlock.scaleX, 1.0f);
 }
 
 TEST(FighterFennarCommands, MoveRuleGates) {
@@ -206,6 +199,9 @@ TEST(FighterFennarCommands, MoveRuleGates) {
       {"214D, first choice 0", 0, [](Fennar& f) { CardRunning(f, 2, 0, 23); }, 0},
       {"card, no spirit", 0, [](Fennar& f) { CardRunning(f, 2, 0), f.spirit = 0; }, 0},
       {"card, none running", 0, [](Fennar& f) { CardRunning(f, 2, 0), f.cardTimer = 0; }, 0},
+      // "214D" with the first choice 2 plays 702 turned round.
+      {"214D, first choice 2", 0, [](Fennar& f) { CardRunning(f, 2, 2, 23); }, 702, -1,
+       [](const Fennar& f) { EXPECT_EQ(f.facing, -1); }},
       // The story computer's codes need neither gauge nor spirit.
       {"story code, nothing to pay with", 0, [](Fennar& f) { f.command = 212, f.spirit = 0, f.skillGauge = 0.0f; }, 731},
       // The stock move: 595 out of a connected attack, 596 where the level
@@ -216,6 +212,15 @@ TEST(FighterFennarCommands, MoveRuleGates) {
       {"stock out of a kick, 594 short", 301,
        [](Fennar& f) { f.command = 102, f.hitResult = HIT_LANDED, Record(f, 594).moveLevel = 9; }, 301},
       {"no stock", 0, [](Fennar& f) { f.command = 102, f.stock = 0; }, 0},
+      // The cards and the stock move out of an attack start on the fighter's
+      // own render block, neutral; the plain stock move leaves it as it was.
+      {"card 700 on a neutral render block", 0, [](Fennar& f) { CardRunning(f, 2, 0), f.renderBlock.scaleX = 3.0f; },
+       700, -1, NeutralRenderBlock},
+      {"stock out of a kick on a neutral render block", 301,
+       [](Fennar& f) { f.command = 102, f.hitResult = HIT_LANDED, f.renderBlock.scaleX = 3.0f; }, 595, -1,
+       NeutralRenderBlock},
+      {"plain stock move, render block untouched", 0, [](Fennar& f) { f.command = 102, f.renderBlock.scaleX = 3.0f; },
+       594, -1, [](const Fennar& f) { EXPECT_EQ(f.renderBlockOn, 0); }},
       // The distances of the far normals are strict.
       {"A exactly 320 apart", 0, [](Fennar& f) { f.buttonA = 1, f.opponent->x = f.x + 320.0f; }, 300},
       {"A 320.5 apart", 0, [](Fennar& f) { f.buttonA = 1, f.opponent->x = f.x + 320.5f; }, 406},
@@ -226,47 +231,6 @@ TEST(FighterFennarCommands, MoveRuleGates) {
       {"A from afar without spirit", 0, [](Fennar& f) { f.buttonA = 1, f.spirit = 0, f.opponent->x = 900.0f; }, 300},
   };
   testsupport::ExpectMoveGates<Duel>(gates);
-}
-
-// "214D" with the first choice 2 plays 702 turned round.
-TEST(FighterFennarCommands, TheSecondFormOfTheFirstCardTurnsRound) {
-  Duel duel;
-  Fennar& f = duel.p1;
-  ReadyToSelect(f, 0);
-  CardRunning(f, 2, 2, 23);
-  f.SelectMove();
-  EXPECT_EQ(f.action, 702);
-  EXPECT_EQ(f.facing, -1);
-}
-
-// The cards and the stock move out of an attack start on the fighter's own
-// render block, neutral; the plain stock move leaves it as it was.
-TEST(FighterFennarCommands, CardsStartOnANeutralRenderBlock) {
-  struct Case {
-    int16_t from;
-    std::function<void(Fennar&)> set;
-    int16_t started;
-    bool renderOn;
-  };
-  const Case cases[] = {
-      {0, [](Fennar& f) { CardRunning(f, 2, 0); }, 700, true},
-      {301, [](Fennar& f) { f.command = 102, f.hitResult = HIT_LANDED; }, 595, true},
-      {0, [](Fennar& f) { f.command = 102; }, 594, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.started);
-    Duel duel;
-    Fennar& f = duel.p1;
-    ReadyToSelect(f, c.from);
-    f.renderBlock.scaleX = 3.0f;
-    c.set(f);
-    f.SelectMove();
-    ASSERT_EQ(f.action, c.started);
-    EXPECT_EQ(f.renderBlockOn, c.renderOn ? 1 : 0);
-    if (c.renderOn) {
-      EXPECT_EQ(f.renderBlock.scaleX, 1.0f);
-    }
-  }
 }
 
 }  // namespace
