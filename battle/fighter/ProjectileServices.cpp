@@ -43,15 +43,7 @@ void Projectile::FadeDown(int step) {
   renderBlock.alpha = renderBlock.alpha < step ? 0 : static_cast<uint8_t>(renderBlock.alpha - step);
 }
 
-bool Projectile::FadeOrKill(int step) {
-  if (renderBlock.alpha <= step) {
-    renderBlock.alpha = 0;
-    Kill();
-    return true;
-  }
-  renderBlock.alpha = static_cast<uint8_t>(renderBlock.alpha - step);
-  return false;
-}
+bool Projectile::FadeOrKill(int step) { return FadeOutOrEnd(step, step + 1); }
 
 bool Projectile::ShrinkFade() {
   renderBlock.scaleX *= 0.85f;

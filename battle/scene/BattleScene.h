@@ -83,7 +83,7 @@ class BattleScene : public Scene {
 
   // Render and HUD: one battle frame drawn (world under the camera's zoom,
   // then the HUD and the overlays in screen space), and the round banner.
-  void Render();
+  void Render() override;
   void DrawHud();
   void DrawJuggleMeter();
   void DrawWinnerQuote();
