@@ -139,6 +139,7 @@ TEST_F(CaspenObjects, PillarsStrikeWhileHerBurstLasts) {
     }
     const int16_t before = pillar->frameIndex;
     Run();
+    if (!Alive(pillar)) break;
     if (pillar->frameIndex == 9 && before != 9 && before != 8) ++passes;
   }
   EXPECT_EQ(passes, 3);

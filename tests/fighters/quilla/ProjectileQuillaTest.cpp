@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "QuillaObjects.h"
@@ -188,14 +189,15 @@ TEST_F(QuillaObjects, CirclersAnswerTheirMovesAndCostGauge) {
 // card is over, but the streak, which ends with its animation.
 TEST_F(QuillaObjects, StoryObjectsEndWithTheCard) {
   p1.cardTimer = 100;
-  std::vector<const Projectile*> objects;
+  // Each object with its action, which an ended object can no longer tell.
+  std::vector<std::pair<const Projectile*, int16_t>> objects;
   for (int16_t action : {900, 901, 907, 910, 911, 912, 913, 914, 915, 908})
-    objects.push_back(SpawnObject(action, 480.0f, 200.0f, 3.0f, 0.0f));
+    objects.emplace_back(SpawnObject(action, 480.0f, 200.0f, 3.0f, 0.0f), action);
   Run();
-  for (const Projectile* object : objects) EXPECT_TRUE(Alive(object)) << object->action;
+  for (const auto& [object, action] : objects) EXPECT_TRUE(Alive(object)) << action;
   p1.cardTimer = 0;
   Run();
-  for (const Projectile* object : objects) EXPECT_EQ(Alive(object), object->action == 908) << object->action;
+  for (const auto& [object, action] : objects) EXPECT_EQ(Alive(object), action == 908) << action;
 }
 
 // The growing column hits once in every frame it shows, and the launchers
