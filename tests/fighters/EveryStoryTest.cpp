@@ -40,17 +40,22 @@ struct Story {
   int playbackDriftsFrom = 0;
 };
 
+// Tovan's stages, which lotrin's story plays too: the fourth moves to
+// another ground under a black fade.
+const std::array<StageRow, 7> kTovanStages = {{
+    {1, 1, 1, 3, 0, 2, {100, 0, 1, 2}},
+    {3, 13, 13, 3, 0, 3, {101, 3, 4, 5}},
+    {5, 0, 0, 5, 1, 4, {102, 6, 7, 8}},
+    {2, 6, 12, 5, 0, 5, {103, 9, 10, 11, 12}},
+    {6, 6, 6, 6, 0, 6, {104, 13, 14, 15}},
+    {8, 20, 8, 7, 0, 7, {105, 16, 17, 18}},
+    {9, 9, 9, 8, 0, 10, {106, 19}},
+}};
+
 // The opponents' rounds and the third stage's life are the same in every
 // story.
 const Story kStories[] = {
-    {0,  // tovan: the fourth stage moves to another ground under a black fade
-     {{{1, 1, 1, 3, 0, 2, {100, 0, 1, 2}},
-       {3, 13, 13, 3, 0, 3, {101, 3, 4, 5}},
-       {5, 0, 0, 5, 1, 4, {102, 6, 7, 8}},
-       {2, 6, 12, 5, 0, 5, {103, 9, 10, 11, 12}},
-       {6, 6, 6, 6, 0, 6, {104, 13, 14, 15}},
-       {8, 20, 8, 7, 0, 7, {105, 16, 17, 18}},
-       {9, 9, 9, 8, 0, 10, {106, 19}}}}},
+    {0, kTovanStages},   // tovan
     {1,  // pelka
      {{{3, 3, 3, 3, 0, 2, {100, 0, 1, 2}},
        {2, 10, 10, 3, 0, 3, {101, 3, 4, 5}},
@@ -128,14 +133,7 @@ const Story kStories[] = {
        {1, 9, 9, 6, 0, 6, {104, 8, 9, 10}},
        {6, 9, 9, 7, 0, 7, {105, 11, 12, 13}},
        {0, 9, 9, 8, 0, 10, {106, 14}}}}},
-    {10,  // lotrin: tovan's grounds and blocks
-     {{{1, 1, 1, 3, 0, 2, {100, 0, 1, 2}},
-       {3, 13, 13, 3, 0, 3, {101, 3, 4, 5}},
-       {5, 0, 0, 5, 1, 4, {102, 6, 7, 8}},
-       {2, 6, 12, 5, 0, 5, {103, 9, 10, 11, 12}},
-       {6, 6, 6, 6, 0, 6, {104, 13, 14, 15}},
-       {8, 20, 8, 7, 0, 7, {105, 16, 17, 18}},
-       {9, 9, 9, 8, 0, 10, {106, 19}}}}},
+    {10, kTovanStages},  // lotrin
 };
 
 const Story* FindStory(int character) {
