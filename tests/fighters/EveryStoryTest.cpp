@@ -18,8 +18,6 @@ namespace {
 using testsupport::BuiltCharacter;
 using testsupport::StoryStagePlayed;
 
-constexpr SceneCode kToStaffRoll = 0x110B;
-
 // A battle stage of a story: its opponent, its ground as it begins and as it
 // ends (some stages change ground in their scenes), the opponent's rounds,
 // the story lives its closing gives, the stage the run goes on to (the
@@ -174,7 +172,7 @@ TEST_P(EveryStoryRun, GoesFromTheFirstStageToTheStaffRollAsTabledAndEachStagePla
       EXPECT_EQ(played.playbackDrift, "");
     }
   }
-  EXPECT_EQ(ending, kToStaffRoll);
+  EXPECT_EQ(ending, testsupport::kToStaffRoll);
 }
 
 // No prefix: the runs are named as the other whole story runs, which the
