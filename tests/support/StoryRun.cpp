@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
-#include <span>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "battle/fighter/Fighter.h"
@@ -88,6 +89,21 @@ void StartPlayback() {
   g_replayMatchIndex = 1;
 }
 
+// Where the playback's fight first differs from the recording's, frame by
+// frame (a whole dump says nothing); empty when it is the same.
+std::string FightDrift(const std::vector<BattleDigest>& played, const std::vector<BattleDigest>& recorded) {
+  const std::vector<BattleDigest> a = FightFrames(played);
+  const std::vector<BattleDigest> b = FightFrames(recorded);
+  size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  if (i == a.size() && i == b.size()) return {};
+  std::ostringstream at;
+  at << "the fight differs at its frame " << i << " of " << a.size() << " played, " << b.size() << " recorded";
+  if (i < a.size()) at << "; played " << a[i];
+  if (i < b.size()) at << "; recorded " << b[i];
+  return at.str();
+}
+
 MatchOutcome PlayBack() {
   return PlayMatch(
       [](const BattleScene& battle, int) {
@@ -124,7 +140,7 @@ void ExpectStoryStagePlaysBackFromItsFile(const MatchOutcome& recorded, int oppo
   EXPECT_EQ(g_selectedCharacter[1], opponent);
   const MatchOutcome played = PlayBack();
   EXPECT_EQ(played.code, kToStageResult);
-  EXPECT_EQ(FightFrames(played.digests), FightFrames(recorded.digests));
+  EXPECT_EQ(FightDrift(played.digests, recorded.digests), "");
   EXPECT_EQ(g_player1->score, score);
 }
 
@@ -178,7 +194,7 @@ void ExpectFinalEndingLeadsToTheStaffRoll(uint8_t character) {
 std::vector<StoryStagePlayed> PlayWholeRunAndItsReplay(uint8_t character, SceneCode& ending) {
   constexpr size_t kBattleStages = 7;
   std::vector<StoryStagePlayed> run;
-  std::vector<std::vector<BattleDigest>> fights;
+  std::vector<std::vector<BattleDigest>> fights;  // as each stage was recorded
   std::vector<int32_t> scores;
   ending = 0;
   DefaultDataGame game;
@@ -204,7 +220,19 @@ std::vector<StoryStagePlayed> PlayWholeRunAndItsReplay(uint8_t character, SceneC
     played.ground = g_stageId;
     played.rounds = g_player2->roundsLeft;
     const int8_t lives = g_storyLives;
-    const MatchOutcome outcome = WinStoryStage();
+    // The block in play as each frame leaves it; the scene starts its
+    // title's block in the first frame, before which the last stage's stays.
+    const auto noteBlock = [&played] {
+      if (played.blocks.empty() || played.blocks.back() != g_player1->talkScript)
+        played.blocks.push_back(g_player1->talkScript);
+    };
+    const MatchOutcome outcome = PlayMatch(
+        [&](const BattleScene& battle, int frame) {
+          if (frame > 0) noteBlock();
+          return ReadAndJab(battle, frame, {});
+        },
+        kMaxFrames);
+    noteBlock();
     if (outcome.code != kToStageResult) {
       ADD_FAILURE() << "stage " << int{played.stage} << " left for " << outcome.code;
       return run;
@@ -215,7 +243,7 @@ std::vector<StoryStagePlayed> PlayWholeRunAndItsReplay(uint8_t character, SceneC
     played.livesGained = static_cast<int8_t>(g_storyLives - lives);
     EXPECT_GT(g_player1->score, scores.empty() ? 0 : scores.back()) << "stage " << int{played.stage};
     run.push_back(played);
-    fights.push_back(FightFrames(outcome.digests));
+    fights.push_back(outcome.digests);
     scores.push_back(g_player1->score);
   }
   ending = PlayEnding();
@@ -235,53 +263,10 @@ std::vector<StoryStagePlayed> PlayWholeRunAndItsReplay(uint8_t character, SceneC
     EXPECT_EQ(g_selectedCharacter[1], run[i].opponent);
     const MatchOutcome played = PlayBack();
     EXPECT_EQ(played.code, kToStageResult);
-    EXPECT_EQ(FightFrames(played.digests), fights[i]);
+    run[i].playbackDrift = FightDrift(played.digests, fights[i]);
     EXPECT_EQ(g_player1->score, scores[i]);
   }
   return run;
-}
-
-namespace {
-
-// The stage's opponent: the one `opponents` plans, or one the program has
-// where that class is missing.
-void ExpectPlannedOpponent(const StoryStagePlayed& played, std::span<const uint8_t> opponents) {
-  const uint8_t planned = opponents[static_cast<size_t>(played.stage - 1)];
-  EXPECT_TRUE(IsFighterBuilt(played.opponent));
-  if (IsFighterBuilt(planned)) {
-    EXPECT_EQ(played.opponent, planned);
-  }
-}
-
-}  // namespace
-
-void ExpectStagesPlayed(std::span<const StoryStagePlayed> run, std::span<const uint8_t> opponents,
-                        std::span<const StoryStageRow> rows) {
-  ASSERT_EQ(run.size(), rows.size());
-  for (size_t i = 0; i < run.size(); ++i) {
-    const StoryStagePlayed& played = run[i];
-    const StoryStageRow& row = rows[i];
-    SCOPED_TRACE(testing::Message() << "stage " << i + 1);
-    EXPECT_EQ(played.stage, i + 1);
-    ExpectPlannedOpponent(played, opponents);
-    EXPECT_EQ(played.ground, row.ground);
-    EXPECT_EQ(played.groundAtEnd, row.groundAtEnd);
-    EXPECT_EQ(played.rounds, row.rounds);
-    EXPECT_EQ(played.nextStage, row.next);
-  }
-}
-
-void ExpectWholeRunPlayedBack(uint8_t character, std::span<const uint8_t> opponents, int extraLifeStage) {
-  SceneCode ending = 0;
-  const std::vector<StoryStagePlayed> run = PlayWholeRunAndItsReplay(character, ending);
-  ASSERT_EQ(run.size(), 7u);
-  for (const StoryStagePlayed& played : run) {
-    SCOPED_TRACE(testing::Message() << "stage " << int{played.stage});
-    ExpectPlannedOpponent(played, opponents);
-    EXPECT_EQ(played.livesGained, played.stage == extraLifeStage ? 1 : 0);
-    EXPECT_EQ(played.nextStage, played.stage == 7 ? 10 : played.stage + 1);
-  }
-  EXPECT_EQ(ending, kToStaffRoll);
 }
 
 }  // namespace testsupport

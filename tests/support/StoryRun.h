@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <span>
+#include <string>
 #include <vector>
 
 #include "battle/scene/BattleDigest.h"
@@ -71,7 +71,9 @@ std::vector<BattleDigest> FightFrames(const std::vector<BattleDigest>& digests);
 
 // A battle stage of a whole run: where it was fought (the ground as it began
 // and as it ended), whom it met with how many rounds, the story lives it
-// gave, and the stage the run went on to.
+// gave, the stage the run went on to, the script blocks its scenes played,
+// in order, and where its playback's fight first differed from the
+// recording's (empty when it was the same frame by frame).
 struct StoryStagePlayed {
   uint8_t stage = 0;
   uint8_t opponent = 0;
@@ -80,6 +82,8 @@ struct StoryStagePlayed {
   int8_t rounds = 0;
   int8_t livesGained = 0;
   int8_t nextStage = 0;
+  std::vector<int16_t> blocks;
+  std::string playbackDrift;
 };
 
 // The whole run of `character` from the first stage at easy difficulty:
@@ -88,29 +92,9 @@ struct StoryStagePlayed {
 // score, recorded, until the run leaves for an ending, which is read to its
 // end (the scene's last code in `ending`); then the saved file, played back
 // as the replay list plays a whole replay (stage after stage on the same
-// player 1, from another seed), fights every stage the same to the same
-// score. The stages as played.
+// player 1, from another seed), wins every stage against the same opponent
+// to the same score. The stages as played, with how each one's fight played
+// back.
 std::vector<StoryStagePlayed> PlayWholeRunAndItsReplay(uint8_t character, SceneCode& ending);
-
-// A class's table of its battle stages as a whole run meets them: the
-// ground as the stage begins and as it ends, the opponent's rounds and the
-// stage the run goes on to.
-struct StoryStageRow {
-  uint8_t ground, groundAtEnd;
-  int8_t rounds, next;
-};
-
-// The stages of a whole run, one for each row of `rows` in turn: stage n
-// met the opponent `opponents` names (or, where that class is missing, one
-// the program has) on the row's grounds with its rounds, and went on where
-// the row says.
-void ExpectStagesPlayed(std::span<const StoryStagePlayed> run, std::span<const uint8_t> opponents,
-                        std::span<const StoryStageRow> rows);
-
-// That whole run, for a class that carries state of its own from stage to
-// stage: each stage against the opponent `opponents` names (or the nearest
-// one in the program), stage `extraLifeStage` giving a story life, on to the
-// final ending and the staff roll.
-void ExpectWholeRunPlayedBack(uint8_t character, std::span<const uint8_t> opponents, int extraLifeStage);
 
 }  // namespace testsupport

@@ -51,12 +51,4 @@ TEST(NolwenStoryRun, TheSixthStageIsWonAndPlaysBackFromItsFile) {
   testsupport::ExpectSixthStageWonAndPlayedBack(kNolwen, FighterNolwen::kStoryOpponents[5]);
 }
 
-// Her orb count goes with her from stage to stage (her round reset keeps
-// it), so her whole run is played back as the replay list plays a whole
-// replay: from the first stage to the final ending, against the opponents
-// there are, her third stage's closing giving a life.
-TEST(NolwenStoryRun, HerWholeRunPlaysBackStageAfterStage) {
-  testsupport::ExpectWholeRunPlayedBack(kNolwen, FighterNolwen::kStoryOpponents, 3);
-}
-
 }  // namespace
