@@ -82,14 +82,15 @@ void FighterBerrit::UpdateAfterMove() {
     spawnRender.projectionX = spawnRender.projectionY = spawnRender.projectionFocal = 0;
     spawnRender.scaleX = spawnRender.scaleY = 1.0f;
     spawnRender.alpha = spawnRender.red = spawnRender.green = spawnRender.blue = 255;
-    // In a story battle the companion waits for the dialogue before the
-    // first fight; after that it comes at once.
+    // In a story battle the companion waits for each stage's dialogue, then
+    // comes at once in its later rounds. Out during a dialogue it would
+    // drift from its replay, which reads the dialogue at its own pace.
     bool comes = true;
     if (g_gameMode == MODE_STORY) {
-      comes = storyCompanionSpawned == 1;
+      comes = storyCompanionStage == g_storyStage;
       const bool dialogueOver = isCpu ? opponent != nullptr && opponent->storySceneDone != 0 : storySceneDone != 0;
       if (!comes && dialogueOver) {
-        storyCompanionSpawned = 1;
+        storyCompanionStage = g_storyStage;
         comes = true;
       }
     }

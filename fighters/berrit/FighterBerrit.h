@@ -66,9 +66,10 @@ class FighterBerrit : public Fighter {
   int16_t actionCounter = 0;
   int16_t actionCounter2 = 0;
   int16_t actionCounter3 = 0;
-  // Set once the companion came out in a story battle; only the constructor
-  // clears it, so the later rounds and stages bring it out at once.
-  int16_t storyCompanionSpawned = 0;
+  // The story stage in which the companion last came out after the stage's
+  // dialogue (0: none yet): the later rounds of that stage bring it out at
+  // once, a new stage waits for its dialogue again.
+  int16_t storyCompanionStage = 0;
   // Companions brought out this round: one, once the conditions allow.
   int16_t companionSpawns = 0;
   // Frames the double may still act (420 from cards 704 and 705; while it

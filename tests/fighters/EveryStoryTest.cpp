@@ -33,9 +33,6 @@ struct StageRow {
 struct Story {
   int character;
   std::array<StageRow, 7> stages;
-  // The first stage whose playback is known to fight otherwise than its
-  // recording, 0 for none: the playbacks before it are held to the frame.
-  int playbackDriftsFrom = 0;
 };
 
 // Tovan's stages, which lotrin's story plays too: the fourth moves to
@@ -53,8 +50,8 @@ const std::array<StageRow, 7> kTovanStages = {{
 // The opponents' rounds and the third stage's life are the same in every
 // story.
 const Story kStories[] = {
-    {0, kTovanStages},   // tovan
-    {1,  // pelka
+    {0, kTovanStages},  // tovan
+    {1,                 // pelka
      {{{3, 3, 3, 3, 0, 2, {100, 0, 1, 2}},
        {2, 10, 10, 3, 0, 3, {101, 3, 4, 5}},
        {4, 4, 4, 5, 1, 4, {102, 6, 7, 8}},
@@ -86,19 +83,14 @@ const Story kStories[] = {
        {7, 7, 7, 6, 0, 6, {104, 10, 11}},
        {8, 20, 8, 7, 0, 7, {105, 12, 13, 14, 15}},
        {9, 9, 9, 8, 0, 10, {106, 16}}}}},
-    // berrit: once its companion has come out in a story battle it comes out
-    // again as each later stage's dialogue begins and lives through it; a
-    // playback reads the dialogue faster, so from the second stage on the
-    // companion's sparks and volleys fall on other frames of the fight.
-    {5,
+    {5,  // berrit
      {{{0, 0, 0, 3, 0, 2, {100, 0, 1, 2}},
        {1, 11, 11, 3, 0, 3, {101, 3, 4, 5}},
        {4, 4, 4, 5, 1, 4, {102, 6, 7, 8}},
        {2, 12, 12, 5, 0, 5, {103, 9, 10}},
        {6, 6, 6, 6, 0, 6, {104, 11, 12}},
        {8, 20, 8, 7, 0, 7, {105, 13, 14, 15}},
-       {9, 9, 9, 8, 0, 10, {106, 16}}}},
-     2},
+       {9, 9, 9, 8, 0, 10, {106, 16}}}}},
     {6,  // caspen
      {{{2, 22, 22, 3, 0, 2, {100, 0, 1}},
        {1, 11, 11, 3, 0, 3, {101, 2, 3, 4}},
@@ -168,9 +160,7 @@ TEST_P(EveryStoryRun, GoesFromTheFirstStageToTheStaffRollAsTabledAndEachStagePla
     EXPECT_EQ(int{played.livesGained}, row.lives);
     EXPECT_EQ(int{played.nextStage}, row.next);
     EXPECT_EQ(played.blocks, row.blocks);
-    if (story->playbackDriftsFrom == 0 || played.stage < story->playbackDriftsFrom) {
-      EXPECT_EQ(played.playbackDrift, "");
-    }
+    EXPECT_EQ(played.playbackDrift, "");
   }
   EXPECT_EQ(ending, testsupport::kToStaffRoll);
 }

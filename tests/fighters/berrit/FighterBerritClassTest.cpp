@@ -17,7 +17,7 @@ TEST(FighterBerritClass, RoundReset) {
   Berrit& f = duel.p1;
   f.actionCounter = f.actionCounter2 = f.actionCounter3 = 7;
   f.companionSpawns = f.doubleTimer = f.doubleActive = f.farTimer = 3;
-  f.storyCompanionSpawned = 1;
+  f.storyCompanionStage = 3;
   f.storyScene.timer = 5;
   f.storyScene.titleHold = 6;
   f.storyScene.overlayAlpha[3] = 200;
@@ -30,7 +30,7 @@ TEST(FighterBerritClass, RoundReset) {
   EXPECT_EQ(f.storyScene.timer | f.storyScene.titleHold | f.sparkCount, 0);
   EXPECT_EQ(f.cpuTimer | f.cpuPlan | f.cpuCardDelay, 0);
   EXPECT_TRUE(f.positionHistory.empty());
-  EXPECT_EQ(f.storyCompanionSpawned, 1);
+  EXPECT_EQ(f.storyCompanionStage, 3);
   EXPECT_EQ(f.storyScene.overlayAlpha[3], 200);
   EXPECT_EQ(f.damageScale, 1.0f);
 }
@@ -80,24 +80,26 @@ TEST(FighterBerritClass, PositionHistory) {
 
 // The companion comes out at once outside story, 100 above the fighter on
 // layer 1, once a battle; the round reset that clears the stage brings the
-// next. In story it waits for the dialogue before the fight: the human side
-// for its own scene, the computer for its opponent's; once out it comes at
-// once in every later round.
+// next. In story it waits for each stage's dialogue before the fight: the
+// human side for its own scene, the computer for its opponent's; once out it
+// comes at once in the stage's later rounds, and a new stage waits again.
 TEST(FighterBerritClass, CompanionComesOncePerBattle) {
   struct Case {
     const char* what;
     uint8_t mode;
     int8_t isCpu;
-    bool ownSceneDone, opponentSceneDone, spawnedBefore;
+    bool ownSceneDone, opponentSceneDone;
+    int16_t outInStage;  // the stage the companion last came out in
     int spawns;
   };
   const Case cases[] = {
-      {"versus", MODE_VS_PLAYER, 0, false, false, false, 1},
-      {"story, human in dialogue", MODE_STORY, 0, false, true, false, 0},
-      {"story, human after dialogue", MODE_STORY, 0, true, false, false, 1},
-      {"story, computer in dialogue", MODE_STORY, 1, true, false, false, 0},
-      {"story, computer after dialogue", MODE_STORY, 1, false, true, false, 1},
-      {"story, a later round", MODE_STORY, 1, false, false, true, 1},
+      {"versus", MODE_VS_PLAYER, 0, false, false, 0, 1},
+      {"story, human in dialogue", MODE_STORY, 0, false, true, 0, 0},
+      {"story, human after dialogue", MODE_STORY, 0, true, false, 0, 1},
+      {"story, computer in dialogue", MODE_STORY, 1, true, false, 0, 0},
+      {"story, computer after dialogue", MODE_STORY, 1, false, true, 0, 1},
+      {"story, a later round", MODE_STORY, 1, false, false, 4, 1},
+      {"story, the next stage's dialogue", MODE_STORY, 1, false, false, 3, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -107,7 +109,8 @@ TEST(FighterBerritClass, CompanionComesOncePerBattle) {
     f.isCpu = c.isCpu;
     f.storySceneDone = c.ownSceneDone ? 1 : 0;
     duel.p2.storySceneDone = c.opponentSceneDone ? 1 : 0;
-    f.storyCompanionSpawned = c.spawnedBefore ? 1 : 0;
+    g_storyStage = 4;
+    f.storyCompanionStage = c.outInStage;
     f.x = 300.0f;
     f.y = 40.0f;
     f.spawnRender.scaleX = 4.0f;
@@ -116,7 +119,7 @@ TEST(FighterBerritClass, CompanionComesOncePerBattle) {
     ASSERT_EQ(f.Spawned(810), c.spawns);
     EXPECT_EQ(f.companionSpawns, c.spawns);
     if (c.spawns == 0) continue;
-    EXPECT_EQ(f.storyCompanionSpawned, c.mode == MODE_STORY ? 1 : 0);
+    EXPECT_EQ(f.storyCompanionStage, c.mode == MODE_STORY ? 4 : 0);
     const Projectile& companion = *f.SpawnedOf(810)[0];
     EXPECT_EQ(companion.x, 300.0f);
     EXPECT_EQ(companion.y, 140.0f);
