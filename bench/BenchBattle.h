@@ -44,6 +44,18 @@ constexpr int kLayeredStage = 2;
 constexpr int16_t kEffectIds[] = {1, 2, 3, 5, 14, 50, 56, 60, 63, 101, 117, 126, 131, 141};
 constexpr int16_t kShotActions[] = {800, 801, 805, 808, 824, 834};
 
+// Who fights where: by default tovan against tovan on the layered stage,
+// held in set moves with objects topped up; with `computersPlay` both
+// computers fight on their own (they act only while a match records, which
+// the demo does without a file) and nothing is topped up.
+struct Pairing {
+  uint8_t player1 = 0;
+  uint8_t player2 = 0;
+  uint8_t stage = kLayeredStage;
+  uint8_t difficulty = DIFFICULTY_NORMAL;  // the computers' own play only
+  bool computersPlay = false;
+};
+
 // The game as its start-up leaves it over the default data set written into
 // a folder of its own (headless, or drawing for `window`); then a match set
 // up as the loading scene does: of the computer against itself, or, with
@@ -51,7 +63,8 @@ constexpr int16_t kShotActions[] = {800, 801, 805, 808, 824, 834};
 // none.
 class Battle {
  public:
-  explicit Battle(platform::WindowHandle window = nullptr, const ControllerAssignment* player1Keys = nullptr) {
+  explicit Battle(platform::WindowHandle window = nullptr, const ControllerAssignment* player1Keys = nullptr,
+                  const Pairing& pairing = {}) {
     char pattern[] = "/tmp/velmora-bench-XXXXXX";
     folder_ = ::mkdtemp(pattern) ? pattern : "";
     platform::SetGameFolder(folder_);
@@ -69,11 +82,13 @@ class Battle {
     platform::SeedRand(1);
 
     g_gameMode = player1Keys ? MODE_VS_PLAYER : MODE_DEMO;
-    g_replayState = REPLAY_OFF;
-    g_selectedCharacter[0] = g_selectedCharacter[1] = 0;
+    g_replayState = pairing.computersPlay ? REPLAY_RECORD : REPLAY_OFF;
+    if (pairing.computersPlay) g_difficulty = pairing.difficulty;
+    g_selectedCharacter[0] = pairing.player1;
+    g_selectedCharacter[1] = pairing.player2;
     g_palette[0] = 0;
-    g_palette[1] = 1;
-    g_stageId = kLayeredStage;
+    g_palette[1] = pairing.player1 == pairing.player2 ? 1 : 0;
+    g_stageId = pairing.stage;
     g_fullBackgrounds = 1;
     g_fullFrameRate = 1;
     g_showJuggleMeter = 1;
@@ -88,7 +103,7 @@ class Battle {
     for (int frame = 0; frame < 2000 && scene_->phase != BATTLE_PHASE_FIGHT; ++frame) Frame();
     for (int frame = 0; frame < 240; ++frame) Frame();
     ok_ = scene_->phase == BATTLE_PHASE_FIGHT;
-    if (player1Keys) return;
+    if (player1Keys || pairing.computersPlay) return;
     // Both in a move: a special and a normal attack, a few frames in.
     g_player1->SetAction(500);
     g_player2->SetAction(303);
