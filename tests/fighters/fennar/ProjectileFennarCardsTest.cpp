@@ -22,12 +22,16 @@ TEST_F(FennarCardObjects, CardTimeGate) {
     SCOPED_TRACE(action);
     p1.projectiles->Clear();
     Projectile* p = Spawn(action);
+    if (action == 917) {
+      // Its set-up runs while the card lasts; read before the object goes.
+      p1.cardTimer = 100;
+      Run();
+      EXPECT_EQ(p->work[1], 1) << "set up";
+      p1.cardTimer = 0;
+    }
     Run();
     const bool stays = action == 912 || action == 919;
     EXPECT_EQ(Alive(p), stays);
-    if (action == 917) {
-      EXPECT_EQ(p->work[1], 1) << "set up before it went";
-    }
   }
 }
 
