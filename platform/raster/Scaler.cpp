@@ -26,7 +26,17 @@ constexpr int kPad = kLanes + 1;
 typedef uint32_t Pixels __attribute__((vector_size(kLanes * 4)));
 typedef uint16_t Half __attribute__((vector_size(kLanes * 4)));
 
-#if defined(__x86_64__) || defined(__i386__)
+// No clones under ThreadSanitizer: their resolver runs while the program is
+// loaded, before the sanitizer's runtime is there to serve its calls.
+#if defined(__SANITIZE_THREAD__)
+#define SCALER_NO_CLONES 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define SCALER_NO_CLONES 1
+#endif
+#endif
+
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(SCALER_NO_CLONES)
 #define SCALER_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define SCALER_CLONES
