@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "battle/fighter/Fighter.h"
@@ -452,6 +453,29 @@ TEST_F(SelectSceneTest, OnlyCharactersWhoseClassTheProgramHasAreOffered) {
       const std::vector<int> sounds = PlayedSounds();
       EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 45), 0);
     }
+  }
+}
+
+// With every class in the program and a record that has seen every
+// ending, versus offers all eleven and story the ten that have a story (10
+// never has): the cursor walks them in turn and round again.
+TEST_F(SelectSceneTest, EveryCharacterIsOfferedOnceAllAreOpen) {
+  for (int character = 0; character < kCharacterCount; ++character)
+    SetFlags({FLAG_ENDING_STAGE8 + character, FLAG_ENDING_STAGE9 + character, FLAG_ENDING_FINAL + character});
+  const std::pair<int, std::vector<int>> cases[] = {
+      {MODE_VS_PLAYER, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0}},
+      {MODE_STORY, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1}},
+  };
+  for (const auto& [mode, walk] : cases) {
+    SCOPED_TRACE(mode);
+    g_selectedCharacter[0] = 0;
+    auto select = Open(mode);
+    std::vector<int> cursors = {select->cursor[0]};
+    for (int step = 0; step < kCharacterCount; ++step) {
+      Press(*select, {P1_RIGHT});
+      cursors.push_back(select->cursor[0]);
+    }
+    EXPECT_EQ(cursors, walk);
   }
 }
 
