@@ -27,13 +27,15 @@
 namespace {
 
 constexpr PlaceholderFighter kFighters[] = {
-    // Stage 4 talks once more after the change of place.
+    // Stage 4 talks once more after the change of place; his records name his
+    // story's cards.
     {.character = 0,
      .rows = &kTovanRows,
      .sounds = 16,
      .storyOpponents = &FighterTovan::kStoryOpponents,
      .storyBlocks = {{{0, 1, -1, 2}, {3, 4, -1, 5}, {6, 7, -1, 8}, {9, 10, 11, 12}, {13, 14, -1, 15},
-                      {16, 17, -1, 18}, {19, -1, -1, -1}}}},
+                      {16, 17, -1, 18}, {19, -1, -1, -1}}},
+     .storyCardList = true},
     // Her moves play sounds up to 20. Stage 5 talks only after the
     // opponent's entrance, stage 6 before the flash and after the change of
     // place, stage 7 once before the fight; her records name her story's cards.
@@ -128,13 +130,15 @@ constexpr PlaceholderFighter kFighters[] = {
      .storyBlocks = {{{-1, 0, -1, 1}, {-1, 2, -1, 3}, {-1, 4, -1, 5}, {-1, 6, -1, 7}, {8, 9, -1, 10},
                       {11, 12, -1, 13}, {14, -1, -1, -1}}},
      .storyCardList = true},
-    // Its moves play sounds up to 21. Its stages talk as tovan's do.
+    // Its moves play sounds up to 21. Its stages talk as tovan's do; its
+    // records name its story's cards.
     {.character = 10,
      .rows = &kLotrinRows,
      .sounds = 22,
      .storyOpponents = &FighterLotrin::kStoryOpponents,
      .storyBlocks = {{{0, 1, -1, 2}, {3, 4, -1, 5}, {6, 7, -1, 8}, {9, 10, 11, 12}, {13, 14, -1, 15},
-                      {16, 17, -1, 18}, {19, -1, -1, -1}}}},
+                      {16, 17, -1, 18}, {19, -1, -1, -1}}},
+     .storyCardList = true},
 };
 
 }  // namespace
