@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,5 +23,9 @@ std::span<const BuiltCharacter> BuiltCharacters();
 
 // "tovan", ...: a suite's case name for the row.
 std::string CaseName(const BuiltCharacter& character);
+
+// A row as the test framework prints a case's parameter: its name, not its
+// bytes.
+inline void PrintTo(const BuiltCharacter& character, std::ostream* out) { *out << CaseName(character); }
 
 }  // namespace testsupport
