@@ -134,3 +134,27 @@ constexpr std::array<StoryStep, N * kStoryOpeningRows + M + kStoryFinalStageRows
 StoryCourseStepsWithFinalStage(const StoryOpeningStage (&openings)[N], const StoryStep (&later)[M]) {
   return StoryCourseRows<N, M + kStoryFinalStageRows>(openings, {later, kStoryFinalStageSteps});
 }
+
+// The same with the shared last battle stage's block before the fight
+// `block`.
+template <std::size_t N, std::size_t M>
+constexpr std::array<StoryStep, N * kStoryOpeningRows + M + kStoryFinalStageRows + kStoryEndingRows>
+StoryCourseStepsWithFinalStage(const StoryOpeningStage (&openings)[N], const StoryStep (&later)[M], int16_t block) {
+  const auto finalStage = StoryFinalStageSteps(block);
+  return StoryCourseRows<N, M + kStoryFinalStageRows>(openings, {later, finalStage});
+}
+
+// A run written step by step from its first stage: its `battle` steps, the
+// shared last battle stage with the block `block` before the fight, then the
+// endings.
+template <std::size_t M>
+constexpr std::array<StoryStep, M + kStoryFinalStageRows + kStoryEndingRows> StoryStepsWithFinalStage(
+    const StoryStep (&battle)[M], int16_t block) {
+  std::array<StoryStep, M + kStoryFinalStageRows + kStoryEndingRows> rows{};
+  const auto finalStage = StoryFinalStageSteps(block);
+  std::size_t n = 0;
+  for (const StoryStep& step : battle) rows[n++] = step;
+  for (const StoryStep& step : finalStage) rows[n++] = step;
+  for (const StoryStep& step : kStoryEndingSteps) rows[n++] = step;
+  return rows;
+}

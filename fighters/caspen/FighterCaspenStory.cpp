@@ -80,22 +80,11 @@ constexpr StoryStep kSteps[] = {
     {.step = 56, .kind = K::BattleClose, .next = 57},
     {.step = 57, .kind = K::ContinueCheck, .next = 58, .block = 14, .face = 3, .stage = 9, .endingStep = 80},
     {.step = 58, .kind = K::AfterBattleClose, .next = 60, .stage = 7},
-    // Stage 7: both already stand; the camera comes down to them.
-    {.step = 60, .kind = K::FinalTitle, .next = 61, .block = 106},
-    {.step = 61, .kind = K::Descent, .next = 62},
-    {.step = 62, .kind = K::FinalTalkStart, .next = 63, .block = 15},
-    {.step = 63, .kind = K::BattleClose, .next = 64, .wait = 120},
-    {.step = 64, .kind = K::WhiteOut},
 };
 
-// Her steps, then the three endings every run shares.
-constexpr auto kCaspenSteps = [] {
-  std::array<StoryStep, std::size(kSteps) + kStoryEndingRows> rows{};
-  std::size_t n = 0;
-  for (const StoryStep& step : kSteps) rows[n++] = step;
-  for (const StoryStep& step : kStoryEndingSteps) rows[n++] = step;
-  return rows;
-}();
+// Her steps, the shared last stage (both already stand; the camera comes
+// down to them), then the three endings every run shares.
+constexpr auto kCaspenSteps = StoryStepsWithFinalStage(kSteps, 15);
 
 }  // namespace
 

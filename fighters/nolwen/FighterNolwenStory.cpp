@@ -77,21 +77,11 @@ constexpr StoryStep kBattleSteps[] = {
     {.step = 52, .kind = K::TalkRunSlideOut, .next = 53},
     {.step = 53, .kind = K::StageChange, .next = 54, .background = 8}, Talk(54, 11), Fight(55),
     ContinueCheck(56, 12, 9), NextStage(57, 7),
-    // Stage 7: both already stand; the camera comes down to them.
-    {.step = 60, .kind = K::FinalTitle, .next = 61, .block = 106},
-    {.step = 61, .kind = K::Descent, .next = 62},
-    {.step = 62, .kind = K::FinalTalkStart, .next = 63, .block = 13}, Fight(63, 120),
-    {.step = 64, .kind = K::WhiteOut},
 };
 
-// The battle stages' steps, then the three endings every run shares.
-constexpr auto NolwenSteps() {
-  std::array<StoryStep, std::size(kBattleSteps) + kStoryEndingRows> steps{};
-  std::copy(std::begin(kStoryEndingSteps), std::end(kStoryEndingSteps),
-            std::copy(std::begin(kBattleSteps), std::end(kBattleSteps), steps.begin()));
-  return steps;
-}
-constexpr auto kNolwenSteps = NolwenSteps();
+// The battle stages' steps, the shared last stage (both already stand; the
+// camera comes down to them), then the three endings every run shares.
+constexpr auto kNolwenSteps = StoryStepsWithFinalStage(kBattleSteps, 13);
 
 }  // namespace
 

@@ -83,15 +83,11 @@ constexpr StoryStep kLaterSteps[] = {
     {.step = 58, .kind = K::ContinueCheck, .next = 59, .block = 15, .face = FACE_COMPOSED, .stage = 9,
      .endingStep = 80},
     {.step = 59, .kind = K::AfterBattleClose, .next = 60, .stage = 7},
-    // Stage 7: both already stand; the camera comes down to them.
-    {.step = 60, .kind = K::FinalTitle, .next = 61, .block = 106},
-    {.step = 61, .kind = K::Descent, .next = 62},
-    {.step = 62, .kind = K::FinalTalkStart, .next = 63, .block = 16},
-    {.step = 63, .kind = K::BattleClose, .next = 64, .wait = 120},
-    {.step = 64, .kind = K::WhiteOut},
 };
 
-constexpr auto kQuillaSteps = StoryCourseSteps(kOpeningStages, kLaterSteps);
+// Stage 7 is the shared one: both already stand; the camera comes down to
+// them.
+constexpr auto kQuillaSteps = StoryCourseStepsWithFinalStage(kOpeningStages, kLaterSteps, 16);
 
 }  // namespace
 
