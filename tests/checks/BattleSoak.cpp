@@ -2,10 +2,10 @@
 // one after another, over every pairing of the built characters in turn, for
 // the given number of seconds, as the attract demo plays them (recording,
 // without a file): every frame's logic, drawing and present. Each match gets a
-// new seed and the next difficulty. scripts/soak.sh starts it and samples its
-// resident memory from outside; it prints one line a match and a summary at the
-// end. Arguments: seconds to run. Exits 0 when every match set up and ended, 1
-// when one did not.
+// new seed; a pairing's stage and difficulty stay its own. scripts/soak.sh
+// starts it and samples its resident memory from outside; it prints one line a
+// match and a summary at the end. Arguments: seconds to run. Exits 0 when
+// every match set up and ended, 1 when one did not.
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -41,14 +41,19 @@ int main(int argc, char **argv) {
   while (elapsed() < seconds) {
     testsupport::DefaultDataGame::FreshStart(static_cast<uint32_t>(1000 + matches));
     g_gameMode = MODE_DEMO;
-    g_difficulty = static_cast<uint8_t>(matches % 4);
-    const int player1 = cast[static_cast<size_t>(matches % castSize)].id;
-    const int player2 = cast[static_cast<size_t>(matches / castSize % castSize)].id;
+    // Each pairing keeps its stage and difficulty from round to round and
+    // only the seed changes, so that after the first round (a few minutes)
+    // every set-up has been met and the heap's high-water mark is reached:
+    // memory that still grows after that is held, not a heavier set-up.
+    const long pairing = matches % (castSize * castSize);
+    g_difficulty = static_cast<uint8_t>(pairing % 4);
+    const int player1 = cast[static_cast<size_t>(pairing % castSize)].id;
+    const int player2 = cast[static_cast<size_t>(pairing / castSize)].id;
     g_selectedCharacter[0] = static_cast<uint8_t>(player1);
     g_selectedCharacter[1] = static_cast<uint8_t>(player2);
     g_palette[1] = player1 == player2 ? 1 : 0;
     // The demo's stages: the first six of either set.
-    g_stageId = static_cast<uint8_t>(matches % 6 + (matches / 6) % 2 * 10);
+    g_stageId = static_cast<uint8_t>(pairing % 6 + (pairing / 6) % 2 * 10);
     // The computer sides act only while recording; the demo records without a
     // file.
     g_replayState = REPLAY_RECORD;
