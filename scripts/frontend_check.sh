@@ -6,12 +6,16 @@
 # title and quit from its menu, which saves the record. Second run: versus
 # mode through both sides' choices and the stage to the loading picture.
 # Third run: the replay list, the music room, the records and the options.
+# Fourth run, on a record with every character open (tests/checks/OpenRecord):
+# each character the versus and story select screens offer, one screenshot
+# each (build/frontend_check_all_<mode>_<n>.png), until the cursor is back on
+# the first: eleven in versus, the ten with a story in story mode.
 # Uses the display in DISPLAY, or starts Xvfb when there is none; needs
 # xdotool and ImageMagick's import.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/check_display.sh
-build_checks Velmora make_default_data
+build_checks Velmora make_default_data OpenRecord
 game_in_folder
 use_display 96 1024x768x24
 
@@ -85,5 +89,31 @@ press n n n n n              # the sound volume, whose sample plays
 shot options_volume 0.5
 press w
 sleep 1.5
+stop_game
+
+build/tests/OpenRecord "$game_folder"
+# Steps the cursor right through the offered characters, a screenshot each.
+walk_cursor() {
+  local mode="$1" count="$2" n
+  for n in $(seq 0 "$count"); do
+    import -window root "build/frontend_check_all_${mode}_$(printf %02d "$n").png"
+    press j
+    sleep 0.6
+  done
+}
+start_game frontend_check
+sleep 5
+press q                      # the opening
+sleep 7
+press n n q                  # versus player
+sleep 1.5
+walk_cursor versus 11
+press w                      # back to the title, on versus player
+sleep 1.5
+press y y                    # up to the story
+sleep 0.5
+press q
+sleep 1.5
+walk_cursor story 10
 stop_game
 echo "frontend_check: done"
