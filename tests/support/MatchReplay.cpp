@@ -35,12 +35,13 @@ MatchOutcome PlayMatch(const SceneScript& script, int maxFrames, const MatchDriv
 }
 
 std::optional<MatchOutcome> PlayBackReplayFile(const char* path, uint32_t seed, int maxFrames, int index,
-                                               const SceneScript& script) {
+                                               const SceneScript& script, const std::function<void()>& afterSetUp) {
   DefaultDataGame::FreshStart(seed);
   g_replayState = REPLAY_PLAYBACK;
   std::snprintf(g_replayRecorder.fileName, sizeof g_replayRecorder.fileName, "%s", path);
   g_replayMatchIndex = static_cast<int16_t>(index);
   if (!DefaultDataGame::SetUpMatch()) return std::nullopt;
+  if (afterSetUp) afterSetUp();
   return PlayMatch(script, maxFrames);
 }
 

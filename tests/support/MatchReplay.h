@@ -40,10 +40,12 @@ MatchOutcome PlayMatch(const SceneScript& script, int maxFrames, const MatchDriv
 
 // Match `index` of the replay file `path` played back from a fresh start on
 // `seed`, as the replay list starts it, with `script` run on each frame (it
-// presses nothing a playback reads, but may hold the recording's handicaps);
-// nullopt when the match set-up refuses it.
+// presses nothing a playback reads, but may hold the recording's handicaps)
+// and `afterSetUp` run once the fighters are loaded; nullopt when the match
+// set-up refuses it.
 std::optional<MatchOutcome> PlayBackReplayFile(const char* path, uint32_t seed, int maxFrames, int index = 1,
-                                               const SceneScript& script = {});
+                                               const SceneScript& script = {},
+                                               const std::function<void()>& afterSetUp = {});
 
 // The frame counter of the first knock-out frame, or -1.
 int KnockOutFrame(const std::vector<BattleDigest>& digests);
