@@ -11,6 +11,7 @@
 #include "data/fighters/fennar/FennarPattern.h"
 
 #include "data/fighters/PlaceholderFighter.h"
+#include "data/fighters/PlaceholderSharedRows.h"
 #include "data/fighters/fennar/FennarPictures.h"
 
 namespace {
@@ -61,22 +62,11 @@ constexpr ShotPicture kShots[] = {
 };
 static_assert(ShotsInOrder(kShots, POSE_END, FENNAR_SHOT_END));
 
-// Its blows, in front of its feet (y upward is negative).
-constexpr Hit kJab{300, 0, kMid, 0, 0, 400, 500, 30, 8, 10, 900, {15, -130, 80, -100}};
-constexpr Hit kKick{700, 1, kMid, 0, 0, 500, 600, 40, 10, 12, 900, {20, -120, 100, -80}};
-constexpr Hit kLowJab{200, 0, kLow, 0, 0, 300, 400, 20, 6, 8, 950, {15, -45, 85, -5}};
-constexpr Hit kLowKick{600, 1, kLow, 0, 0, 450, 500, 40, 9, 12, 900, {15, -40, 100, 0}};
-constexpr Hit kAirJab{300, 0, kHigh, 0, 0, 300, 500, 30, 6, 9, 950, {20, -110, 90, -60}};
-constexpr Hit kAirKick{650, 1, kHigh, 0, 0, 450, 600, 40, 9, 12, 900, {15, -85, 95, -20}};
-constexpr Hit kStraight{700, 1, kMid, 0, 0, 500, 600, 40, 9, 12, 900, {25, -130, 105, -95}};
-constexpr Hit kUpper{900, 2, kMid, 71, 71, 400, 1100, 60, 10, 14, 900, {10, -170, 80, -60}};
-constexpr Hit kLunge{900, 2, kMid, 74, 74, 1600, 700, 60, 12, 16, 900, {20, -125, 120, -85}};
-constexpr Hit kDashStrike{800, 2, kMid, 0, 0, 800, 600, 50, 10, 14, 900, {20, -125, 110, -85}};
-constexpr Hit kSlide{700, 1, kLow, 72, 72, 300, 500, 50, 10, 13, 900, {10, -40, 110, 0}};
+// Its own blows besides the shared ones, in front of its feet (y upward is
+// negative).
 constexpr Hit kDive{700, 1, kHigh, 0, 0, 400, -600, 40, 8, 12, 900, {-10, -120, 60, 0}};
 constexpr Hit kSpin{500, 1, kMid, 0, 0, 600, 500, 40, 8, 12, 920, {-20, -180, 60, -60}};
 constexpr Hit kRisingSpin{700, 2, kMid, 71, 71, 300, 1100, 60, 10, 14, 900, {-20, -190, 60, -50}};
-constexpr Hit kStock{1200, 3, kMid, 71, 71, 800, 1200, 90, 14, 18, 900, {15, -150, 120, -30}};
 constexpr Hit kCardSpin{300, 1, kMid, 0, 0, 500, 500, 30, 4, 8, 950, {-30, -190, 70, -50}};
 // Shots, about their anchor: beams and streaks reach forward from it.
 constexpr Hit kBulletShot{200, 0, kBullet | kMid, 0, 0, 250, 400, 20, 2, 8, 950, {-12, -8, 12, 8}};
@@ -111,16 +101,10 @@ constexpr ActionRow kFighterActions[] = {
        {2, POSE_JUMP_FALL, 6, B::FreeAir}}}},
     // Launches: the down effect as 1 begins, 2 holds the rise until the apex
     // sends it to 3; 5 and 6 repeat until the landing.
-    {70, 72, 0, kLocked,
-     {{{1, POSE_HIT_HIGH, 2, B::HurtAir}, {1, POSE_LAUNCHED, 3, B::HurtAir}, {1, POSE_LAUNCHED, 60, B::HurtAir},
-       {2, POSE_FALLING, 4, B::HurtAir}, {2, POSE_FALLING, 6, B::HurtAir}}}},
-    {74, 74, 0, kLocked,
-     {{{1, POSE_HIT_HIGH, 2, B::HurtAir}, {1, POSE_LAUNCHED, 3, B::HurtAir}, {1, POSE_LAUNCHED, 60, B::HurtAir},
-       {2, POSE_FALLING, 4, B::HurtAir}, {2, POSE_FALLING, 6, B::HurtAir}}}},
+    {70, 72, 0, kLocked, kLaunchedEarlyRuns},
+    kLaunchedEarly74,
     // The crushed air guard loops from 7.
-    {145, 145, 0, kLocked,
-     {{{1, POSE_GUARD_AIR, 2, B::HurtAir}, {1, POSE_LAUNCHED, 3, B::HurtAir}, {1, POSE_LAUNCHED, 60, B::HurtAir},
-       {4, POSE_FALLING, 4, B::HurtAir}, {2, POSE_FALLING, 6, B::HurtAir}}}},
+    kAirGuardCrushed145,
     // Knocked down: the bounce leaves entering 2, flies in 3 and 4 (4 held
     // while airborne) and lands on 5.
     {96, 97, 0, kLocked,
@@ -154,22 +138,12 @@ constexpr ActionRow kFighterActions[] = {
     // The turn in the air: the end loops at 4.
     {208, 208, kMovement, 0, {{{4, POSE_JUMP_FALL, 2, B::FreeAir}, {2, POSE_JUMP_FALL, 6, B::FreeAir}}}},
     // Close attacks; the light ones (300, 302) chain into the other normals.
-    {300, 300, kNormal, kNormal,
-     {{{2, POSE_WINDUP, 2, B::Busy}, {1, POSE_JAB, 3, B::Open, &kJab}, {1, POSE_JAB, 3, B::Open},
-       {1, POSE_STAND, 4, B::Open}}}},
-    {301, 301, kNormal, kSpecial,
-     {{{3, POSE_WINDUP, 2, B::Busy}, {1, POSE_KICK_HIGH, 4, B::Open, &kKick}, {1, POSE_KICK_HIGH, 4, B::Open},
-       {1, POSE_STAND, 5, B::Open}}}},
-    {302, 302, kNormal, kNormal,
-     {{{3, POSE_CROUCH, 2, B::BusyCrouch}, {1, POSE_CROUCH_JAB, 3, B::OpenCrouch, &kLowJab},
-       {1, POSE_CROUCH_JAB, 3, B::OpenCrouch}, {1, POSE_CROUCH, 4, B::OpenCrouch}}}},
-    {303, 303, kNormal, kSpecial,
-     {{{3, POSE_CROUCH, 3, B::BusyCrouch}, {1, POSE_SLIDE, 4, B::OpenCrouch, &kLowKick},
-       {1, POSE_SLIDE, 4, B::OpenCrouch}, {1, POSE_CROUCH, 5, B::OpenCrouch}}}},
+    kJab300At2,
+    kKick301At3,
+    kLowJab302At3,
+    kLowKick303At3,
     // Air attacks strike entering 3; 321 plays on to its sound at 5.
-    {304, 304, kNormal, kNormal,
-     {{{3, POSE_WINDUP, 2, B::BusyAir}, {1, POSE_AIR_PUNCH, 4, B::OpenAir, &kAirJab},
-       {1, POSE_AIR_PUNCH, 4, B::OpenAir}, {1, POSE_JUMP_FALL, 4, B::OpenAir}}}},
+    kAirJab304At3,
     {305, 305, kNormal, kSpecial,
      {{{3, POSE_WINDUP, 2, B::BusyAir}, {1, POSE_AIR_KICK, 4, B::OpenAir, &kAirKick},
        {1, POSE_AIR_KICK, 4, B::OpenAir}, {1, POSE_JUMP_FALL, 4, B::OpenAir}}}},
@@ -179,15 +153,13 @@ constexpr ActionRow kFighterActions[] = {
     {307, 307, kNormal, kSpecial,
      {{{3, POSE_WINDUP, 2, B::Busy}, {1, POSE_KICK_HIGH, 4, B::Open, &kKick}, {1, POSE_KICK_HIGH, 4, B::Open},
        {1, POSE_STAND, 5, B::Open}}}},
-    {308, 308, kNormal, kSpecial,
-     {{{4, POSE_WINDUP, 3, B::Busy}, {1, POSE_JAB, 4, B::Open, &kStraight}, {1, POSE_JAB, 5, B::Open},
-       {1, POSE_STAND, 6, B::Open}}}},
+    kStraight308At4,
     // The gap strikes of "2N2": the rings entering 7 (309) and 9 (310).
     {309, 309, kNormal, kSpecial,
      {{{7, POSE_WINDUP, 2, B::Busy}, {1, POSE_UPPERCUT, 4, B::Open, &kUpper}, {1, POSE_UPPERCUT, 5, B::Open},
        {1, POSE_STAND, 6, B::Open}}}},
     {310, 310, kNormal, kSpecial,
-     {{{3, POSE_WINDUP, 2, B::Busy}, {6, POSE_DASH, 2, B::Busy}, {1, POSE_JAB, 4, B::Open, &kLunge},
+     {{{3, POSE_WINDUP, 2, B::Busy}, {6, POSE_DASH, 2, B::Busy}, {1, POSE_JAB, 4, B::Open, &kDashPunch},
        {1, POSE_JAB, 4, B::Open}, {1, POSE_STAND, 6, B::Open}}}},
     // The dive: hanging until it sets off entering 7, spinning in 8 until
     // the landing sets 9.
@@ -215,9 +187,7 @@ constexpr ActionRow kFighterActions[] = {
     {401, 401, kShotLevel, kSpecial,
      {{{5, POSE_WINDUP, 2, B::Busy}, {1, POSE_CAST_HIGH, 4, B::Busy}, {1, POSE_CAST_HIGH, 4, B::Open},
        {1, POSE_STAND, 6, B::Open}}}},
-    {402, 402, kShotLevel, kSpecial,
-     {{{4, POSE_CAST_LOW, 2, B::BusyCrouch}, {1, POSE_CAST_LOW, 4, B::BusyCrouch},
-       {1, POSE_CAST_LOW, 4, B::OpenCrouch}, {1, POSE_CROUCH, 6, B::OpenCrouch}}}},
+    kLowCast402At4,
     {404, 405, kShotLevel, kSpecial,
      {{{4, POSE_WINDUP, 2, B::BusyAir}, {1, POSE_CAST_FRONT, 4, B::BusyAir}, {3, POSE_CAST_FRONT, 4, B::OpenAir},
        {2, POSE_JUMP_FALL, 6, B::OpenAir}}}},
@@ -260,11 +230,8 @@ constexpr ActionRow kFighterActions[] = {
      {{{4, POSE_STAND, 2, B::Busy}, {2, POSE_CROUCH, 3, B::Busy}, {1, POSE_KNEEL, 12, B::Vanished},
        {1, POSE_BLANK, 6, B::VanishedAir}, {1, POSE_JUMP_RISE, 3, B::BusyAir}, {1, POSE_JUMP_FALL, 4, B::OpenAir}}}},
     // The stock burst: its flash and blow entering 5. 596 cuts a guard.
-    {594, 595, kStockLevel, kCard,
-     {{{5, POSE_WINDUP, 3, B::Busy}, {2, POSE_CAST_FRONT, 4, B::Open, &kStock}, {2, POSE_STAND, 7, B::Open}}}},
-    {596, 596, kGuardCut, kCard,
-     {{{5, POSE_WINDUP, 3, B::Invulnerable}, {2, POSE_CAST_FRONT, 4, B::Open, &kStock},
-       {2, POSE_STAND, 7, B::Open}}}},
+    kStock594At5,
+    kGuardCut596At5,
     // Never played: the levels the close gap objects are tested on.
     {600, 601, kSpecial, kCard, {{{1, POSE_STAND, 1, B::Busy}}}},
     // Gap drops as 3 holds; gap objects as 7 holds (605..609) or 5 (610, 611).
