@@ -71,19 +71,10 @@ Canvas RingBand() {
 
 constexpr FarPicture kFarPictures[] = {{PELKA_RING_BAND, RingBand}};
 
-// Her own blows besides the shared light ones, in front of her feet (y upward
-// is negative).
-constexpr Hit kHopKick{800, 2, kHigh, 0, 0, 500, 700, 50, 10, 13, 900, {20, -100, 105, -30}};
-constexpr Hit kStraight{700, 1, kMid, 0, 0, 500, 600, 40, 9, 12, 900, {25, -130, 105, -95}};
-constexpr Hit kDashPunch{900, 2, kMid, 74, 74, 1600, 700, 60, 12, 16, 900, {20, -125, 120, -85}};
-constexpr Hit kDashStrike{800, 2, kMid, 0, 0, 800, 600, 50, 10, 14, 900, {20, -125, 110, -85}};
-constexpr Hit kSlide{700, 1, kLow, 72, 72, 300, 500, 50, 10, 13, 900, {10, -40, 110, 0}};
-constexpr Hit kRising{1000, 2, kMid, 71, 71, 500, 1300, 80, 12, 16, 900, {0, -170, 70, -40}};
-constexpr Hit kRisingHigh{1200, 3, kMid, 71, 71, 600, 1500, 90, 14, 18, 900, {0, -180, 75, -40}};
+// Her own blows besides the shared ones, in front of her feet (y upward is
+// negative).
 constexpr Hit kRush{900, 2, kMid, 74, 74, 1400, 800, 60, 12, 16, 900, {0, -130, 90, -20}};
 constexpr Hit kFinisher{800, 2, kHigh, 71, 71, 500, 1200, 60, 10, 14, 900, {0, -120, 90, -10}};
-constexpr Hit kStock{1200, 3, kMid, 71, 71, 800, 1200, 90, 14, 18, 900, {15, -150, 120, -30}};
-constexpr Hit kCardRush{300, 1, kMid, 0, 0, 400, 500, 30, 4, 8, 950, {-10, -140, 100, -10}};
 constexpr Hit kDrop{900, 2, kHigh, 88, 0, 400, -1200, 70, 12, 15, 900, {-50, -100, 50, 0}};
 // Shots, about their anchor: the beams reach forward from just behind it.
 constexpr Hit kBeamShot{150, 1, kBullet | kMid, 0, 0, 300, 300, 20, 2, 8, 960, {0, -16, 480, 16}};
@@ -138,9 +129,7 @@ constexpr ActionRow kFighterActions[] = {
     {200, 200, kMovement, 0,
      {{{2, POSE_DASH, 2, B::Open}, {2, POSE_DASH, 3, B::Open}, {3, POSE_DASH, 3, B::Open}}}},
     // The back hop leaves at the start of 2; 3 and 4 repeat in the air; 5 lands.
-    {201, 201, kMovement, 0,
-     {{{2, POSE_HOP_BACK, 2, B::Busy}, {1, POSE_HOP_BACK, 3, B::BusyAir}, {2, POSE_JUMP_FALL, 4, B::BusyAir},
-       {2, POSE_JUMP_CROUCH, 3, B::Free}}}},
+    kBackHop201,
     // Air dashes: the forward one hangs until 2; the back one leaves entering
     // 1 and plays 1 and 2 twice.
     kAirDash202,
@@ -148,22 +137,12 @@ constexpr ActionRow kFighterActions[] = {
     // The turn in the air: the end loops at 5.
     kAirTurn208,
     // Close attacks; the light ones (300, 302) chain into the other normals.
-    {300, 300, kNormal, kNormal,
-     {{{3, POSE_WINDUP, 2, B::Busy}, {1, POSE_JAB, 3, B::Open, &kJab}, {1, POSE_JAB, 3, B::Open},
-       {1, POSE_STAND, 4, B::Open}}}},
-    {301, 301, kNormal, kSpecial,
-     {{{4, POSE_WINDUP, 2, B::Busy}, {1, POSE_KICK_HIGH, 4, B::Open, &kKick}, {1, POSE_KICK_HIGH, 4, B::Open},
-       {1, POSE_STAND, 5, B::Open}}}},
-    {302, 302, kNormal, kNormal,
-     {{{3, POSE_CROUCH, 2, B::BusyCrouch}, {1, POSE_CROUCH_JAB, 3, B::OpenCrouch, &kLowJab},
-       {1, POSE_CROUCH_JAB, 3, B::OpenCrouch}, {1, POSE_CROUCH, 4, B::OpenCrouch}}}},
-    {303, 303, kNormal, kSpecial,
-     {{{3, POSE_CROUCH, 3, B::BusyCrouch}, {1, POSE_SLIDE, 4, B::OpenCrouch, &kLowKick},
-       {1, POSE_SLIDE, 4, B::OpenCrouch}, {1, POSE_CROUCH, 5, B::OpenCrouch}}}},
+    kJab300At3,
+    kKick301At4,
+    kLowJab302At3,
+    kLowKick303At3,
     // Air attacks: 304's flash entering 5, 305's blow entering 2.
-    {304, 304, kNormal, kNormal,
-     {{{5, POSE_WINDUP, 2, B::BusyAir}, {1, POSE_AIR_PUNCH, 4, B::OpenAir, &kAirJab},
-       {1, POSE_AIR_PUNCH, 4, B::OpenAir}, {1, POSE_JUMP_FALL, 4, B::OpenAir}}}},
+    kAirJab304At5,
     {305, 305, kNormal, kSpecial,
      {{{2, POSE_WINDUP, 2, B::BusyAir}, {1, POSE_AIR_KICK, 4, B::OpenAir, &kAirKick},
        {1, POSE_AIR_KICK, 4, B::OpenAir}, {1, POSE_JUMP_FALL, 4, B::OpenAir}}}},
@@ -174,12 +153,8 @@ constexpr ActionRow kFighterActions[] = {
     {393, 393, kNormal, kSpecial,
      {{{7, POSE_SLIDE, 2, B::BusyCrouch}, {1, POSE_LEAP, 3, B::BusyAir},
        {1, POSE_AIR_KICK, 24, B::OpenAir, &kHopKick}, {2, POSE_JUMP_CROUCH, 4, B::Busy}}}},
-    {308, 308, kNormal, kSpecial,
-     {{{4, POSE_WINDUP, 3, B::Busy}, {1, POSE_JAB, 4, B::Open, &kStraight}, {1, POSE_JAB, 5, B::Open},
-       {1, POSE_STAND, 6, B::Open}}}},
-    {309, 309, kNormal, kSpecial,
-     {{{5, POSE_WINDUP, 3, B::Busy}, {1, POSE_UPPERCUT, 4, B::Open, &kUpper}, {1, POSE_UPPERCUT, 5, B::Open},
-       {1, POSE_STAND, 6, B::Open}}}},
+    kStraight308At4,
+    kUppercut309At5,
     // Dash strikes: 310 lunges entering 3; both strike entering 5.
     {310, 310, kNormal, kSpecial,
      {{{3, POSE_WINDUP, 3, B::Busy}, {2, POSE_DASH, 2, B::Busy}, {2, POSE_JAB, 4, B::Open, &kDashPunch},
@@ -202,9 +177,7 @@ constexpr ActionRow kFighterActions[] = {
     {404, 404, kShotLevel, kSpecial,
      {{{5, POSE_WINDUP, 2, B::BusyAir}, {5, POSE_CAST_FRONT, 4, B::BusyAir}, {2, POSE_JUMP_FALL, 5, B::OpenAir}}}},
     // C shots: entering 6, again from 7 back to 6 while C is held.
-    {406, 406, kShotLevel, kSpecial,
-     {{{6, POSE_WINDUP, 2, B::Busy}, {1, POSE_CAST_FRONT, 3, B::Busy}, {2, POSE_CAST_FRONT, 3, B::Open},
-       {1, POSE_STAND, 6, B::Open}}}},
+    kCast406At6,
     {407, 407, kShotLevel, kSpecial,
      {{{6, POSE_WINDUP, 2, B::Busy}, {1, POSE_CAST_HIGH, 3, B::Busy}, {2, POSE_CAST_HIGH, 3, B::Open},
        {1, POSE_STAND, 6, B::Open}}}},
@@ -250,11 +223,8 @@ constexpr ActionRow kFighterActions[] = {
      {{{2, POSE_LEAP, 3, B::BusyAir}, {4, POSE_AIR_KICK, 3, B::OpenAir, &kFinisher},
        {4, POSE_JUMP_FALL, 4, B::BusyAir}, {2, POSE_JUMP_CROUCH, 4, B::Busy}, {1, POSE_STAND, 6, B::Open}}}},
     // The stock burst: its flash and blow entering 5. 596 cuts a guard.
-    {594, 595, kStockLevel, kCard,
-     {{{5, POSE_WINDUP, 3, B::Busy}, {2, POSE_CAST_FRONT, 4, B::Open, &kStock}, {2, POSE_STAND, 7, B::Open}}}},
-    {596, 596, kGuardCut, kCard,
-     {{{5, POSE_WINDUP, 3, B::Invulnerable}, {2, POSE_CAST_FRONT, 4, B::Open, &kStock},
-       {2, POSE_STAND, 7, B::Open}}}},
+    kStock594At5,
+    kGuardCut596At5,
     // Lobbed shots: thrown after entering 5.
     {624, 625, kSpecial, kCard,
      {{{5, POSE_WINDUP, 3, B::Busy}, {1, POSE_CAST_HIGH, 4, B::Busy}, {1, POSE_CAST_HIGH, 6, B::Open},
@@ -333,9 +303,7 @@ constexpr ActionRow kFighterActions[] = {
      {{{2, POSE_JUMP_FALL, 6, B::BusyAir}, {2, POSE_JUMP_CROUCH, 4, B::Busy}, {1, POSE_STAND, 6, B::Busy}}}},
     // Declarations: 795's event entering 4, 8 back to 6; 796 rises from a
     // knock-out, event entering 16, 20 back to 18.
-    {795, 795, kCard, kCardEnd,
-     {{{4, POSE_DECLARE, 3, B::Busy}, {2, POSE_DECLARE, 4, B::Busy}, {3, POSE_DECLARE, 3, B::Busy},
-       {1, POSE_STAND, 6, B::Busy}}}},
+    kDeclaration795At4,
     {796, 796, kCard, kCardEnd,
      {{{10, POSE_LYING, 3, B::Rising}, {6, POSE_KNEEL, 3, B::Rising}, {2, POSE_DECLARE, 4, B::Rising},
        {3, POSE_DECLARE, 3, B::Rising}, {1, POSE_STAND, 6, B::Busy}}}},
