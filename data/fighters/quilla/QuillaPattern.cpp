@@ -58,13 +58,10 @@ constexpr ShotPicture kShots[] = {
 };
 static_assert(ShotsInOrder(kShots, POSE_END, QUILLA_SHOT_END));
 
-// Her own blows besides the shared light ones, in front of her feet (y upward
-// is negative).
+// Her own blows besides the shared ones, in front of her feet (y upward is
+// negative).
 constexpr Hit kLunge{800, 2, kMid, 74, 74, 1400, 700, 60, 12, 16, 900, {20, -125, 120, -85}};
-constexpr Hit kDashStrike{800, 2, kMid, 0, 0, 800, 600, 50, 10, 14, 900, {20, -125, 110, -85}};
-constexpr Hit kSlide{700, 1, kLow, 72, 72, 300, 500, 50, 10, 13, 900, {10, -40, 110, 0}};
 constexpr Hit kHop{700, 2, kMid, 71, 71, 300, 1200, 60, 8, 12, 900, {0, -170, 70, -40}};
-constexpr Hit kStock{1200, 3, kMid, 71, 71, 800, 1200, 90, 14, 18, 900, {15, -150, 120, -30}};
 // Shots, about their anchor.
 constexpr Hit kDrifter{120, 0, kBullet | kMid, 0, 0, 200, 300, 20, 2, 6, 970, {-18, -18, 18, 18}};
 constexpr Hit kHoming{250, 1, kBullet | kMid, 0, 0, 300, 400, 20, 2, 8, 950, {-10, -10, 10, 10}};
@@ -101,13 +98,11 @@ constexpr ActionRow kFighterActions[] = {
     // at the end 7 and 8 repeat until the landing.
     kLaunched70,
     kLaunched74,
-    {145, 145, 0, kLocked,
-     {{{1, POSE_GUARD_AIR, 2, B::HurtAir}, {1, POSE_LAUNCHED, 3, B::HurtAir}, {1, POSE_LAUNCHED, 60, B::HurtAir},
-       {4, POSE_FALLING, 4, B::HurtAir}, {2, POSE_FALLING, 6, B::HurtAir}}}},
+    kAirGuardCrushed145,
     // The bounce after a slam: up from frame 3, 4 on repeat until it lands.
     {89, 89, 0, kLocked, {{{3, POSE_LYING, 2, B::Down}, {1, POSE_FALLING, 4, B::Tumble}, {1, POSE_FALLING, 60, B::Tumble}}}},
     // Knocked down: the small bounce falls in 3 to 6, the landing sets 7.
-    {96, 97, 0, kLocked, {{{3, POSE_LYING, 3, B::Down}, {4, POSE_FALLING, 4, B::Tumble}, {2, POSE_LYING, 8, B::Down}}}},
+    kKnockedDown96,
     // Rolls: they stop at frame 6.
     {93, 94, 0, kLocked, {{{1, POSE_KNEEL, 2, B::Rising}, {5, POSE_ROLL, 2, B::Rising}, {2, POSE_KNEEL, 3, B::Rising}}}},
     // Air recoveries: the end loops at 8 (180) and 10 (181).
@@ -115,7 +110,7 @@ constexpr ActionRow kFighterActions[] = {
     kAirRecovery181,
     // Dash: the kick at the start of 2, and from 2 again while forward is
     // held.
-    {200, 200, kMovement, 0, {{{2, POSE_DASH, 2, B::Open}, {3, POSE_DASH, 3, B::Open}}}},
+    kDash200,
     // The step back leaves at the start of 1, hangs on 8 and lands on 9.
     {201, 201, kMovement, 0,
      {{{1, POSE_HOP_BACK, 2, B::Busy}, {7, POSE_HOP_BACK, 2, B::BusyAir}, {1, POSE_JUMP_FALL, 4, B::BusyAir},
@@ -127,15 +122,9 @@ constexpr ActionRow kFighterActions[] = {
     kAirTurn208,
     // Blows: each strikes at its event frame (3; 303 at 4); the light ones
     // (300, 302) chain into the other normals.
-    {300, 300, kNormal, kNormal,
-     {{{3, POSE_WINDUP, 2, B::Busy}, {1, POSE_JAB, 3, B::Open, &kJab}, {1, POSE_JAB, 3, B::Open},
-       {1, POSE_STAND, 4, B::Open}}}},
-    {301, 301, kNormal, kSpecial,
-     {{{3, POSE_WINDUP, 2, B::Busy}, {1, POSE_KICK_HIGH, 4, B::Open, &kKick}, {1, POSE_KICK_HIGH, 4, B::Open},
-       {1, POSE_STAND, 5, B::Open}}}},
-    {302, 302, kNormal, kNormal,
-     {{{3, POSE_CROUCH, 2, B::BusyCrouch}, {1, POSE_CROUCH_JAB, 3, B::OpenCrouch, &kLowJab},
-       {1, POSE_CROUCH_JAB, 3, B::OpenCrouch}, {1, POSE_CROUCH, 4, B::OpenCrouch}}}},
+    kJab300At3,
+    kKick301At3,
+    kLowJab302At3,
     {303, 303, kNormal, kSpecial,
      {{{4, POSE_CROUCH, 2, B::BusyCrouch}, {1, POSE_SLIDE, 4, B::OpenCrouch, &kLowKick},
        {1, POSE_SLIDE, 4, B::OpenCrouch}, {1, POSE_CROUCH, 5, B::OpenCrouch}}}},
@@ -283,9 +272,7 @@ constexpr ActionRow kFighterActions[] = {
        {2, POSE_JUMP_FALL, 4, B::BusyAir}, {2, POSE_JUMP_CROUCH, 4, B::Busy}, {1, POSE_STAND, 6, B::Busy}}}},
     // Declarations: 795's event at 5, 9 back to 7; 796 rises from a
     // knock-out, event at 12, 15 back to 13.
-    {795, 795, kCard, kCardEnd,
-     {{{5, POSE_DECLARE, 3, B::Busy}, {2, POSE_DECLARE, 4, B::Busy}, {3, POSE_DECLARE, 3, B::Busy},
-       {1, POSE_STAND, 6, B::Busy}}}},
+    kDeclaration795At5,
     {796, 796, kCard, kCardEnd,
      {{{10, POSE_LYING, 3, B::Rising}, {2, POSE_KNEEL, 3, B::Rising}, {1, POSE_DECLARE, 4, B::Rising},
        {3, POSE_DECLARE, 3, B::Rising}, {1, POSE_STAND, 6, B::Busy}}}},
