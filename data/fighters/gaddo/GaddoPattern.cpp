@@ -9,6 +9,7 @@
 #include "data/fighters/gaddo/GaddoPattern.h"
 
 #include "data/fighters/PlaceholderFighter.h"
+#include "data/fighters/PlaceholderSharedRows.h"
 #include "data/fighters/gaddo/GaddoPictures.h"
 
 namespace {
@@ -63,11 +64,11 @@ constexpr ShotPicture kShots[] = {
 };
 static_assert(ShotsInOrder(kShots, POSE_END, GADDO_SHOT_END));
 
-// His blows, in front of his feet (y upward is negative).
+// His own blows besides the shared ones, in front of his feet (y upward is
+// negative).
 constexpr Hit kJab{120, 0, kMid, 0, 0, 250, 300, 10, 3, 5, 970, {15, -135, 85, -100}};
 constexpr Hit kLowStrike{500, 1, kLow, 0, 0, 400, 500, 40, 9, 12, 900, {15, -45, 100, 0}};
 constexpr Hit kLunge{650, 1, kLow, 0, 0, 500, 500, 40, 10, 12, 900, {20, -60, 110, 0}};
-constexpr Hit kAirJab{300, 0, kHigh, 0, 0, 300, 500, 30, 6, 9, 950, {20, -110, 90, -60}};
 constexpr Hit kAirBlow{650, 1, kHigh, 0, 0, 450, 600, 40, 9, 12, 900, {15, -90, 100, -20}};
 constexpr Hit kAirDrop{700, 2, kHigh, 71, 0, 300, -900, 50, 10, 13, 900, {0, -70, 75, 0}};
 constexpr Hit kStamp{800, 2, kHigh, 0, 0, 500, 700, 50, 10, 13, 900, {-20, -70, 85, 0}};
@@ -79,7 +80,6 @@ constexpr Hit kBody{900, 2, kMid, 74, 74, 1500, 700, 60, 12, 16, 900, {-10, -140
 constexpr Hit kSlide{200, 0, kLow, 0, 0, 300, 400, 20, 4, 7, 960, {10, -40, 110, 0}};
 constexpr Hit kSweep{350, 1, kLow, 72, 72, 300, 500, 40, 6, 10, 940, {10, -40, 115, 0}};
 constexpr Hit kDive{900, 2, kHigh, 88, 0, 400, -1200, 70, 12, 15, 900, {-30, -120, 70, 0}};
-constexpr Hit kStock{1200, 3, kMid, 71, 71, 800, 1200, 90, 14, 18, 900, {15, -150, 120, -30}};
 // The grabs cannot be guarded and miss a fighter getting up.
 constexpr uint32_t kGrabFlags = ATTACK_UNGUARDABLE | ATTACK_THROW;
 constexpr Hit kGrab{100, 0, kGrabFlags, 0, 0, 0, 0, 0, 4, 4, 1000, {0, -150, 90, 0}};
@@ -133,18 +133,12 @@ constexpr ActionRow kFighterActions[] = {
     {203, 203, kMovement, 0,
      {{{2, POSE_HOP_BACK, 3, B::BusyAir}, {5, POSE_HOP_BACK, 3, B::OpenAir}, {2, POSE_JUMP_FALL, 4, B::OpenAir}}}},
     // The turn in the air: the end loops at 5.
-    {208, 208, kMovement, 0, {{{5, POSE_JUMP_FALL, 2, B::FreeAir}, {1, POSE_JUMP_FALL, 6, B::FreeAir}}}},
+    kAirTurn208,
     // Airborne reactions: 70 holds frame 3 and loops from 7; 71, 72 and 74
     // hold 2 and loop from 5; 145 holds 2 and loops from 8.
-    {70, 70, 0, kLocked,
-     {{{1, POSE_HIT_HIGH, 2, B::HurtAir}, {2, POSE_LAUNCHED, 3, B::HurtAir}, {1, POSE_LAUNCHED, 60, B::HurtAir},
-       {3, POSE_FALLING, 4, B::HurtAir}, {2, POSE_FALLING, 6, B::HurtAir}}}},
-    {71, 72, 0, kLocked,
-     {{{1, POSE_HIT_HIGH, 2, B::HurtAir}, {1, POSE_LAUNCHED, 3, B::HurtAir}, {1, POSE_LAUNCHED, 60, B::HurtAir},
-       {2, POSE_FALLING, 4, B::HurtAir}, {2, POSE_FALLING, 6, B::HurtAir}}}},
-    {74, 74, 0, kLocked,
-     {{{1, POSE_HIT_HIGH, 2, B::HurtAir}, {1, POSE_LAUNCHED, 3, B::HurtAir}, {1, POSE_LAUNCHED, 60, B::HurtAir},
-       {2, POSE_FALLING, 4, B::HurtAir}, {2, POSE_FALLING, 6, B::HurtAir}}}},
+    {70, 70, 0, kLocked, kLaunchedRuns},
+    {71, 72, 0, kLocked, kLaunchedEarlyRuns},
+    kLaunchedEarly74,
     {145, 145, 0, kLocked,
      {{{1, POSE_GUARD_AIR, 2, B::HurtAir}, {1, POSE_LAUNCHED, 3, B::HurtAir}, {1, POSE_LAUNCHED, 60, B::HurtAir},
        {5, POSE_FALLING, 4, B::HurtAir}, {2, POSE_FALLING, 6, B::HurtAir}}}},
@@ -156,10 +150,8 @@ constexpr ActionRow kFighterActions[] = {
     {93, 94, 0, kLocked,
      {{{2, POSE_KNEEL, 2, B::Rising}, {12, POSE_ROLL, 1, B::Rising}, {2, POSE_KNEEL, 3, B::Rising}}}},
     // Air recoveries: the end loops at 8 (180) and 10 (181).
-    {180, 180, 0, 0,
-     {{{6, POSE_ROLL, 3, B::BusyAir}, {2, POSE_JUMP_FALL, 4, B::FreeAir}, {1, POSE_JUMP_FALL, 6, B::FreeAir}}}},
-    {181, 181, 0, 0,
-     {{{8, POSE_ROLL, 3, B::BusyAir}, {2, POSE_JUMP_FALL, 4, B::FreeAir}, {1, POSE_JUMP_FALL, 6, B::FreeAir}}}},
+    kAirRecovery180,
+    kAirRecovery181,
 
     // Normal attacks. The rapid jab may hit on each new frame below 12.
     {300, 300, kNormal, kNormal,
@@ -174,9 +166,7 @@ constexpr ActionRow kFighterActions[] = {
     {303, 303, kNormal, kSpecial,
      {{{3, POSE_CROUCH, 2, B::BusyCrouch}, {2, POSE_SLIDE, 4, B::OpenCrouch, &kLunge},
        {1, POSE_SLIDE, 4, B::OpenCrouch}, {1, POSE_CROUCH, 5, B::OpenCrouch}}}},
-    {304, 304, kNormal, kNormal,
-     {{{5, POSE_WINDUP, 2, B::BusyAir}, {1, POSE_AIR_PUNCH, 4, B::OpenAir, &kAirJab},
-       {1, POSE_AIR_PUNCH, 4, B::OpenAir}, {1, POSE_JUMP_FALL, 4, B::OpenAir}}}},
+    kAirJab304At5,
     {305, 305, kNormal, kSpecial,
      {{{3, POSE_WINDUP, 2, B::BusyAir}, {1, POSE_AIR_KICK, 4, B::OpenAir, &kAirBlow},
        {1, POSE_AIR_KICK, 4, B::OpenAir}, {1, POSE_JUMP_FALL, 4, B::OpenAir}}}},
