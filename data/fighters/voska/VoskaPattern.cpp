@@ -11,6 +11,7 @@
 #include "data/fighters/voska/VoskaPattern.h"
 
 #include "data/fighters/PlaceholderFighter.h"
+#include "data/fighters/PlaceholderSharedRows.h"
 #include "data/fighters/voska/VoskaPictures.h"
 
 namespace {
@@ -54,21 +55,12 @@ constexpr ShotPicture kShots[] = {
 };
 static_assert(ShotsInOrder(kShots, POSE_END, VOSKA_SHOT_END));
 
-// Her blows, in front of her feet (y upward is negative).
+// Her own blows besides the shared ones, in front of her feet (y upward is
+// negative).
 constexpr Hit kJab{250, 0, kMid, 0, 0, 300, 400, 20, 6, 8, 950, {15, -130, 85, -100}};
-constexpr Hit kKick{700, 1, kMid, 0, 0, 500, 600, 40, 10, 12, 900, {20, -120, 100, -80}};
 constexpr Hit kLowJab{200, 0, kLow, 0, 0, 300, 400, 20, 5, 8, 950, {15, -45, 85, -5}};
-constexpr Hit kLowKick{600, 1, kLow, 0, 0, 450, 500, 40, 9, 12, 900, {15, -40, 100, 0}};
-constexpr Hit kAirJab{250, 0, kHigh, 0, 0, 300, 500, 30, 6, 9, 950, {20, -110, 90, -60}};
-constexpr Hit kAirKick{650, 1, kHigh, 0, 0, 450, 600, 40, 9, 12, 900, {15, -85, 95, -20}};
 constexpr Hit kStraight{700, 1, kMid, 0, 0, 500, 600, 40, 9, 12, 900, {25, -130, 110, -95}};
-constexpr Hit kUpper{900, 2, kMid, 71, 71, 400, 1100, 60, 10, 14, 900, {10, -170, 80, -60}};
-constexpr Hit kDashPunch{900, 2, kMid, 74, 74, 1600, 700, 60, 12, 16, 900, {20, -125, 120, -85}};
-constexpr Hit kDashStrike{800, 2, kMid, 0, 0, 800, 600, 50, 10, 14, 900, {20, -125, 110, -85}};
-constexpr Hit kDashSlide{700, 1, kLow, 72, 72, 300, 500, 50, 10, 13, 900, {10, -40, 110, 0}};
 constexpr Hit kLunge{600, 1, kMid, 0, 0, 500, 500, 40, 8, 12, 900, {20, -120, 100, -60}};
-constexpr Hit kLeap{1000, 2, kMid, 71, 71, 500, 1300, 80, 12, 16, 900, {0, -170, 70, -40}};
-constexpr Hit kStock{1200, 3, kMid, 71, 71, 800, 1200, 90, 14, 18, 900, {15, -150, 120, -30}};
 // Shots and objects, about their anchor.
 constexpr Hit kBulletHit{150, 0, kBullet | kMid, 0, 0, 200, 300, 20, 2, 8, 960, {-12, -6, 12, 6}};
 constexpr Hit kStriker{200, 1, kBullet | kMid, 0, 0, 200, 400, 30, 3, 8, 950, {-20, -20, 20, 20}};
@@ -112,8 +104,7 @@ constexpr ActionRow kFighterActions[] = {
        {5, POSE_FALLING, 4, B::HurtAir}, {1, POSE_FALLING, 6, B::HurtAir}}}},
     // Knocked down: the small bounce entering 3, in the air through 6, the
     // landing sets 7.
-    {96, 97, 0, kLocked,
-     {{{3, POSE_LYING, 3, B::Down}, {4, POSE_FALLING, 4, B::Tumble}, {2, POSE_LYING, 8, B::Down}}}},
+    kKnockedDown96,
     // Rolls: sliding from the start, stopped entering 8; 11 (forward) or 12
     // (back) would take a landing.
     {93, 94, 0, kLocked,
@@ -131,12 +122,10 @@ constexpr ActionRow kFighterActions[] = {
        {1, POSE_JUMP_CROUCH, 3, B::Busy}, {1, POSE_STAND, 2, B::Free}}}},
     // Air dashes: the forward one hangs until 2; the back one leaves
     // entering 1 and plays 2 and 3 twice; both fall out of their end.
-    {202, 202, kMovement, 0,
-     {{{2, POSE_DASH, 2, B::BusyAir}, {3, POSE_DASH, 3, B::OpenAir}, {2, POSE_JUMP_FALL, 4, B::OpenAir}}}},
-    {203, 203, kMovement, 0,
-     {{{1, POSE_HOP_BACK, 2, B::BusyAir}, {3, POSE_HOP_BACK, 3, B::BusyAir}, {2, POSE_JUMP_FALL, 4, B::OpenAir}}}},
+    kAirDash202,
+    kAirDash203,
     // The turn in the air: the end loops at 5.
-    {208, 208, kMovement, 0, {{{5, POSE_JUMP_FALL, 2, B::FreeAir}, {1, POSE_JUMP_FALL, 6, B::FreeAir}}}},
+    kAirTurn208,
     // Flurries: every frame from 3 to 10 may hit again; they chain into the
     // other normals.
     {300, 300, kNormal, kNormal,
@@ -148,15 +137,13 @@ constexpr ActionRow kFighterActions[] = {
     {301, 301, kNormal, kSpecial,
      {{{2, POSE_WINDUP, 2, B::Busy}, {1, POSE_KICK_HIGH, 4, B::Open, &kKick}, {1, POSE_KICK_HIGH, 4, B::Open},
        {1, POSE_STAND, 5, B::Open}}}},
-    {303, 303, kNormal, kSpecial,
-     {{{3, POSE_CROUCH, 3, B::BusyCrouch}, {1, POSE_SLIDE, 4, B::OpenCrouch, &kLowKick},
-       {1, POSE_SLIDE, 4, B::OpenCrouch}, {1, POSE_CROUCH, 5, B::OpenCrouch}}}},
+    kLowKick303At3,
     {308, 308, kNormal, kSpecial,
      {{{3, POSE_WINDUP, 3, B::Busy}, {1, POSE_KICK_HIGH, 4, B::Open, &kKick}, {1, POSE_KICK_HIGH, 5, B::Open},
        {1, POSE_STAND, 6, B::Open}}}},
     // Air attacks: 304 from 1 to 7, a hit a frame; 305 entering 4.
     {304, 304, kNormal, kNormal,
-     {{{1, POSE_WINDUP, 2, B::BusyAir}, {7, POSE_AIR_PUNCH, 2, B::OpenAir, &kAirJab},
+     {{{1, POSE_WINDUP, 2, B::BusyAir}, {7, POSE_AIR_PUNCH, 2, B::OpenAir, &kLesserAirJab},
        {2, POSE_JUMP_FALL, 4, B::OpenAir}}}},
     {305, 305, kNormal, kSpecial,
      {{{4, POSE_WINDUP, 2, B::BusyAir}, {1, POSE_AIR_KICK, 4, B::OpenAir, &kAirKick},
@@ -166,9 +153,7 @@ constexpr ActionRow kFighterActions[] = {
      {{{4, POSE_WINDUP, 2, B::Busy}, {2, POSE_JAB, 4, B::Open, &kStraight}, {1, POSE_JAB, 4, B::Open},
        {1, POSE_STAND, 6, B::Open}}}},
     // The uppercut and its sweepers entering 5.
-    {309, 309, kNormal, kSpecial,
-     {{{5, POSE_WINDUP, 3, B::Busy}, {1, POSE_UPPERCUT, 4, B::Open, &kUpper}, {1, POSE_UPPERCUT, 5, B::Open},
-       {1, POSE_STAND, 6, B::Open}}}},
+    kUppercut309At5,
     // The lunge entering 8, braking from 9, the blow entering 10.
     {310, 310, kNormal, kSpecial,
      {{{8, POSE_WINDUP, 2, B::Busy}, {2, POSE_DASH, 3, B::Busy}, {1, POSE_JAB, 4, B::Open, &kDashPunch},
@@ -183,7 +168,7 @@ constexpr ActionRow kFighterActions[] = {
      {{{3, POSE_SLIDE, 2, B::BusyCrouch}, {8, POSE_SLIDE, 2, B::OpenCrouch, &kLowJab},
        {1, POSE_CROUCH, 4, B::OpenCrouch}}}},
     {393, 393, kNormal, kSpecial,
-     {{{3, POSE_SLIDE, 3, B::BusyCrouch}, {2, POSE_SLIDE, 4, B::OpenCrouch, &kDashSlide},
+     {{{3, POSE_SLIDE, 3, B::BusyCrouch}, {2, POSE_SLIDE, 4, B::OpenCrouch, &kSlide},
        {1, POSE_CROUCH, 6, B::OpenCrouch}}}},
     // Lunging throws: 394 throws entering 5; 395 entering 6, and twice more
     // from 7 back to 6.
@@ -232,15 +217,12 @@ constexpr ActionRow kFighterActions[] = {
     // Leaps: take-off entering 4, shooters left in 4 to 7, 10 and 11 repeat
     // until the landing sets 12.
     {500, 501, kSpecial, kCard,
-     {{{4, POSE_CROUCH, 2, B::Busy}, {4, POSE_UPPERCUT, 3, B::BusyAir, &kLeap}, {2, POSE_JUMP_RISE, 4, B::BusyAir},
+     {{{4, POSE_CROUCH, 2, B::Busy}, {4, POSE_UPPERCUT, 3, B::BusyAir, &kRising}, {2, POSE_JUMP_RISE, 4, B::BusyAir},
        {2, POSE_JUMP_FALL, 4, B::BusyAir}, {1, POSE_JUMP_CROUCH, 5, B::Busy}, {1, POSE_STAND, 6, B::Open}}}},
     // The stock move: its flash and blow entering 5. 596 cuts a guard; the
     // air forms go back from 8 to 6 (597, 599).
-    {594, 595, kStockLevel, kCard,
-     {{{5, POSE_WINDUP, 3, B::Busy}, {2, POSE_CAST_FRONT, 4, B::Open, &kStock}, {2, POSE_STAND, 7, B::Open}}}},
-    {596, 596, kGuardCut, kCard,
-     {{{5, POSE_WINDUP, 3, B::Invulnerable}, {2, POSE_CAST_FRONT, 4, B::Open, &kStock},
-       {2, POSE_STAND, 7, B::Open}}}},
+    kStock594At5,
+    kGuardCut596At5,
     {597, 599, kStockLevel, kCard,
      {{{5, POSE_WINDUP, 3, B::BusyAir}, {3, POSE_CAST_FRONT, 4, B::OpenAir, &kStock},
        {1, POSE_JUMP_FALL, 6, B::OpenAir}}}},
