@@ -10,6 +10,7 @@
 
 #include "battle/objects/PatternData.h"
 #include "data/fighters/PlaceholderFighter.h"
+#include "data/fighters/PlaceholderSharedRows.h"
 #include "data/fighters/caspen/CaspenPictures.h"
 
 namespace {
@@ -51,22 +52,11 @@ constexpr ShotPicture kShots[] = {
 };
 static_assert(ShotsInOrder(kShots, POSE_END, CASPEN_SHOT_END));
 
-// Her blows, in front of her feet (y upward is negative).
-constexpr Hit kJab{300, 0, kMid, 0, 0, 400, 500, 30, 8, 10, 900, {15, -130, 80, -100}};
-constexpr Hit kKick{700, 1, kMid, 0, 0, 500, 600, 40, 10, 12, 900, {20, -120, 100, -80}};
-constexpr Hit kLowJab{200, 0, kLow, 0, 0, 300, 400, 20, 6, 8, 950, {15, -45, 85, -5}};
-constexpr Hit kLowRush{700, 1, kLow, 72, 72, 300, 500, 50, 10, 13, 900, {10, -40, 110, 0}};
-constexpr Hit kAirJab{300, 0, kHigh, 0, 0, 300, 500, 30, 6, 9, 950, {20, -110, 90, -60}};
+// Her own blows besides the shared ones, in front of her feet (y upward is
+// negative).
 constexpr Hit kAirKick{500, 1, kHigh, 0, 0, 400, 600, 40, 8, 11, 920, {15, -85, 95, -20}};
-constexpr Hit kStraight{700, 1, kMid, 0, 0, 500, 600, 40, 9, 12, 900, {25, -130, 105, -95}};
-constexpr Hit kUpper{900, 2, kMid, 71, 71, 400, 1100, 60, 10, 14, 900, {10, -170, 80, -60}};
 constexpr Hit kDashPunch{800, 2, kMid, 74, 74, 1600, 700, 60, 12, 16, 900, {20, -125, 120, -85}};
 constexpr Hit kDive{900, 2, kHigh, 71, 71, 600, 900, 60, 10, 14, 900, {-10, -120, 90, 0}};
-constexpr Hit kRising{1000, 2, kMid, 71, 71, 500, 1300, 80, 12, 16, 900, {0, -170, 70, -40}};
-constexpr Hit kRisingHigh{1200, 3, kMid, 71, 71, 600, 1500, 90, 14, 18, 900, {0, -180, 75, -40}};
-constexpr Hit kDashStrike{800, 2, kMid, 0, 0, 800, 600, 50, 10, 14, 900, {20, -125, 110, -85}};
-constexpr Hit kStock{1200, 3, kMid, 71, 71, 800, 1200, 90, 14, 18, 900, {15, -150, 120, -30}};
-constexpr Hit kCardRush{300, 1, kMid, 0, 0, 400, 500, 30, 4, 8, 950, {-10, -140, 100, -10}};
 constexpr Hit kCardDive{600, 2, kHigh, 71, 71, 500, 800, 50, 8, 12, 930, {-10, -130, 100, 0}};
 // Shots, about their anchor.
 constexpr Hit kFanShot{150, 0, kBullet | kMid, 0, 0, 250, 400, 20, 2, 8, 960, {-10, -10, 10, 10}};
@@ -159,25 +149,19 @@ constexpr ActionRow kFighterActions[] = {
     {203, 203, kMovement, 0,
      {{{3, POSE_HOP_BACK, 2, B::BusyAir}, {2, POSE_HOP_BACK, 3, B::OpenAir}, {2, POSE_JUMP_FALL, 4, B::OpenAir}}}},
     // The turn in the air: the end loops at 5.
-    {208, 208, kMovement, 0, {{{5, POSE_JUMP_FALL, 2, B::FreeAir}, {1, POSE_JUMP_FALL, 6, B::FreeAir}}}},
+    kAirTurn208,
     // Close attacks; the light ones (300, 302) chain into the other normals.
-    {300, 300, kNormal, kNormal,
-     {{{2, POSE_WINDUP, 2, B::Busy}, {1, POSE_JAB, 3, B::Open, &kJab}, {1, POSE_JAB, 3, B::Open},
-       {1, POSE_STAND, 4, B::Open}}}},
-    {301, 301, kNormal, kSpecial,
-     {{{4, POSE_WINDUP, 2, B::Busy}, {1, POSE_KICK_HIGH, 4, B::Open, &kKick}, {1, POSE_KICK_HIGH, 4, B::Open},
-       {1, POSE_STAND, 5, B::Open}}}},
+    kJab300At2,
+    kKick301At4,
     {302, 302, kNormal, kNormal,
      {{{2, POSE_CROUCH, 2, B::BusyCrouch}, {1, POSE_CROUCH_JAB, 3, B::OpenCrouch, &kLowJab},
        {1, POSE_CROUCH_JAB, 3, B::OpenCrouch}, {1, POSE_CROUCH, 4, B::OpenCrouch}}}},
     // The low rush lunges entering 4.
     {303, 303, kNormal, kSpecial,
-     {{{4, POSE_CROUCH, 2, B::BusyCrouch}, {2, POSE_SLIDE, 4, B::OpenCrouch, &kLowRush},
+     {{{4, POSE_CROUCH, 2, B::BusyCrouch}, {2, POSE_SLIDE, 4, B::OpenCrouch, &kSlide},
        {2, POSE_SLIDE, 4, B::OpenCrouch}, {1, POSE_CROUCH, 5, B::OpenCrouch}}}},
     // Air attacks: 304's glow entering 3; 305 strikes from 3 and again from 5.
-    {304, 304, kNormal, kNormal,
-     {{{3, POSE_WINDUP, 2, B::BusyAir}, {1, POSE_AIR_PUNCH, 4, B::OpenAir, &kAirJab},
-       {1, POSE_AIR_PUNCH, 4, B::OpenAir}, {1, POSE_JUMP_FALL, 4, B::OpenAir}}}},
+    kAirJab304At3,
     {305, 305, kNormal, kSpecial,
      {{{3, POSE_WINDUP, 2, B::BusyAir}, {2, POSE_AIR_KICK, 3, B::OpenAir, &kAirKick},
        {2, POSE_AIR_KICK, 3, B::OpenAir, &kAirKick}, {1, POSE_JUMP_FALL, 4, B::OpenAir}}}},
@@ -247,8 +231,7 @@ constexpr ActionRow kFighterActions[] = {
      {{{5, POSE_WINDUP, 2, B::Busy}, {2, POSE_DASH, 2, B::Busy}, {1, POSE_DASH, 4, B::Open, &kDashStrike},
        {4, POSE_SLIDE, 3, B::Open}, {1, POSE_STAND, 4, B::Open}}}},
     // The stock move: its flash and blow entering 4. 596 cuts a guard.
-    {594, 595, kStockLevel, kCard,
-     {{{4, POSE_WINDUP, 3, B::Busy}, {2, POSE_CAST_FRONT, 4, B::Open, &kStock}, {2, POSE_STAND, 7, B::Open}}}},
+    kStock594At4,
     {596, 596, kGuardCut, kCard,
      {{{4, POSE_WINDUP, 3, B::Invulnerable}, {2, POSE_CAST_FRONT, 4, B::Open, &kStock},
        {2, POSE_STAND, 7, B::Open}}}},
