@@ -9,6 +9,7 @@
 #include "data/fighters/dranet/DranetPattern.h"
 
 #include "data/fighters/PlaceholderFighter.h"
+#include "data/fighters/PlaceholderSharedRows.h"
 #include "data/fighters/dranet/DranetPictures.h"
 
 namespace {
@@ -52,24 +53,19 @@ constexpr ShotPicture kShots[] = {
 };
 static_assert(ShotsInOrder(kShots, POSE_END, DRANET_SHOT_END));
 
-// Her blows, in front of her feet (y upward is negative); her jab and
-// straight reach far, as her hands throw light.
+// Her own blows besides the shared ones, in front of her feet (y upward is
+// negative); her jab and straight reach far, as her hands throw light.
 constexpr Hit kJab{380, 0, kMid, 0, 0, 400, 500, 30, 8, 10, 900, {15, -130, 115, -100}};
 constexpr Hit kKick{650, 1, kMid, 0, 0, 500, 600, 40, 10, 12, 900, {20, -120, 100, -80}};
-constexpr Hit kLowJab{200, 0, kLow, 0, 0, 300, 400, 20, 6, 8, 950, {15, -45, 85, -5}};
 constexpr Hit kLowKick{550, 1, kLow, 0, 0, 450, 500, 40, 9, 12, 900, {15, -40, 100, 0}};
-constexpr Hit kAirJab{300, 0, kHigh, 0, 0, 300, 500, 30, 6, 9, 950, {20, -110, 90, -60}};
-constexpr Hit kAirKick{600, 1, kHigh, 0, 0, 450, 600, 40, 9, 12, 900, {15, -85, 95, -20}};
 constexpr Hit kStraight{650, 1, kMid, 0, 0, 500, 600, 40, 9, 12, 900, {25, -130, 135, -95}};
 constexpr Hit kLeapKick{750, 2, kHigh, 0, 0, 500, 700, 50, 10, 13, 900, {20, -100, 105, -30}};
 constexpr Hit kLowHop{600, 1, kLow, 0, 0, 500, 500, 40, 10, 12, 900, {10, -40, 110, 0}};
 constexpr Hit kRisingTwo{450, 1, kMid, 71, 0, 300, 900, 40, 8, 12, 920, {10, -170, 80, -60}};
-constexpr Hit kDashStrike{800, 2, kMid, 0, 0, 800, 600, 50, 10, 14, 900, {20, -125, 110, -85}};
 constexpr Hit kDashLeap{500, 1, kHigh, 0, 0, 500, 600, 40, 8, 12, 920, {20, -110, 105, -40}};
 constexpr Hit kDashRise{800, 2, kMid, 71, 71, 400, 1100, 60, 10, 14, 900, {10, -170, 80, -60}};
 constexpr Hit kDashLow{650, 1, kLow, 72, 72, 300, 500, 50, 10, 13, 900, {10, -40, 110, 0}};
 constexpr Hit kSpinner{250, 1, kMid, 71, 71, 300, 800, 30, 4, 8, 960, {-40, -180, 40, -40}};
-constexpr Hit kStock{1200, 3, kMid, 71, 71, 800, 1200, 90, 14, 18, 900, {15, -150, 120, -30}};
 constexpr Hit kStorm{150, 1, kMid, 0, 0, 300, 400, 20, 2, 6, 970, {-40, -160, 40, -20}};
 // Shots, about their anchor.
 constexpr Hit kShot{200, 0, kBullet | kMid, 0, 0, 250, 400, 20, 2, 8, 950, {-10, -10, 10, 10}};
@@ -128,10 +124,8 @@ constexpr ActionRow kFighterActions[] = {
      {{{1, POSE_KNEEL, 2, B::Rising}, {5, POSE_ROLL, 2, B::Rising}, {3, POSE_ROLL, 3, B::Rising},
        {2, POSE_KNEEL, 3, B::Rising}}}},
     // Air recoveries: the end loops at 8 (180) and 10 (181).
-    {180, 180, 0, 0,
-     {{{6, POSE_ROLL, 3, B::BusyAir}, {2, POSE_JUMP_FALL, 4, B::FreeAir}, {1, POSE_JUMP_FALL, 6, B::FreeAir}}}},
-    {181, 181, 0, 0,
-     {{{8, POSE_ROLL, 3, B::BusyAir}, {2, POSE_JUMP_FALL, 4, B::FreeAir}, {1, POSE_JUMP_FALL, 6, B::FreeAir}}}},
+    kAirRecovery180,
+    kAirRecovery181,
     // Dash: the burst entering 3, repeats from 4.
     {200, 200, kMovement, 0,
      {{{3, POSE_DASH, 2, B::Open}, {1, POSE_DASH, 2, B::Open}, {3, POSE_DASH, 3, B::Open}}}},
@@ -162,11 +156,9 @@ constexpr ActionRow kFighterActions[] = {
      {{{4, POSE_CROUCH, 3, B::BusyCrouch}, {1, POSE_SLIDE, 4, B::OpenCrouch, &kLowKick},
        {1, POSE_SLIDE, 4, B::OpenCrouch}, {1, POSE_CROUCH, 5, B::OpenCrouch}}}},
     // Air attacks: 304's blow entering 3, 305's entering 5.
-    {304, 304, kNormal, kNormal,
-     {{{3, POSE_WINDUP, 2, B::BusyAir}, {1, POSE_AIR_PUNCH, 4, B::OpenAir, &kAirJab},
-       {1, POSE_AIR_PUNCH, 4, B::OpenAir}, {1, POSE_JUMP_FALL, 4, B::OpenAir}}}},
+    kAirJab304At3,
     {305, 305, kNormal, kSpecial,
-     {{{5, POSE_WINDUP, 2, B::BusyAir}, {1, POSE_AIR_KICK, 4, B::OpenAir, &kAirKick},
+     {{{5, POSE_WINDUP, 2, B::BusyAir}, {1, POSE_AIR_KICK, 4, B::OpenAir, &kLesserAirKick},
        {1, POSE_AIR_KICK, 4, B::OpenAir}, {1, POSE_JUMP_FALL, 4, B::OpenAir}}}},
     // Forward A: the glow entering 3, the blow entering 4.
     {307, 307, kNormal, kSpecial,
@@ -232,9 +224,7 @@ constexpr ActionRow kFighterActions[] = {
      {{{4, POSE_WINDUP, 2, B::BusyAir}, {2, POSE_CAST_FRONT, 3, B::BusyAir}, {2, POSE_CAST_FRONT, 3, B::OpenAir},
        {2, POSE_JUMP_FALL, 5, B::OpenAir}}}},
     // Fans: all at once entering 6 (406, 408) or 5.
-    {406, 406, kShotLevel, kSpecial,
-     {{{6, POSE_WINDUP, 2, B::Busy}, {1, POSE_CAST_FRONT, 3, B::Busy}, {2, POSE_CAST_FRONT, 3, B::Open},
-       {1, POSE_STAND, 6, B::Open}}}},
+    kCast406At6,
     {407, 407, kShotLevel, kSpecial,
      {{{5, POSE_WINDUP, 2, B::Busy}, {1, POSE_CAST_HIGH, 3, B::Busy}, {2, POSE_CAST_HIGH, 3, B::Open},
        {1, POSE_STAND, 6, B::Open}}}},
