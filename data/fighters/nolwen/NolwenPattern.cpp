@@ -10,6 +10,7 @@
 #include "data/fighters/nolwen/NolwenPattern.h"
 
 #include "data/fighters/PlaceholderFighter.h"
+#include "data/fighters/PlaceholderSharedRows.h"
 #include "data/fighters/nolwen/NolwenPictures.h"
 
 namespace {
@@ -54,23 +55,20 @@ constexpr ShotPicture kShots[] = {
 };
 static_assert(ShotsInOrder(kShots, POSE_END, NOLWEN_SHOT_END));
 
-// Her blows, in front of her feet (y upward is negative).
+// Her own blows besides the shared ones, in front of her feet (y upward is
+// negative).
 constexpr Hit kJab{300, 0, kMid, 0, 0, 400, 500, 30, 8, 10, 900, {15, -130, 85, -100}};
 constexpr Hit kHopKick{700, 1, kHigh, 0, 0, 500, 700, 40, 10, 12, 900, {10, -120, 95, -50}};
-constexpr Hit kLowJab{200, 0, kLow, 0, 0, 300, 400, 20, 6, 8, 950, {15, -45, 85, -5}};
 constexpr Hit kLowKick{600, 1, kLow, 0, 0, 450, 500, 40, 9, 12, 900, {15, -40, 105, 0}};
-constexpr Hit kAirJab{300, 0, kHigh, 0, 0, 300, 500, 30, 6, 9, 950, {20, -110, 90, -60}};
 constexpr Hit kAirKick{250, 0, kHigh, 0, 0, 250, 400, 20, 5, 8, 950, {10, -90, 90, -20}};
 constexpr Hit kLunge{600, 1, kMid, 0, 0, 500, 500, 40, 9, 12, 900, {20, -130, 110, -80}};
 constexpr Hit kStepKick{700, 1, kMid, 0, 0, 600, 600, 40, 10, 12, 900, {20, -120, 110, -60}};
 constexpr Hit kUpper{900, 2, kMid, 71, 71, 400, 1100, 60, 10, 14, 900, {10, -170, 85, -60}};
 constexpr Hit kPalm{900, 2, kMid, 74, 74, 1600, 700, 60, 12, 16, 900, {20, -130, 120, -80}};
 constexpr Hit kDashStrike{350, 1, kMid, 0, 0, 400, 500, 30, 6, 9, 930, {20, -125, 110, -85}};
-constexpr Hit kDashLow{700, 1, kLow, 72, 72, 300, 500, 50, 10, 13, 900, {10, -40, 110, 0}};
-constexpr Hit kSlide{650, 1, kLow, 0, 0, 400, 500, 40, 9, 12, 900, {10, -40, 105, 0}};
+constexpr Hit kSlidingLow{650, 1, kLow, 0, 0, 400, 500, 40, 9, 12, 900, {10, -40, 105, 0}};
 constexpr Hit kRush{800, 2, kMid, 74, 74, 1400, 800, 60, 12, 16, 900, {0, -130, 100, -30}};
 constexpr Hit kRingBody{150, 0, kMid, 0, 0, 200, 400, 20, 4, 7, 960, {0, -160, 80, -60}};
-constexpr Hit kStock{1200, 3, kMid, 71, 71, 800, 1200, 90, 14, 18, 900, {15, -150, 120, -30}};
 constexpr Hit kStoneCard{300, 1, kMid, 0, 0, 400, 600, 30, 4, 8, 950, {20, -180, 120, -60}};
 // Shots, about their anchor: the rays and beams reach forward from it.
 constexpr Hit kBoltShot{200, 0, kBullet | kMid, 0, 0, 250, 400, 20, 2, 8, 950, {-12, -6, 12, 6}};
@@ -127,7 +125,7 @@ constexpr ActionRow kFighterActions[] = {
     {203, 203, kMovement, 0,
      {{{2, POSE_HOP_BACK, 2, B::BusyAir}, {4, POSE_HOP_BACK, 3, B::BusyAir}, {1, POSE_JUMP_FALL, 4, B::OpenAir}}}},
     // The turn in the air: the end loops at 5.
-    {208, 208, kMovement, 0, {{{5, POSE_JUMP_FALL, 2, B::FreeAir}, {1, POSE_JUMP_FALL, 6, B::FreeAir}}}},
+    kAirTurn208,
     // Close attacks, their glows put out entering 1 to 3; the light ones
     // (300, 302) chain into the other normals.
     {300, 300, kNormal, kNormal,
@@ -174,12 +172,12 @@ constexpr ActionRow kFighterActions[] = {
     {390, 390, kNormal, kSpecial,
      {{{4, POSE_DASH, 2, B::Busy}, {3, POSE_JAB, 3, B::Open, &kDashStrike}, {2, POSE_STAND, 4, B::Open}}}},
     {392, 392, kNormal, kSpecial,
-     {{{4, POSE_SLIDE, 2, B::BusyCrouch}, {2, POSE_SLIDE, 4, B::OpenCrouch, &kDashLow},
+     {{{4, POSE_SLIDE, 2, B::BusyCrouch}, {2, POSE_SLIDE, 4, B::OpenCrouch, &kSlide},
        {1, POSE_CROUCH, 5, B::OpenCrouch}}}},
     // The sliding low hit lasts past its slide, so the last step's drift
     // shows.
     {393, 393, kNormal, kSpecial,
-     {{{2, POSE_SLIDE, 3, B::BusyCrouch}, {3, POSE_SLIDE, 8, B::OpenCrouch, &kSlide},
+     {{{2, POSE_SLIDE, 3, B::BusyCrouch}, {3, POSE_SLIDE, 8, B::OpenCrouch, &kSlidingLow},
        {2, POSE_CROUCH, 6, B::OpenCrouch}}}},
     // Fans: three volleys 15 frames apart from 8.
     {400, 400, kShotLevel, kSpecial,
@@ -215,11 +213,8 @@ constexpr ActionRow kFighterActions[] = {
      {{{1, POSE_WINDUP, 3, B::Busy}, {5, POSE_DASH, 3, B::Busy}, {4, POSE_JAB, 3, B::Open, &kRush},
        {2, POSE_STAND, 4, B::Open}}}},
     // The stock burst: its flash entering 4 (596: 5). 596 cuts a guard.
-    {594, 595, kStockLevel, kCard,
-     {{{4, POSE_WINDUP, 3, B::Busy}, {2, POSE_CAST_FRONT, 4, B::Open, &kStock}, {2, POSE_STAND, 7, B::Open}}}},
-    {596, 596, kGuardCut, kCard,
-     {{{5, POSE_WINDUP, 3, B::Invulnerable}, {2, POSE_CAST_FRONT, 4, B::Open, &kStock},
-       {2, POSE_STAND, 7, B::Open}}}},
+    kStock594At4,
+    kGuardCut596At5,
     // Fans of ricochet shots as 4 begins.
     {600, 602, kSpecial, kCard,
      {{{4, POSE_WINDUP, 3, B::Busy}, {3, POSE_CAST_FRONT, 4, B::Open}, {1, POSE_STAND, 5, B::Open}}}},
