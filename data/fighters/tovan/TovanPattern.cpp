@@ -10,6 +10,7 @@
 
 #include "battle/objects/PatternData.h"
 #include "data/fighters/PlaceholderFighter.h"
+#include "data/fighters/PlaceholderSharedRows.h"
 #include "data/fighters/tovan/TovanPictures.h"
 
 namespace {
@@ -50,23 +51,17 @@ constexpr ShotPicture kShots[] = {
 };
 static_assert(ShotsInOrder(kShots, POSE_END, TOVAN_SHOT_END));
 
-// The figure's blows, in front of its feet (y upward is negative).
-constexpr Hit kJab{300, 0, kMid, 0, 0, 400, 500, 30, 8, 10, 900, {15, -130, 80, -100}};
-constexpr Hit kKick{700, 1, kMid, 0, 0, 500, 600, 40, 10, 12, 900, {20, -120, 100, -80}};
+// The figure's own blows besides the shared ones, in front of its feet (y
+// upward is negative).
 constexpr Hit kHeavy{900, 2, kMid, 0, 0, 600, 700, 50, 12, 14, 900, {20, -115, 115, -60}};
 constexpr Hit kLowJab{150, 0, kLow, 0, 0, 300, 400, 20, 5, 8, 950, {15, -45, 85, -5}};
 constexpr Hit kRisingKick{800, 2, kMid, 71, 71, 500, 950, 60, 10, 14, 900, {10, -160, 75, -60}};
-constexpr Hit kAirJab{250, 0, kHigh, 0, 0, 300, 500, 30, 6, 9, 950, {20, -110, 90, -60}};
-constexpr Hit kAirKick{600, 1, kHigh, 0, 0, 450, 600, 40, 9, 12, 900, {15, -85, 95, -20}};
-constexpr Hit kJumpKick{800, 2, kHigh, 0, 0, 500, 700, 50, 10, 13, 900, {20, -100, 105, -30}};
 constexpr Hit kStraight{600, 1, kMid, 0, 0, 500, 600, 40, 9, 12, 900, {25, -130, 105, -95}};
 constexpr Hit kLeap{900, 2, kHigh, 71, 71, 600, 1000, 60, 10, 14, 900, {0, -110, 90, -20}};
 constexpr Hit kDashPunch{900, 2, kMid, 74, 74, 1600, 700, 60, 12, 16, 900, {20, -125, 110, -85}};
-constexpr Hit kDashStrike{800, 2, kMid, 0, 0, 800, 600, 50, 10, 14, 900, {20, -125, 110, -85}};
 constexpr Hit kSlide{800, 1, kLow, 72, 72, 300, 500, 50, 10, 13, 900, {10, -40, 105, 0}};
 constexpr Hit kDive{1000, 2, kHigh, 88, 0, 400, -1200, 70, 12, 15, 900, {-10, -90, 70, 0}};
 constexpr Hit kSlash{700, 1, kMid, 0, 0, 600, 600, 40, 10, 12, 900, {15, -120, 100, -40}};
-constexpr Hit kRising{1000, 2, kMid, 71, 71, 500, 1300, 80, 12, 16, 900, {0, -170, 70, -40}};
 constexpr Hit kRisingHigh{1300, 3, kMid, 71, 71, 600, 1500, 90, 14, 18, 900, {0, -180, 75, -40}};
 constexpr Hit kStock{1200, 3, kMid, 71, 71, 800, 1200, 90, 14, 18, 900, {15, -140, 110, -40}};
 // Shots, about their middle.
@@ -125,9 +120,7 @@ constexpr ActionRow kFighterActions[] = {
     // Dashes: 200 bursts entering 3 and repeats from 5.
     {200, 200, kMovement, 0, {{{3, POSE_DASH, 2, B::Open}, {5, POSE_DASH, 3, B::Open}}}},
     // The back hop leaves in frame 2; 3 and 4 repeat in the air; 5 lands.
-    {201, 201, kMovement, 0,
-     {{{2, POSE_HOP_BACK, 2, B::Busy}, {1, POSE_HOP_BACK, 3, B::BusyAir}, {2, POSE_JUMP_FALL, 4, B::BusyAir},
-       {2, POSE_JUMP_CROUCH, 3, B::Free}}}},
+    kBackHop201,
     // Air dashes: the forward one hangs until frame 3, both loop their last frame.
     {202, 202, kMovement, 0,
      {{{3, POSE_DASH, 2, B::BusyAir}, {2, POSE_DASH, 3, B::BusyAir}, {4, POSE_DASH, 3, B::OpenAir},
@@ -162,15 +155,15 @@ constexpr ActionRow kFighterActions[] = {
        {1, POSE_JUMP_FALL, 4, B::BusyAir}, {2, POSE_JUMP_CROUCH, 4, B::Busy}}}},
     // Air jab: frames 2 and 3 play three times.
     {305, 305, kNormal, kNormal,
-     {{{2, POSE_WINDUP, 2, B::BusyAir}, {2, POSE_AIR_PUNCH, 2, B::OpenAir, &kAirJab},
+     {{{2, POSE_WINDUP, 2, B::BusyAir}, {2, POSE_AIR_PUNCH, 2, B::OpenAir, &kLesserAirJab},
        {1, POSE_AIR_PUNCH, 3, B::OpenAir}, {1, POSE_JUMP_FALL, 4, B::OpenAir}}}},
     {306, 306, kNormal, kSpecial,
-     {{{2, POSE_WINDUP, 3, B::BusyAir}, {2, POSE_AIR_KICK, 4, B::OpenAir, &kAirKick},
+     {{{2, POSE_WINDUP, 3, B::BusyAir}, {2, POSE_AIR_KICK, 4, B::OpenAir, &kLesserAirKick},
        {1, POSE_JUMP_FALL, 6, B::OpenAir}}}},
     // Jumping kicks: take-off entering 5, landing sets 11.
     {307, 307, kNormal, kSpecial,
      {{{4, POSE_WINDUP, 3, B::Busy}, {1, POSE_JUMP_CROUCH, 2, B::Busy}, {1, POSE_LEAP, 3, B::BusyAir},
-       {2, POSE_AIR_KICK, 4, B::OpenAir, &kJumpKick}, {2, POSE_JUMP_FALL, 4, B::OpenAir},
+       {2, POSE_AIR_KICK, 4, B::OpenAir, &kHopKick}, {2, POSE_JUMP_FALL, 4, B::OpenAir},
        {1, POSE_JUMP_FALL, 8, B::OpenAir}, {2, POSE_JUMP_CROUCH, 4, B::Busy}}}},
     {308, 308, kNormal, kSpecial,
      {{{4, POSE_WINDUP, 3, B::Busy}, {1, POSE_JAB, 4, B::Open, &kStraight}, {1, POSE_JAB, 5, B::Open},
@@ -188,7 +181,7 @@ constexpr ActionRow kFighterActions[] = {
        {2, POSE_JAB, 4, B::Open, &kDashStrike}, {1, POSE_JAB, 5, B::Open}, {1, POSE_STAND, 6, B::Open}}}},
     {391, 391, kNormal, kSpecial,
      {{{4, POSE_DASH, 3, B::Busy}, {1, POSE_JUMP_CROUCH, 2, B::Busy}, {1, POSE_LEAP, 3, B::BusyAir},
-       {2, POSE_AIR_KICK, 5, B::OpenAir, &kJumpKick}, {2, POSE_JUMP_FALL, 5, B::OpenAir},
+       {2, POSE_AIR_KICK, 5, B::OpenAir, &kHopKick}, {2, POSE_JUMP_FALL, 5, B::OpenAir},
        {1, POSE_JUMP_FALL, 10, B::OpenAir}, {2, POSE_JUMP_CROUCH, 4, B::Busy}}}},
     {392, 392, kNormal, kNormal,
      {{{3, POSE_SLIDE, 2, B::BusyCrouch}, {8, POSE_CROUCH_JAB, 2, B::OpenCrouch, &kLowJab},
@@ -352,9 +345,7 @@ constexpr ActionRow kFighterActions[] = {
     {772, 772, kCard, kCardEnd, {{{3, POSE_DECLARE, 6, B::Busy}}}},
     // Declarations: 795's event entering 5, 9 back to 7; 796 rises from a
     // knock-out, event entering 20, 24 back to 22.
-    {795, 795, kCard, kCardEnd,
-     {{{5, POSE_DECLARE, 3, B::Busy}, {2, POSE_DECLARE, 4, B::Busy}, {3, POSE_DECLARE, 3, B::Busy},
-       {1, POSE_STAND, 6, B::Busy}}}},
+    kDeclaration795At5,
     {796, 796, kCard, kCardEnd,
      {{{10, POSE_LYING, 3, B::Rising}, {10, POSE_KNEEL, 3, B::Rising}, {2, POSE_DECLARE, 4, B::Rising},
        {3, POSE_DECLARE, 3, B::Rising}, {1, POSE_STAND, 6, B::Busy}}}},
