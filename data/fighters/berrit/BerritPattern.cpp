@@ -12,6 +12,7 @@
 #include "data/fighters/berrit/BerritPattern.h"
 
 #include "data/fighters/PlaceholderFighter.h"
+#include "data/fighters/PlaceholderSharedRows.h"
 #include "data/fighters/berrit/BerritPictures.h"
 
 namespace {
@@ -155,8 +156,7 @@ constexpr ActionRow kFighterActions[] = {
     {201, 201, kMovement, 0, {{{4, POSE_HOP_BACK, 3, B::Open}, {1, POSE_STAND, 4, B::Open}}}},
     // Air dashes: forward off at 2; back off at 1, 3 back to 1 once.
     {202, 202, kMovement, 0, {{{2, POSE_DASH, 2, B::BusyAir}, {4, POSE_DASH, 3, B::OpenAir}}}},
-    {203, 203, kMovement, 0,
-     {{{1, POSE_HOP_BACK, 2, B::BusyAir}, {3, POSE_HOP_BACK, 3, B::BusyAir}, {2, POSE_JUMP_FALL, 4, B::OpenAir}}}},
+    kAirDash203,
     // The turn in the air: the end loops at 5.
     {208, 208, kMovement, 0, {{{5, POSE_JUMP_FALL, 3, B::FreeAir}, {1, POSE_JUMP_FALL, 5, B::FreeAir}}}},
     // Close blows; the light ones (300, 303) chain into each other.
@@ -221,9 +221,7 @@ constexpr ActionRow kFighterActions[] = {
     {401, 401, kShotLevel, kSpecial,
      {{{5, POSE_WINDUP, 2, B::Busy}, {1, POSE_CAST_FRONT, 4, B::Busy}, {1, POSE_CAST_FRONT, 4, B::Open},
        {1, POSE_STAND, 6, B::Open}}}},
-    {402, 402, kShotLevel, kSpecial,
-     {{{4, POSE_CAST_LOW, 2, B::BusyCrouch}, {1, POSE_CAST_LOW, 4, B::BusyCrouch},
-       {1, POSE_CAST_LOW, 4, B::OpenCrouch}, {1, POSE_CROUCH, 6, B::OpenCrouch}}}},
+    kLowCast402At4,
     {404, 404, kShotLevel, kSpecial,
      {{{5, POSE_WINDUP, 2, B::BusyAir}, {1, POSE_CAST_FRONT, 4, B::BusyAir}, {1, POSE_CAST_FRONT, 4, B::OpenAir},
        {1, POSE_JUMP_FALL, 5, B::OpenAir}}}},
@@ -346,9 +344,7 @@ constexpr ActionRow kFighterActions[] = {
        {2, POSE_DASH, 4, B::Busy}, {1, POSE_STAND, 6, B::Busy}}}},
     // Declarations: 795's event at 4, 8 back to 6; 796 rises from a knock-out,
     // its event at 12, 15 back to 13; the companion turns at its 17.
-    {795, 795, kCard, kCardEnd,
-     {{{4, POSE_DECLARE, 3, B::Busy}, {2, POSE_DECLARE, 4, B::Busy}, {3, POSE_DECLARE, 3, B::Busy},
-       {1, POSE_STAND, 6, B::Busy}}}},
+    kDeclaration795At4,
     {796, 796, kCard, kCardEnd,
      {{{10, POSE_LYING, 3, B::Rising}, {2, POSE_KNEEL, 3, B::Rising}, {4, POSE_DECLARE, 3, B::Rising},
        {2, POSE_DECLARE, 5, B::Busy}, {1, POSE_STAND, 6, B::Busy}}}},

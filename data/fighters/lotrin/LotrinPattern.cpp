@@ -9,6 +9,7 @@
 #include "data/fighters/lotrin/LotrinPattern.h"
 
 #include "data/fighters/PlaceholderFighter.h"
+#include "data/fighters/PlaceholderSharedRows.h"
 #include "data/fighters/lotrin/LotrinPictures.h"
 
 namespace {
@@ -47,7 +48,8 @@ constexpr ShotPicture kShots[] = {
 };
 static_assert(ShotsInOrder(kShots, POSE_END, LOTRIN_SHOT_END));
 
-// Its blows, in front of its feet (y upward is negative).
+// Its own blows besides the shared ones, in front of its feet (y upward is
+// negative).
 constexpr Hit kJab{350, 0, kMid, 0, 0, 400, 500, 30, 8, 10, 900, {15, -130, 110, -100}};
 constexpr Hit kChain{450, 1, kMid, 0, 0, 450, 500, 30, 8, 11, 920, {15, -130, 115, -90}};
 constexpr Hit kStraight{650, 1, kMid, 0, 0, 600, 600, 40, 10, 12, 900, {20, -130, 125, -90}};
@@ -64,7 +66,6 @@ constexpr Hit kDashLow{650, 1, kLow, 72, 72, 300, 500, 50, 10, 13, 900, {10, -40
 constexpr Hit kRushStep{300, 1, kMid, 0, 0, 300, 400, 20, 4, 8, 950, {20, -130, 110, -40}};
 constexpr Hit kRising{400, 1, kMid, 71, 71, 300, 1000, 40, 6, 10, 940, {-20, -190, 90, -40}};
 constexpr Hit kPillar{900, 2, kMid, 71, 71, 300, 1200, 60, 12, 16, 880, {20, -220, 110, -120}};
-constexpr Hit kStock{1200, 3, kMid, 71, 71, 800, 1200, 90, 14, 18, 900, {15, -150, 120, -30}};
 constexpr Hit kCardRise{120, 1, kMid, 71, 71, 200, 700, 30, 2, 6, 980, {-40, -200, 60, -40}};
 constexpr Hit kGrab{300, 2, kMid, 71, 71, 200, 600, 80, 10, 20, 950, {10, -140, 90, -40}};
 constexpr Hit kSlam{600, 2, kMid, 71, 71, 300, 900, 80, 10, 16, 920, {10, -160, 110, -40}};
@@ -116,7 +117,7 @@ constexpr ActionRow kFighterActions[] = {
     {180, 180, 0, 0, {{{6, POSE_ROLL, 3, B::BusyAir}, {2, POSE_JUMP_FALL, 6, B::FreeAir}}}},
     {181, 181, 0, 0, {{{5, POSE_ROLL, 3, B::BusyAir}, {2, POSE_JUMP_FALL, 6, B::FreeAir}}}},
     // Dash: the kick entering 2, repeats from 2.
-    {200, 200, kMovement, 0, {{{2, POSE_DASH, 2, B::Open}, {3, POSE_DASH, 3, B::Open}}}},
+    kDash200,
     // The hop back: entering 3; 3 and 4 in the air (5 back to 3) until the
     // landing sets 5.
     {201, 201, kMovement, 0,
