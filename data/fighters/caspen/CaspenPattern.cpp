@@ -54,8 +54,8 @@ static_assert(ShotsInOrder(kShots, POSE_END, CASPEN_SHOT_END));
 
 // Her own blows besides the shared ones, in front of her feet (y upward is
 // negative).
-constexpr Hit kAirKick{500, 1, kHigh, 0, 0, 400, 600, 40, 8, 11, 920, {15, -85, 95, -20}};
-constexpr Hit kDashPunch{800, 2, kMid, 74, 74, 1600, 700, 60, 12, 16, 900, {20, -125, 120, -85}};
+constexpr Hit kOwnAirKick{500, 1, kHigh, 0, 0, 400, 600, 40, 8, 11, 920, {15, -85, 95, -20}};
+constexpr Hit kLightDashPunch{800, 2, kMid, 74, 74, 1600, 700, 60, 12, 16, 900, {20, -125, 120, -85}};
 constexpr Hit kDive{900, 2, kHigh, 71, 71, 600, 900, 60, 10, 14, 900, {-10, -120, 90, 0}};
 constexpr Hit kCardDive{600, 2, kHigh, 71, 71, 500, 800, 50, 8, 12, 930, {-10, -130, 100, 0}};
 // Shots, about their anchor.
@@ -163,8 +163,8 @@ constexpr ActionRow kFighterActions[] = {
     // Air attacks: 304's glow entering 3; 305 strikes from 3 and again from 5.
     kAirJab304At3,
     {305, 305, kNormal, kSpecial,
-     {{{3, POSE_WINDUP, 2, B::BusyAir}, {2, POSE_AIR_KICK, 3, B::OpenAir, &kAirKick},
-       {2, POSE_AIR_KICK, 3, B::OpenAir, &kAirKick}, {1, POSE_JUMP_FALL, 4, B::OpenAir}}}},
+     {{{3, POSE_WINDUP, 2, B::BusyAir}, {2, POSE_AIR_KICK, 3, B::OpenAir, &kOwnAirKick},
+       {2, POSE_AIR_KICK, 3, B::OpenAir, &kOwnAirKick}, {1, POSE_JUMP_FALL, 4, B::OpenAir}}}},
     // The twin strike: the first blow entering 3, the step entering 6, the
     // second blow entering 8.
     {307, 307, kNormal, kSpecial,
@@ -179,7 +179,7 @@ constexpr ActionRow kFighterActions[] = {
      {{{7, POSE_WINDUP, 2, B::Busy}, {3, POSE_UPPERCUT, 3, B::Open, &kUpper}, {2, POSE_UPPERCUT, 3, B::Open},
        {1, POSE_STAND, 5, B::Open}}}},
     {310, 310, kNormal, kSpecial,
-     {{{5, POSE_WINDUP, 2, B::Busy}, {2, POSE_DASH, 3, B::Open, &kDashPunch}, {1, POSE_STAND, 5, B::Open}}}},
+     {{{5, POSE_WINDUP, 2, B::Busy}, {2, POSE_DASH, 3, B::Open, &kLightDashPunch}, {1, POSE_STAND, 5, B::Open}}}},
     // Shots: the spreads at the start of 5 (400) or 4; the far volleys
     // entering 6 (4 in the air), again entering the next; the air volleys
     // fall from 6.

@@ -55,10 +55,10 @@ static_assert(ShotsInOrder(kShots, POSE_END, DRANET_SHOT_END));
 
 // Her own blows besides the shared ones, in front of her feet (y upward is
 // negative); her jab and straight reach far, as her hands throw light.
-constexpr Hit kJab{380, 0, kMid, 0, 0, 400, 500, 30, 8, 10, 900, {15, -130, 115, -100}};
-constexpr Hit kKick{650, 1, kMid, 0, 0, 500, 600, 40, 10, 12, 900, {20, -120, 100, -80}};
-constexpr Hit kLowKick{550, 1, kLow, 0, 0, 450, 500, 40, 9, 12, 900, {15, -40, 100, 0}};
-constexpr Hit kStraight{650, 1, kMid, 0, 0, 500, 600, 40, 9, 12, 900, {25, -130, 135, -95}};
+constexpr Hit kOwnJab{380, 0, kMid, 0, 0, 400, 500, 30, 8, 10, 900, {15, -130, 115, -100}};
+constexpr Hit kOwnKick{650, 1, kMid, 0, 0, 500, 600, 40, 10, 12, 900, {20, -120, 100, -80}};
+constexpr Hit kOwnLowKick{550, 1, kLow, 0, 0, 450, 500, 40, 9, 12, 900, {15, -40, 100, 0}};
+constexpr Hit kOwnStraight{650, 1, kMid, 0, 0, 500, 600, 40, 9, 12, 900, {25, -130, 135, -95}};
 constexpr Hit kLeapKick{750, 2, kHigh, 0, 0, 500, 700, 50, 10, 13, 900, {20, -100, 105, -30}};
 constexpr Hit kLowHop{600, 1, kLow, 0, 0, 500, 500, 40, 10, 12, 900, {10, -40, 110, 0}};
 constexpr Hit kRisingTwo{450, 1, kMid, 71, 0, 300, 900, 40, 8, 12, 920, {10, -170, 80, -60}};
@@ -144,16 +144,16 @@ constexpr ActionRow kFighterActions[] = {
     // Her close attacks: the jab and the low jab (300, 302) chain into her
     // other normals.
     {300, 300, kNormal, kNormal,
-     {{{3, POSE_WINDUP, 2, B::Busy}, {1, POSE_JAB, 3, B::Open, &kJab}, {1, POSE_JAB, 3, B::Open},
+     {{{3, POSE_WINDUP, 2, B::Busy}, {1, POSE_JAB, 3, B::Open, &kOwnJab}, {1, POSE_JAB, 3, B::Open},
        {1, POSE_STAND, 4, B::Open}}}},
     {301, 301, kNormal, kSpecial,
-     {{{4, POSE_WINDUP, 2, B::Busy}, {1, POSE_KICK_HIGH, 4, B::Open, &kKick}, {1, POSE_KICK_HIGH, 4, B::Open},
+     {{{4, POSE_WINDUP, 2, B::Busy}, {1, POSE_KICK_HIGH, 4, B::Open, &kOwnKick}, {1, POSE_KICK_HIGH, 4, B::Open},
        {1, POSE_STAND, 6, B::Open}}}},
     {302, 302, kNormal, kNormal,
      {{{4, POSE_CROUCH, 2, B::BusyCrouch}, {1, POSE_CROUCH_JAB, 3, B::OpenCrouch, &kLowJab},
        {1, POSE_CROUCH_JAB, 3, B::OpenCrouch}, {1, POSE_CROUCH, 4, B::OpenCrouch}}}},
     {303, 303, kNormal, kSpecial,
-     {{{4, POSE_CROUCH, 3, B::BusyCrouch}, {1, POSE_SLIDE, 4, B::OpenCrouch, &kLowKick},
+     {{{4, POSE_CROUCH, 3, B::BusyCrouch}, {1, POSE_SLIDE, 4, B::OpenCrouch, &kOwnLowKick},
        {1, POSE_SLIDE, 4, B::OpenCrouch}, {1, POSE_CROUCH, 5, B::OpenCrouch}}}},
     // Air attacks: 304's blow entering 3, 305's entering 5.
     kAirJab304At3,
@@ -162,7 +162,7 @@ constexpr ActionRow kFighterActions[] = {
        {1, POSE_AIR_KICK, 4, B::OpenAir}, {1, POSE_JUMP_FALL, 4, B::OpenAir}}}},
     // Forward A: the glow entering 3, the blow entering 4.
     {307, 307, kNormal, kSpecial,
-     {{{3, POSE_WINDUP, 2, B::Busy}, {1, POSE_JAB, 2, B::Busy}, {1, POSE_JAB, 4, B::Open, &kStraight},
+     {{{3, POSE_WINDUP, 2, B::Busy}, {1, POSE_JAB, 2, B::Busy}, {1, POSE_JAB, 4, B::Open, &kOwnStraight},
        {1, POSE_JAB, 3, B::Open}, {1, POSE_STAND, 5, B::Open}}}},
     // The leaping kick leaves entering 2; 12 and 13 repeat in the air until
     // the landing sets 14.

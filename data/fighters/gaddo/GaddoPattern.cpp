@@ -66,18 +66,18 @@ static_assert(ShotsInOrder(kShots, POSE_END, GADDO_SHOT_END));
 
 // His own blows besides the shared ones, in front of his feet (y upward is
 // negative).
-constexpr Hit kJab{120, 0, kMid, 0, 0, 250, 300, 10, 3, 5, 970, {15, -135, 85, -100}};
+constexpr Hit kOwnJab{120, 0, kMid, 0, 0, 250, 300, 10, 3, 5, 970, {15, -135, 85, -100}};
 constexpr Hit kLowStrike{500, 1, kLow, 0, 0, 400, 500, 40, 9, 12, 900, {15, -45, 100, 0}};
 constexpr Hit kLunge{650, 1, kLow, 0, 0, 500, 500, 40, 10, 12, 900, {20, -60, 110, 0}};
 constexpr Hit kAirBlow{650, 1, kHigh, 0, 0, 450, 600, 40, 9, 12, 900, {15, -90, 100, -20}};
 constexpr Hit kAirDrop{700, 2, kHigh, 71, 0, 300, -900, 50, 10, 13, 900, {0, -70, 75, 0}};
 constexpr Hit kStamp{800, 2, kHigh, 0, 0, 500, 700, 50, 10, 13, 900, {-20, -70, 85, 0}};
-constexpr Hit kStraight{750, 1, kMid, 0, 0, 500, 600, 40, 9, 12, 900, {25, -130, 110, -95}};
+constexpr Hit kOwnStraight{750, 1, kMid, 0, 0, 500, 600, 40, 9, 12, 900, {25, -130, 110, -95}};
 constexpr Hit kHopStrike{800, 2, kMid, 71, 71, 400, 1100, 60, 10, 14, 900, {10, -160, 90, -60}};
-constexpr Hit kHopKick{800, 2, kHigh, 0, 0, 600, 700, 50, 10, 14, 900, {20, -110, 105, -30}};
-constexpr Hit kDashStrike{600, 1, kMid, 0, 0, 600, 500, 40, 9, 12, 900, {20, -125, 110, -85}};
+constexpr Hit kOwnHopKick{800, 2, kHigh, 0, 0, 600, 700, 50, 10, 14, 900, {20, -110, 105, -30}};
+constexpr Hit kOwnDashStrike{600, 1, kMid, 0, 0, 600, 500, 40, 9, 12, 900, {20, -125, 110, -85}};
 constexpr Hit kBody{900, 2, kMid, 74, 74, 1500, 700, 60, 12, 16, 900, {-10, -140, 100, -30}};
-constexpr Hit kSlide{200, 0, kLow, 0, 0, 300, 400, 20, 4, 7, 960, {10, -40, 110, 0}};
+constexpr Hit kOwnSlide{200, 0, kLow, 0, 0, 300, 400, 20, 4, 7, 960, {10, -40, 110, 0}};
 constexpr Hit kSweep{350, 1, kLow, 72, 72, 300, 500, 40, 6, 10, 940, {10, -40, 115, 0}};
 constexpr Hit kDive{900, 2, kHigh, 88, 0, 400, -1200, 70, 12, 15, 900, {-30, -120, 70, 0}};
 // The grabs cannot be guarded and miss a fighter getting up.
@@ -155,7 +155,7 @@ constexpr ActionRow kFighterActions[] = {
 
     // Normal attacks. The rapid jab may hit on each new frame below 12.
     {300, 300, kNormal, kNormal,
-     {{{3, POSE_WINDUP, 2, B::Busy}, {9, POSE_JAB, 2, B::Open, &kJab}, {1, POSE_STAND, 4, B::Open}}}},
+     {{{3, POSE_WINDUP, 2, B::Busy}, {9, POSE_JAB, 2, B::Open, &kOwnJab}, {1, POSE_STAND, 4, B::Open}}}},
     // The claw is thrown as 6 begins and rides his hand while the move lasts.
     {301, 301, kNormal, kSpecial,
      {{{6, POSE_WINDUP, 2, B::Busy}, {4, POSE_CAST_FRONT, 4, B::Open}, {1, POSE_STAND, 4, B::Open}}}},
@@ -178,26 +178,26 @@ constexpr ActionRow kFighterActions[] = {
      {{{3, POSE_WINDUP, 2, B::Busy}, {2, POSE_LEAP, 3, B::BusyAir}, {1, POSE_AIR_KICK, 40, B::OpenAir, &kStamp},
        {2, POSE_JUMP_CROUCH, 4, B::Busy}, {1, POSE_STAND, 4, B::Open}}}},
     {308, 308, kNormal, kSpecial,
-     {{{4, POSE_WINDUP, 3, B::Busy}, {2, POSE_JAB, 4, B::Open, &kStraight}, {1, POSE_JAB, 4, B::Open},
+     {{{4, POSE_WINDUP, 3, B::Busy}, {2, POSE_JAB, 4, B::Open, &kOwnStraight}, {1, POSE_JAB, 4, B::Open},
        {1, POSE_STAND, 5, B::Open}}}},
     // Low hops: 309 leaves at 4 and lands on 6, 310 at 5 and on 7.
     {309, 309, kNormal, kSpecial,
      {{{4, POSE_WINDUP, 2, B::Busy}, {2, POSE_UPPERCUT, 8, B::OpenAir, &kHopStrike},
        {2, POSE_JUMP_CROUCH, 3, B::Busy}, {1, POSE_STAND, 4, B::Open}}}},
     {310, 310, kNormal, kSpecial,
-     {{{5, POSE_WINDUP, 2, B::Busy}, {2, POSE_AIR_KICK, 8, B::OpenAir, &kHopKick},
+     {{{5, POSE_WINDUP, 2, B::Busy}, {2, POSE_AIR_KICK, 8, B::OpenAir, &kOwnHopKick},
        {2, POSE_JUMP_CROUCH, 3, B::Busy}, {1, POSE_STAND, 4, B::Open}}}},
     // Dash attacks. 390 hits again at 17.
     {390, 390, kNormal, kSpecial,
-     {{{4, POSE_DASH, 2, B::Busy}, {4, POSE_JAB, 2, B::Open, &kDashStrike}, {9, POSE_DASH, 2, B::Open},
-       {2, POSE_KICK_HIGH, 3, B::Open, &kDashStrike}, {1, POSE_STAND, 4, B::Open}}}},
+     {{{4, POSE_DASH, 2, B::Busy}, {4, POSE_JAB, 2, B::Open, &kOwnDashStrike}, {9, POSE_DASH, 2, B::Open},
+       {2, POSE_KICK_HIGH, 3, B::Open, &kOwnDashStrike}, {1, POSE_STAND, 4, B::Open}}}},
     // The body flight: the leap at 4, 9 to 16 again and again until he lands
     // on 23 or meets something; the rebound 17 to 22, 21 and 22 repeating.
     {391, 391, kNormal, kSpecial,
      {{{4, POSE_DASH, 2, B::Busy}, {5, POSE_LEAP, 2, B::BusyAir, &kBody}, {8, POSE_AIR_KICK, 2, B::OpenAir, &kBody},
        {6, POSE_HOP_BACK, 3, B::BusyAir}, {2, POSE_JUMP_CROUCH, 3, B::Busy}, {1, POSE_STAND, 4, B::Open}}}},
     {392, 392, kNormal, kSpecial,
-     {{{3, POSE_SLIDE, 2, B::BusyCrouch}, {8, POSE_SLIDE, 2, B::OpenCrouch, &kSlide},
+     {{{3, POSE_SLIDE, 2, B::BusyCrouch}, {8, POSE_SLIDE, 2, B::OpenCrouch, &kOwnSlide},
        {2, POSE_CROUCH, 4, B::OpenCrouch}}}},
     {393, 393, kNormal, kSpecial,
      {{{3, POSE_SLIDE, 2, B::BusyCrouch}, {6, POSE_SLIDE, 3, B::OpenCrouch, &kSweep},

@@ -50,21 +50,21 @@ static_assert(ShotsInOrder(kShots, POSE_END, LOTRIN_SHOT_END));
 
 // Its own blows besides the shared ones, in front of its feet (y upward is
 // negative).
-constexpr Hit kJab{350, 0, kMid, 0, 0, 400, 500, 30, 8, 10, 900, {15, -130, 110, -100}};
+constexpr Hit kOwnJab{350, 0, kMid, 0, 0, 400, 500, 30, 8, 10, 900, {15, -130, 110, -100}};
 constexpr Hit kChain{450, 1, kMid, 0, 0, 450, 500, 30, 8, 11, 920, {15, -130, 115, -90}};
-constexpr Hit kStraight{650, 1, kMid, 0, 0, 600, 600, 40, 10, 12, 900, {20, -130, 125, -90}};
-constexpr Hit kLowJab{220, 0, kLow, 0, 0, 300, 400, 20, 6, 8, 950, {15, -45, 90, -5}};
-constexpr Hit kLowKick{550, 1, kLow, 0, 0, 450, 500, 40, 9, 12, 900, {15, -40, 105, 0}};
-constexpr Hit kKick{700, 1, kMid, 0, 0, 500, 600, 40, 10, 12, 900, {20, -120, 110, -70}};
+constexpr Hit kOwnStraight{650, 1, kMid, 0, 0, 600, 600, 40, 10, 12, 900, {20, -130, 125, -90}};
+constexpr Hit kOwnLowJab{220, 0, kLow, 0, 0, 300, 400, 20, 6, 8, 950, {15, -45, 90, -5}};
+constexpr Hit kOwnLowKick{550, 1, kLow, 0, 0, 450, 500, 40, 9, 12, 900, {15, -40, 105, 0}};
+constexpr Hit kOwnKick{700, 1, kMid, 0, 0, 500, 600, 40, 10, 12, 900, {20, -120, 110, -70}};
 constexpr Hit kSweep{650, 1, kLow, 0, 0, 400, 500, 40, 10, 12, 900, {10, -40, 120, 0}};
 constexpr Hit kRush{800, 2, kMid, 0, 0, 800, 700, 50, 10, 14, 900, {20, -130, 120, -60}};
 constexpr Hit kUppercut{900, 2, kMid, 71, 71, 400, 1100, 60, 12, 15, 880, {10, -170, 90, -60}};
-constexpr Hit kAirKick{450, 1, kHigh, 0, 0, 400, 600, 40, 8, 11, 920, {15, -85, 100, -20}};
+constexpr Hit kOwnAirKick{450, 1, kHigh, 0, 0, 400, 600, 40, 8, 11, 920, {15, -85, 100, -20}};
 constexpr Hit kAirSlash{600, 1, kHigh, 0, 0, 450, 600, 40, 9, 12, 900, {20, -110, 100, -40}};
-constexpr Hit kDashStrike{800, 2, kMid, 0, 0, 800, 600, 50, 10, 14, 900, {20, -125, 120, -85}};
+constexpr Hit kOwnDashStrike{800, 2, kMid, 0, 0, 800, 600, 50, 10, 14, 900, {20, -125, 120, -85}};
 constexpr Hit kDashLow{650, 1, kLow, 72, 72, 300, 500, 50, 10, 13, 900, {10, -40, 115, 0}};
 constexpr Hit kRushStep{300, 1, kMid, 0, 0, 300, 400, 20, 4, 8, 950, {20, -130, 110, -40}};
-constexpr Hit kRising{400, 1, kMid, 71, 71, 300, 1000, 40, 6, 10, 940, {-20, -190, 90, -40}};
+constexpr Hit kOwnRising{400, 1, kMid, 71, 71, 300, 1000, 40, 6, 10, 940, {-20, -190, 90, -40}};
 constexpr Hit kPillar{900, 2, kMid, 71, 71, 300, 1200, 60, 12, 16, 880, {20, -220, 110, -120}};
 constexpr Hit kCardRise{120, 1, kMid, 71, 71, 200, 700, 30, 2, 6, 980, {-40, -200, 60, -40}};
 constexpr Hit kGrab{300, 2, kMid, 71, 71, 200, 600, 80, 10, 20, 950, {10, -140, 90, -40}};
@@ -132,36 +132,36 @@ constexpr ActionRow kFighterActions[] = {
     // Close attacks. The jab (300), its first link (320), the second (322)
     // and the crouching jab (303) chain on; the others end chains.
     {300, 300, kNormal, kNormal,
-     {{{1, POSE_WINDUP, 2, B::Busy}, {1, POSE_JAB, 3, B::Open, &kJab}, {1, POSE_JAB, 3, B::Open},
+     {{{1, POSE_WINDUP, 2, B::Busy}, {1, POSE_JAB, 3, B::Open, &kOwnJab}, {1, POSE_JAB, 3, B::Open},
        {1, POSE_STAND, 4, B::Open}}}},
     {320, 320, kNormal, kNormal,
      {{{1, POSE_WINDUP, 2, B::Busy}, {1, POSE_JAB, 3, B::Open, &kChain}, {1, POSE_JAB, 3, B::Open},
        {1, POSE_STAND, 4, B::Open}}}},
     {303, 303, kNormal, kNormal,
-     {{{1, POSE_CROUCH, 2, B::BusyCrouch}, {1, POSE_CROUCH_JAB, 3, B::OpenCrouch, &kLowJab},
+     {{{1, POSE_CROUCH, 2, B::BusyCrouch}, {1, POSE_CROUCH_JAB, 3, B::OpenCrouch, &kOwnLowJab},
        {1, POSE_CROUCH_JAB, 3, B::OpenCrouch}, {1, POSE_CROUCH, 4, B::OpenCrouch}}}},
     {304, 304, kNormal, kSpecial,
-     {{{4, POSE_CROUCH, 2, B::BusyCrouch}, {1, POSE_SLIDE, 4, B::OpenCrouch, &kLowKick},
+     {{{4, POSE_CROUCH, 2, B::BusyCrouch}, {1, POSE_SLIDE, 4, B::OpenCrouch, &kOwnLowKick},
        {1, POSE_SLIDE, 4, B::OpenCrouch}, {1, POSE_CROUCH, 5, B::OpenCrouch}}}},
     {308, 308, kNormal, kSpecial,
-     {{{4, POSE_WINDUP, 2, B::Busy}, {1, POSE_KICK_HIGH, 4, B::Open, &kKick}, {1, POSE_KICK_HIGH, 4, B::Open},
+     {{{4, POSE_WINDUP, 2, B::Busy}, {1, POSE_KICK_HIGH, 4, B::Open, &kOwnKick}, {1, POSE_KICK_HIGH, 4, B::Open},
        {1, POSE_STAND, 6, B::Open}}}},
     {309, 309, kNormal, kSpecial,
      {{{4, POSE_CROUCH, 2, B::BusyCrouch}, {1, POSE_SLIDE, 4, B::OpenCrouch, &kSweep},
        {1, POSE_SLIDE, 4, B::OpenCrouch}, {1, POSE_CROUCH, 5, B::OpenCrouch}}}},
     // The lunges 301 and 321: pushed on entering 3 and 6, the blow at 4.
     {301, 301, kNormal, kSpecial,
-     {{{3, POSE_WINDUP, 2, B::Busy}, {1, POSE_DASH, 2, B::Busy}, {1, POSE_JAB, 3, B::Open, &kStraight},
+     {{{3, POSE_WINDUP, 2, B::Busy}, {1, POSE_DASH, 2, B::Busy}, {1, POSE_JAB, 3, B::Open, &kOwnStraight},
        {2, POSE_JAB, 3, B::Open}, {1, POSE_STAND, 5, B::Open}}}},
     {321, 321, kNormal, kSpecial,
-     {{{3, POSE_WINDUP, 2, B::Busy}, {1, POSE_DASH, 2, B::Busy}, {1, POSE_JAB, 3, B::Open, &kStraight},
+     {{{3, POSE_WINDUP, 2, B::Busy}, {1, POSE_DASH, 2, B::Busy}, {1, POSE_JAB, 3, B::Open, &kOwnStraight},
        {2, POSE_JAB, 3, B::Open}, {1, POSE_STAND, 5, B::Open}}}},
     // Forward B and its link: the step entering 2, the kick at 4.
     {307, 307, kNormal, kSpecial,
-     {{{2, POSE_WINDUP, 2, B::Busy}, {2, POSE_DASH, 3, B::Busy}, {1, POSE_KICK_HIGH, 4, B::Open, &kKick},
+     {{{2, POSE_WINDUP, 2, B::Busy}, {2, POSE_DASH, 3, B::Busy}, {1, POSE_KICK_HIGH, 4, B::Open, &kOwnKick},
        {1, POSE_KICK_HIGH, 3, B::Open}, {1, POSE_STAND, 5, B::Open}}}},
     {323, 323, kNormal, kSpecial,
-     {{{2, POSE_WINDUP, 2, B::Busy}, {2, POSE_DASH, 3, B::Busy}, {1, POSE_KICK_HIGH, 4, B::Open, &kKick},
+     {{{2, POSE_WINDUP, 2, B::Busy}, {2, POSE_DASH, 3, B::Busy}, {1, POSE_KICK_HIGH, 4, B::Open, &kOwnKick},
        {1, POSE_KICK_HIGH, 3, B::Open}, {1, POSE_STAND, 5, B::Open}}}},
     // 2N2A: pushed at 1 and again at 5, where it strikes.
     {310, 310, kNormal, kSpecial,
@@ -184,17 +184,17 @@ constexpr ActionRow kFighterActions[] = {
     // Air attacks: 305 hits from 1 and again from 8 (its trail out entering
     // 1), 306 from 2.
     {305, 305, kNormal, kSpecial,
-     {{{1, POSE_WINDUP, 2, B::BusyAir}, {4, POSE_AIR_KICK, 3, B::OpenAir, &kAirKick},
-       {3, POSE_AIR_PUNCH, 3, B::OpenAir}, {2, POSE_AIR_KICK, 3, B::OpenAir, &kAirKick},
+     {{{1, POSE_WINDUP, 2, B::BusyAir}, {4, POSE_AIR_KICK, 3, B::OpenAir, &kOwnAirKick},
+       {3, POSE_AIR_PUNCH, 3, B::OpenAir}, {2, POSE_AIR_KICK, 3, B::OpenAir, &kOwnAirKick},
        {1, POSE_JUMP_FALL, 4, B::OpenAir}}}},
     {306, 306, kNormal, kSpecial,
      {{{2, POSE_WINDUP, 2, B::BusyAir}, {2, POSE_AIR_PUNCH, 4, B::OpenAir, &kAirSlash},
        {1, POSE_JUMP_FALL, 4, B::OpenAir}}}},
     // Out of the dash: 390 pushed at 1; 391 as the lunges; 392 and 393 low.
     {390, 390, kNormal, kSpecial,
-     {{{1, POSE_DASH, 2, B::Busy}, {3, POSE_JAB, 3, B::Open, &kDashStrike}, {1, POSE_STAND, 5, B::Open}}}},
+     {{{1, POSE_DASH, 2, B::Busy}, {3, POSE_JAB, 3, B::Open, &kOwnDashStrike}, {1, POSE_STAND, 5, B::Open}}}},
     {391, 391, kNormal, kSpecial,
-     {{{3, POSE_DASH, 2, B::Busy}, {1, POSE_LEAP, 2, B::Busy}, {1, POSE_KICK_HIGH, 4, B::Open, &kDashStrike},
+     {{{3, POSE_DASH, 2, B::Busy}, {1, POSE_LEAP, 2, B::Busy}, {1, POSE_KICK_HIGH, 4, B::Open, &kOwnDashStrike},
        {2, POSE_KICK_HIGH, 3, B::Open}, {1, POSE_STAND, 5, B::Open}}}},
     {392, 392, kNormal, kSpecial,
      {{{1, POSE_SLIDE, 2, B::BusyCrouch}, {2, POSE_SLIDE, 3, B::OpenCrouch, &kDashLow},
@@ -240,12 +240,12 @@ constexpr ActionRow kFighterActions[] = {
     // 509 steps entering 2, 3 and 5 and rises entering 7 (16 back to 15,
     // the landing sets 16).
     {508, 508, kSpecial, kCard,
-     {{{3, POSE_CROUCH, 2, B::Busy}, {4, POSE_UPPERCUT, 3, B::BusyAir, &kRising}, {2, POSE_JUMP_RISE, 4, B::BusyAir},
+     {{{3, POSE_CROUCH, 2, B::Busy}, {4, POSE_UPPERCUT, 3, B::BusyAir, &kOwnRising}, {2, POSE_JUMP_RISE, 4, B::BusyAir},
        {3, POSE_JUMP_FALL, 4, B::BusyAir}, {1, POSE_JUMP_CROUCH, 4, B::Busy}, {1, POSE_STAND, 4, B::Open}}}},
     {509, 509, kSpecial, kCard,
      {{{2, POSE_WINDUP, 2, B::Busy}, {2, POSE_DASH, 1, B::Busy, &kRushStep}, {1, POSE_DASH, 2, B::Busy},
-       {1, POSE_DASH, 1, B::Busy, &kRushStep}, {1, POSE_UPPERCUT, 2, B::Busy, &kRising},
-       {4, POSE_UPPERCUT, 3, B::BusyAir, &kRising}, {3, POSE_JUMP_RISE, 3, B::BusyAir},
+       {1, POSE_DASH, 1, B::Busy, &kRushStep}, {1, POSE_UPPERCUT, 2, B::Busy, &kOwnRising},
+       {4, POSE_UPPERCUT, 3, B::BusyAir, &kOwnRising}, {3, POSE_JUMP_RISE, 3, B::BusyAir},
        {2, POSE_JUMP_FALL, 4, B::BusyAir}, {1, POSE_JUMP_CROUCH, 4, B::Busy}, {1, POSE_STAND, 4, B::Open}}}},
     // The stock move: its flash and blow entering 2. 596 cuts a guard.
     {594, 595, kStockLevel, kCard,

@@ -57,15 +57,15 @@ static_assert(ShotsInOrder(kShots, POSE_END, NOLWEN_SHOT_END));
 
 // Her own blows besides the shared ones, in front of her feet (y upward is
 // negative).
-constexpr Hit kJab{300, 0, kMid, 0, 0, 400, 500, 30, 8, 10, 900, {15, -130, 85, -100}};
-constexpr Hit kHopKick{700, 1, kHigh, 0, 0, 500, 700, 40, 10, 12, 900, {10, -120, 95, -50}};
-constexpr Hit kLowKick{600, 1, kLow, 0, 0, 450, 500, 40, 9, 12, 900, {15, -40, 105, 0}};
-constexpr Hit kAirKick{250, 0, kHigh, 0, 0, 250, 400, 20, 5, 8, 950, {10, -90, 90, -20}};
+constexpr Hit kOwnJab{300, 0, kMid, 0, 0, 400, 500, 30, 8, 10, 900, {15, -130, 85, -100}};
+constexpr Hit kOwnHopKick{700, 1, kHigh, 0, 0, 500, 700, 40, 10, 12, 900, {10, -120, 95, -50}};
+constexpr Hit kOwnLowKick{600, 1, kLow, 0, 0, 450, 500, 40, 9, 12, 900, {15, -40, 105, 0}};
+constexpr Hit kOwnAirKick{250, 0, kHigh, 0, 0, 250, 400, 20, 5, 8, 950, {10, -90, 90, -20}};
 constexpr Hit kLunge{600, 1, kMid, 0, 0, 500, 500, 40, 9, 12, 900, {20, -130, 110, -80}};
 constexpr Hit kStepKick{700, 1, kMid, 0, 0, 600, 600, 40, 10, 12, 900, {20, -120, 110, -60}};
-constexpr Hit kUpper{900, 2, kMid, 71, 71, 400, 1100, 60, 10, 14, 900, {10, -170, 85, -60}};
+constexpr Hit kOwnUpper{900, 2, kMid, 71, 71, 400, 1100, 60, 10, 14, 900, {10, -170, 85, -60}};
 constexpr Hit kPalm{900, 2, kMid, 74, 74, 1600, 700, 60, 12, 16, 900, {20, -130, 120, -80}};
-constexpr Hit kDashStrike{350, 1, kMid, 0, 0, 400, 500, 30, 6, 9, 930, {20, -125, 110, -85}};
+constexpr Hit kOwnDashStrike{350, 1, kMid, 0, 0, 400, 500, 30, 6, 9, 930, {20, -125, 110, -85}};
 constexpr Hit kSlidingLow{650, 1, kLow, 0, 0, 400, 500, 40, 9, 12, 900, {10, -40, 105, 0}};
 constexpr Hit kRush{800, 2, kMid, 74, 74, 1400, 800, 60, 12, 16, 900, {0, -130, 100, -30}};
 constexpr Hit kRingBody{150, 0, kMid, 0, 0, 200, 400, 20, 4, 7, 960, {0, -160, 80, -60}};
@@ -129,26 +129,26 @@ constexpr ActionRow kFighterActions[] = {
     // Close attacks, their glows put out entering 1 to 3; the light ones
     // (300, 302) chain into the other normals.
     {300, 300, kNormal, kNormal,
-     {{{2, POSE_WINDUP, 2, B::Busy}, {2, POSE_JAB, 3, B::Open, &kJab}, {1, POSE_STAND, 4, B::Open}}}},
+     {{{2, POSE_WINDUP, 2, B::Busy}, {2, POSE_JAB, 3, B::Open, &kOwnJab}, {1, POSE_STAND, 4, B::Open}}}},
     {302, 302, kNormal, kNormal,
      {{{1, POSE_CROUCH, 2, B::BusyCrouch}, {2, POSE_CROUCH_JAB, 3, B::OpenCrouch, &kLowJab},
        {1, POSE_CROUCH, 4, B::OpenCrouch}}}},
     {303, 303, kNormal, kSpecial,
-     {{{2, POSE_CROUCH, 3, B::BusyCrouch}, {2, POSE_SLIDE, 4, B::OpenCrouch, &kLowKick},
+     {{{2, POSE_CROUCH, 3, B::BusyCrouch}, {2, POSE_SLIDE, 4, B::OpenCrouch, &kOwnLowKick},
        {1, POSE_CROUCH, 5, B::OpenCrouch}}}},
     // Hop kicks: they leave entering 4, 14 holds until the landing sets 15.
     {301, 301, kNormal, kSpecial,
-     {{{4, POSE_WINDUP, 2, B::Busy}, {10, POSE_KICK_HIGH, 2, B::BusyAir, &kHopKick},
+     {{{4, POSE_WINDUP, 2, B::Busy}, {10, POSE_KICK_HIGH, 2, B::BusyAir, &kOwnHopKick},
        {1, POSE_AIR_KICK, 40, B::BusyAir}, {2, POSE_JUMP_CROUCH, 3, B::Open}}}},
     {391, 391, kNormal, kSpecial,
-     {{{4, POSE_DASH, 2, B::Busy}, {10, POSE_KICK_HIGH, 2, B::BusyAir, &kHopKick},
+     {{{4, POSE_DASH, 2, B::Busy}, {10, POSE_KICK_HIGH, 2, B::BusyAir, &kOwnHopKick},
        {1, POSE_AIR_KICK, 40, B::BusyAir}, {2, POSE_JUMP_CROUCH, 3, B::Open}}}},
     // Air attacks: 304's glow entering 2, 305's four hits from 4 to 8.
     {304, 304, kNormal, kNormal,
      {{{2, POSE_WINDUP, 2, B::BusyAir}, {2, POSE_AIR_PUNCH, 4, B::OpenAir, &kAirJab},
        {2, POSE_JUMP_FALL, 4, B::OpenAir}}}},
     {305, 305, kNormal, kSpecial,
-     {{{4, POSE_WINDUP, 2, B::BusyAir}, {5, POSE_AIR_KICK, 3, B::OpenAir, &kAirKick},
+     {{{4, POSE_WINDUP, 2, B::BusyAir}, {5, POSE_AIR_KICK, 3, B::OpenAir, &kOwnAirKick},
        {2, POSE_JUMP_FALL, 4, B::OpenAir}}}},
     // The lunge: a step of 20 entering 2, 3, 5, 6 and 7.
     {307, 307, kNormal, kSpecial,
@@ -164,13 +164,13 @@ constexpr ActionRow kFighterActions[] = {
     // Command normals: the glow entering 3 (309) or 4 (310), 310's leap of
     // 27 entering 6.
     {309, 309, kNormal, kSpecial,
-     {{{3, POSE_WINDUP, 3, B::Busy}, {2, POSE_UPPERCUT, 4, B::Open, &kUpper}, {2, POSE_STAND, 5, B::Open}}}},
+     {{{3, POSE_WINDUP, 3, B::Busy}, {2, POSE_UPPERCUT, 4, B::Open, &kOwnUpper}, {2, POSE_STAND, 5, B::Open}}}},
     {310, 310, kNormal, kSpecial,
      {{{4, POSE_WINDUP, 2, B::Busy}, {2, POSE_DASH, 2, B::Busy}, {2, POSE_JAB, 3, B::Open, &kPalm},
        {1, POSE_STAND, 4, B::Open}}}},
     // Dash attacks: the object entering 4; 390 hits three times, 4 to 6.
     {390, 390, kNormal, kSpecial,
-     {{{4, POSE_DASH, 2, B::Busy}, {3, POSE_JAB, 3, B::Open, &kDashStrike}, {2, POSE_STAND, 4, B::Open}}}},
+     {{{4, POSE_DASH, 2, B::Busy}, {3, POSE_JAB, 3, B::Open, &kOwnDashStrike}, {2, POSE_STAND, 4, B::Open}}}},
     {392, 392, kNormal, kSpecial,
      {{{4, POSE_SLIDE, 2, B::BusyCrouch}, {2, POSE_SLIDE, 4, B::OpenCrouch, &kSlide},
        {1, POSE_CROUCH, 5, B::OpenCrouch}}}},

@@ -54,16 +54,16 @@ static_assert(ShotsInOrder(kShots, POSE_END, TOVAN_SHOT_END));
 // The figure's own blows besides the shared ones, in front of its feet (y
 // upward is negative).
 constexpr Hit kHeavy{900, 2, kMid, 0, 0, 600, 700, 50, 12, 14, 900, {20, -115, 115, -60}};
-constexpr Hit kLowJab{150, 0, kLow, 0, 0, 300, 400, 20, 5, 8, 950, {15, -45, 85, -5}};
+constexpr Hit kOwnLowJab{150, 0, kLow, 0, 0, 300, 400, 20, 5, 8, 950, {15, -45, 85, -5}};
 constexpr Hit kRisingKick{800, 2, kMid, 71, 71, 500, 950, 60, 10, 14, 900, {10, -160, 75, -60}};
-constexpr Hit kStraight{600, 1, kMid, 0, 0, 500, 600, 40, 9, 12, 900, {25, -130, 105, -95}};
+constexpr Hit kOwnStraight{600, 1, kMid, 0, 0, 500, 600, 40, 9, 12, 900, {25, -130, 105, -95}};
 constexpr Hit kLeap{900, 2, kHigh, 71, 71, 600, 1000, 60, 10, 14, 900, {0, -110, 90, -20}};
-constexpr Hit kDashPunch{900, 2, kMid, 74, 74, 1600, 700, 60, 12, 16, 900, {20, -125, 110, -85}};
-constexpr Hit kSlide{800, 1, kLow, 72, 72, 300, 500, 50, 10, 13, 900, {10, -40, 105, 0}};
+constexpr Hit kShortDashPunch{900, 2, kMid, 74, 74, 1600, 700, 60, 12, 16, 900, {20, -125, 110, -85}};
+constexpr Hit kOwnSlide{800, 1, kLow, 72, 72, 300, 500, 50, 10, 13, 900, {10, -40, 105, 0}};
 constexpr Hit kDive{1000, 2, kHigh, 88, 0, 400, -1200, 70, 12, 15, 900, {-10, -90, 70, 0}};
 constexpr Hit kSlash{700, 1, kMid, 0, 0, 600, 600, 40, 10, 12, 900, {15, -120, 100, -40}};
-constexpr Hit kRisingHigh{1300, 3, kMid, 71, 71, 600, 1500, 90, 14, 18, 900, {0, -180, 75, -40}};
-constexpr Hit kStock{1200, 3, kMid, 71, 71, 800, 1200, 90, 14, 18, 900, {15, -140, 110, -40}};
+constexpr Hit kOwnRisingHigh{1300, 3, kMid, 71, 71, 600, 1500, 90, 14, 18, 900, {0, -180, 75, -40}};
+constexpr Hit kShortStock{1200, 3, kMid, 71, 71, 800, 1200, 90, 14, 18, 900, {15, -140, 110, -40}};
 // Shots, about their middle.
 constexpr Hit kOrb{350, 1, kBullet | kMid, 0, 0, 300, 500, 30, 2, 10, 930, {-14, -14, 14, 14}};
 constexpr Hit kFastOrb{300, 1, kBullet | kMid, 0, 0, 300, 500, 30, 2, 10, 930, {-14, -14, 14, 14}};
@@ -146,7 +146,7 @@ constexpr ActionRow kFighterActions[] = {
        {1, POSE_STAND, 8, B::Open}}}},
     // Crouching jabs: each frame from 3 to 10 may hit again.
     {303, 303, kNormal, kNormal,
-     {{{3, POSE_CROUCH, 2, B::BusyCrouch}, {8, POSE_CROUCH_JAB, 2, B::OpenCrouch, &kLowJab},
+     {{{3, POSE_CROUCH, 2, B::BusyCrouch}, {8, POSE_CROUCH_JAB, 2, B::OpenCrouch, &kOwnLowJab},
        {2, POSE_CROUCH, 4, B::OpenCrouch}}}},
     // Rising kick: take-off entering 5, 11 holds until the landing sets 12.
     {304, 304, kNormal, kSpecial,
@@ -166,7 +166,7 @@ constexpr ActionRow kFighterActions[] = {
        {2, POSE_AIR_KICK, 4, B::OpenAir, &kHopKick}, {2, POSE_JUMP_FALL, 4, B::OpenAir},
        {1, POSE_JUMP_FALL, 8, B::OpenAir}, {2, POSE_JUMP_CROUCH, 4, B::Busy}}}},
     {308, 308, kNormal, kSpecial,
-     {{{4, POSE_WINDUP, 3, B::Busy}, {1, POSE_JAB, 4, B::Open, &kStraight}, {1, POSE_JAB, 5, B::Open},
+     {{{4, POSE_WINDUP, 3, B::Busy}, {1, POSE_JAB, 4, B::Open, &kOwnStraight}, {1, POSE_JAB, 5, B::Open},
        {1, POSE_STAND, 6, B::Open}}}},
     // Leap: frame 2 flies until the landing sets 3; 5 on brakes.
     {309, 309, kNormal, kSpecial,
@@ -175,7 +175,7 @@ constexpr ActionRow kFighterActions[] = {
     // Dash punches: the burst entering 4.
     {310, 310, kNormal, kSpecial,
      {{{1, POSE_CROUCH, 3, B::Busy}, {2, POSE_WINDUP, 3, B::Busy}, {1, POSE_DASH, 2, B::Busy},
-       {2, POSE_JAB, 4, B::Open, &kDashPunch}, {1, POSE_JAB, 5, B::Open}, {1, POSE_STAND, 6, B::Open}}}},
+       {2, POSE_JAB, 4, B::Open, &kShortDashPunch}, {1, POSE_JAB, 5, B::Open}, {1, POSE_STAND, 6, B::Open}}}},
     {390, 390, kNormal, kSpecial,
      {{{1, POSE_DASH, 3, B::Busy}, {2, POSE_WINDUP, 3, B::Busy}, {1, POSE_DASH, 2, B::Busy},
        {2, POSE_JAB, 4, B::Open, &kDashStrike}, {1, POSE_JAB, 5, B::Open}, {1, POSE_STAND, 6, B::Open}}}},
@@ -184,12 +184,12 @@ constexpr ActionRow kFighterActions[] = {
        {2, POSE_AIR_KICK, 5, B::OpenAir, &kHopKick}, {2, POSE_JUMP_FALL, 5, B::OpenAir},
        {1, POSE_JUMP_FALL, 10, B::OpenAir}, {2, POSE_JUMP_CROUCH, 4, B::Busy}}}},
     {392, 392, kNormal, kNormal,
-     {{{3, POSE_SLIDE, 2, B::BusyCrouch}, {8, POSE_CROUCH_JAB, 2, B::OpenCrouch, &kLowJab},
+     {{{3, POSE_SLIDE, 2, B::BusyCrouch}, {8, POSE_CROUCH_JAB, 2, B::OpenCrouch, &kOwnLowJab},
        {2, POSE_CROUCH, 4, B::OpenCrouch}}}},
     // Slide: frames 3 and 4 twice.
     {393, 393, kNormal, kSpecial,
      {{{2, POSE_CROUCH, 2, B::BusyCrouch}, {1, POSE_SLIDE, 3, B::OpenCrouch},
-       {2, POSE_SLIDE, 3, B::OpenCrouch, &kSlide}, {1, POSE_SLIDE, 4, B::OpenCrouch},
+       {2, POSE_SLIDE, 3, B::OpenCrouch, &kOwnSlide}, {1, POSE_SLIDE, 4, B::OpenCrouch},
        {1, POSE_CROUCH, 6, B::OpenCrouch}}}},
     // Shots. Volleys entering 8, again from 10 back to 8.
     {400, 400, kShotLevel, kSpecial,
@@ -271,13 +271,13 @@ constexpr ActionRow kFighterActions[] = {
        {1, POSE_JUMP_CROUCH, 5, B::Busy}, {1, POSE_STAND, 6, B::Open}}}},
     {507, 507, kSpecial, kCard,
      {{{1, POSE_CROUCH, 2, B::Busy}, {4, POSE_CROUCH, 2, B::Invulnerable},
-       {3, POSE_UPPERCUT, 3, B::BusyAir, &kRisingHigh}, {2, POSE_JUMP_FALL, 4, B::BusyAir},
+       {3, POSE_UPPERCUT, 3, B::BusyAir, &kOwnRisingHigh}, {2, POSE_JUMP_FALL, 4, B::BusyAir},
        {1, POSE_JUMP_CROUCH, 5, B::Busy}, {1, POSE_STAND, 6, B::Open}}}},
     // The stock move: its flash and blow entering 5. 596 cuts a guard.
     {594, 595, kStockLevel, kCard,
-     {{{5, POSE_WINDUP, 3, B::Busy}, {2, POSE_JAB, 4, B::Open, &kStock}, {2, POSE_STAND, 7, B::Open}}}},
+     {{{5, POSE_WINDUP, 3, B::Busy}, {2, POSE_JAB, 4, B::Open, &kShortStock}, {2, POSE_STAND, 7, B::Open}}}},
     {596, 596, kGuardCut, kCard,
-     {{{5, POSE_WINDUP, 3, B::Invulnerable}, {2, POSE_JAB, 4, B::Open, &kStock}, {2, POSE_STAND, 7, B::Open}}}},
+     {{{5, POSE_WINDUP, 3, B::Invulnerable}, {2, POSE_JAB, 4, B::Open, &kShortStock}, {2, POSE_STAND, 7, B::Open}}}},
     // Streak fans: entering 8 on the ground, entering 3 in the air.
     {600, 601, kSpecial, kCard,
      {{{8, POSE_WINDUP, 2, B::Busy}, {1, POSE_CAST_FRONT, 4, B::Busy}, {1, POSE_CAST_FRONT, 6, B::Open},

@@ -57,9 +57,9 @@ static_assert(ShotsInOrder(kShots, POSE_END, VOSKA_SHOT_END));
 
 // Her own blows besides the shared ones, in front of her feet (y upward is
 // negative).
-constexpr Hit kJab{250, 0, kMid, 0, 0, 300, 400, 20, 6, 8, 950, {15, -130, 85, -100}};
-constexpr Hit kLowJab{200, 0, kLow, 0, 0, 300, 400, 20, 5, 8, 950, {15, -45, 85, -5}};
-constexpr Hit kStraight{700, 1, kMid, 0, 0, 500, 600, 40, 9, 12, 900, {25, -130, 110, -95}};
+constexpr Hit kOwnJab{250, 0, kMid, 0, 0, 300, 400, 20, 6, 8, 950, {15, -130, 85, -100}};
+constexpr Hit kOwnLowJab{200, 0, kLow, 0, 0, 300, 400, 20, 5, 8, 950, {15, -45, 85, -5}};
+constexpr Hit kOwnStraight{700, 1, kMid, 0, 0, 500, 600, 40, 9, 12, 900, {25, -130, 110, -95}};
 constexpr Hit kLunge{600, 1, kMid, 0, 0, 500, 500, 40, 8, 12, 900, {20, -120, 100, -60}};
 // Shots and objects, about their anchor.
 constexpr Hit kBulletHit{150, 0, kBullet | kMid, 0, 0, 200, 300, 20, 2, 8, 960, {-12, -6, 12, 6}};
@@ -129,9 +129,9 @@ constexpr ActionRow kFighterActions[] = {
     // Flurries: every frame from 3 to 10 may hit again; they chain into the
     // other normals.
     {300, 300, kNormal, kNormal,
-     {{{3, POSE_WINDUP, 2, B::Busy}, {8, POSE_JAB, 2, B::Open, &kJab}, {1, POSE_STAND, 4, B::Open}}}},
+     {{{3, POSE_WINDUP, 2, B::Busy}, {8, POSE_JAB, 2, B::Open, &kOwnJab}, {1, POSE_STAND, 4, B::Open}}}},
     {302, 302, kNormal, kNormal,
-     {{{3, POSE_CROUCH, 2, B::BusyCrouch}, {8, POSE_CROUCH_JAB, 2, B::OpenCrouch, &kLowJab},
+     {{{3, POSE_CROUCH, 2, B::BusyCrouch}, {8, POSE_CROUCH_JAB, 2, B::OpenCrouch, &kOwnLowJab},
        {1, POSE_CROUCH, 4, B::OpenCrouch}}}},
     // Kicks: the sound entering 2 (301) or 3 (303, 308), the blow with it.
     {301, 301, kNormal, kSpecial,
@@ -150,7 +150,7 @@ constexpr ActionRow kFighterActions[] = {
        {1, POSE_AIR_KICK, 4, B::OpenAir}, {1, POSE_JUMP_FALL, 4, B::OpenAir}}}},
     // The straight strikes entering 4, its flash entering 6.
     {307, 307, kNormal, kSpecial,
-     {{{4, POSE_WINDUP, 2, B::Busy}, {2, POSE_JAB, 4, B::Open, &kStraight}, {1, POSE_JAB, 4, B::Open},
+     {{{4, POSE_WINDUP, 2, B::Busy}, {2, POSE_JAB, 4, B::Open, &kOwnStraight}, {1, POSE_JAB, 4, B::Open},
        {1, POSE_STAND, 6, B::Open}}}},
     // The uppercut and its sweepers entering 5.
     kUppercut309At5,
@@ -160,12 +160,12 @@ constexpr ActionRow kFighterActions[] = {
        {1, POSE_JAB, 4, B::Open}, {1, POSE_STAND, 6, B::Open}}}},
     // Out of the dash: the flurries as standing, the kicks entering 3.
     {390, 390, kNormal, kSpecial,
-     {{{3, POSE_DASH, 2, B::Busy}, {8, POSE_JAB, 2, B::Open, &kJab}, {1, POSE_STAND, 4, B::Open}}}},
+     {{{3, POSE_DASH, 2, B::Busy}, {8, POSE_JAB, 2, B::Open, &kOwnJab}, {1, POSE_STAND, 4, B::Open}}}},
     {391, 391, kNormal, kSpecial,
      {{{3, POSE_DASH, 3, B::Busy}, {1, POSE_KICK_HIGH, 4, B::Open, &kDashStrike}, {1, POSE_KICK_HIGH, 4, B::Open},
        {1, POSE_STAND, 6, B::Open}}}},
     {392, 392, kNormal, kSpecial,
-     {{{3, POSE_SLIDE, 2, B::BusyCrouch}, {8, POSE_SLIDE, 2, B::OpenCrouch, &kLowJab},
+     {{{3, POSE_SLIDE, 2, B::BusyCrouch}, {8, POSE_SLIDE, 2, B::OpenCrouch, &kOwnLowJab},
        {1, POSE_CROUCH, 4, B::OpenCrouch}}}},
     {393, 393, kNormal, kSpecial,
      {{{3, POSE_SLIDE, 3, B::BusyCrouch}, {2, POSE_SLIDE, 4, B::OpenCrouch, &kSlide},
