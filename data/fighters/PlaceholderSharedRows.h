@@ -93,19 +93,16 @@ inline constexpr ActionRow kAirTurn208{
     208, 208, kMovement, 0, {{{5, POSE_JUMP_FALL, 2, Body::FreeAir}, {1, POSE_JUMP_FALL, 6, Body::FreeAir}}}};
 
 // Normals, stock moves and declarations: "At" names the frame the blow, the
-// shot or the event comes on.
-inline constexpr ActionRow kJab300At2{
-    300, 300, kNormal, kNormal, {{{2, POSE_WINDUP, 2, Body::Busy}, {1, POSE_JAB, 3, Body::Open, &kJab},
-                                  {1, POSE_JAB, 3, Body::Open}, {1, POSE_STAND, 4, Body::Open}}}};
-inline constexpr ActionRow kJab300At3{
-    300, 300, kNormal, kNormal, {{{3, POSE_WINDUP, 2, Body::Busy}, {1, POSE_JAB, 3, Body::Open, &kJab},
-                                  {1, POSE_JAB, 3, Body::Open}, {1, POSE_STAND, 4, Body::Open}}}};
-inline constexpr ActionRow kKick301At3{
-    301, 301, kNormal, kSpecial, {{{3, POSE_WINDUP, 2, Body::Busy}, {1, POSE_KICK_HIGH, 4, Body::Open, &kKick},
-                                   {1, POSE_KICK_HIGH, 4, Body::Open}, {1, POSE_STAND, 5, Body::Open}}}};
-inline constexpr ActionRow kKick301At4{
-    301, 301, kNormal, kSpecial, {{{4, POSE_WINDUP, 2, Body::Busy}, {1, POSE_KICK_HIGH, 4, Body::Open, &kKick},
-                                   {1, POSE_KICK_HIGH, 4, Body::Open}, {1, POSE_STAND, 5, Body::Open}}}};
+// shot or the event comes on. Where fighters differ only in that frame, the
+// row is made for the frame given.
+constexpr ActionRow Jab300(uint8_t at) {
+  return {300, 300, kNormal, kNormal, {{{at, POSE_WINDUP, 2, Body::Busy}, {1, POSE_JAB, 3, Body::Open, &kJab},
+                                        {1, POSE_JAB, 3, Body::Open}, {1, POSE_STAND, 4, Body::Open}}}};
+}
+constexpr ActionRow Kick301(uint8_t at) {
+  return {301, 301, kNormal, kSpecial, {{{at, POSE_WINDUP, 2, Body::Busy}, {1, POSE_KICK_HIGH, 4, Body::Open, &kKick},
+                                         {1, POSE_KICK_HIGH, 4, Body::Open}, {1, POSE_STAND, 5, Body::Open}}}};
+}
 inline constexpr ActionRow kLowJab302At3{
     302, 302, kNormal, kNormal, {{{3, POSE_CROUCH, 2, Body::BusyCrouch},
                                   {1, POSE_CROUCH_JAB, 3, Body::OpenCrouch, &kLowJab},
@@ -114,14 +111,11 @@ inline constexpr ActionRow kLowKick303At3{
     303, 303, kNormal, kSpecial, {{{3, POSE_CROUCH, 3, Body::BusyCrouch},
                                    {1, POSE_SLIDE, 4, Body::OpenCrouch, &kLowKick},
                                    {1, POSE_SLIDE, 4, Body::OpenCrouch}, {1, POSE_CROUCH, 5, Body::OpenCrouch}}}};
-inline constexpr ActionRow kAirJab304At3{
-    304, 304, kNormal, kNormal, {{{3, POSE_WINDUP, 2, Body::BusyAir},
-                                  {1, POSE_AIR_PUNCH, 4, Body::OpenAir, &kAirJab},
-                                  {1, POSE_AIR_PUNCH, 4, Body::OpenAir}, {1, POSE_JUMP_FALL, 4, Body::OpenAir}}}};
-inline constexpr ActionRow kAirJab304At5{
-    304, 304, kNormal, kNormal, {{{5, POSE_WINDUP, 2, Body::BusyAir},
-                                  {1, POSE_AIR_PUNCH, 4, Body::OpenAir, &kAirJab},
-                                  {1, POSE_AIR_PUNCH, 4, Body::OpenAir}, {1, POSE_JUMP_FALL, 4, Body::OpenAir}}}};
+constexpr ActionRow AirJab304(uint8_t at) {
+  return {304, 304, kNormal, kNormal, {{{at, POSE_WINDUP, 2, Body::BusyAir},
+                                        {1, POSE_AIR_PUNCH, 4, Body::OpenAir, &kAirJab},
+                                        {1, POSE_AIR_PUNCH, 4, Body::OpenAir}, {1, POSE_JUMP_FALL, 4, Body::OpenAir}}}};
+}
 inline constexpr ActionRow kStraight308At4{
     308, 308, kNormal, kSpecial, {{{4, POSE_WINDUP, 3, Body::Busy}, {1, POSE_JAB, 4, Body::Open, &kStraight},
                                    {1, POSE_JAB, 5, Body::Open}, {1, POSE_STAND, 6, Body::Open}}}};
@@ -134,20 +128,17 @@ inline constexpr ActionRow kLowCast402At4{
 inline constexpr ActionRow kCast406At6{
     406, 406, kShotLevel, kSpecial, {{{6, POSE_WINDUP, 2, Body::Busy}, {1, POSE_CAST_FRONT, 3, Body::Busy},
                                       {2, POSE_CAST_FRONT, 3, Body::Open}, {1, POSE_STAND, 6, Body::Open}}}};
-inline constexpr ActionRow kStock594At4{
-    594, 595, kStockLevel, kCard, {{{4, POSE_WINDUP, 3, Body::Busy}, {2, POSE_CAST_FRONT, 4, Body::Open, &kStock},
-                                    {2, POSE_STAND, 7, Body::Open}}}};
-inline constexpr ActionRow kStock594At5{
-    594, 595, kStockLevel, kCard, {{{5, POSE_WINDUP, 3, Body::Busy}, {2, POSE_CAST_FRONT, 4, Body::Open, &kStock},
-                                    {2, POSE_STAND, 7, Body::Open}}}};
+constexpr ActionRow Stock594(uint8_t at) {
+  return {594, 595, kStockLevel, kCard, {{{at, POSE_WINDUP, 3, Body::Busy},
+                                          {2, POSE_CAST_FRONT, 4, Body::Open, &kStock},
+                                          {2, POSE_STAND, 7, Body::Open}}}};
+}
 inline constexpr ActionRow kGuardCut596At5{
     596, 596, kGuardCut, kCard, {{{5, POSE_WINDUP, 3, Body::Invulnerable},
                                   {2, POSE_CAST_FRONT, 4, Body::Open, &kStock}, {2, POSE_STAND, 7, Body::Open}}}};
-inline constexpr ActionRow kDeclaration795At4{
-    795, 795, kCard, kCardEnd, {{{4, POSE_DECLARE, 3, Body::Busy}, {2, POSE_DECLARE, 4, Body::Busy},
-                                 {3, POSE_DECLARE, 3, Body::Busy}, {1, POSE_STAND, 6, Body::Busy}}}};
-inline constexpr ActionRow kDeclaration795At5{
-    795, 795, kCard, kCardEnd, {{{5, POSE_DECLARE, 3, Body::Busy}, {2, POSE_DECLARE, 4, Body::Busy},
-                                 {3, POSE_DECLARE, 3, Body::Busy}, {1, POSE_STAND, 6, Body::Busy}}}};
+constexpr ActionRow Declaration795(uint8_t at) {
+  return {795, 795, kCard, kCardEnd, {{{at, POSE_DECLARE, 3, Body::Busy}, {2, POSE_DECLARE, 4, Body::Busy},
+                                       {3, POSE_DECLARE, 3, Body::Busy}, {1, POSE_STAND, 6, Body::Busy}}}};
+}
 
 }  // namespace pattern_rows

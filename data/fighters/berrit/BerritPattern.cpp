@@ -344,7 +344,7 @@ constexpr ActionRow kFighterActions[] = {
        {2, POSE_DASH, 4, B::Busy}, {1, POSE_STAND, 6, B::Busy}}}},
     // Declarations: 795's event at 4, 8 back to 6; 796 rises from a knock-out,
     // its event at 12, 15 back to 13; the companion turns at its 17.
-    kDeclaration795At4,
+    Declaration795(4),
     {796, 796, kCard, kCardEnd,
      {{{10, POSE_LYING, 3, B::Rising}, {2, POSE_KNEEL, 3, B::Rising}, {4, POSE_DECLARE, 3, B::Rising},
        {2, POSE_DECLARE, 5, B::Busy}, {1, POSE_STAND, 6, B::Busy}}}},

@@ -151,8 +151,8 @@ constexpr ActionRow kFighterActions[] = {
     // The turn in the air: the end loops at 5.
     kAirTurn208,
     // Close attacks; the light ones (300, 302) chain into the other normals.
-    kJab300At2,
-    kKick301At4,
+    Jab300(2),
+    Kick301(4),
     {302, 302, kNormal, kNormal,
      {{{2, POSE_CROUCH, 2, B::BusyCrouch}, {1, POSE_CROUCH_JAB, 3, B::OpenCrouch, &kLowJab},
        {1, POSE_CROUCH_JAB, 3, B::OpenCrouch}, {1, POSE_CROUCH, 4, B::OpenCrouch}}}},
@@ -161,7 +161,7 @@ constexpr ActionRow kFighterActions[] = {
      {{{4, POSE_CROUCH, 2, B::BusyCrouch}, {2, POSE_SLIDE, 4, B::OpenCrouch, &kSlide},
        {2, POSE_SLIDE, 4, B::OpenCrouch}, {1, POSE_CROUCH, 5, B::OpenCrouch}}}},
     // Air attacks: 304's glow entering 3; 305 strikes from 3 and again from 5.
-    kAirJab304At3,
+    AirJab304(3),
     {305, 305, kNormal, kSpecial,
      {{{3, POSE_WINDUP, 2, B::BusyAir}, {2, POSE_AIR_KICK, 3, B::OpenAir, &kOwnAirKick},
        {2, POSE_AIR_KICK, 3, B::OpenAir, &kOwnAirKick}, {1, POSE_JUMP_FALL, 4, B::OpenAir}}}},
@@ -231,7 +231,7 @@ constexpr ActionRow kFighterActions[] = {
      {{{5, POSE_WINDUP, 2, B::Busy}, {2, POSE_DASH, 2, B::Busy}, {1, POSE_DASH, 4, B::Open, &kDashStrike},
        {4, POSE_SLIDE, 3, B::Open}, {1, POSE_STAND, 4, B::Open}}}},
     // The stock move: its flash and blow entering 4. 596 cuts a guard.
-    kStock594At4,
+    Stock594(4),
     {596, 596, kGuardCut, kCard,
      {{{4, POSE_WINDUP, 3, B::Invulnerable}, {2, POSE_CAST_FRONT, 4, B::Open, &kStock},
        {2, POSE_STAND, 7, B::Open}}}},

@@ -156,7 +156,7 @@ constexpr ActionRow kFighterActions[] = {
      {{{4, POSE_CROUCH, 3, B::BusyCrouch}, {1, POSE_SLIDE, 4, B::OpenCrouch, &kOwnLowKick},
        {1, POSE_SLIDE, 4, B::OpenCrouch}, {1, POSE_CROUCH, 5, B::OpenCrouch}}}},
     // Air attacks: 304's blow entering 3, 305's entering 5.
-    kAirJab304At3,
+    AirJab304(3),
     {305, 305, kNormal, kSpecial,
      {{{5, POSE_WINDUP, 2, B::BusyAir}, {1, POSE_AIR_KICK, 4, B::OpenAir, &kLesserAirKick},
        {1, POSE_AIR_KICK, 4, B::OpenAir}, {1, POSE_JUMP_FALL, 4, B::OpenAir}}}},

@@ -138,12 +138,12 @@ constexpr ActionRow kFighterActions[] = {
     // The turn in the air: the end loops at 4.
     {208, 208, kMovement, 0, {{{4, POSE_JUMP_FALL, 2, B::FreeAir}, {2, POSE_JUMP_FALL, 6, B::FreeAir}}}},
     // Close attacks; the light ones (300, 302) chain into the other normals.
-    kJab300At2,
-    kKick301At3,
+    Jab300(2),
+    Kick301(3),
     kLowJab302At3,
     kLowKick303At3,
     // Air attacks strike entering 3; 321 plays on to its sound at 5.
-    kAirJab304At3,
+    AirJab304(3),
     {305, 305, kNormal, kSpecial,
      {{{3, POSE_WINDUP, 2, B::BusyAir}, {1, POSE_AIR_KICK, 4, B::OpenAir, &kAirKick},
        {1, POSE_AIR_KICK, 4, B::OpenAir}, {1, POSE_JUMP_FALL, 4, B::OpenAir}}}},
@@ -230,7 +230,7 @@ constexpr ActionRow kFighterActions[] = {
      {{{4, POSE_STAND, 2, B::Busy}, {2, POSE_CROUCH, 3, B::Busy}, {1, POSE_KNEEL, 12, B::Vanished},
        {1, POSE_BLANK, 6, B::VanishedAir}, {1, POSE_JUMP_RISE, 3, B::BusyAir}, {1, POSE_JUMP_FALL, 4, B::OpenAir}}}},
     // The stock burst: its flash and blow entering 5. 596 cuts a guard.
-    kStock594At5,
+    Stock594(5),
     kGuardCut596At5,
     // Never played: the levels the close gap objects are tested on.
     {600, 601, kSpecial, kCard, {{{1, POSE_STAND, 1, B::Busy}}}},

@@ -213,7 +213,7 @@ constexpr ActionRow kFighterActions[] = {
      {{{1, POSE_WINDUP, 3, B::Busy}, {5, POSE_DASH, 3, B::Busy}, {4, POSE_JAB, 3, B::Open, &kRush},
        {2, POSE_STAND, 4, B::Open}}}},
     // The stock burst: its flash entering 4 (596: 5). 596 cuts a guard.
-    kStock594At4,
+    Stock594(4),
     kGuardCut596At5,
     // Fans of ricochet shots as 4 begins.
     {600, 602, kSpecial, kCard,

@@ -137,12 +137,12 @@ constexpr ActionRow kFighterActions[] = {
     // The turn in the air: the end loops at 5.
     kAirTurn208,
     // Close attacks; the light ones (300, 302) chain into the other normals.
-    kJab300At3,
-    kKick301At4,
+    Jab300(3),
+    Kick301(4),
     kLowJab302At3,
     kLowKick303At3,
     // Air attacks: 304's flash entering 5, 305's blow entering 2.
-    kAirJab304At5,
+    AirJab304(5),
     {305, 305, kNormal, kSpecial,
      {{{2, POSE_WINDUP, 2, B::BusyAir}, {1, POSE_AIR_KICK, 4, B::OpenAir, &kAirKick},
        {1, POSE_AIR_KICK, 4, B::OpenAir}, {1, POSE_JUMP_FALL, 4, B::OpenAir}}}},
@@ -223,7 +223,7 @@ constexpr ActionRow kFighterActions[] = {
      {{{2, POSE_LEAP, 3, B::BusyAir}, {4, POSE_AIR_KICK, 3, B::OpenAir, &kFinisher},
        {4, POSE_JUMP_FALL, 4, B::BusyAir}, {2, POSE_JUMP_CROUCH, 4, B::Busy}, {1, POSE_STAND, 6, B::Open}}}},
     // The stock burst: its flash and blow entering 5. 596 cuts a guard.
-    kStock594At5,
+    Stock594(5),
     kGuardCut596At5,
     // Lobbed shots: thrown after entering 5.
     {624, 625, kSpecial, kCard,
@@ -303,7 +303,7 @@ constexpr ActionRow kFighterActions[] = {
      {{{2, POSE_JUMP_FALL, 6, B::BusyAir}, {2, POSE_JUMP_CROUCH, 4, B::Busy}, {1, POSE_STAND, 6, B::Busy}}}},
     // Declarations: 795's event entering 4, 8 back to 6; 796 rises from a
     // knock-out, event entering 16, 20 back to 18.
-    kDeclaration795At4,
+    Declaration795(4),
     {796, 796, kCard, kCardEnd,
      {{{10, POSE_LYING, 3, B::Rising}, {6, POSE_KNEEL, 3, B::Rising}, {2, POSE_DECLARE, 4, B::Rising},
        {3, POSE_DECLARE, 3, B::Rising}, {1, POSE_STAND, 6, B::Busy}}}},

@@ -122,8 +122,8 @@ constexpr ActionRow kFighterActions[] = {
     kAirTurn208,
     // Blows: each strikes at its event frame (3; 303 at 4); the light ones
     // (300, 302) chain into the other normals.
-    kJab300At3,
-    kKick301At3,
+    Jab300(3),
+    Kick301(3),
     kLowJab302At3,
     {303, 303, kNormal, kSpecial,
      {{{4, POSE_CROUCH, 2, B::BusyCrouch}, {1, POSE_SLIDE, 4, B::OpenCrouch, &kLowKick},
@@ -272,7 +272,7 @@ constexpr ActionRow kFighterActions[] = {
        {2, POSE_JUMP_FALL, 4, B::BusyAir}, {2, POSE_JUMP_CROUCH, 4, B::Busy}, {1, POSE_STAND, 6, B::Busy}}}},
     // Declarations: 795's event at 5, 9 back to 7; 796 rises from a
     // knock-out, event at 12, 15 back to 13.
-    kDeclaration795At5,
+    Declaration795(5),
     {796, 796, kCard, kCardEnd,
      {{{10, POSE_LYING, 3, B::Rising}, {2, POSE_KNEEL, 3, B::Rising}, {1, POSE_DECLARE, 4, B::Rising},
        {3, POSE_DECLARE, 3, B::Rising}, {1, POSE_STAND, 6, B::Busy}}}},

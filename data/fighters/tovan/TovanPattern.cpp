@@ -345,7 +345,7 @@ constexpr ActionRow kFighterActions[] = {
     {772, 772, kCard, kCardEnd, {{{3, POSE_DECLARE, 6, B::Busy}}}},
     // Declarations: 795's event entering 5, 9 back to 7; 796 rises from a
     // knock-out, event entering 20, 24 back to 22.
-    kDeclaration795At5,
+    Declaration795(5),
     {796, 796, kCard, kCardEnd,
      {{{10, POSE_LYING, 3, B::Rising}, {10, POSE_KNEEL, 3, B::Rising}, {2, POSE_DECLARE, 4, B::Rising},
        {3, POSE_DECLARE, 3, B::Rising}, {1, POSE_STAND, 6, B::Busy}}}},

@@ -221,7 +221,7 @@ constexpr ActionRow kFighterActions[] = {
        {2, POSE_JUMP_FALL, 4, B::BusyAir}, {1, POSE_JUMP_CROUCH, 5, B::Busy}, {1, POSE_STAND, 6, B::Open}}}},
     // The stock move: its flash and blow entering 5. 596 cuts a guard; the
     // air forms go back from 8 to 6 (597, 599).
-    kStock594At5,
+    Stock594(5),
     kGuardCut596At5,
     {597, 599, kStockLevel, kCard,
      {{{5, POSE_WINDUP, 3, B::BusyAir}, {3, POSE_CAST_FRONT, 4, B::OpenAir, &kStock},
