@@ -9,6 +9,7 @@
 #include "engine/GameState.h"
 #include "frontend/ScoreData.h"
 #include "support/DefaultDataGame.h"
+#include "support/EveryEndingSeen.h"
 
 // The arcade ladder on the default data set with every character open: the
 // first six in a shuffled order, then the late four in theirs, and every rung
@@ -17,13 +18,6 @@ namespace {
 
 using testsupport::DefaultDataGame;
 
-// A record in which every character has seen all three of its endings.
-void OpenEveryCharacter() {
-  for (int character = 0; character < kCharacterCount; ++character)
-    for (int ending : {FLAG_ENDING_STAGE8, FLAG_ENDING_STAGE9, FLAG_ENDING_FINAL})
-      g_scoreData.SetFlag(static_cast<int16_t>(ending + character));
-}
-
 class ArcadeLadder : public testing::TestWithParam<uint8_t> {};
 
 TEST_P(ArcadeLadder, HoldsTheFirstSixShuffledThenTheLateFourEachAsItsOwnClass) {
@@ -31,7 +25,7 @@ TEST_P(ArcadeLadder, HoldsTheFirstSixShuffledThenTheLateFourEachAsItsOwnClass) {
   DefaultDataGame game;
   ASSERT_TRUE(game.ready());
   DefaultDataGame::FreshStart(4000u + player1);
-  OpenEveryCharacter();
+  testsupport::MarkEveryEndingSeen(g_scoreData);
   g_gameMode = MODE_ARCADE;
   g_humanSide = 0;
   g_difficulty = DIFFICULTY_NORMAL;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/fighter/FighterFactory.h"
 #include "support/BuiltCharacters.h"
 #include "support/StoryRun.h"
 
@@ -146,14 +145,7 @@ TEST_P(EveryStoryRun, GoesFromTheFirstStageToTheStaffRollAsTabledAndEachStagePla
     const StageRow& row = story->stages[i];
     SCOPED_TRACE(testing::Message() << "stage " << i + 1);
     EXPECT_EQ(played.stage, i + 1);
-    const int opponent = played.opponent;
-    // A planned opponent whose class is not built yet is met by the nearest
-    // one the program has.
-    if (IsFighterBuilt(row.opponent)) {
-      EXPECT_EQ(opponent, row.opponent);
-    } else {
-      EXPECT_TRUE(IsFighterBuilt(opponent)) << opponent;
-    }
+    EXPECT_EQ(int{played.opponent}, row.opponent);
     EXPECT_EQ(int{played.ground}, row.ground);
     EXPECT_EQ(int{played.groundAtEnd}, row.groundAtEnd);
     EXPECT_EQ(int{played.rounds}, row.rounds);
@@ -165,8 +157,7 @@ TEST_P(EveryStoryRun, GoesFromTheFirstStageToTheStaffRollAsTabledAndEachStagePla
   EXPECT_EQ(ending, testsupport::kToStaffRoll);
 }
 
-// No prefix: the runs are named as the other whole story runs, which the
-// sanitizer suite leaves to the plain one.
+// No prefix: the runs are named as the fighters' own whole story runs.
 INSTANTIATE_TEST_SUITE_P(, EveryStoryRun, testing::ValuesIn(testsupport::BuiltCharacters()),
                          [](const testing::TestParamInfo<BuiltCharacter>& info) { return CaseName(info.param); });
 

@@ -59,10 +59,7 @@ TEST_P(ReplayAfterPatternChange, DriftsFromItsRecordingAndStillEndsInTheReplayLi
   ASSERT_TRUE(played.has_value());
 
   EXPECT_EQ(played->code, testsupport::kToReplaySelect) << "back to the replay list";
-  bool drifted = played->digests.size() != recorded.digests.size();
-  for (size_t i = 0; !drifted && i < played->digests.size(); ++i)
-    drifted = !(played->digests[i] == recorded.digests[i]);
-  EXPECT_TRUE(drifted) << "the changed animations played as the recorded ones";
+  EXPECT_NE(played->digests, recorded.digests) << "the changed animations played as the recorded ones";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryClass, ReplayAfterPatternChange, testing::ValuesIn(testsupport::BuiltCharacters()),

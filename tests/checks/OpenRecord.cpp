@@ -1,12 +1,13 @@
 // Writes into the folder given a "score.dat" in which every character is
-// open: each has seen all three of its endings. scripts/battle_check.sh runs
-// it (OPEN_ALL=1) so that the fighters a fresh record keeps closed can be
-// chosen and looked at. An existing record of the folder is kept otherwise.
+// open: each has seen all three of its endings. The display checks run it
+// (OPEN_ALL=1, and the front-end check's last run) so that the fighters a
+// fresh record keeps closed can be chosen and looked at. An existing record of
+// the folder is kept otherwise.
 #include <cstdio>
 
-#include "engine/GameState.h"
 #include "frontend/ScoreData.h"
 #include "platform/Files.h"
+#include "support/EveryEndingSeen.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -18,9 +19,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   g_scoreData.Load();
-  for (int character = 0; character < kCharacterCount; ++character)
-    for (int ending : {FLAG_ENDING_STAGE8, FLAG_ENDING_STAGE9, FLAG_ENDING_FINAL})
-      g_scoreData.SetFlag(static_cast<int16_t>(ending + character));
+  testsupport::MarkEveryEndingSeen(g_scoreData);
   g_scoreData.Save();
   return 0;
 }

@@ -14,6 +14,7 @@
 #include "frontend/ScoreData.h"
 #include "frontend/SelectScene.h"
 #include "platform/Random.h"
+#include "support/EveryEndingSeen.h"
 #include "support/FrontEndSceneFixture.h"
 #include "support/ScoreFileBuilder.h"
 
@@ -460,8 +461,7 @@ TEST_F(SelectSceneTest, OnlyCharactersWhoseClassTheProgramHasAreOffered) {
 // ending, versus offers all eleven and story the ten that have a story (10
 // never has): the cursor walks them in turn and round again.
 TEST_F(SelectSceneTest, EveryCharacterIsOfferedOnceAllAreOpen) {
-  for (int character = 0; character < kCharacterCount; ++character)
-    SetFlags({FLAG_ENDING_STAGE8 + character, FLAG_ENDING_STAGE9 + character, FLAG_ENDING_FINAL + character});
+  testsupport::MarkEveryEndingSeen(g_scoreData);
   const std::pair<int, std::vector<int>> cases[] = {
       {MODE_VS_PLAYER, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0}},
       {MODE_STORY, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1}},

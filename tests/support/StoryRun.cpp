@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "battle/fighter/Fighter.h"
-#include "battle/fighter/FighterFactory.h"
 #include "battle/replay/ReplayRecorder.h"
 #include "battle/scene/BattleScene.h"
 #include "engine/GameState.h"
@@ -70,14 +69,10 @@ bool StartRun(uint8_t character, int stage, uint8_t difficulty = DIFFICULTY_NORM
   return g_replayRecorder.Begin();
 }
 
-// The stage's opponent: `named`, or the nearest one the program has.
+// The stage's opponent is the one the run names.
 void ExpectStageOpponent(int named) {
-  const int opponent = g_selectedCharacter[1];
-  EXPECT_TRUE(IsFighterBuilt(opponent));
-  EXPECT_EQ(g_player1->storyOpponent, opponent);
-  if (IsFighterBuilt(named)) {
-    EXPECT_EQ(opponent, named);
-  }
+  EXPECT_EQ(int{g_selectedCharacter[1]}, named);
+  EXPECT_EQ(int{g_player1->storyOpponent}, named);
 }
 
 // The saved replay from a fresh start on another seed, as the replay list

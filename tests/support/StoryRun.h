@@ -21,17 +21,16 @@ constexpr SceneCode kToTitle = 0x1102;
 
 // Started at `stage` (as the story's stage choice does), the run has no
 // continue to spend: character `character`, whose run names `named` as the
-// stage's opponent, meets that opponent or, where its class is missing, the
-// one the set-up puts in its place; `atOpening` looks at the battle as it
-// opens. It wins the stage (every blow takes one of the opponent's rounds)
+// stage's opponent, meets that opponent; `atOpening` looks at the battle as
+// it opens. It wins the stage (every blow takes one of the opponent's rounds)
 // with no action run past its frames and a score; `afterRecording` looks at
 // the run then. The saved file, played back from another seed, meets the same
 // opponent, fights the same and scores the same.
 void ExpectStoryStageWonAndPlayedBack(uint8_t character, int stage, int named, const std::function<void()>& atOpening,
                                       const std::function<void()>& afterRecording);
 
-// Where it asks most of the data: the sixth stage, whose opponent (the
-// run's, or the nearest one in the program) lies until the white flash.
+// Where it asks most of the data: the sixth stage, whose opponent lies until
+// the white flash.
 // Started there, the run has no continue to spend and ends after it with a
 // short ending: character `character`, whose run names `named` as the sixth
 // opponent, wins it (every blow takes one of the opponent's rounds), reads
