@@ -16,7 +16,6 @@ cd "$(dirname "$0")/.."
 . scripts/check_display.sh
 build_checks Velmora make_default_data OpenRecord
 game_in_folder
-if [ -n "${OPEN_ALL:-}" ]; then build/tests/OpenRecord "$game_folder"; fi
 use_display 95 1024x768x24
 
 # Player 1's keys: G J Y N for the stick, Q W E D for A to D.

@@ -39,9 +39,14 @@ use_display() {
 # For the checks that play the game itself in its window:
 #   game_in_folder          makes a fresh folder (removed at exit) with the
 #                           default data set and the game, in $game_folder;
+#                           with OPEN_ALL set, a record in which every
+#                           character is open too (the check builds
+#                           OpenRecord);
 #   start_game CHECK        starts the game there, in $game (killed at exit
 #                           when still running), and waits until its window
 #                           has the focus;
+#   to_title                from start_game past the opening to the title,
+#                           once it takes keys;
 #   stop_game               ends it and waits for it;
 #   press KEY...            presses the keys one after another, each held for
 #                           about five frames, from one xdotool process: a
@@ -61,6 +66,7 @@ game_in_folder() {
   at_exit "rm -rf '$game_folder'"
   build/make_default_data "$game_folder" >/dev/null
   cp build/Velmora "$game_folder/Velmora"
+  if [ -n "${OPEN_ALL:-}" ]; then build/tests/OpenRecord "$game_folder"; fi
 }
 start_game() {
   (cd "$game_folder" && exec ./Velmora 2>/dev/null) &
@@ -75,6 +81,11 @@ start_game() {
   echo "$1: no window"
   exit 1
 }
+to_title() {
+  sleep 5
+  press q                      # the opening
+  sleep 7                      # the title takes no keys while it comes in
+}
 stop_game() {
   kill "$game" 2>/dev/null || true
   wait "$game" 2>/dev/null || true
@@ -84,9 +95,7 @@ press() { for key in "$@"; do xdotool keydown "$key" sleep 0.08 keyup "$key"; sl
 # From start_game to the computer's side of the select screen for a match
 # against the computer, player 1 on tovan with both choices made.
 to_versus_select() {
-  sleep 5
-  press q                      # the opening
-  sleep 7                      # the title takes no keys while it comes in
+  to_title
   press n n n
   sleep 0.5
   press q                      # versus the computer

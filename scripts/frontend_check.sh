@@ -102,9 +102,7 @@ walk_cursor() {
   done
 }
 start_game frontend_check
-sleep 5
-press q                      # the opening
-sleep 7
+to_title
 press n n q                  # versus player
 sleep 1.5
 walk_cursor versus 11

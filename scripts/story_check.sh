@@ -16,18 +16,28 @@ cd "$(dirname "$0")/.."
 . scripts/check_display.sh
 build_checks Velmora make_default_data OpenRecord
 game_in_folder
-if [ -n "${OPEN_ALL:-}" ]; then build/tests/OpenRecord "$game_folder"; fi
 use_display 94 1024x768x24
 
 places=(0 1)
 if [ $# -gt 0 ]; then places=("$@"); fi
 mash="${MASH_SECONDS:-300}"
 rm -f build/story_check_*.png
+take() {
+  import -window root "build/story_check_${place}_$(printf %02d "$shot").png"
+  shot=$((shot + 1))
+}
+# What the game has read so far: it reads its archives only to load, so
+# a jump once the first fight is on is the second stage's opponent.
+read_so_far() { awk '/^rchar/ {print $2}' "/proc/$game/io"; }
+mash_round() {                # across the stage both ways, whichever side it is on
+  for way in j g; do
+    xdotool keydown "$way" sleep 1 keyup "$way"
+    press q q w e q d
+  done
+}
 for place in "${places[@]}"; do
   start_game story_check
-  sleep 5
-  press q                      # the opening
-  sleep 7                      # the title takes no keys while it comes in
+  to_title
   press n n n n n n n n q      # options
   sleep 1.5
   press g                      # the level: Normal to Easy
@@ -40,19 +50,6 @@ for place in "${places[@]}"; do
   for _ in $(seq "$place"); do press j; sleep 0.4; done
   press q q q                  # the character and both choices
   shot=0
-  take() {
-    import -window root "build/story_check_${place}_$(printf %02d "$shot").png"
-    shot=$((shot + 1))
-  }
-  # What the game has read so far: it reads its archives only to load, so
-  # a jump once the first fight is on is the second stage's opponent.
-  read_so_far() { awk '/^rchar/ {print $2}' "/proc/$game/io"; }
-  mash_round() {                # across the stage both ways, whichever side it is on
-    for way in j g; do
-      xdotool keydown "$way" sleep 1 keyup "$way"
-      press q q w e q d
-    done
-  }
   for _ in 1 2 3; do mash_round; done
   take
   loaded="$(read_so_far)"
