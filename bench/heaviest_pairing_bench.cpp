@@ -7,8 +7,8 @@
 //   pairing/frame  one whole battle frame: input, both computers, fighters,
 //                  projectiles, hits, effects, the stage and the drawing of
 //                  every pixel through the rasteriser.
-// The end of the run prints the median and best next to the 2 ms target and
-// the 16.7 ms of a frame. --pairing=P1,P2,STAGE,DIFFICULTY measures another.
+// The end of the run prints the median and best of five runs next to the
+// 2 ms target and the 16.7 ms of a frame. --pairing=P1,P2,STAGE,DIFFICULTY measures another.
 #include <benchmark/benchmark.h>
 #include <sched.h>
 
@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "bench/BenchBattle.h"
 #include "bench/BenchSummary.h"
@@ -52,8 +54,15 @@ void PairingFrame(benchmark::State& state) {
   state.counters["most_objects"] = static_cast<double>(most);
 }
 
-// A whole match's worth of frames a run, so that the load swings as in play.
-BENCHMARK(PairingFrame)->Name("pairing/frame")->Iterations(3000)->Unit(benchmark::kMillisecond);
+// A whole match's worth of frames a run, so that the load swings as in play;
+// five runs, the fight going on from one to the next, for a median and a
+// best.
+BENCHMARK(PairingFrame)
+    ->Name("pairing/frame")
+    ->Iterations(3000)
+    ->Repetitions(5)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", bench::Min);
 
 // "--pairing=P1,P2,STAGE,DIFFICULTY", taken out of the arguments; false when
 // it is there but malformed.
@@ -96,8 +105,11 @@ int main(int argc, char** argv) {
   bench::SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   double median = 0, best = 0;
-  if (reporter.Times("pairing/frame/iterations:3000", &median, &best) ||
-      reporter.Times("pairing/frame", &median, &best))
+  // The case's name carries its iterations and repetitions.
+  const std::vector<std::string> names = reporter.Names();
+  const auto frame = std::find_if(names.begin(), names.end(),
+                                  [](const std::string& name) { return name.rfind("pairing/frame", 0) == 0; });
+  if (frame != names.end() && reporter.Times(*frame, &median, &best))
     std::printf("\n%-14s %12.3f ms median %10.3f ms best   target %.1f ms   frame %.1f ms (%.1f %% of it)\n",
                 "pairing/frame", median, best, kTargetMs, kFrameBudgetMs, 100.0 * median / kFrameBudgetMs);
   benchmark::Shutdown();

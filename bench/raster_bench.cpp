@@ -5,12 +5,16 @@
 // and by SDL's own blitters (`sdl_copy`: SDL_RenderCopy, SDL_RenderCopyEx for
 // the turned sprites), its fastest path, all in the same run; the end of the
 // run prints the medians and the bests of the repetitions and their ratios.
+// The layer is also blended by a plain exact blend in the machine's widest
+// vectors (`plain`: no triangles, no texture, no tests, only the pixels), the
+// floor the layer is compared with.
 // --kernels=baseline|avx2|avx512 draws ours with that set of span kernels.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -164,6 +168,76 @@ void OursRotated(benchmark::State& state) {
   SetTextureFilter(FILTER_POINT);
 }
 
+// ---- the plain blend ------------------------------------------------------
+
+// No clones under ThreadSanitizer: their resolver runs while the program is
+// loaded, before the sanitizer's runtime is there to serve its calls.
+#if defined(__SANITIZE_THREAD__)
+#define PLAIN_NO_CLONES 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define PLAIN_NO_CLONES 1
+#endif
+#endif
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(PLAIN_NO_CLONES)
+#define PLAIN_CLONES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
+#else
+#define PLAIN_CLONES
+#endif
+
+// Sixteen pixels a vector: one register with AVX-512, split by the compiler
+// where the processor is narrower. (The vectors never cross a call.)
+#pragma GCC diagnostic ignored "-Wpsabi"
+typedef uint32_t PlainPixels __attribute__((vector_size(64)));
+typedef uint16_t PlainHalf __attribute__((vector_size(64)));
+
+// round(x / 255) for x up to 255 × 255.
+inline __attribute__((always_inline)) PlainHalf Div255(PlainHalf x) {
+  x += 128;
+  return (x + (x >> 8)) >> 8;
+}
+
+// dest = round((source × a + dest × (255 - a)) / 255) per channel, a the
+// source's alpha: the exact alpha blend, channels two to a 32-bit lane.
+PLAIN_CLONES void PlainBlend(const uint32_t* source, uint32_t* dest, int count) {
+  int i = 0;
+  for (; i + 16 <= count; i += 16) {
+    PlainPixels s, d;
+    std::memcpy(&s, source + i, sizeof(s));
+    std::memcpy(&d, dest + i, sizeof(d));
+    const PlainPixels a32 = s >> 24;
+    const PlainHalf a = reinterpret_cast<PlainHalf>(a32 | (a32 << 16));
+    const PlainHalf inv = 255 - a;
+    const PlainHalf even = Div255(reinterpret_cast<PlainHalf>(s & 0x00FF00FFu) * a +
+                                  reinterpret_cast<PlainHalf>(d & 0x00FF00FFu) * inv);
+    const PlainHalf odd = Div255(reinterpret_cast<PlainHalf>((s >> 8) & 0x00FF00FFu) * a +
+                                 reinterpret_cast<PlainHalf>((d >> 8) & 0x00FF00FFu) * inv);
+    const PlainPixels out = reinterpret_cast<PlainPixels>(even) | (reinterpret_cast<PlainPixels>(odd) << 8);
+    std::memcpy(dest + i, &out, sizeof(out));
+  }
+  for (; i < count; ++i) {
+    const uint32_t a = source[i] >> 24;
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+      const uint32_t x = ((source[i] >> shift) & 0xFF) * a + ((dest[i] >> shift) & 0xFF) * (255 - a) + 128;
+      out |= ((x + (x >> 8)) >> 8) << shift;
+    }
+    dest[i] = out;
+  }
+}
+
+void PlainLayer(benchmark::State& state) {
+  const std::vector<uint32_t> layer = LayerPixels();
+  std::vector<uint32_t> screen(kWidth * kHeight, 0xFF000000u);
+  for (auto _ : state) {
+    PlainBlend(layer.data(), screen.data(), kWidth * kHeight);
+    benchmark::DoNotOptimize(screen.data());
+    benchmark::ClobberMemory();
+  }
+  state.counters["Mpixel/s"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * kWidth * kHeight / 1e6, benchmark::Counter::kIsRate);
+}
+
 // ---- SDL2's software renderer ----------------------------------------------
 
 struct Sdl {
@@ -311,6 +385,15 @@ void PrintRatios(const bench::SummaryReporter& summary) {
                   times[1], times[2], times[1] / times[0], times[2] / times[0]);
     }
   }
+  // The layer's speed as a share of the plain blend's.
+  double ours[2], plain[2];
+  if (summary.Times("a_layer/ours", &ours[0], &ours[1]) && summary.Times("a_layer/plain", &plain[0], &plain[1])) {
+    std::printf("\n%-10s %-6s %11s %11s %11s\n", "scene", "", "ours (us)", "plain (us)", "plain/ours");
+    for (const int i : {0, 1}) {
+      std::printf("%-10s %-6s %11.1f %11.1f %10.0f %%\n", "a_layer", i ? "best" : "median", ours[i], plain[i],
+                  100.0 * plain[i] / ours[i]);
+    }
+  }
 }
 
 }  // namespace
@@ -323,6 +406,7 @@ int main(int argc, char** argv) {
   Register("a_layer/ours", OursLayer);
   Register("a_layer/sdl", SdlLayer);
   Register("a_layer/sdl_copy", SdlCopyLayer);
+  Register("a_layer/plain", PlainLayer);
   Register("b_sprites/ours", OursSprites);
   Register("b_sprites/sdl", SdlSprites);
   Register("b_sprites/sdl_copy", SdlCopySprites);
