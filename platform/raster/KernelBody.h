@@ -35,6 +35,7 @@ using platform::Compare;
 using platform::raster::BlendKind;
 using platform::raster::ShuffleLanes;
 using platform::raster::SpanSource;
+using platform::raster::SpanRange;
 using platform::raster::SpanRow;
 using platform::raster::SpanTarget;
 
@@ -83,6 +84,69 @@ KERNEL_INLINE void CopyTail(T* to, const T* from, int n) {
   if (n & 1) *to = *from;
 }
 
+// The first n lanes of a group from `from` on (n at most a group), the rest
+// 0, and the first n lanes of a group stored from `p`: nothing past them is
+// read or written. With AVX-512 and AVX2 masked moves; elsewhere through a
+// group on the stack.
+KERNEL_INLINE Pixels LoadFirst(const uint32_t* from, int n) {
+#if KERNEL_X86 && KERNEL_PIXELS == 16
+  return reinterpret_cast<Pixels>(_mm512_maskz_loadu_epi32(static_cast<__mmask16>((1u << n) - 1), from));
+#elif KERNEL_X86 && KERNEL_PIXELS == 8
+  const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+  return reinterpret_cast<Pixels>(_mm256_maskload_epi32(reinterpret_cast<const int*>(from), lanes));
+#else
+  uint32_t group[kPixels] = {};
+  CopyTail(group, from, n);
+  return LoadPixels(group);
+#endif
+}
+
+KERNEL_INLINE void StoreFirst(uint32_t* to, Pixels p, int n) {
+#if KERNEL_X86 && KERNEL_PIXELS == 16
+  _mm512_mask_storeu_epi32(to, static_cast<__mmask16>((1u << n) - 1), reinterpret_cast<__m512i>(p));
+#elif KERNEL_X86 && KERNEL_PIXELS == 8
+  const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+  _mm256_maskstore_epi32(reinterpret_cast<int*>(to), lanes, reinterpret_cast<__m256i>(p));
+#else
+  uint32_t group[kPixels];
+  StorePixels(group, p);
+  CopyTail(to, group, n);
+#endif
+}
+
+KERNEL_INLINE DepthWords LoadDepths(const uint16_t* from, int n) {
+  DepthWords words;
+#if KERNEL_X86 && KERNEL_PIXELS == 16
+  if (n < kPixels) return reinterpret_cast<DepthWords>(_mm256_maskz_loadu_epi16(static_cast<__mmask16>((1u << n) - 1), from));
+#else
+  if (n < kPixels) {
+    uint16_t group[kPixels] = {};
+    CopyTail(group, from, n);
+    std::memcpy(&words, group, sizeof(words));
+    return words;
+  }
+#endif
+  std::memcpy(&words, from, sizeof(words));
+  return words;
+}
+
+KERNEL_INLINE void StoreDepths(uint16_t* to, DepthWords words, int n) {
+#if KERNEL_X86 && KERNEL_PIXELS == 16
+  if (n < kPixels) {
+    _mm256_mask_storeu_epi16(to, static_cast<__mmask16>((1u << n) - 1), reinterpret_cast<__m256i>(words));
+    return;
+  }
+#else
+  if (n < kPixels) {
+    uint16_t group[kPixels];
+    std::memcpy(group, &words, sizeof(words));
+    CopyTail(to, group, n);
+    return;
+  }
+#endif
+  std::memcpy(to, &words, sizeof(words));
+}
+
 // True when every lane of v is zero.
 KERNEL_INLINE bool AllZero(Pixels v) {
 #if KERNEL_X86 && KERNEL_PIXELS == 16
@@ -102,20 +166,18 @@ KERNEL_INLINE bool AllZero(Pixels v) {
 
 KERNEL_INLINE bool AllZero(Lanes v) { return AllZero(reinterpret_cast<Pixels>(v)); }
 
-// The texels at the given indices of `base`, in the first n lanes (the rest
-// 0). (The masked forms start from a defined vector.)
-KERNEL_INLINE Pixels GatherPixels(const uint32_t* base, Pixels index, int n) {
+// The texels at the given indices of `base`, every lane's index in range.
+KERNEL_INLINE Pixels GatherPixels(const uint32_t* base, Pixels index) {
 #if KERNEL_X86 && KERNEL_PIXELS == 16
-  const __mmask16 lanes = static_cast<__mmask16>(n >= 16 ? 0xFFFF : (1u << n) - 1);
-  return reinterpret_cast<Pixels>(_mm512_mask_i32gather_epi32(
-      _mm512_setzero_si512(), lanes, reinterpret_cast<__m512i>(index), base, 4));
+  // (The masked form starts from a defined vector.)
+  return reinterpret_cast<Pixels>(_mm512_mask_i32gather_epi32(_mm512_setzero_si512(), 0xFFFF,
+                                                              reinterpret_cast<__m512i>(index), base, 4));
 #elif KERNEL_X86 && KERNEL_PIXELS == 8
-  const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-  return reinterpret_cast<Pixels>(_mm256_mask_i32gather_epi32(
-      _mm256_setzero_si256(), reinterpret_cast<const int*>(base), reinterpret_cast<__m256i>(index), lanes, 4));
+  return reinterpret_cast<Pixels>(
+      _mm256_i32gather_epi32(reinterpret_cast<const int*>(base), reinterpret_cast<__m256i>(index), 4));
 #else
-  Pixels out{};
-  for (int l = 0; l < n; ++l) out[l] = base[index[l]];
+  Pixels out;
+  for (int l = 0; l < kPixels; ++l) out[l] = base[index[l]];
   return out;
 #endif
 }
@@ -217,261 +279,533 @@ KERNEL_INLINE Pixels LaneNumbers() {
   return lane;
 }
 
-// The source of a span, a group of pixels at a time.
-class Fetch {
+// ---- sources ---------------------------------------------------------------
+// Each kind of source is a class of its own, chosen once a span: a group's
+// fetch is straight-line code with no question of what it reads. Group(i)
+// gives the texels of pixels i to i + kPixels - 1 (times the colour where
+// asked); Tail(i, n) those of the last n pixels, the lanes past them holding
+// whatever the source gives there. Sources that step their coordinates are
+// asked for their groups in order from where Seek(i) put them (pixel 0 at
+// first).
+
+// The colour that texels are multiplied by, where they are.
+class Tint {
  public:
-  KERNEL_INLINE explicit Fetch(const SpanSource& s)
-      : kind_(s.kind),
-        texels_(s.texels),
-        width_(s.width),
-        colour_(Pixels{} + s.colour),
-        factor_(SplitOf(Pixels{} + s.colour)),
-        modulate_(s.modulate) {
-    if (kind_ == SpanSource::Kind::Colour || kind_ == SpanSource::Kind::Texels) return;
-    u_ = s.u;
-    stepU_ = s.du * kPixels;
-    stepV_ = s.dv * kPixels;
-    lastLane_ = s.du * (kPixels - 1);
-    // A side of one texel reads column (row) 0 whatever the coordinate.
-    columnShift_ = s.shiftU >= 32 ? 31 : static_cast<int>(s.shiftU);
-    rowShift_ = s.shiftV >= 32 ? 31 : static_cast<int>(s.shiftV);
-    fractionU_ = static_cast<int>(s.shiftU) - 8;
-    fractionV_ = static_cast<int>(s.shiftV) - 8;
-    columnMask_ = s.width - 1;
-    rowMask_ = s.height - 1;
-    logWidth_ = 32 - s.shiftU;
-    uint32_t v = s.v;
-    if (kind_ == SpanSource::Kind::Linear) {
-      // Linear filtering weighs the texels around the point half a texel up
-      // and to the left.
-      if (s.shiftU < 32) u_ -= 1u << (s.shiftU - 1);
-      if (s.shiftV < 32) v -= 1u << (s.shiftV - 1);
-    }
-    du_ = s.du;
-    U_ = u_ + LaneNumbers() * s.du;
-    V_ = v + LaneNumbers() * s.dv;
-    forward_ = static_cast<int32_t>(s.du) >= 0;
-    const uint32_t reach = forward_ ? s.du : 0u - s.du;
-    // At most a texel a pixel, a group's columns lie within one group's
-    // width of texels, unless they wrap round the row's end: one load of the
-    // row serves the group.
-    const bool near = s.shiftU < 32 && reach <= (1u << s.shiftU);
-    near_ = near && s.width >= static_cast<uint32_t>(kPixels);
-    if (kind_ == SpanSource::Kind::Linear && s.dv == 0 && near && s.width > static_cast<uint32_t>(kPixels)) {
-      // Along one pair of texel rows, with one vertical weight.
-      linearRow_ = true;
-      const uint32_t y0 = (v >> rowShift_) & rowMask_;
-      row0_ = texels_ + (y0 << logWidth_);
-      row1_ = texels_ + (((y0 + 1) & rowMask_) << logWidth_);
-      fy_ = Both((V_ >> fractionV_) & 0xFF);
-    }
-  }
-
-  // How many whole groups of `count` pixels, from here on, read one texel
-  // row by point going forwards with each group's texels in one load of the
-  // row (none round its end, none past it): those take RowGroup.
-  KERNEL_INLINE int ForwardRowGroups(int count) const {
-    if (kind_ != SpanSource::Kind::Row || !near_ || !forward_) return 0;
-    // Group g starts at u_ + g × step; it passes while its first column
-    // leaves a load's room in the row. (Its last lane then lies at most a
-    // group's width of texels further on, short of the row's end: no wrap.)
-    const uint64_t end = uint64_t{width_ - kPixels + 1} << columnShift_;
-    const uint64_t whole = static_cast<uint64_t>(count / kPixels);
-    if (u_ >= end) return 0;
-    const uint64_t step = uint64_t{du_} * kPixels;
-    const uint64_t groups = step == 0 ? whole : (end - 1 - u_) / step + 1;
-    return static_cast<int>(groups < whole ? groups : whole);
-  }
-
-  // The next group as ForwardRowGroups vouches for it: a load of the row and
-  // a shuffle, with no test.
-  KERNEL_INLINE Pixels RowGroup() {
-    const uint32_t low = u_ >> columnShift_;
-    Pixels out = ShuffleLanes(LoadPixels(texels_ + low), (U_ >> columnShift_) - low);
-    u_ += stepU_;
-    U_ += stepU_;
-    if (modulate_) out = Scale(out, factor_);
-    return out;
-  }
-
-  // Pixels i to i + n - 1 (n at most a group); the lanes past them hold
-  // whatever the source gives there.
-  KERNEL_INLINE Pixels Group(int i, int n) {
-    Pixels out = colour_;
-    switch (kind_) {
-      case SpanSource::Kind::Colour:
-        break;
-      case SpanSource::Kind::Texels:
-        if (n == kPixels) {
-          out = LoadPixels(texels_ + i);
-        } else {
-          uint32_t tail[kPixels] = {};
-          CopyTail(tail, texels_ + i, n);
-          out = LoadPixels(tail);
-        }
-        break;
-      case SpanSource::Kind::Row: {
-        const Pixels column = (U_ >> columnShift_) & columnMask_;
-        uint32_t low;
-        if (near_ && Window(&low, 0)) {
-          out = ShuffleLanes(LoadPixels(texels_ + low), column - low);
-        } else {
-          out = GatherPixels(texels_, column, n);
-        }
-        break;
-      }
-      case SpanSource::Kind::Point:
-        out = GatherPixels(texels_,
-                           (((V_ >> rowShift_) & rowMask_) << logWidth_) + ((U_ >> columnShift_) & columnMask_),
-                           n);
-        break;
-      case SpanSource::Kind::Linear: {
-        const Pixels x0 = (U_ >> columnShift_) & columnMask_;
-        const Half fx = Both((U_ >> fractionU_) & 0xFF);
-        Pixels t00, t01, t10, t11;
-        Half fy;
-        uint32_t low;
-        if (linearRow_ && Window(&low, 1)) {
-          // Each texel's right-hand neighbour is the next in the row.
-          const Pixels at = x0 - low;
-          t00 = ShuffleLanes(LoadPixels(row0_ + low), at);
-          t01 = ShuffleLanes(LoadPixels(row0_ + low + 1), at);
-          t10 = ShuffleLanes(LoadPixels(row1_ + low), at);
-          t11 = ShuffleLanes(LoadPixels(row1_ + low + 1), at);
-          fy = fy_;
-        } else {
-          const Pixels y0 = (V_ >> rowShift_) & rowMask_;
-          const Pixels x1 = (x0 + 1) & columnMask_, y1 = (y0 + 1) & rowMask_;
-          const Pixels row0 = y0 << logWidth_, row1 = y1 << logWidth_;
-          t00 = GatherPixels(texels_, row0 + x0, n);
-          t01 = GatherPixels(texels_, row0 + x1, n);
-          t10 = GatherPixels(texels_, row1 + x0, n);
-          t11 = GatherPixels(texels_, row1 + x1, n);
-          fy = Both((V_ >> fractionV_) & 0xFF);
-        }
-        // Weights in 1/256: along the rows, then between them, each step
-        // rounded, as the sampler does.
-        const auto mix = [](Half a, Half b, Half w) { return (a * (256 - w) + b * w + 128) >> 8; };
-        const Split a = SplitOf(t00), b = SplitOf(t01), c = SplitOf(t10), d = SplitOf(t11);
-        out = Join(mix(mix(a.even, b.even, fx), mix(c.even, d.even, fx), fy),
-                   mix(mix(a.odd, b.odd, fx), mix(c.odd, d.odd, fx), fy));
-        break;
-      }
-    }
-    if (kind_ != SpanSource::Kind::Colour && kind_ != SpanSource::Kind::Texels) {
-      u_ += stepU_;
-      U_ += stepU_;
-      V_ += stepV_;
-    }
-    if (modulate_) out = Scale(out, factor_);
-    return out;
-  }
+  KERNEL_INLINE explicit Tint(const SpanSource& s)
+      : factor_(SplitOf(Pixels{} + s.colour)), modulate_(s.modulate) {}
+  KERNEL_INLINE Pixels operator()(Pixels p) const { return modulate_ ? Scale(p, factor_) : p; }
 
  private:
-  // The group's lowest column in *low when all its columns (and `extra`
-  // more texels to the right) lie in one load of the row.
-  KERNEL_INLINE bool Window(uint32_t* low, uint32_t extra) const {
-    const uint32_t first = (u_ >> columnShift_) & columnMask_;
-    const uint32_t last = ((u_ + lastLane_) >> columnShift_) & columnMask_;
-    *low = forward_ ? first : last;
-    const uint32_t high = forward_ ? last : first;
-    return high - *low < static_cast<uint32_t>(kPixels) && *low + kPixels + extra <= width_;
-  }
-
-  SpanSource::Kind kind_;
-  const uint32_t* texels_;
-  uint32_t width_;
-  Pixels colour_;
   Split factor_;
   bool modulate_;
-  Pixels U_{}, V_{};
-  uint32_t u_ = 0, du_ = 0, stepU_ = 0, stepV_ = 0, lastLane_ = 0;
-  int columnShift_ = 0, rowShift_ = 0, fractionU_ = 0, fractionV_ = 0;
-  uint32_t columnMask_ = 0, rowMask_ = 0, logWidth_ = 0;
-  bool forward_ = true;
-  bool near_ = false;
-  bool linearRow_ = false;
-  const uint32_t* row0_ = nullptr;
-  const uint32_t* row1_ = nullptr;
-  Half fy_{};
+};
+
+// No texture: the colour itself.
+class ColourSource {
+ public:
+  KERNEL_INLINE explicit ColourSource(const SpanSource& s) : colour_(Tint(s)(Pixels{} + s.colour)) {}
+  KERNEL_INLINE void Seek(int) {}
+  KERNEL_INLINE Pixels Group(int) const { return colour_; }
+  KERNEL_INLINE Pixels Tail(int, int) const { return colour_; }
+
+ private:
+  Pixels colour_;
+};
+
+// One texel a pixel, in order.
+class TexelSource {
+ public:
+  KERNEL_INLINE explicit TexelSource(const SpanSource& s) : texels_(s.texels), tint_(s) {}
+  KERNEL_INLINE void Seek(int) {}
+  KERNEL_INLINE Pixels Group(int i) const { return tint_(LoadPixels(texels_ + i)); }
+  KERNEL_INLINE Pixels Tail(int i, int n) const { return tint_(LoadFirst(texels_ + i, n)); }
+
+ private:
+  const uint32_t* texels_;
+  Tint tint_;
+};
+
+// Where a source's lanes read along u (and v), a group at a time.
+struct Steps {
+  KERNEL_INLINE explicit Steps(const SpanSource& s, uint32_t u, uint32_t v)
+      : U(u + LaneNumbers() * s.du),
+        V(v + LaneNumbers() * s.dv),
+        U0(U),
+        V0(V),
+        du(s.du),
+        dv(s.dv),
+        stepU(s.du * kPixels),
+        stepV(s.dv * kPixels),
+        columnShift(s.shiftU >= 32 ? 31 : static_cast<int>(s.shiftU)),
+        rowShift(s.shiftV >= 32 ? 31 : static_cast<int>(s.shiftV)),
+        columnMask(s.width - 1),
+        rowMask(s.height - 1) {}
+  // A side of one texel reads column (row) 0 whatever the coordinate: its
+  // mask is 0.
+  KERNEL_INLINE Pixels Columns() const { return (U >> columnShift) & columnMask; }
+  KERNEL_INLINE Pixels Rows() const { return (V >> rowShift) & rowMask; }
+  KERNEL_INLINE void Next() {
+    U += stepU;
+    V += stepV;
+  }
+  KERNEL_INLINE void Seek(int i) {
+    U = U0 + static_cast<uint32_t>(i) * du;
+    V = V0 + static_cast<uint32_t>(i) * dv;
+  }
+
+  Pixels U, V;
+  Pixels U0, V0;  // pixel 0's
+  uint32_t du, dv, stepU, stepV;
+  int columnShift, rowShift;
+  uint32_t columnMask, rowMask;
+};
+
+// The columns of a group along one texel row: the first lane's coordinate
+// and the reach to the last lane's, to tell whether the group's columns lie
+// within a few loads of the row.
+class Window {
+ public:
+  KERNEL_INLINE Window(const SpanSource& s, uint32_t u)
+      : u_(u),
+        u0_(u),
+        du_(s.du),
+        step_(s.du * kPixels),
+        last_(s.du * (kPixels - 1)),
+        shift_(s.shiftU >= 32 ? 31 : static_cast<int>(s.shiftU)),
+        mask_(s.width - 1),
+        forward_(static_cast<int32_t>(s.du) >= 0) {}
+  // The group's lowest column in *low when its columns, and `extra` more
+  // texels to the right, lie within the row (none round its end) and within
+  // `span` texels of each other; *low is then moved back, where the row ends
+  // within `width` texels of it, so that loads from it of `width` texels
+  // stay in the row.
+  template <uint32_t kSpan, uint32_t kExtra>
+  KERNEL_INLINE bool Within(uint32_t* low, uint32_t width) const {
+    const uint32_t first = (u_ >> shift_) & mask_;
+    const uint32_t last = ((u_ + last_) >> shift_) & mask_;
+    const uint32_t lo = forward_ ? first : last;
+    const uint32_t hi = forward_ ? last : first;
+    *low = lo < width ? lo : width;
+    return hi - lo < kSpan && hi + kExtra <= mask_;
+  }
+  KERNEL_INLINE void Next() { u_ += step_; }
+  KERNEL_INLINE void Seek(int i) { u_ = u0_ + static_cast<uint32_t>(i) * du_; }
+
+ private:
+  uint32_t u_, u0_, du_, step_, last_;
+  int shift_;
+  uint32_t mask_;
+  bool forward_;
+};
+
+// By point along one texel row that two registers hold whole (rows of at
+// most two groups' width): any step, round the row's end and on.
+class HeldRowSource {
+ public:
+  KERNEL_INLINE explicit HeldRowSource(const SpanSource& s) : steps_(s, s.u, 0), tint_(s) {
+    const int width = static_cast<int>(s.width);
+    low_ = width < kPixels ? LoadFirst(s.texels, width) : LoadPixels(s.texels);
+    high_ = width <= kPixels ? Pixels{} : width < 2 * kPixels ? LoadFirst(s.texels + kPixels, width - kPixels)
+                                                               : LoadPixels(s.texels + kPixels);
+  }
+  KERNEL_INLINE void Seek(int i) { steps_.Seek(i); }
+  KERNEL_INLINE Pixels Group(int) {
+    const Pixels columns = steps_.Columns();
+    steps_.Next();
+    return tint_(ShuffleLanes(low_, high_, columns));
+  }
+  KERNEL_INLINE Pixels Tail(int i, int) { return Group(i); }
+
+ private:
+  Steps steps_;
+  Tint tint_;
+  Pixels low_, high_;
+};
+
+// By point along one texel row, a group's columns within kRegisters loads of
+// the row: those loads and a shuffle; a group round the row's end gathers.
+template <int kRegisters>
+class RowSource {
+ public:
+  KERNEL_INLINE explicit RowSource(const SpanSource& s)
+      : texels_(s.texels), steps_(s, s.u, 0), window_(s, s.u), lastLoad_(s.width - kRegisters * kPixels), tint_(s) {}
+  KERNEL_INLINE void Seek(int i) {
+    steps_.Seek(i);
+    window_.Seek(i);
+  }
+  KERNEL_INLINE Pixels Group(int) {
+    const Pixels columns = steps_.Columns();
+    uint32_t low;
+    Pixels out;
+    if (window_.Within<kRegisters * kPixels, 0>(&low, lastLoad_)) {
+      if constexpr (kRegisters > 1) {
+        out = ShuffleLanes(LoadPixels(texels_ + low), LoadPixels(texels_ + low + kPixels), columns - low);
+      } else {
+        out = ShuffleLanes(LoadPixels(texels_ + low), columns - low);
+      }
+    } else {
+      out = GatherPixels(texels_, columns);
+    }
+    steps_.Next();
+    window_.Next();
+    return tint_(out);
+  }
+  KERNEL_INLINE Pixels Tail(int i, int) { return Group(i); }
+
+ private:
+  const uint32_t* texels_;
+  Steps steps_;
+  Window window_;
+  uint32_t lastLoad_;
+  Tint tint_;
+};
+
+// By point anywhere: one gather a group.
+class PointSource {
+ public:
+  KERNEL_INLINE explicit PointSource(const SpanSource& s)
+      : texels_(s.texels), steps_(s, s.u, s.v), logWidth_(32 - (s.shiftU >= 32 ? 32 : s.shiftU)), tint_(s) {}
+  KERNEL_INLINE void Seek(int i) { steps_.Seek(i); }
+  KERNEL_INLINE Pixels Group(int) {
+    const Pixels out = GatherPixels(texels_, (steps_.Rows() << logWidth_) + steps_.Columns());
+    steps_.Next();
+    return tint_(out);
+  }
+  KERNEL_INLINE Pixels Tail(int i, int) { return Group(i); }
+
+ private:
+  const uint32_t* texels_;
+  Steps steps_;
+  uint32_t logWidth_;
+  Tint tint_;
+};
+
+// Weights in 1/256: along the rows, then between them, each step rounded, as
+// the sampler does.
+KERNEL_INLINE Pixels Bilinear(Pixels t00, Pixels t01, Pixels t10, Pixels t11, Half fx, Half fy) {
+  const auto mix = [](Half a, Half b, Half w) { return (a * (256 - w) + b * w + 128) >> 8; };
+  const Split a = SplitOf(t00), b = SplitOf(t01), c = SplitOf(t10), d = SplitOf(t11);
+  return Join(mix(mix(a.even, b.even, fx), mix(c.even, d.even, fx), fy),
+              mix(mix(a.odd, b.odd, fx), mix(c.odd, d.odd, fx), fy));
+}
+
+// Linear filtering weighs the texels around the point half a texel up and to
+// the left.
+KERNEL_INLINE uint32_t HalfBack(uint32_t coordinate, uint32_t shift) {
+  return shift < 32 ? coordinate - (1u << (shift - 1)) : coordinate;
+}
+
+// Filtered linearly anywhere: four gathers a group.
+class LinearSource {
+ public:
+  KERNEL_INLINE explicit LinearSource(const SpanSource& s)
+      : texels_(s.texels),
+        steps_(s, HalfBack(s.u, s.shiftU), HalfBack(s.v, s.shiftV)),
+        fractionU_(static_cast<int>(s.shiftU) - 8),
+        fractionV_(static_cast<int>(s.shiftV) - 8),
+        logWidth_(32 - (s.shiftU >= 32 ? 32 : s.shiftU)),
+        tint_(s) {}
+  KERNEL_INLINE void Seek(int i) { steps_.Seek(i); }
+  KERNEL_INLINE Pixels Group(int) {
+    const Pixels x0 = steps_.Columns(), y0 = steps_.Rows();
+    const Pixels x1 = (x0 + 1) & steps_.columnMask, y1 = (y0 + 1) & steps_.rowMask;
+    const Pixels row0 = y0 << logWidth_, row1 = y1 << logWidth_;
+    const Pixels out = Bilinear(GatherPixels(texels_, row0 + x0), GatherPixels(texels_, row0 + x1),
+                                GatherPixels(texels_, row1 + x0), GatherPixels(texels_, row1 + x1),
+                                Both((steps_.U >> fractionU_) & 0xFF), Both((steps_.V >> fractionV_) & 0xFF));
+    steps_.Next();
+    return tint_(out);
+  }
+  KERNEL_INLINE Pixels Tail(int i, int) { return Group(i); }
+
+ private:
+  const uint32_t* texels_;
+  Steps steps_;
+  int fractionU_, fractionV_;
+  uint32_t logWidth_;
+  Tint tint_;
+};
+
+// Filtered linearly along one pair of texel rows (no vertical step, so one
+// vertical weight), at most a texel a pixel, in rows wider than a group: each
+// texel's right-hand neighbour is the next in the row, so a group takes two
+// loads of each row and a shuffle of each; a group round the row's end
+// gathers.
+class LinearRowSource {
+ public:
+  KERNEL_INLINE explicit LinearRowSource(const SpanSource& s)
+      : steps_(s, HalfBack(s.u, s.shiftU), HalfBack(s.v, s.shiftV)),
+        window_(s, HalfBack(s.u, s.shiftU)),
+        fractionU_(static_cast<int>(s.shiftU) - 8),
+        lastLoad_(s.width - kPixels - 1),
+        tint_(s) {
+    const uint32_t logWidth = 32 - (s.shiftU >= 32 ? 32 : s.shiftU);
+    const uint32_t y0 = steps_.Rows()[0];
+    row0_ = s.texels + (y0 << logWidth);
+    row1_ = s.texels + (((y0 + 1) & steps_.rowMask) << logWidth);
+    fy_ = Both((steps_.V >> (static_cast<int>(s.shiftV) - 8)) & 0xFF);
+  }
+  KERNEL_INLINE void Seek(int i) {
+    steps_.Seek(i);
+    window_.Seek(i);
+  }
+  KERNEL_INLINE Pixels Group(int) {
+    const Pixels x0 = steps_.Columns();
+    const Half fx = Both((steps_.U >> fractionU_) & 0xFF);
+    uint32_t low;
+    Pixels out;
+    if (window_.Within<kPixels, 1>(&low, lastLoad_)) {
+      const Pixels at = x0 - low;
+      out = Bilinear(ShuffleLanes(LoadPixels(row0_ + low), at), ShuffleLanes(LoadPixels(row0_ + low + 1), at),
+                     ShuffleLanes(LoadPixels(row1_ + low), at), ShuffleLanes(LoadPixels(row1_ + low + 1), at), fx,
+                     fy_);
+    } else {
+      const Pixels x1 = (x0 + 1) & steps_.columnMask;
+      out = Bilinear(GatherPixels(row0_, x0), GatherPixels(row0_, x1), GatherPixels(row1_, x0),
+                     GatherPixels(row1_, x1), fx, fy_);
+    }
+    steps_.Next();
+    window_.Next();
+    return tint_(out);
+  }
+  KERNEL_INLINE Pixels Tail(int i, int) { return Group(i); }
+
+ private:
+  Steps steps_;
+  Window window_;
+  int fractionU_;
+  uint32_t lastLoad_;
+  Tint tint_;
+  const uint32_t* row0_;
+  const uint32_t* row1_;
+  Half fy_;
 };
 
 enum class DepthMode { None, Flat, Sloped };
 
 // The alpha test, the depth test and write, and the blend of one group.
-template <BlendKind K, DepthMode D>
-KERNEL_INLINE void Output(Pixels source, uint32_t* dst, uint16_t* depth, uint32_t alphaRef,
-                          Pixels value, Compare func, bool write) {
+// `Tested` spans may hold groups all clear or all opaque, which are passed
+// over or written as they are; other spans blend every group (the pixels come
+// out the same either way).
+template <BlendKind K, DepthMode D, bool Tested, bool kTail = false>
+KERNEL_INLINE void Output(Pixels source, uint32_t* dst, uint16_t* depth, const SpanTarget& t, Pixels value,
+                          int n = kPixels) {
+  constexpr bool kWeighted = K == BlendKind::Alpha || K == BlendKind::AddAlpha;
+  // The last few pixels of a span: only theirs are read and written.
+  const auto load = [&] { return kTail ? LoadFirst(dst, n) : LoadPixels(dst); };
+  const auto store = [&](Pixels p) {
+    if constexpr (kTail) {
+      StoreFirst(dst, p, n);
+    } else {
+      StorePixels(dst, p);
+    }
+  };
+  // Under the blends weighted by source alpha a source of alpha 0 leaves the
+  // pixel as it is: without depth, an alpha test of 1 changes nothing.
+  const bool alphaTest = t.alphaRef > (kWeighted && D == DepthMode::None ? 1u : 0u);
   Lanes pass = Lanes{} - 1;
-  if (alphaRef > 0) {
-    pass = (source >> 24) >= alphaRef;
-    if (AllZero(pass)) return;
-  } else if constexpr (D == DepthMode::None &&
-                       (K == BlendKind::Alpha || K == BlendKind::AddAlpha)) {
-    // The blends weighted by source alpha leave the destination under alpha 0.
+  if (alphaTest) {
+    pass = (source >> 24) >= t.alphaRef;
+    if (Tested && AllZero(pass)) return;
+  } else if constexpr (Tested && kWeighted && D == DepthMode::None) {
     if (AllZero(source >> 24)) return;
   }
   if constexpr (D != DepthMode::None) {
-    DepthWords storedWords;
-    std::memcpy(&storedWords, depth, sizeof(storedWords));
+    const DepthWords storedWords = LoadDepths(depth, kTail ? n : kPixels);
     const Pixels stored = __builtin_convertvector(storedWords, Pixels);
-    pass &= Passes(func, value, stored);
+    pass &= Passes(t.func, value, stored);
     if (AllZero(pass)) return;
-    if (write) {
-      const DepthWords written = __builtin_convertvector(pass ? value : stored, DepthWords);
-      std::memcpy(depth, &written, sizeof(written));
-    }
+    if (t.write) StoreDepths(depth, __builtin_convertvector(pass ? value : stored, DepthWords), kTail ? n : kPixels);
   }
-  if constexpr (K == BlendKind::Copy || K == BlendKind::Alpha) {
+  if constexpr (Tested && (K == BlendKind::Copy || K == BlendKind::Alpha)) {
     // The alpha blend gives an opaque source itself, to the bit.
     if ((K == BlendKind::Copy || AllZero(~source & 0xFF000000u)) && AllZero(~pass)) {
-      StorePixels(dst, source);
+      store(source);
       return;
     }
   }
-  const Pixels dest = LoadPixels(dst);
+  if constexpr (K == BlendKind::Copy && D == DepthMode::None) {
+    if (!alphaTest) {
+      store(source);
+      return;
+    }
+  }
+  const Pixels dest = load();
   const Pixels result = BlendPixels<K>(source, dest);
-  StorePixels(dst, pass ? result : dest);
+  store(pass ? result : dest);
 }
 
-template <BlendKind K, DepthMode D>
-KERNEL_INLINE void SpanBody(const SpanSource& source, const SpanTarget& t, int count) {
-  Fetch fetch(source);
+// A span from a source, a group at a time, the last few pixels in a group of
+// their own.
+template <BlendKind K, DepthMode D, bool Tested, class Source>
+KERNEL_INLINE void Body(Source& source, const SpanTarget& t, int begin, int end) {
   Pixels value = DepthValues(Floats{} + t.z0);
   const Lanes lanes = reinterpret_cast<Lanes>(LaneNumbers());
   // Pixel j of the span at z0 + j × dz, as the per-pixel path has it.
   const auto sloped = [&](int i) {
     return DepthValues(t.z0 + __builtin_convertvector(lanes + (t.first + i), Floats) * t.dz);
   };
-  int i = 0;
-  for (const int quick = fetch.ForwardRowGroups(count) * kPixels; i < quick; i += kPixels) {
+  int i = begin;
+  for (; i + kPixels <= end; i += kPixels) {
+    const Pixels texels = source.Group(i);
     if constexpr (D == DepthMode::Sloped) value = sloped(i);
-    Output<K, D>(fetch.RowGroup(), t.pixels + i, D == DepthMode::None ? nullptr : t.depth + i, t.alphaRef, value,
-                 t.func, t.write);
+    Output<K, D, Tested>(texels, t.pixels + i, D == DepthMode::None ? nullptr : t.depth + i, t, value);
   }
-  for (; i < count; i += kPixels) {
-    const int n = count - i < kPixels ? count - i : kPixels;
-    const Pixels texels = fetch.Group(i, n);
-    if constexpr (D == DepthMode::Sloped) value = sloped(i);
-    uint16_t* depth = D == DepthMode::None ? nullptr : t.depth + i;
-    if (n == kPixels) {
-      Output<K, D>(texels, t.pixels + i, depth, t.alphaRef, value, t.func, t.write);
-      continue;
+  const int n = end - i;
+  if (n <= 0) return;
+  const Pixels texels = source.Tail(i, n);
+  if constexpr (D == DepthMode::Sloped) value = sloped(i);
+  Output<K, D, Tested, true>(texels, t.pixels + i, D == DepthMode::None ? nullptr : t.depth + i, t, value, n);
+}
+
+// Steps of at most `texels` texels a pixel either way.
+KERNEL_INLINE bool StepsWithin(const SpanSource& s, uint64_t texels) {
+  const uint32_t step = static_cast<int32_t>(s.du) >= 0 ? s.du : 0u - s.du;
+  return s.shiftU < 32 && step <= texels << s.shiftU;
+}
+
+// Calls body(source) with the source `s` reads, its class chosen once. With
+// `kRowLoops`, rows read by point or filtered along one texel row get the
+// loops made for them (otherwise they read as any texture: the same pixels);
+// with `kAnyKind`, untextured and turned sources are taken too.
+template <bool kRowLoops, bool kAnyKind, class Body>
+KERNEL_INLINE void WithSource(const SpanSource& s, Body&& body) {
+  switch (s.kind) {
+    case SpanSource::Kind::Colour:
+      if constexpr (kAnyKind) {
+        ColourSource source(s);
+        body(source);
+      }
+      return;
+    case SpanSource::Kind::Texels: {
+      TexelSource source(s);
+      body(source);
+      return;
     }
-    // The last few pixels through one padded group.
-    uint32_t pixels[kPixels] = {};
-    uint16_t depths[kPixels] = {};
-    CopyTail(pixels, t.pixels + i, n);
-    if (depth) CopyTail(depths, depth, n);
-    Output<K, D>(texels, pixels, depth ? depths : nullptr, t.alphaRef, value, t.func, t.write);
-    CopyTail(t.pixels + i, pixels, n);
-    if (depth && t.write) CopyTail(depth, depths, n);
+    case SpanSource::Kind::Row:
+      if constexpr (kRowLoops) {
+        if (s.width <= static_cast<uint32_t>(2 * kPixels)) {
+          HeldRowSource source(s);
+          body(source);
+          return;
+        }
+        if (StepsWithin(s, 1)) {
+          RowSource<1> source(s);
+          body(source);
+          return;
+        }
+        if (StepsWithin(s, 2)) {
+          // Minified, a group's columns spread over two loads.
+          RowSource<2> source(s);
+          body(source);
+          return;
+        }
+      }
+      {
+        // A gather along the row.
+        SpanSource row = s;
+        row.v = 0;
+        row.dv = 0;
+        PointSource source(row);
+        body(source);
+      }
+      return;
+    case SpanSource::Kind::Point:
+      if constexpr (kAnyKind) {
+        PointSource source(s);
+        body(source);
+      }
+      return;
+    case SpanSource::Kind::Linear:
+      if constexpr (kRowLoops) {
+        if (s.dv == 0 && s.width > static_cast<uint32_t>(kPixels) && StepsWithin(s, 1)) {
+          LinearRowSource source(s);
+          body(source);
+          return;
+        }
+      }
+      {
+        LinearSource source(s);
+        body(source);
+      }
+      return;
   }
 }
 
+// The blends the game draws most: each source of theirs has a loop of its
+// own. The others read rows as any texture (the same pixels).
+constexpr bool Common(BlendKind k) {
+  return k == BlendKind::Copy || k == BlendKind::Alpha || k == BlendKind::AddAlpha || k == BlendKind::Add;
+}
+
+// Mixed spans, from texture rows split into runs, have loops of their own for
+// the blends that pass over clear groups or write opaque ones, without depth;
+// other mixed spans are drawn as any (the same pixels).
 template <BlendKind K, DepthMode D>
-void SpanRun(const SpanSource& source, const SpanTarget& target, int count) {
-  SpanBody<K, D>(source, target, count);
+constexpr bool kMixedLoops =
+    (K == BlendKind::Copy || K == BlendKind::Alpha || K == BlendKind::AddAlpha) && D == DepthMode::None;
+
+// One span.
+template <BlendKind K, DepthMode D, bool Tested>
+__attribute__((noinline)) void Draw(const SpanSource& s, const SpanTarget& t, int count) {
+  WithSource<Common(K), Tested>(s, [&](auto& source) { Body<K, D, Tested>(source, t, 0, count); });
+}
+
+template <BlendKind K, DepthMode D>
+void Spans(const SpanSource& source, const SpanTarget& target, int count) {
+  if constexpr (kMixedLoops<K, D>) {
+    if (target.mixed && source.kind != SpanSource::Kind::Colour && source.kind != SpanSource::Kind::Point) {
+      Draw<K, D, false>(source, target, count);
+      return;
+    }
+  }
+  Draw<K, D, true>(source, target, count);
+}
+
+// A row in ranges: its source made once, and set at each range's start.
+template <BlendKind K, DepthMode D>
+void RangesRun(const SpanSource& s, const SpanTarget& t, const SpanRange* ranges, int count) {
+  SpanTarget copy = t;
+  copy.kind = BlendKind::Copy;
+  copy.alphaRef = 0;
+  if constexpr (kMixedLoops<K, D>) {
+    WithSource<true, false>(s, [&](auto& source) {
+      int begin = 0;
+      for (int r = 0; r < count; ++r) {
+        const int end = ranges[r].end;
+        if (ranges[r].op == SpanRange::Op::Copy) {
+          source.Seek(begin);
+          Body<BlendKind::Copy, D, false>(source, copy, begin, end);
+        } else if (ranges[r].op == SpanRange::Op::Blend) {
+          source.Seek(begin);
+          Body<K, D, false>(source, t, begin, end);
+        }
+        begin = end;
+      }
+    });
+  } else {
+    // Range by range, each a span of its own.
+    int begin = 0;
+    for (int r = 0; r < count; ++r) {
+      const int end = ranges[r].end;
+      if (ranges[r].op != SpanRange::Op::Skip) {
+        SpanSource in = s;
+        in.u += static_cast<uint32_t>(begin) * s.du;
+        in.v += static_cast<uint32_t>(begin) * s.dv;
+        if (s.kind == SpanSource::Kind::Texels) in.texels += begin;
+        SpanTarget out = ranges[r].op == SpanRange::Op::Copy ? copy : t;
+        out.pixels += begin;
+        if (out.depth) out.depth += begin;
+        out.first += begin;
+        if (ranges[r].op == SpanRange::Op::Copy) {
+          Draw<BlendKind::Copy, D, true>(in, out, end - begin);
+        } else {
+          Draw<K, D, true>(in, out, end - begin);
+        }
+      }
+      begin = end;
+    }
+  }
 }
 
 template <BlendKind K, DepthMode D>
@@ -481,6 +815,7 @@ void RowsRun(const SpanSource& source, const SpanTarget& target, const SpanRow* 
   const int rowShift = source.shiftV >= 32 ? 31 : static_cast<int>(source.shiftV);
   SpanSource in = source;
   SpanTarget out = target;
+  out.mixed = false;
   for (int r = 0; r < count; ++r) {
     const SpanRow& row = rows[r];
     in.kind = row.kind;
@@ -493,13 +828,13 @@ void RowsRun(const SpanSource& source, const SpanTarget& target, const SpanRow* 
     if (row.kind == SpanSource::Kind::Point || row.kind == SpanSource::Kind::Linear ||
         row.kind == SpanSource::Kind::Colour) {
       in.texels = source.texels;
-      SpanBody<K, D>(in, out, row.count);
+      Draw<K, D, true>(in, out, row.count);
       continue;
     }
     const uint32_t* texels = source.texels + (((row.v >> rowShift) & rowMask) << (32 - source.shiftU));
     if (row.kind == SpanSource::Kind::Row) {
       in.texels = texels;
-      SpanBody<K, D>(in, out, row.count);
+      Draw<K, D, true>(in, out, row.count);
       continue;
     }
     // One texel a pixel along the row, round its end and on.
@@ -512,21 +847,45 @@ void RowsRun(const SpanSource& source, const SpanTarget& target, const SpanRow* 
       out.pixels = row.pixels + done;
       out.depth = D == DepthMode::None ? nullptr : row.depth + done;
       out.first = done;
-      SpanBody<K, D>(in, out, n);
+      Draw<K, D, true>(in, out, n);
       done += n;
     }
   }
 }
 
 template <BlendKind K>
+void RangesOfKind(const SpanSource& source, const SpanTarget& target, const SpanRange* ranges, int count) {
+  if (!target.depth) {
+    RangesRun<K, DepthMode::None>(source, target, ranges, count);
+  } else if (target.dz == 0.0f) {
+    RangesRun<K, DepthMode::Flat>(source, target, ranges, count);
+  } else {
+    RangesRun<K, DepthMode::Sloped>(source, target, ranges, count);
+  }
+}
+
+void Ranges(const SpanSource& source, const SpanTarget& target, const SpanRange* ranges, int count) {
+  switch (target.kind) {
+    case BlendKind::Copy: RangesOfKind<BlendKind::Copy>(source, target, ranges, count); break;
+    case BlendKind::Alpha: RangesOfKind<BlendKind::Alpha>(source, target, ranges, count); break;
+    case BlendKind::AddAlpha: RangesOfKind<BlendKind::AddAlpha>(source, target, ranges, count); break;
+    case BlendKind::MulInv: RangesOfKind<BlendKind::MulInv>(source, target, ranges, count); break;
+    case BlendKind::Mul: RangesOfKind<BlendKind::Mul>(source, target, ranges, count); break;
+    case BlendKind::Add: RangesOfKind<BlendKind::Add>(source, target, ranges, count); break;
+    case BlendKind::Brighten: RangesOfKind<BlendKind::Brighten>(source, target, ranges, count); break;
+    case BlendKind::Invert: RangesOfKind<BlendKind::Invert>(source, target, ranges, count); break;
+  }
+}
+
+template <BlendKind K>
 void SpanOfKind(const SpanSource& source, const SpanTarget& target, int count) {
   if (!target.depth) {
-    SpanRun<K, DepthMode::None>(source, target, count);
+    Spans<K, DepthMode::None>(source, target, count);
   } else if (target.dz == 0.0f) {
     // A flat sprite: one depth value for the whole span.
-    SpanRun<K, DepthMode::Flat>(source, target, count);
+    Spans<K, DepthMode::Flat>(source, target, count);
   } else {
-    SpanRun<K, DepthMode::Sloped>(source, target, count);
+    Spans<K, DepthMode::Sloped>(source, target, count);
   }
 }
 

@@ -39,7 +39,9 @@ struct SpanSource {
 
 // Where a span lands and what it passes: the alpha test (source alpha at
 // least alphaRef), the depth test when `depth` is set (pixel i at depth
-// z0 + (first + i) × dz), the blend, and the depth write.
+// z0 + (first + i) × dz), the blend, and the depth write. A `mixed` span's
+// sources are known to be seldom all clear or all opaque a group together:
+// every group is blended, with no test for those (the same pixels).
 struct SpanTarget {
   uint32_t* pixels = nullptr;
   uint16_t* depth = nullptr;
@@ -47,6 +49,7 @@ struct SpanTarget {
   uint32_t alphaRef = 0;
   Compare func = Compare::Always;
   bool write = false;
+  bool mixed = false;
   float z0 = 0.0f, dz = 0.0f;
   int first = 0;
 };
@@ -64,6 +67,16 @@ struct SpanRow {
   SpanSource::Kind kind;
 };
 
+// A part of a row, from where the one before ended to `end`, and what its
+// pixels take: nothing (clear texels that leave every pixel and depth as they
+// are), the texels as they are (opaque ones under a blend that gives them
+// so), or the span's blend.
+struct SpanRange {
+  enum class Op : uint8_t { Skip, Copy, Blend };
+  int32_t end;
+  Op op;
+};
+
 struct KernelTable {
   // Draws `count` pixels of a span: the pixels and depth values that the
   // per-pixel pipeline would give, a group of pixels at a time. Groups whose
@@ -74,6 +87,10 @@ struct KernelTable {
   // target given (their kind, coordinates, pixels, depth and z0 from the
   // row): one call for many short rows.
   void (*rows)(const SpanSource& source, const SpanTarget& target, const SpanRow* rows, int count);
+  // One row in ranges, read from its first pixel on as `span` reads it:
+  // copied ranges are written as their texels are (no blend, no alpha
+  // test), blended ones as `span` draws a mixed span.
+  void (*ranges)(const SpanSource& source, const SpanTarget& target, const SpanRange* ranges, int count);
 };
 
 enum class KernelSet { Baseline, Avx2, Avx512 };

@@ -17,4 +17,20 @@ inline __attribute__((always_inline)) Vector ShuffleLanes(Vector v, Index index)
 #endif
 }
 
+// The same over the lanes of a and then b: lane index[i] & (2 × lanes - 1).
+template <class Vector, class Index>
+inline __attribute__((always_inline)) Vector ShuffleLanes(Vector a, Vector b, Index index) {
+#if defined(__clang__)
+  constexpr int kLanes = static_cast<int>(sizeof(Vector) / sizeof(a[0]));
+  Vector out;
+  for (int i = 0; i < kLanes; ++i) {
+    const int at = static_cast<int>(index[i] & (2 * kLanes - 1));
+    out[i] = at < kLanes ? a[at] : b[at - kLanes];
+  }
+  return out;
+#else
+  return __builtin_shuffle(a, b, index);
+#endif
+}
+
 }  // namespace platform::raster

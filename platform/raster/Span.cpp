@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace platform::raster {
 namespace {
@@ -21,6 +22,10 @@ uint32_t ClampChannel(int64_t value) {
 
 namespace {
 
+// The runs of what a filtered row reads, for the pair of texel rows last
+// asked (kept from row to row: magnified rows read the same pair).
+thread_local std::vector<uint32_t> t_footprint;
+
 constexpr int32_t kChunk = 256;
 // Rows shorter than this go through the kernel whole: it passes over clear
 // and opaque groups by itself faster than short rows are split into runs.
@@ -28,6 +33,8 @@ constexpr int32_t kMinRunSpan = 128;
 // Clear and opaque ranges shorter than this go through the blend with the
 // pixels around them, for the same reason.
 constexpr int32_t kMinRange = 32;
+// A row's ranges go to the kernel this many at a time.
+constexpr int kRangeLot = 64;
 
 bool IsTextureTimesColour(StageOp op, StageArg a, StageArg b) {
   auto colour = [](StageArg arg) { return arg == StageArg::Diffuse || arg == StageArg::Current; };
@@ -85,13 +92,10 @@ void TriangleSpans::Begin(const PixelPipeline& pipeline) {
   depth_ = s.depthEnable && (s.depthFunc != Compare::Always || s.depthWrite);
   depthFunc_ = s.depthFunc;
   depthWrite_ = s.depthWrite;
-  // Runs map onto pixels where a row samples one texel row by point, at most
-  // a texel a pixel.
-  const bool near =
-      sampler_ && (sampler_->shiftU >= 32 ||
-                   (static_cast<int32_t>(du_) >= 0 ? du_ : 0u - du_) <= (1u << sampler_->shiftU));
-  runs_ = !perspective && near && dv_ == 0 && (!sampler_->linear || oneToOne_) ? sampler_->runs
-                                                                               : nullptr;
+  // Runs map onto pixels wherever a row reads along one texel row (or, when
+  // filtered, one pair of them): at any step, its columns come in order.
+  runs_ = !perspective && sampler_ && dv_ == 0 ? sampler_->runs : nullptr;
+  footprintRow0_ = footprintRow1_ = ~0u;
   // A clear texel gives a source of alpha 0: the alpha test drops it, and
   // without one the blends weighted by source alpha keep what is there (but
   // a depth write would still happen).
@@ -100,6 +104,14 @@ void TriangleSpans::Begin(const PixelPipeline& pipeline) {
   // An opaque texel under an opaque colour gives a source of alpha 255,
   // which the alpha blend (and no blending) writes unchanged.
   copyOpaque_ = (kind_ == BlendKind::Alpha || kind_ == BlendKind::Copy) && (colour >> 24) == 0xFF;
+  // Runs serve only where either holds.
+  if (!skipClear_ && !copyOpaque_) runs_ = nullptr;
+  // An opaque colour with no texture passes any alpha test it can, and the
+  // alpha blend gives it as it is.
+  if (!sampler_ && copyOpaque_ && alphaRef_ <= 0xFF) {
+    kind_ = BlendKind::Copy;
+    alphaRef_ = 0;
+  }
 
   kernels_ = &Kernels();
   source_ = SpanSource();
@@ -176,7 +188,7 @@ void TriangleSpans::Shade(const PixelPipeline& pipeline, const Target& target, c
                           : nullptr;
     uint32_t pu = row.u0, pv = row.v0;
     const bool point = sampler_ && !perspective && PointOrigin(row, &pu, &pv);
-    if (perspective || (point && runs_ && n >= kMinRunSpan)) {
+    if (perspective || (runs_ && n >= kMinRunSpan)) {
       ShadeFast(pixels, depth, row, n);
       continue;
     }
@@ -221,14 +233,15 @@ bool TriangleSpans::LinearPointOrigin(const AffineRow& row, uint32_t* u, uint32_
 }
 
 void TriangleSpans::ShadeRange(const AffineRow& row, uint32_t* pixels, uint16_t* depth,
-                               int32_t offset, int32_t count, BlendKind kind,
-                               uint32_t alphaRef) const {
+                               int32_t offset, int32_t count, BlendKind kind, uint32_t alphaRef,
+                               bool mixed) const {
   const KernelTable& kernels = *kernels_;
   SpanTarget out = target_;
   out.pixels = pixels + offset;
   out.depth = depth ? depth + offset : nullptr;
   out.kind = kind;
   out.alphaRef = alphaRef;
+  out.mixed = mixed;
   out.z0 = row.z0;
   out.dz = row.dz;
   out.first = offset;
@@ -296,28 +309,93 @@ void TriangleSpans::ShadeRange(const AffineRow& row, uint32_t* pixels, uint16_t*
 
 void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow& row,
                               int32_t count) const {
-  uint32_t u, v;
-  if (!runs_ || count < kMinRunSpan || !PointOrigin(row, &u, &v)) {
-    ShadeRange(row, pixels, depth, 0, count, kind_, alphaRef_);
+  if (!runs_ || count < kMinRunSpan) {
+    ShadeRange(row, pixels, depth, 0, count, kind_, alphaRef_, false);
     return;
   }
-  SpanRuns ranges(*runs_, sampler_->Row(v), sampler_->shiftU, u, row.du, count);
+  const Sampler& t = *sampler_;
+  SpanSource in = source_;
+  in.du = row.du;
+  in.dv = row.dv;
+  uint32_t u, v;
+  const uint32_t* first;
+  const uint32_t* last;
+  if (PointOrigin(row, &u, &v)) {
+    const uint32_t* texels = t.texels + static_cast<size_t>(t.Row(v)) * t.width;
+    first = runs_->RowBegin(t.Row(v));
+    last = runs_->RowEnd(t.Row(v));
+    if (oneToOne_ && t.Column(u) + static_cast<uint32_t>(count) <= t.width) {
+      in.kind = SpanSource::Kind::Texels;
+      in.texels = texels + t.Column(u);
+    } else {
+      in.kind = SpanSource::Kind::Row;
+      in.texels = texels;
+      in.u = u;
+    }
+  } else {
+    // Filtered: each pixel reads its texel's column and the next, in its
+    // texel row and (unless that weighs nothing) the next.
+    in.kind = SpanSource::Kind::Linear;
+    in.texels = t.texels;
+    in.u = row.u0;
+    in.v = row.v0;
+    u = t.shiftU >= 32 ? row.u0 : row.u0 - (1u << (t.shiftU - 1));
+    v = t.shiftV >= 32 ? row.v0 : row.v0 - (1u << (t.shiftV - 1));
+    const uint32_t fy = t.shiftV >= 32 ? v >> 24 : (v >> (t.shiftV - 8)) & 0xFF;
+    const uint32_t row0 = t.Row(v), row1 = fy == 0 ? row0 : (row0 + 1) & (t.height - 1);
+    if (row0 != footprintRow0_ || row1 != footprintRow1_) {
+      FootprintRuns(*runs_, row0, row1, &t_footprint);
+      footprintRow0_ = row0;
+      footprintRow1_ = row1;
+    }
+    first = t_footprint.data();
+    last = first + t_footprint.size();
+  }
+  SpanTarget out = target_;
+  out.pixels = pixels;
+  out.depth = depth;
+  out.kind = kind_;
+  out.alphaRef = alphaRef_;
+  out.mixed = true;
+  out.z0 = row.z0;
+  out.dz = row.dz;
+  // The row's ranges go to the kernel in lots; each lot from where the last
+  // one ended.
+  SpanRange lot[kRangeLot];
+  int lotCount = 0;
+  int32_t base = 0;
+  const auto add = [&](int32_t end, SpanRange::Op op) {
+    lot[lotCount++] = {end - base, op};
+    if (lotCount < kRangeLot) return;
+    kernels_->ranges(in, out, lot, lotCount);
+    const uint32_t ahead = static_cast<uint32_t>(end - base);
+    in.u += ahead * in.du;
+    in.v += ahead * in.dv;
+    if (in.kind == SpanSource::Kind::Texels) in.texels += ahead;
+    out.pixels += ahead;
+    if (out.depth) out.depth += ahead;
+    out.first += static_cast<int>(ahead);
+    base = end;
+    lotCount = 0;
+  };
+  SpanRuns runs(first, last, runs_->Width(), t.shiftU, u, row.du, count);
   // Pixels from `mixed` on wait to be blended with those after them.
   int32_t mixed = 0, begin = 0, end = 0;
   RunKind kind;
-  while (ranges.Next(&end, &kind)) {
+  while (runs.Next(&end, &kind)) {
     const bool skip = kind == RunKind::Clear && skipClear_;
     const bool copy = kind == RunKind::Opaque && copyOpaque_;
     if ((skip || copy) && end - begin >= kMinRange) {
-      if (begin > mixed) ShadeRange(row, pixels, depth, mixed, begin - mixed, kind_, alphaRef_);
+      if (begin > mixed) add(begin, SpanRange::Op::Blend);
       // Clear texels leave every pixel and depth as they are; opaque ones
       // come out as themselves.
-      if (copy) ShadeRange(row, pixels, depth, begin, end - begin, BlendKind::Copy, 0);
+      add(end, copy ? SpanRange::Op::Copy : SpanRange::Op::Skip);
       mixed = end;
     }
     begin = end;
   }
-  if (count > mixed) ShadeRange(row, pixels, depth, mixed, count - mixed, kind_, alphaRef_);
+  if (count > mixed) add(count, SpanRange::Op::Blend);
+  if (lotCount > 0) kernels_->ranges(in, out, lot, lotCount);
 }
 
 void TriangleSpans::ShadeGeneral(const PixelPipeline& pipeline, const Target& target, int32_t y,

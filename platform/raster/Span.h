@@ -56,9 +56,10 @@ struct TriangleSpans {
   // One row through the kernel, split into runs where it reads them.
   void ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow& row, int32_t count) const;
   // Pixels [offset, offset + count) of a row through the span kernel, with
-  // the given blend and alpha test.
+  // the given blend and alpha test; `mixed` where the row's runs show
+  // neither long clear nor long opaque stretches there.
   void ShadeRange(const AffineRow& row, uint32_t* pixels, uint16_t* depth, int32_t offset,
-                  int32_t count, BlendKind kind, uint32_t alphaRef) const;
+                  int32_t count, BlendKind kind, uint32_t alphaRef, bool mixed) const;
   // True when the row samples as point sampling from (*u, *v) on: the point
   // filter, or the linear one exactly on texel centres one to one. (Asked a
   // row: the point filter answers without a call.)
@@ -85,10 +86,12 @@ struct TriangleSpans {
   bool depth_ = false;
   Compare depthFunc_ = Compare::Always;
   bool depthWrite_ = false;
-  // The texture's runs when rows sample one texel row by point (null
-  // otherwise), what clear texels then leave (nothing: skipped) and whether
-  // opaque ones are simply written.
+  // The texture's runs when rows read along texel rows (null otherwise),
+  // what clear texels then leave (nothing: skipped) and whether opaque ones
+  // are simply written; the pair of texel rows whose footprint runs a
+  // filtered row last read.
   const TextureRuns* runs_ = nullptr;
+  mutable uint32_t footprintRow0_ = ~0u, footprintRow1_ = ~0u;
   bool skipClear_ = false;
   bool copyOpaque_ = false;
   // The kernels, and what every range of this triangle reads and passes.

@@ -78,15 +78,64 @@ void TextureRuns::BuildUniform(uint32_t width, uint32_t height, RunKind kind) {
 }
 
 const uint32_t* TextureRuns::RunAt(uint32_t row, uint32_t column) const {
-  return std::upper_bound(RowBegin(row), RowEnd(row), column,
-                          [](uint32_t c, uint32_t packed) { return c < (packed >> 2); });
+  return RunAt(RowBegin(row), RowEnd(row), column);
 }
 
-SpanRuns::SpanRuns(const TextureRuns& runs, uint32_t row, uint32_t shift, uint32_t u, uint32_t du,
-                   int32_t count)
-    : first_(runs.RowBegin(row)),
-      last_(runs.RowEnd(row)),
-      width_(runs.Width()),
+const uint32_t* TextureRuns::RunAt(const uint32_t* first, const uint32_t* last, uint32_t column) {
+  return std::upper_bound(first, last, column, [](uint32_t c, uint32_t packed) { return c < (packed >> 2); });
+}
+
+namespace {
+
+uint32_t Meet(uint32_t a, uint32_t b) { return a == b ? a : static_cast<uint32_t>(RunKind::Mixed); }
+
+// Appends columns up to `end` of kind `kind`, joined to the last run where it
+// is of that kind.
+void Append(std::vector<uint32_t>* out, uint32_t end, uint32_t kind) {
+  if (!out->empty() && (out->back() & 3) == kind) {
+    out->back() = end << 2 | kind;
+  } else {
+    out->push_back(end << 2 | kind);
+  }
+}
+
+}  // namespace
+
+void FootprintRuns(const TextureRuns& runs, uint32_t row0, uint32_t row1, std::vector<uint32_t>* out) {
+  // The two rows' runs side by side: a run wherever neither row changes.
+  // (Kept from call to call, so that it is not made anew for every row.)
+  thread_local std::vector<uint32_t> both;
+  both.clear();
+  const uint32_t* a = runs.RowBegin(row0);
+  const uint32_t* b = runs.RowBegin(row1);
+  for (uint32_t at = 0; at < runs.Width();) {
+    const uint32_t end = std::min(*a >> 2, *b >> 2);
+    Append(&both, end, Meet(*a & 3, *b & 3));
+    at = end;
+    if ((*a >> 2) == end) ++a;
+    if ((*b >> 2) == end) ++b;
+  }
+  // Each run's last column reads the next run's first, which differs in kind
+  // (runs of one kind are joined), except round the row's end, where the
+  // first run may be of the last one's kind: that column is mixed, the rest
+  // keep their kind.
+  out->clear();
+  const size_t count = both.size();
+  const uint32_t wrapKind = Meet(both.back() & 3, both.front() & 3);
+  uint32_t start = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const uint32_t end = both[i] >> 2, kind = both[i] & 3;
+    if (end - start > 1) Append(out, end - 1, kind);
+    Append(out, end, i + 1 < count ? Meet(kind, both[i + 1] & 3) : wrapKind);
+    start = end;
+  }
+}
+
+SpanRuns::SpanRuns(const uint32_t* first, const uint32_t* last, uint32_t width, uint32_t shift, uint32_t u,
+                   uint32_t du, int32_t count)
+    : first_(first),
+      last_(last),
+      width_(width),
       shift_(shift >= 32 ? 32 : shift),
       u_(u),
       // Steps of half the texture or more wrap either way alike; as signed
@@ -97,7 +146,7 @@ SpanRuns::SpanRuns(const TextureRuns& runs, uint32_t row, uint32_t shift, uint32
   // A texture one texel wide, or no steps at all: one column throughout.
   if (shift_ >= 32 || step_ == 0) step_ = 0;
   const uint32_t column = static_cast<uint32_t>(column0_);
-  run_ = runs.RunAt(row, column);
+  run_ = TextureRuns::RunAt(first_, last_, column);
   base_ = 0;
   start_ = run_ == first_ ? 0 : run_[-1] >> 2;
   end_ = *run_ >> 2;
@@ -110,35 +159,50 @@ int64_t SpanRuns::PastRun() const {
     // The first pixel whose column is at or past the run's end.
     const int64_t bound = base_ + end_;
     if (step_ == texel) return bound - column0_;
-    return ((bound << shift_) - u_ + step_ - 1) / step_;
+    const int64_t ahead = (bound << shift_) - u_;
+    return ahead <= 0 ? 0 : (ahead + step_ - 1) / step_;
   }
   // The first pixel whose column is before the run's start.
   const int64_t bound = base_ + start_;
   if (step_ == -texel) return column0_ - bound + 1;
-  return (u_ - bound * texel) / -step_ + 1;
+  const int64_t behind = u_ - bound * texel;
+  return behind < 0 ? 0 : behind / -step_ + 1;
+}
+
+void SpanRuns::Advance() {
+  if (step_ > 0) {
+    if (++run_ == last_) {
+      run_ = first_;
+      base_ += width_;
+    }
+  } else if (step_ < 0) {
+    if (run_ == first_) {
+      run_ = last_;
+      base_ -= width_;
+    }
+    --run_;
+  }
+  start_ = run_ == first_ ? 0 : run_[-1] >> 2;
+  end_ = *run_ >> 2;
 }
 
 bool SpanRuns::Next(int32_t* end, RunKind* kind) {
   if (at_ >= count_) return false;
-  const RunKind current = static_cast<RunKind>(*run_ & 3);
-  // Runs of one kind one after the other (a row repeated by wrapping) make
-  // one range.
-  while (at_ < count_ && static_cast<RunKind>(*run_ & 3) == current) {
-    at_ = static_cast<int32_t>(std::clamp<int64_t>(PastRun(), at_, count_));
-    if (step_ > 0) {
-      if (++run_ == last_) {
-        run_ = first_;
-        base_ += width_;
-      }
-    } else if (step_ < 0) {
-      if (run_ == first_) {
-        run_ = last_;
-        base_ -= width_;
-      }
-      --run_;
+  // Runs one after the other of one kind (a row repeated by wrapping, or
+  // runs between them that the steps pass over) make one range.
+  bool found = false;
+  RunKind current = RunKind::Mixed;
+  while (at_ < count_) {
+    const int32_t past = static_cast<int32_t>(std::clamp<int64_t>(PastRun(), at_, count_));
+    const RunKind runKind = static_cast<RunKind>(*run_ & 3);
+    if (past > at_) {
+      if (found && runKind != current) break;
+      found = true;
+      current = runKind;
+      at_ = past;
     }
-    start_ = run_ == first_ ? 0 : run_[-1] >> 2;
-    end_ = *run_ >> 2;
+    if (step_ == 0) break;
+    Advance();
   }
   *end = at_;
   *kind = current;

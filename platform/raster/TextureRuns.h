@@ -22,6 +22,8 @@ class TextureRuns {
   const uint32_t* RowEnd(uint32_t row) const { return runs_.data() + rowStart_[row + 1]; }
   // The run of `row` that holds `column`.
   const uint32_t* RunAt(uint32_t row, uint32_t column) const;
+  // The same among the runs [first, last) of any row.
+  static const uint32_t* RunAt(const uint32_t* first, const uint32_t* last, uint32_t column);
 
  private:
   uint32_t width_ = 0;
@@ -29,12 +31,24 @@ class TextureRuns {
   std::vector<uint32_t> runs_;      // each run's end column << 2 | its kind, left to right
 };
 
+// What linear filtering reads along texel row row0 and the row below it,
+// row1 (the same row where the one below weighs nothing): each column is clear
+// (opaque) where it and the column to its right, round the row's end, are
+// clear (opaque) in both rows; *out takes the runs of such columns as a row's
+// runs are kept (each run's end column << 2 | its kind).
+void FootprintRuns(const TextureRuns& runs, uint32_t row0, uint32_t row1, std::vector<uint32_t>* out);
+
 // A span whose pixel i samples column ((u + i × du) mod 2^32) >> shift of one
-// row, split into ranges of pixels whose texels lie in runs of one kind. The
-// steps are at most a texel either way, so no run is stepped over.
+// row, split into ranges of pixels whose texels lie in runs of one kind.
+// Steps of any size either way: the columns run monotonically until they wrap
+// round the row, so each run holds the pixels of one range, or none where the
+// steps pass over it.
 class SpanRuns {
  public:
-  SpanRuns(const TextureRuns& runs, uint32_t row, uint32_t shift, uint32_t u, uint32_t du,
+  SpanRuns(const TextureRuns& runs, uint32_t row, uint32_t shift, uint32_t u, uint32_t du, int32_t count)
+      : SpanRuns(runs.RowBegin(row), runs.RowEnd(row), runs.Width(), shift, u, du, count) {}
+  // Over the runs [first, last) of a row `width` texels wide.
+  SpanRuns(const uint32_t* first, const uint32_t* last, uint32_t width, uint32_t shift, uint32_t u, uint32_t du,
            int32_t count);
   // The next range, from where the last one ended to *end; false at the end
   // of the span.
@@ -43,6 +57,8 @@ class SpanRuns {
  private:
   // The first pixel past the current run, in the direction of the steps.
   int64_t PastRun() const;
+  // On to the next run in the direction of the steps.
+  void Advance();
 
   const uint32_t* first_;  // the row's runs
   const uint32_t* last_;

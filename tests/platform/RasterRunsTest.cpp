@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +98,24 @@ class Runs : public ::testing::Test {
   std::unique_ptr<platform::Device> device_;
 };
 
+// Five bands of 40 rows across the screen, each a layer at one zoom (the
+// texels a pixel is its inverse; negative, mirrored), read from a fraction of
+// a texel into the texture on: the first band starting near the texture's
+// right-hand end, so that its rows run round it.
+void Zoomed(platform::Device& d, float w, float h, std::initializer_list<float> zooms) {
+  float top = 0;
+  float u = w - 20.3f;
+  const uint32_t tints[] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFF80C040u, 0xFFFFFFFFu, 0xA0FFFFFFu};
+  int band = 0;
+  for (float zoom : zooms) {
+    const float across = 320.0f / zoom, down = 40.0f / (zoom < 0 ? -zoom : zoom);
+    Quad(d, 0, top, 320, top + 40, u / w, (7.6f + top) / h, (u + across) / w, (7.6f + top + down) / h,
+         tints[band++ % 5]);
+    top += 40;
+    u = 3.3f + 11.0f * band;
+  }
+}
+
 TEST_F(Runs, TexturesOfAnySizeAndContentDrawTheSamePixelsThroughEveryPath) {
   struct Size {
     uint32_t width, height;
@@ -108,8 +128,8 @@ TEST_F(Runs, TexturesOfAnySizeAndContentDrawTheSamePixelsThroughEveryPath) {
   };
   // Rows long enough to be split into runs: one to one (wrapping round the
   // texture's end), magnified three times (and round the end), mirrored, a
-  // little minified, tinted, translucent, untinted again with depth, and on
-  // the other blends.
+  // little minified, tinted, translucent, untinted again with depth, zoomed
+  // as the camera does with both filters, and on the other blends.
   const Way ways[] = {
       {"one to one", [](platform::Device& d, float w, float h) {
          Quad(d, 3.5f, 2.5f, 303.5f, 190.5f, 17.5f / w, 3.5f / h, 317.5f / w, 191.5f / h, 0xFFFFFFFFu);
@@ -146,6 +166,23 @@ TEST_F(Runs, TexturesOfAnySizeAndContentDrawTheSamePixelsThroughEveryPath) {
          d.State().stages[0].filter = platform::Filter::Linear;
          Quad(d, 0, 0, 320, 200, 0.0f, 0.0f, 320.0f / w, 200.0f / h, 0xFFFFFFFFu);
          Quad(d, 0.5f, 0.5f, 320.5f, 200.5f, 0.0f, 0.0f, 320.0f / w, 200.0f / h, 0xFFFFFFFFu);
+       }},
+      // Layers as the camera zooms them, 0.25 to 4 times, point sampled and
+      // filtered: bands of rows at different zooms, from odd places in the
+      // texture, some round its end and some mirrored.
+      {"zoomed out", [](platform::Device& d, float w, float h) { Zoomed(d, w, h, {0.25f, 0.4f, 0.5f, 0.75f, 0.9f}); }},
+      {"zoomed in", [](platform::Device& d, float w, float h) { Zoomed(d, w, h, {1.1f, 1.5f, 2.0f, 3.0f, 4.0f}); }},
+      {"zoomed and mirrored",
+       [](platform::Device& d, float w, float h) { Zoomed(d, w, h, {-0.25f, -0.6f, -1.0f, -2.5f, -4.0f}); }},
+      {"zoomed and filtered",
+       [](platform::Device& d, float w, float h) {
+         d.State().stages[0].filter = platform::Filter::Linear;
+         Zoomed(d, w, h, {0.25f, 0.6f, 1.0f, 1.7f, 4.0f});
+       }},
+      {"zoomed, filtered and mirrored",
+       [](platform::Device& d, float w, float h) {
+         d.State().stages[0].filter = platform::Filter::Linear;
+         Zoomed(d, w, h, {-0.3f, -0.5f, -1.0f, -2.0f, -3.3f});
        }},
       {"other blends", [](platform::Device& d, float w, float h) {
          d.State().dstBlend = BlendFactor::One;
@@ -208,26 +245,50 @@ TEST(TextureRuns, RangesCoverTheSpanAndHoldOnlyTheirKind) {
     runs.Build(texels.data(), width, 4);
     const uint32_t shift = width == 1 ? 32 : 32 - static_cast<uint32_t>(std::log2(width));
     const uint32_t texel = shift >= 32 ? 0 : 1u << shift;
-    for (int trial = 0; trial < 300; ++trial) {
+    const auto kindAt = [&](uint32_t row, uint32_t column) {
+      const uint32_t alpha = texels[row * width + column % width] >> 24;
+      return alpha == 0 ? RunKind::Clear : alpha == 255 ? RunKind::Opaque : RunKind::Mixed;
+    };
+    // What a pixel filtered from a column reads: the kind of its four
+    // texels, or of the two in its row where the row below weighs nothing.
+    const auto footprint = [&](uint32_t row0, uint32_t row1, uint32_t column) {
+      const RunKind kinds[] = {kindAt(row0, column), kindAt(row0, column + 1), kindAt(row1, column),
+                               kindAt(row1, column + 1)};
+      for (RunKind k : kinds) {
+        if (k != kinds[0]) return RunKind::Mixed;
+      }
+      return kinds[0];
+    };
+    std::vector<uint32_t> pair;
+    for (int trial = 0; trial < 600; ++trial) {
       const uint32_t row = random.Next() % 4;
+      const bool filtered = trial % 2 == 1;
+      const uint32_t below = random.Next() % 3 == 0 ? row : (row + 1) % 4;
       const uint32_t u = random.Next() * 2654435761u;
-      // Steps up to a texel either way, a texel exactly, and none.
+      // Steps up to a texel either way, up to four and to half the texture,
+      // a texel exactly, and none.
       uint32_t du = texel == 0 ? random.Next() : random.Next() % (2 * texel + 1) - texel;
+      if (trial % 3 == 0 && texel != 0) du *= 1 + random.Next() % 4;
+      if (trial % 13 == 0) du = random.Next() * 2246822519u;
       if (trial % 7 == 0) du = texel;
       if (trial % 11 == 0) du = 0;
       const int32_t count = 1 + static_cast<int32_t>(random.Next() % 700);
-      platform::raster::SpanRuns ranges(runs, row, shift, u, du, count);
+      std::optional<platform::raster::SpanRuns> ranges;
+      if (filtered) {
+        platform::raster::FootprintRuns(runs, row, below, &pair);
+        ranges.emplace(pair.data(), pair.data() + pair.size(), width, shift, u, du, count);
+      } else {
+        ranges.emplace(runs, row, shift, u, du, count);
+      }
       int32_t begin = 0, end = 0;
       RunKind kind;
-      while (ranges.Next(&end, &kind)) {
+      while (ranges->Next(&end, &kind)) {
         ASSERT_GT(end, begin);
         for (int32_t i = begin; i < end; ++i) {
           const uint32_t column = shift >= 32 ? 0 : (u + static_cast<uint32_t>(i) * du) >> shift;
-          const uint32_t alpha = texels[row * width + column] >> 24;
-          if (kind == RunKind::Clear) {
-            ASSERT_EQ(alpha, 0u) << width << " pixel " << i;
-          } else if (kind == RunKind::Opaque) {
-            ASSERT_EQ(alpha, 255u) << width << " pixel " << i;
+          const RunKind actual = filtered ? footprint(row, below, column) : kindAt(row, column);
+          if (kind != RunKind::Mixed) {
+            ASSERT_EQ(actual, kind) << width << " pixel " << i << " step " << du;
           }
         }
         begin = end;
