@@ -49,6 +49,7 @@ typedef float Floats __attribute__((vector_size(kChannels)));
 typedef uint16_t DepthWords __attribute__((vector_size(kPixels * 2)));
 
 #define KERNEL_INLINE inline __attribute__((always_inline))
+#define KERNEL_INLINE_LAMBDA __attribute__((always_inline))
 
 KERNEL_INLINE Pixels LoadPixels(const uint32_t* from) {
   Pixels p;
@@ -286,7 +287,8 @@ KERNEL_INLINE Pixels LaneNumbers() {
 // asked); Tail(i, n) those of the last n pixels, the lanes past them holding
 // whatever the source gives there. Sources that step their coordinates are
 // asked for their groups in order from where Seek(i) put them (pixel 0 at
-// first).
+// first). Reseat(s) starts a source on another row of the same triangle: the
+// same texture, steps and colour, from another place.
 
 // The colour that texels are multiplied by, where they are.
 class Tint {
@@ -304,6 +306,7 @@ class Tint {
 class ColourSource {
  public:
   KERNEL_INLINE explicit ColourSource(const SpanSource& s) : colour_(Tint(s)(Pixels{} + s.colour)) {}
+  KERNEL_INLINE void Reseat(const SpanSource&) {}
   KERNEL_INLINE void Seek(int) {}
   KERNEL_INLINE Pixels Group(int) const { return colour_; }
   KERNEL_INLINE Pixels Tail(int, int) const { return colour_; }
@@ -316,6 +319,7 @@ class ColourSource {
 class TexelSource {
  public:
   KERNEL_INLINE explicit TexelSource(const SpanSource& s) : texels_(s.texels), tint_(s) {}
+  KERNEL_INLINE void Reseat(const SpanSource& s) { texels_ = s.texels; }
   KERNEL_INLINE void Seek(int) {}
   KERNEL_INLINE Pixels Group(int i) const { return tint_(LoadPixels(texels_ + i)); }
   KERNEL_INLINE Pixels Tail(int i, int n) const { return tint_(LoadFirst(texels_ + i, n)); }
@@ -328,8 +332,10 @@ class TexelSource {
 // Where a source's lanes read along u (and v), a group at a time.
 struct Steps {
   KERNEL_INLINE explicit Steps(const SpanSource& s, uint32_t u, uint32_t v)
-      : U(u + LaneNumbers() * s.du),
-        V(v + LaneNumbers() * s.dv),
+      : laneU(LaneNumbers() * s.du),
+        laneV(LaneNumbers() * s.dv),
+        U(u + laneU),
+        V(v + laneV),
         U0(U),
         V0(V),
         du(s.du),
@@ -352,7 +358,13 @@ struct Steps {
     U = U0 + static_cast<uint32_t>(i) * du;
     V = V0 + static_cast<uint32_t>(i) * dv;
   }
+  // Pixel 0 at (u, v).
+  KERNEL_INLINE void Start(uint32_t u, uint32_t v) {
+    U = U0 = u + laneU;
+    V = V0 = v + laneV;
+  }
 
+  Pixels laneU, laneV;  // each lane's steps from the group's first
   Pixels U, V;
   Pixels U0, V0;  // pixel 0's
   uint32_t du, dv, stepU, stepV;
@@ -390,6 +402,7 @@ class Window {
   }
   KERNEL_INLINE void Next() { u_ += step_; }
   KERNEL_INLINE void Seek(int i) { u_ = u0_ + static_cast<uint32_t>(i) * du_; }
+  KERNEL_INLINE void Start(uint32_t u) { u_ = u0_ = u; }
 
  private:
   uint32_t u_, u0_, du_, step_, last_;
@@ -402,11 +415,10 @@ class Window {
 // most two groups' width): any step, round the row's end and on.
 class HeldRowSource {
  public:
-  KERNEL_INLINE explicit HeldRowSource(const SpanSource& s) : steps_(s, s.u, 0), tint_(s) {
-    const int width = static_cast<int>(s.width);
-    low_ = width < kPixels ? LoadFirst(s.texels, width) : LoadPixels(s.texels);
-    high_ = width <= kPixels ? Pixels{} : width < 2 * kPixels ? LoadFirst(s.texels + kPixels, width - kPixels)
-                                                               : LoadPixels(s.texels + kPixels);
+  KERNEL_INLINE explicit HeldRowSource(const SpanSource& s) : steps_(s, s.u, 0), tint_(s) { Hold(s); }
+  KERNEL_INLINE void Reseat(const SpanSource& s) {
+    steps_.Start(s.u, 0);
+    Hold(s);
   }
   KERNEL_INLINE void Seek(int i) { steps_.Seek(i); }
   KERNEL_INLINE Pixels Group(int) {
@@ -417,6 +429,13 @@ class HeldRowSource {
   KERNEL_INLINE Pixels Tail(int i, int) { return Group(i); }
 
  private:
+  KERNEL_INLINE void Hold(const SpanSource& s) {
+    const int width = static_cast<int>(s.width);
+    low_ = width < kPixels ? LoadFirst(s.texels, width) : LoadPixels(s.texels);
+    high_ = width <= kPixels ? Pixels{} : width < 2 * kPixels ? LoadFirst(s.texels + kPixels, width - kPixels)
+                                                               : LoadPixels(s.texels + kPixels);
+  }
+
   Steps steps_;
   Tint tint_;
   Pixels low_, high_;
@@ -429,6 +448,11 @@ class RowSource {
  public:
   KERNEL_INLINE explicit RowSource(const SpanSource& s)
       : texels_(s.texels), steps_(s, s.u, 0), window_(s, s.u), lastLoad_(s.width - kRegisters * kPixels), tint_(s) {}
+  KERNEL_INLINE void Reseat(const SpanSource& s) {
+    texels_ = s.texels;
+    steps_.Start(s.u, 0);
+    window_.Start(s.u);
+  }
   KERNEL_INLINE void Seek(int i) {
     steps_.Seek(i);
     window_.Seek(i);
@@ -460,11 +484,20 @@ class RowSource {
   Tint tint_;
 };
 
-// By point anywhere: one gather a group.
+// By point anywhere: one gather a group; `alongRow`, from the texel row
+// `texels` (v read as 0).
 class PointSource {
  public:
-  KERNEL_INLINE explicit PointSource(const SpanSource& s)
-      : texels_(s.texels), steps_(s, s.u, s.v), logWidth_(32 - (s.shiftU >= 32 ? 32 : s.shiftU)), tint_(s) {}
+  KERNEL_INLINE explicit PointSource(const SpanSource& s, bool alongRow = false)
+      : texels_(s.texels),
+        steps_(s, s.u, alongRow ? 0 : s.v),
+        logWidth_(32 - (s.shiftU >= 32 ? 32 : s.shiftU)),
+        alongRow_(alongRow),
+        tint_(s) {}
+  KERNEL_INLINE void Reseat(const SpanSource& s) {
+    texels_ = s.texels;
+    steps_.Start(s.u, alongRow_ ? 0 : s.v);
+  }
   KERNEL_INLINE void Seek(int i) { steps_.Seek(i); }
   KERNEL_INLINE Pixels Group(int) {
     const Pixels out = GatherPixels(texels_, (steps_.Rows() << logWidth_) + steps_.Columns());
@@ -477,6 +510,7 @@ class PointSource {
   const uint32_t* texels_;
   Steps steps_;
   uint32_t logWidth_;
+  bool alongRow_;
   Tint tint_;
 };
 
@@ -504,7 +538,10 @@ class LinearSource {
         fractionU_(static_cast<int>(s.shiftU) - 8),
         fractionV_(static_cast<int>(s.shiftV) - 8),
         logWidth_(32 - (s.shiftU >= 32 ? 32 : s.shiftU)),
+        shiftU_(s.shiftU),
+        shiftV_(s.shiftV),
         tint_(s) {}
+  KERNEL_INLINE void Reseat(const SpanSource& s) { steps_.Start(HalfBack(s.u, shiftU_), HalfBack(s.v, shiftV_)); }
   KERNEL_INLINE void Seek(int i) { steps_.Seek(i); }
   KERNEL_INLINE Pixels Group(int) {
     const Pixels x0 = steps_.Columns(), y0 = steps_.Rows();
@@ -522,7 +559,7 @@ class LinearSource {
   const uint32_t* texels_;
   Steps steps_;
   int fractionU_, fractionV_;
-  uint32_t logWidth_;
+  uint32_t logWidth_, shiftU_, shiftV_;
   Tint tint_;
 };
 
@@ -539,11 +576,12 @@ class LinearRowSource {
         fractionU_(static_cast<int>(s.shiftU) - 8),
         lastLoad_(s.width - kPixels - 1),
         tint_(s) {
-    const uint32_t logWidth = 32 - (s.shiftU >= 32 ? 32 : s.shiftU);
-    const uint32_t y0 = steps_.Rows()[0];
-    row0_ = s.texels + (y0 << logWidth);
-    row1_ = s.texels + (((y0 + 1) & steps_.rowMask) << logWidth);
-    fy_ = Both((steps_.V >> (static_cast<int>(s.shiftV) - 8)) & 0xFF);
+    Rows(s);
+  }
+  KERNEL_INLINE void Reseat(const SpanSource& s) {
+    steps_.Start(HalfBack(s.u, s.shiftU), HalfBack(s.v, s.shiftV));
+    window_.Start(HalfBack(s.u, s.shiftU));
+    Rows(s);
   }
   KERNEL_INLINE void Seek(int i) {
     steps_.Seek(i);
@@ -571,6 +609,15 @@ class LinearRowSource {
   KERNEL_INLINE Pixels Tail(int i, int) { return Group(i); }
 
  private:
+  // The pair of texel rows and the weight between them, from v.
+  KERNEL_INLINE void Rows(const SpanSource& s) {
+    const uint32_t logWidth = 32 - (s.shiftU >= 32 ? 32 : s.shiftU);
+    const uint32_t y0 = steps_.Rows()[0];
+    row0_ = s.texels + (y0 << logWidth);
+    row1_ = s.texels + (((y0 + 1) & steps_.rowMask) << logWidth);
+    fy_ = Both((steps_.V >> (static_cast<int>(s.shiftV) - 8)) & 0xFF);
+  }
+
   Steps steps_;
   Window window_;
   int fractionU_;
@@ -587,8 +634,17 @@ enum class DepthMode { None, Flat, Sloped };
 // `Tested` spans may hold groups all clear or all opaque, which are passed
 // over or written as they are; other spans blend every group (the pixels come
 // out the same either way).
+// What every group of a span is tested against, held apart from the target
+// (which the stores could reach, for all the compiler knows), so that it
+// stays in registers.
+struct Tests {
+  uint32_t alphaRef;
+  Compare func;
+  bool write;
+};
+
 template <BlendKind K, DepthMode D, bool Tested, bool kTail = false>
-KERNEL_INLINE void Output(Pixels source, uint32_t* dst, uint16_t* depth, const SpanTarget& t, Pixels value,
+KERNEL_INLINE void Output(Pixels source, uint32_t* dst, uint16_t* depth, const Tests t, Pixels value,
                           int n = kPixels) {
   constexpr bool kWeighted = K == BlendKind::Alpha || K == BlendKind::AddAlpha;
   // The last few pixels of a span: only theirs are read and written.
@@ -635,27 +691,32 @@ KERNEL_INLINE void Output(Pixels source, uint32_t* dst, uint16_t* depth, const S
   store(pass ? result : dest);
 }
 
-// A span from a source, a group at a time, the last few pixels in a group of
-// their own.
+// Pixels [begin, end) of a span from a source set at `begin`, a group at a
+// time, the last few pixels in a group of their own. The source and what
+// the target holds are copied in, so that no store makes the compiler load
+// them again.
 template <BlendKind K, DepthMode D, bool Tested, class Source>
-KERNEL_INLINE void Body(Source& source, const SpanTarget& t, int begin, int end) {
-  Pixels value = DepthValues(Floats{} + t.z0);
+KERNEL_INLINE void Body(Source source, const SpanTarget& target, int begin, int end) {
+  uint32_t* const pixels = target.pixels;
+  uint16_t* const depths = target.depth;
+  const Tests tests{target.alphaRef, target.func, target.write};
+  const float z0 = target.z0, dz = target.dz;
+  const int first = target.first;
+  Pixels value = DepthValues(Floats{} + z0);
   const Lanes lanes = reinterpret_cast<Lanes>(LaneNumbers());
   // Pixel j of the span at z0 + j × dz, as the per-pixel path has it.
-  const auto sloped = [&](int i) {
-    return DepthValues(t.z0 + __builtin_convertvector(lanes + (t.first + i), Floats) * t.dz);
-  };
+  const auto sloped = [&](int i) { return DepthValues(z0 + __builtin_convertvector(lanes + (first + i), Floats) * dz); };
   int i = begin;
   for (; i + kPixels <= end; i += kPixels) {
     const Pixels texels = source.Group(i);
     if constexpr (D == DepthMode::Sloped) value = sloped(i);
-    Output<K, D, Tested>(texels, t.pixels + i, D == DepthMode::None ? nullptr : t.depth + i, t, value);
+    Output<K, D, Tested>(texels, pixels + i, D == DepthMode::None ? nullptr : depths + i, tests, value);
   }
   const int n = end - i;
   if (n <= 0) return;
   const Pixels texels = source.Tail(i, n);
   if constexpr (D == DepthMode::Sloped) value = sloped(i);
-  Output<K, D, Tested, true>(texels, t.pixels + i, D == DepthMode::None ? nullptr : t.depth + i, t, value, n);
+  Output<K, D, Tested, true>(texels, pixels + i, D == DepthMode::None ? nullptr : depths + i, tests, value, n);
 }
 
 // Steps of at most `texels` texels a pixel either way.
@@ -703,10 +764,7 @@ KERNEL_INLINE void WithSource(const SpanSource& s, Body&& body) {
       }
       {
         // A gather along the row.
-        SpanSource row = s;
-        row.v = 0;
-        row.dv = 0;
-        PointSource source(row);
+        PointSource source(s, true);
         body(source);
       }
       return;
@@ -748,7 +806,7 @@ constexpr bool kMixedLoops =
 // One span.
 template <BlendKind K, DepthMode D, bool Tested>
 __attribute__((noinline)) void Draw(const SpanSource& s, const SpanTarget& t, int count) {
-  WithSource<Common(K), Tested>(s, [&](auto& source) { Body<K, D, Tested>(source, t, 0, count); });
+  WithSource<Common(K), Tested>(s, [&](auto& source) KERNEL_INLINE_LAMBDA { Body<K, D, Tested>(source, t, 0, count); });
 }
 
 template <BlendKind K, DepthMode D>
@@ -769,7 +827,7 @@ void RangesRun(const SpanSource& s, const SpanTarget& t, const SpanRange* ranges
   copy.kind = BlendKind::Copy;
   copy.alphaRef = 0;
   if constexpr (kMixedLoops<K, D>) {
-    WithSource<true, false>(s, [&](auto& source) {
+    WithSource<true, false>(s, [&](auto& source) KERNEL_INLINE_LAMBDA {
       int begin = 0;
       for (int r = 0; r < count; ++r) {
         const int end = ranges[r].end;
@@ -808,6 +866,8 @@ void RangesRun(const SpanSource& s, const SpanTarget& t, const SpanRange* ranges
   }
 }
 
+// The rows of one triangle: consecutive rows that read alike share one
+// source, started anew on each row.
 template <BlendKind K, DepthMode D>
 void RowsRun(const SpanSource& source, const SpanTarget& target, const SpanRow* rows, int count) {
   const uint32_t columnMask = source.width - 1, rowMask = source.height - 1;
@@ -816,40 +876,54 @@ void RowsRun(const SpanSource& source, const SpanTarget& target, const SpanRow* 
   SpanSource in = source;
   SpanTarget out = target;
   out.mixed = false;
-  for (int r = 0; r < count; ++r) {
-    const SpanRow& row = rows[r];
+  out.first = 0;
+  // What row `row` reads: for Row and Texels its texel row.
+  const auto read = [&](const SpanRow& row) -> const SpanSource& {
     in.kind = row.kind;
     in.u = row.u;
     in.v = row.v;
-    out.pixels = row.pixels;
-    out.depth = row.depth;
-    out.z0 = row.z0;
-    out.first = 0;
-    if (row.kind == SpanSource::Kind::Point || row.kind == SpanSource::Kind::Linear ||
-        row.kind == SpanSource::Kind::Colour) {
-      in.texels = source.texels;
-      Draw<K, D, true>(in, out, row.count);
+    in.texels = row.kind == SpanSource::Kind::Row || row.kind == SpanSource::Kind::Texels
+                    ? source.texels + (((row.v >> rowShift) & rowMask) << (32 - source.shiftU))
+                    : source.texels;
+    return in;
+  };
+  for (int r = 0; r < count;) {
+    const SpanSource::Kind kind = rows[r].kind;
+    int end = r + 1;
+    while (end < count && rows[end].kind == kind) ++end;
+    if (kind == SpanSource::Kind::Texels) {
+      // One texel a pixel along the row, round its end and on.
+      for (; r < end; ++r) {
+        const SpanRow& row = rows[r];
+        const uint32_t* texels = read(row).texels;
+        uint32_t column = (row.u >> columnShift) & columnMask;
+        for (int done = 0; done < row.count; column = 0) {
+          const int n = row.count - done < static_cast<int>(source.width - column)
+                            ? row.count - done
+                            : static_cast<int>(source.width - column);
+          in.texels = texels + column;
+          out.pixels = row.pixels + done;
+          out.depth = D == DepthMode::None ? nullptr : row.depth + done;
+          out.z0 = row.z0;
+          out.first = done;
+          Body<K, D, true>(TexelSource(in), out, 0, n);
+          done += n;
+        }
+      }
+      out.first = 0;
       continue;
     }
-    const uint32_t* texels = source.texels + (((row.v >> rowShift) & rowMask) << (32 - source.shiftU));
-    if (row.kind == SpanSource::Kind::Row) {
-      in.texels = texels;
-      Draw<K, D, true>(in, out, row.count);
-      continue;
-    }
-    // One texel a pixel along the row, round its end and on.
-    uint32_t column = (row.u >> columnShift) & columnMask;
-    for (int done = 0; done < row.count; column = 0) {
-      const int n = row.count - done < static_cast<int>(source.width - column)
-                        ? row.count - done
-                        : static_cast<int>(source.width - column);
-      in.texels = texels + column;
-      out.pixels = row.pixels + done;
-      out.depth = D == DepthMode::None ? nullptr : row.depth + done;
-      out.first = done;
-      Draw<K, D, true>(in, out, n);
-      done += n;
-    }
+    WithSource<Common(K), true>(read(rows[r]), [&](auto& reader) KERNEL_INLINE_LAMBDA {
+      for (int k = r; k < end; ++k) {
+        const SpanRow& row = rows[k];
+        if (k > r) reader.Reseat(read(row));
+        out.pixels = row.pixels;
+        out.depth = row.depth;
+        out.z0 = row.z0;
+        Body<K, D, true>(reader, out, 0, row.count);
+      }
+    });
+    r = end;
   }
 }
 
@@ -927,6 +1001,7 @@ void Span(const SpanSource& source, const SpanTarget& target, int count) {
 }
 
 #undef KERNEL_INLINE
+#undef KERNEL_INLINE_LAMBDA
 
 }  // namespace
 
