@@ -1000,6 +1000,77 @@ void Span(const SpanSource& source, const SpanTarget& target, int count) {
   }
 }
 
+// Row starts, as many rows a vector as doubles fit: each plane evaluated as
+// Plane::Eval does, operation for operation, and its fraction taken as
+// ToFraction32 does (floor within the clamp, modulo 2^32; NaN reads as 0).
+#if KERNEL_X86 && KERNEL_PIXELS >= 8
+constexpr int kRows = kPixels / 2;
+typedef double Doubles __attribute__((vector_size(kRows * 8)));
+typedef int32_t Ints __attribute__((vector_size(kRows * 4)));
+typedef float Singles __attribute__((vector_size(kRows * 4)));
+
+KERNEL_INLINE Doubles Floor(Doubles x) {
+#if KERNEL_PIXELS == 16
+  // (The masked form starts from a defined vector.)
+  const __m512d v = reinterpret_cast<__m512d>(x);
+  return reinterpret_cast<Doubles>(_mm512_mask_roundscale_pd(v, 0xFF, v, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC));
+#else
+  return reinterpret_cast<Doubles>(_mm256_floor_pd(reinterpret_cast<__m256d>(x)));
+#endif
+}
+
+KERNEL_INLINE Doubles Evaluate(const platform::raster::Plane& p, Doubles x, Doubles y) {
+  return p.at + p.dx * (x - p.x0) + p.dy * (y - p.y0);
+}
+
+KERNEL_INLINE Ints Fractions(Doubles value) {
+  constexpr double kLimit = 4611686018427387904.0;  // 2^62
+  constexpr double kWhole = 4294967296.0;           // 2^32
+  Doubles scaled = value * kWhole;
+  scaled = scaled > kLimit ? Doubles{} + kLimit : scaled;
+  scaled = scaled < -kLimit ? Doubles{} - kLimit : scaled;
+  const Doubles whole = Floor(scaled);
+  // Modulo 2^32, exactly: both sides are whole numbers within 2^62, and so
+  // is their difference, which lies in [0, 2^32).
+  const Doubles low = whole - kWhole * Floor(whole * (1.0 / kWhole));
+  // As a signed 32-bit value from 2^31 down, and back.
+  const Ints fraction = __builtin_convertvector(low - 2147483648.0, Ints) ^ static_cast<int32_t>(0x80000000u);
+  const auto number = __builtin_convertvector(value == value, Ints);
+  return fraction & number;
+}
+
+void Starts(const platform::raster::Plane& u, const platform::raster::Plane& v, const platform::raster::Plane& z,
+            const platform::raster::RowExtent* rows, int count, uint32_t* uOut, uint32_t* vOut, float* zOut) {
+  int k = 0;
+  for (; k + kRows <= count; k += kRows) {
+    Doubles x, y;
+    for (int l = 0; l < kRows; ++l) {
+      x[l] = rows[k + l].x;
+      y[l] = rows[k + l].y;
+    }
+    const Ints us = Fractions(Evaluate(u, x, y)), vs = Fractions(Evaluate(v, x, y));
+    const Singles zs = __builtin_convertvector(Evaluate(z, x, y), Singles);
+    std::memcpy(uOut + k, &us, sizeof(us));
+    std::memcpy(vOut + k, &vs, sizeof(vs));
+    std::memcpy(zOut + k, &zs, sizeof(zs));
+  }
+  for (; k < count; ++k) {
+    uOut[k] = platform::raster::ToFraction32(u.Eval(rows[k].x, rows[k].y));
+    vOut[k] = platform::raster::ToFraction32(v.Eval(rows[k].x, rows[k].y));
+    zOut[k] = static_cast<float>(z.Eval(rows[k].x, rows[k].y));
+  }
+}
+#else
+void Starts(const platform::raster::Plane& u, const platform::raster::Plane& v, const platform::raster::Plane& z,
+            const platform::raster::RowExtent* rows, int count, uint32_t* uOut, uint32_t* vOut, float* zOut) {
+  for (int k = 0; k < count; ++k) {
+    uOut[k] = platform::raster::ToFraction32(u.Eval(rows[k].x, rows[k].y));
+    vOut[k] = platform::raster::ToFraction32(v.Eval(rows[k].x, rows[k].y));
+    zOut[k] = static_cast<float>(z.Eval(rows[k].x, rows[k].y));
+  }
+}
+#endif
+
 #undef KERNEL_INLINE
 #undef KERNEL_INLINE_LAMBDA
 

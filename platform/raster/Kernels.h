@@ -9,6 +9,18 @@
 // per-pixel path.
 namespace platform::raster {
 
+// An attribute as a plane over the screen: its value at (x0, y0) and its
+// steps per pixel.
+struct Plane {
+  double x0 = 0, y0 = 0, at = 0, dx = 0, dy = 0;
+  double Eval(double x, double y) const { return at + dx * (x - x0) + dy * (y - y0); }
+};
+
+// One row's part of a triangle: pixels [x, x + count) of row y.
+struct RowExtent {
+  int32_t y, x, count;
+};
+
 // The frame-buffer blends the fast path knows: the game's eight modes, and
 // blending switched off (a plain copy).
 enum class BlendKind : uint8_t { Copy, Alpha, AddAlpha, MulInv, Mul, Add, Brighten, Invert };
@@ -91,6 +103,11 @@ struct KernelTable {
   // copied ranges are written as their texels are (no blend, no alpha
   // test), blended ones as `span` draws a mixed span.
   void (*ranges)(const SpanSource& source, const SpanTarget& target, const SpanRange* ranges, int count);
+  // Where rows start: u and v at each row's first pixel as fractions
+  // (ToFraction32 of the planes there) and z as a float, several rows a
+  // vector, to the bit as row by row.
+  void (*starts)(const Plane& u, const Plane& v, const Plane& z, const RowExtent* rows, int count, uint32_t* uOut,
+                 uint32_t* vOut, float* zOut);
 };
 
 enum class KernelSet { Baseline, Avx2, Avx512 };

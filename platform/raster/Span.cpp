@@ -58,11 +58,6 @@ void TriangleSpans::Begin(const PixelPipeline& pipeline) {
   du_ = ToFraction32(u.dx);
   dv_ = ToFraction32(v.dx);
   dz_ = static_cast<float>(z.dx);
-  // With dy exactly 0 the y term adds a zero, which changes no fraction and
-  // no depth value.
-  uLevel_ = u.dy == 0.0;
-  vLevel_ = v.dy == 0.0;
-  zLevel_ = z.dy == 0.0;
 
   // The fast path takes what the game draws: flat-coloured affine triangles,
   // texture times colour, the alpha test as the game sets it, and the blends
@@ -151,36 +146,17 @@ void TriangleSpans::Shade(const PixelPipeline& pipeline, const Target& target, c
     for (int k = 0; k < count; ++k) ShadeGeneral(pipeline, target, rows[k].y, rows[k].x, rows[k].count);
     return;
   }
-  AffineRow set[kSpanBatch];
-  uint32_t u0 = 0, v0 = 0;
-  float z0 = 0.0f;
-  for (int k = 0; k < count; ++k) {
-    const RowExtent& r = rows[k];
-    // A row starting at the same x as the one before takes what its level
-    // planes gave that one.
-    const bool again = k > 0 && r.x == rows[k - 1].x;
-    if (!again || !uLevel_) u0 = ToFraction32(u.Eval(r.x, r.y));
-    if (!again || !vLevel_) v0 = ToFraction32(v.Eval(r.x, r.y));
-    if (!again || !zLevel_) z0 = static_cast<float>(z.Eval(r.x, r.y));
-    // Field by field: a copy of the whole row would wait on these stores.
-    AffineRow& row = set[k];
-    row.x = r.x;
-    row.y = r.y;
-    row.u0 = u0;
-    row.du = du_;
-    row.v0 = v0;
-    row.dv = dv_;
-    row.z0 = z0;
-    row.dz = dz_;
-    row.colour = colour;
-  }
+  // Where each row starts, all rows at once.
+  uint32_t us[kSpanBatch], vs[kSpanBatch];
+  float zs[kSpanBatch];
+  kernels_->starts(u, v, z, rows, count, us, vs, zs);
   // Rows long enough to split into runs, and perspective ones, go one by
   // one; the others to the kernel together. (Each pixel lies in one row, so
   // the order does not matter.)
   SpanRow jobs[kSpanBatch];
   int jobCount = 0;
   for (int k = 0; k < count; ++k) {
-    const AffineRow& row = set[k];
+    const AffineRow row{rows[k].x, rows[k].y, us[k], du_, vs[k], dv_, zs[k], dz_, colour};
     const int32_t n = rows[k].count;
     uint32_t* pixels = target.pixels + static_cast<size_t>(row.y) * target.width + row.x;
     uint16_t* depth = depth_ && target.depth

@@ -7,13 +7,6 @@
 
 namespace platform::raster {
 
-// An attribute as a plane over the screen: its value at (x0, y0) and its
-// steps per pixel.
-struct Plane {
-  double x0 = 0, y0 = 0, at = 0, dx = 0, dy = 0;
-  double Eval(double x, double y) const { return at + dx * (x - x0) + dy * (y - y0); }
-};
-
 // The values a span kernel steps along one row, from pixel (x, y) on: every
 // pixel i of the span takes u = u0 + i × du (0.32 fixed, wrapping), the same
 // for v, and z = z0 + i × dz in float. Perspective triangles take u and v
@@ -24,11 +17,6 @@ struct AffineRow {
   uint32_t u0, du, v0, dv;
   float z0, dz;
   uint32_t colour;  // flat triangles only
-};
-
-// One row's part of a triangle: pixels [x, x + count) of row y.
-struct RowExtent {
-  int32_t y, x, count;
 };
 
 // Rows are shaded in batches of at most this many: the set-up of a batch's
@@ -72,9 +60,6 @@ struct TriangleSpans {
 
   uint32_t du_ = 0, dv_ = 0;
   float dz_ = 0;
-  // Planes level along y give every row starting at one x the same value:
-  // kept from the last row for the next.
-  bool uLevel_ = false, vLevel_ = false, zLevel_ = false;
 
   // What the fast path needs, settled once a triangle.
   bool fast_ = false;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <iterator>
+#include <limits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +12,7 @@
 #include "platform/Graphics.h"
 #include "platform/raster/Kernels.h"
 #include "platform/raster/Raster.h"
+#include "platform/raster/Span.h"
 #include "RasterScenes.h"
 
 namespace {
@@ -221,6 +225,45 @@ TEST(RasterKernels, SourcesSampleAsTheSamplerDoes) {
                 << width << "x" << height << " kind " << static_cast<int>(source.kind) << " pixel " << i;
           }
         }
+      }
+    }
+  }
+}
+
+TEST(RasterKernels, RowStartsAreThePlanesAsEachRowWouldHaveThem) {
+  Lcg random{5};
+  const double specials[] = {0.0, -0.0, 0.5, -0.25, 1e9, -1e9, 1e30, -1e30, std::nan(""),
+                             std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+  for (const auto* kernels : KernelSets()) {
+    for (int trial = 0; trial < 200; ++trial) {
+      // Planes of every size, some through values past the clamp, some
+      // not numbers at all.
+      platform::raster::Plane planes[3];
+      for (platform::raster::Plane& p : planes) {
+        const double scale = std::pow(10.0, static_cast<double>(random.Next() % 24) - 8.0);
+        p.x0 = random.Float(-50, 700);
+        p.y0 = random.Float(-50, 500);
+        p.at = random.Float(-1, 1) * scale;
+        p.dx = random.Float(-1, 1) * scale / 64;
+        p.dy = random.Float(-1, 1) * scale / 64;
+        if (random.Next() % 8 == 0) p.at = specials[random.Next() % std::size(specials)];
+        if (random.Next() % 8 == 0) p.dy = specials[random.Next() % std::size(specials)];
+      }
+      platform::raster::RowExtent rows[platform::raster::kSpanBatch];
+      const int count = 1 + static_cast<int>(random.Next() % platform::raster::kSpanBatch);
+      for (int k = 0; k < count; ++k) {
+        rows[k] = {static_cast<int32_t>(random.Next() % 1200) - 100, static_cast<int32_t>(random.Next() % 900) - 100, 1};
+      }
+      uint32_t u[platform::raster::kSpanBatch], v[platform::raster::kSpanBatch];
+      float z[platform::raster::kSpanBatch];
+      kernels->starts(planes[0], planes[1], planes[2], rows, count, u, v, z);
+      for (int k = 0; k < count; ++k) {
+        const double x = rows[k].x, y = rows[k].y;
+        ASSERT_EQ(u[k], platform::raster::ToFraction32(planes[0].Eval(x, y))) << trial << " row " << k;
+        ASSERT_EQ(v[k], platform::raster::ToFraction32(planes[1].Eval(x, y))) << trial << " row " << k;
+        const float expected = static_cast<float>(planes[2].Eval(x, y));
+        ASSERT_TRUE(std::memcmp(&z[k], &expected, sizeof(float)) == 0) << trial << " row " << k << ": " << z[k]
+                                                                        << " against " << expected;
       }
     }
   }
