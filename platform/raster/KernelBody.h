@@ -5,6 +5,7 @@
 // into another.
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define KERNEL_X86 1
@@ -1019,6 +1020,15 @@ KERNEL_INLINE Doubles Floor(Doubles x) {
 #endif
 }
 
+// One field of kRows rows, built in registers (lane by lane through memory,
+// the load would wait on the stores).
+using RowLanes = std::make_index_sequence<kRows>;
+template <size_t... kLane>
+KERNEL_INLINE Ints Take(const platform::raster::RowExtent* rows, int32_t platform::raster::RowExtent::*field,
+                        std::index_sequence<kLane...>) {
+  return Ints{(rows[kLane].*field)...};
+}
+
 KERNEL_INLINE Doubles Evaluate(const platform::raster::Plane& p, Doubles x, Doubles y) {
   return p.at + p.dx * (x - p.x0) + p.dy * (y - p.y0);
 }
@@ -1039,15 +1049,15 @@ KERNEL_INLINE Ints Fractions(Doubles value) {
   return fraction & number;
 }
 
-void Starts(const platform::raster::Plane& u, const platform::raster::Plane& v, const platform::raster::Plane& z,
-            const platform::raster::RowExtent* rows, int count, uint32_t* uOut, uint32_t* vOut, float* zOut) {
+void Starts(const platform::raster::Plane& uPlane, const platform::raster::Plane& vPlane,
+            const platform::raster::Plane& zPlane, const platform::raster::RowExtent* rows, int count, uint32_t* uOut,
+            uint32_t* vOut, float* zOut) {
+  // Copied in, so that the stores do not make the compiler load them again.
+  const platform::raster::Plane u = uPlane, v = vPlane, z = zPlane;
   int k = 0;
   for (; k + kRows <= count; k += kRows) {
-    Doubles x, y;
-    for (int l = 0; l < kRows; ++l) {
-      x[l] = rows[k + l].x;
-      y[l] = rows[k + l].y;
-    }
+    const Doubles x = __builtin_convertvector(Take(rows + k, &platform::raster::RowExtent::x, RowLanes()), Doubles);
+    const Doubles y = __builtin_convertvector(Take(rows + k, &platform::raster::RowExtent::y, RowLanes()), Doubles);
     const Ints us = Fractions(Evaluate(u, x, y)), vs = Fractions(Evaluate(v, x, y));
     const Singles zs = __builtin_convertvector(Evaluate(z, x, y), Singles);
     std::memcpy(uOut + k, &us, sizeof(us));
