@@ -5,7 +5,6 @@
 // into another.
 #include <cstdint>
 #include <cstring>
-#include <utility>
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define KERNEL_X86 1
@@ -1020,13 +1019,17 @@ KERNEL_INLINE Doubles Floor(Doubles x) {
 #endif
 }
 
-// One field of kRows rows, built in registers (lane by lane through memory,
-// the load would wait on the stores).
-using RowLanes = std::make_index_sequence<kRows>;
-template <size_t... kLane>
-KERNEL_INLINE Ints Take(const platform::raster::RowExtent* rows, int32_t platform::raster::RowExtent::*field,
-                        std::index_sequence<kLane...>) {
-  return Ints{(rows[kLane].*field)...};
+// One field of kRows rows, gathered (built lane by lane through memory, the
+// load would wait on the stores).
+KERNEL_INLINE Ints Take(const int32_t* field) {
+  constexpr int kStride = sizeof(platform::raster::RowExtent) / sizeof(int32_t);
+#if KERNEL_PIXELS == 16
+  const __m256i at = _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(kStride));
+  return reinterpret_cast<Ints>(_mm256_i32gather_epi32(field, at, 4));
+#else
+  const __m128i at = _mm_mullo_epi32(_mm_setr_epi32(0, 1, 2, 3), _mm_set1_epi32(kStride));
+  return reinterpret_cast<Ints>(_mm_i32gather_epi32(field, at, 4));
+#endif
 }
 
 KERNEL_INLINE Doubles Evaluate(const platform::raster::Plane& p, Doubles x, Doubles y) {
@@ -1056,8 +1059,8 @@ void Starts(const platform::raster::Plane& uPlane, const platform::raster::Plane
   const platform::raster::Plane u = uPlane, v = vPlane, z = zPlane;
   int k = 0;
   for (; k + kRows <= count; k += kRows) {
-    const Doubles x = __builtin_convertvector(Take(rows + k, &platform::raster::RowExtent::x, RowLanes()), Doubles);
-    const Doubles y = __builtin_convertvector(Take(rows + k, &platform::raster::RowExtent::y, RowLanes()), Doubles);
+    const Doubles x = __builtin_convertvector(Take(&rows[k].x), Doubles);
+    const Doubles y = __builtin_convertvector(Take(&rows[k].y), Doubles);
     const Ints us = Fractions(Evaluate(u, x, y)), vs = Fractions(Evaluate(v, x, y));
     const Singles zs = __builtin_convertvector(Evaluate(z, x, y), Singles);
     std::memcpy(uOut + k, &us, sizeof(us));
