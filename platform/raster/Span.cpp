@@ -296,10 +296,14 @@ void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow
   uint32_t u, v;
   const uint32_t* first;
   const uint32_t* last;
+  // At a texel a pixel or more, runs shorter than a range worth passing over
+  // cover fewer pixels than that.
+  static_assert(TextureRuns::kCoarseRun <= kMinRange);
+  const bool coarse = t.shiftU >= 32 || (static_cast<int32_t>(row.du) >= 0 ? row.du : 0u - row.du) >= (1u << t.shiftU);
   if (PointOrigin(row, &u, &v)) {
     const uint32_t* texels = t.texels + static_cast<size_t>(t.Row(v)) * t.width;
-    first = runs_->RowBegin(t.Row(v));
-    last = runs_->RowEnd(t.Row(v));
+    first = coarse ? runs_->CoarseBegin(t.Row(v)) : runs_->RowBegin(t.Row(v));
+    last = coarse ? runs_->CoarseEnd(t.Row(v)) : runs_->RowEnd(t.Row(v));
     if (oneToOne_ && t.Column(u) + static_cast<uint32_t>(count) <= t.width) {
       in.kind = SpanSource::Kind::Texels;
       in.texels = texels + t.Column(u);
@@ -320,7 +324,7 @@ void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow
     const uint32_t fy = t.shiftV >= 32 ? v >> 24 : (v >> (t.shiftV - 8)) & 0xFF;
     const uint32_t row0 = t.Row(v), row1 = fy == 0 ? row0 : (row0 + 1) & (t.height - 1);
     if (row0 != footprintRow0_ || row1 != footprintRow1_) {
-      FootprintRuns(*runs_, row0, row1, &t_footprint);
+      FootprintRuns(*runs_, row0, row1, coarse, &t_footprint);
       footprintRow0_ = row0;
       footprintRow1_ = row1;
     }
@@ -354,11 +358,9 @@ void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow
     base = end;
     lotCount = 0;
   };
-  SpanRuns runs(first, last, runs_->Width(), t.shiftU, u, row.du, count);
   // Pixels from `mixed` on wait to be blended with those after them.
-  int32_t mixed = 0, begin = 0, end = 0;
-  RunKind kind;
-  while (runs.Next(&end, &kind)) {
+  int32_t mixed = 0, begin = 0;
+  const auto take = [&](int32_t end, RunKind kind) {
     const bool skip = kind == RunKind::Clear && skipClear_;
     const bool copy = kind == RunKind::Opaque && copyOpaque_;
     if ((skip || copy) && end - begin >= kMinRange) {
@@ -369,6 +371,15 @@ void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow
       mixed = end;
     }
     begin = end;
+  };
+  if (last - first == 1) {
+    // A row of one run is one range.
+    take(count, static_cast<RunKind>(*first & 3));
+  } else {
+    SpanRuns runs(first, last, runs_->Width(), t.shiftU, u, row.du, count);
+    int32_t end;
+    RunKind kind;
+    while (runs.Next(&end, &kind)) take(end, kind);
   }
   if (count > mixed) add(count, SpanRange::Op::Blend);
   if (lotCount > 0) kernels_->ranges(in, out, lot, lotCount);

@@ -67,6 +67,32 @@ void TextureRuns::Build(const uint32_t* texels, uint32_t width, uint32_t height)
     }
     rowStart_.push_back(static_cast<uint32_t>(runs_.size()));
   }
+  Coarsen();
+}
+
+void TextureRuns::Coarsen() {
+  coarseStart_.clear();
+  coarseStart_.reserve(rowStart_.size());
+  coarse_.clear();
+  for (size_t row = 0; row + 1 < rowStart_.size(); ++row) {
+    coarseStart_.push_back(static_cast<uint32_t>(coarse_.size()));
+    const size_t first = coarse_.size();
+    uint32_t start = 0;
+    for (uint32_t i = rowStart_[row]; i < rowStart_[row + 1]; ++i) {
+      const uint32_t end = runs_[i] >> 2;
+      uint32_t kind = runs_[i] & 3;
+      if (kind != static_cast<uint32_t>(RunKind::Mixed) && end - start < kCoarseRun) {
+        kind = static_cast<uint32_t>(RunKind::Mixed);
+      }
+      if (coarse_.size() > first && (coarse_.back() & 3) == kind) {
+        coarse_.back() = end << 2 | kind;
+      } else {
+        coarse_.push_back(end << 2 | kind);
+      }
+      start = end;
+    }
+  }
+  coarseStart_.push_back(static_cast<uint32_t>(coarse_.size()));
 }
 
 void TextureRuns::BuildUniform(uint32_t width, uint32_t height, RunKind kind) {
@@ -75,6 +101,7 @@ void TextureRuns::BuildUniform(uint32_t width, uint32_t height, RunKind kind) {
   runs_.assign(height, width << 2 | static_cast<uint32_t>(kind));
   rowStart_.resize(static_cast<size_t>(height) + 1);
   for (uint32_t y = 0; y <= height; ++y) rowStart_[y] = y;
+  Coarsen();
 }
 
 const uint32_t* TextureRuns::RunAt(uint32_t row, uint32_t column) const {
@@ -101,13 +128,13 @@ void Append(std::vector<uint32_t>* out, uint32_t end, uint32_t kind) {
 
 }  // namespace
 
-void FootprintRuns(const TextureRuns& runs, uint32_t row0, uint32_t row1, std::vector<uint32_t>* out) {
+void FootprintRuns(const TextureRuns& runs, uint32_t row0, uint32_t row1, bool coarse, std::vector<uint32_t>* out) {
   // The two rows' runs side by side: a run wherever neither row changes.
   // (Kept from call to call, so that it is not made anew for every row.)
   thread_local std::vector<uint32_t> both;
   both.clear();
-  const uint32_t* a = runs.RowBegin(row0);
-  const uint32_t* b = runs.RowBegin(row1);
+  const uint32_t* a = coarse ? runs.CoarseBegin(row0) : runs.RowBegin(row0);
+  const uint32_t* b = coarse ? runs.CoarseBegin(row1) : runs.RowBegin(row1);
   for (uint32_t at = 0; at < runs.Width();) {
     const uint32_t end = std::min(*a >> 2, *b >> 2);
     Append(&both, end, Meet(*a & 3, *b & 3));
@@ -145,68 +172,12 @@ SpanRuns::SpanRuns(const uint32_t* first, const uint32_t* last, uint32_t width, 
       count_(count) {
   // A texture one texel wide, or no steps at all: one column throughout.
   if (shift_ >= 32 || step_ == 0) step_ = 0;
+  texel_ = shift_ >= 32 ? 0 : int64_t{1} << shift_;
   const uint32_t column = static_cast<uint32_t>(column0_);
   run_ = TextureRuns::RunAt(first_, last_, column);
   base_ = 0;
   start_ = run_ == first_ ? 0 : run_[-1] >> 2;
   end_ = *run_ >> 2;
-}
-
-int64_t SpanRuns::PastRun() const {
-  if (step_ == 0) return count_;
-  const int64_t texel = int64_t{1} << shift_;
-  if (step_ > 0) {
-    // The first pixel whose column is at or past the run's end.
-    const int64_t bound = base_ + end_;
-    if (step_ == texel) return bound - column0_;
-    const int64_t ahead = (bound << shift_) - u_;
-    return ahead <= 0 ? 0 : (ahead + step_ - 1) / step_;
-  }
-  // The first pixel whose column is before the run's start.
-  const int64_t bound = base_ + start_;
-  if (step_ == -texel) return column0_ - bound + 1;
-  const int64_t behind = u_ - bound * texel;
-  return behind < 0 ? 0 : behind / -step_ + 1;
-}
-
-void SpanRuns::Advance() {
-  if (step_ > 0) {
-    if (++run_ == last_) {
-      run_ = first_;
-      base_ += width_;
-    }
-  } else if (step_ < 0) {
-    if (run_ == first_) {
-      run_ = last_;
-      base_ -= width_;
-    }
-    --run_;
-  }
-  start_ = run_ == first_ ? 0 : run_[-1] >> 2;
-  end_ = *run_ >> 2;
-}
-
-bool SpanRuns::Next(int32_t* end, RunKind* kind) {
-  if (at_ >= count_) return false;
-  // Runs one after the other of one kind (a row repeated by wrapping, or
-  // runs between them that the steps pass over) make one range.
-  bool found = false;
-  RunKind current = RunKind::Mixed;
-  while (at_ < count_) {
-    const int32_t past = static_cast<int32_t>(std::clamp<int64_t>(PastRun(), at_, count_));
-    const RunKind runKind = static_cast<RunKind>(*run_ & 3);
-    if (past > at_) {
-      if (found && runKind != current) break;
-      found = true;
-      current = runKind;
-      at_ = past;
-    }
-    if (step_ == 0) break;
-    Advance();
-  }
-  *end = at_;
-  *kind = current;
-  return true;
 }
 
 }  // namespace platform::raster

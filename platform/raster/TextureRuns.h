@@ -16,19 +16,33 @@ class TextureRuns {
   // For texels all of one kind (a texture as it is made).
   void BuildUniform(uint32_t width, uint32_t height, RunKind kind);
 
+  // Clear and opaque runs shorter than this many texels show as mixed among
+  // a row's coarse runs.
+  static constexpr uint32_t kCoarseRun = 32;
+
   uint32_t Width() const { return width_; }
   // The runs of a row, left to right: each run's end column << 2 | its kind.
   const uint32_t* RowBegin(uint32_t row) const { return runs_.data() + rowStart_[row]; }
   const uint32_t* RowEnd(uint32_t row) const { return runs_.data() + rowStart_[row + 1]; }
+  // The same with clear and opaque runs shorter than kCoarseRun texels
+  // counted as mixed: fewer runs for rows read at a texel a pixel or more,
+  // on which those cover too few pixels to be worth passing over.
+  const uint32_t* CoarseBegin(uint32_t row) const { return coarse_.data() + coarseStart_[row]; }
+  const uint32_t* CoarseEnd(uint32_t row) const { return coarse_.data() + coarseStart_[row + 1]; }
   // The run of `row` that holds `column`.
   const uint32_t* RunAt(uint32_t row, uint32_t column) const;
   // The same among the runs [first, last) of any row.
   static const uint32_t* RunAt(const uint32_t* first, const uint32_t* last, uint32_t column);
 
  private:
+  // The coarse runs of the rows built so far, from their runs.
+  void Coarsen();
+
   uint32_t width_ = 0;
   std::vector<uint32_t> rowStart_;  // index of each row's first run; one more at the end
   std::vector<uint32_t> runs_;      // each run's end column << 2 | its kind, left to right
+  std::vector<uint32_t> coarseStart_;
+  std::vector<uint32_t> coarse_;
 };
 
 // What linear filtering reads along texel row row0 and the row below it,
@@ -36,7 +50,8 @@ class TextureRuns {
 // (opaque) where it and the column to its right, round the row's end, are
 // clear (opaque) in both rows; *out takes the runs of such columns as a row's
 // runs are kept (each run's end column << 2 | its kind).
-void FootprintRuns(const TextureRuns& runs, uint32_t row0, uint32_t row1, std::vector<uint32_t>* out);
+// From the coarse runs where `coarse` is set.
+void FootprintRuns(const TextureRuns& runs, uint32_t row0, uint32_t row1, bool coarse, std::vector<uint32_t>* out);
 
 // A span whose pixel i samples column ((u + i × du) mod 2^32) >> shift of one
 // row, split into ranges of pixels whose texels lie in runs of one kind.
@@ -52,13 +67,64 @@ class SpanRuns {
            int32_t count);
   // The next range, from where the last one ended to *end; false at the end
   // of the span.
-  bool Next(int32_t* end, RunKind* kind);
+  bool Next(int32_t* end, RunKind* kind) {
+    if (at_ >= count_) return false;
+    // Runs one after the other of one kind (a row repeated by wrapping, or
+    // runs between them that the steps pass over) make one range.
+    bool found = false;
+    RunKind current = RunKind::Mixed;
+    while (at_ < count_) {
+      int64_t past = PastRun();
+      past = past < at_ ? at_ : past > count_ ? count_ : past;
+      const RunKind runKind = static_cast<RunKind>(*run_ & 3);
+      if (past > at_) {
+        if (found && runKind != current) break;
+        found = true;
+        current = runKind;
+        at_ = static_cast<int32_t>(past);
+      }
+      if (step_ == 0) break;
+      Advance();
+    }
+    *end = at_;
+    *kind = current;
+    return true;
+  }
 
  private:
   // The first pixel past the current run, in the direction of the steps.
-  int64_t PastRun() const;
+  int64_t PastRun() const {
+    if (step_ == 0) return count_;
+    if (step_ > 0) {
+      // The first pixel whose column is at or past the run's end.
+      const int64_t bound = base_ + end_;
+      if (step_ == texel_) return bound - column0_;
+      const int64_t ahead = (bound << shift_) - u_;
+      return ahead <= 0 ? 0 : (ahead + step_ - 1) / step_;
+    }
+    // The first pixel whose column is before the run's start.
+    const int64_t bound = base_ + start_;
+    if (step_ == -texel_) return column0_ - bound + 1;
+    const int64_t behind = u_ - bound * texel_;
+    return behind < 0 ? 0 : behind / -step_ + 1;
+  }
   // On to the next run in the direction of the steps.
-  void Advance();
+  void Advance() {
+    if (step_ > 0) {
+      if (++run_ == last_) {
+        run_ = first_;
+        base_ += width_;
+      }
+    } else if (step_ < 0) {
+      if (run_ == first_) {
+        run_ = last_;
+        base_ -= width_;
+      }
+      --run_;
+    }
+    start_ = run_ == first_ ? 0 : run_[-1] >> 2;
+    end_ = *run_ >> 2;
+  }
 
   const uint32_t* first_;  // the row's runs
   const uint32_t* last_;
@@ -70,6 +136,7 @@ class SpanRuns {
   uint32_t shift_;
   int64_t u_;  // pixel i samples unwrapped column (u_ + i × step_) >> shift_
   int64_t step_;
+  int64_t texel_;  // 1 << shift_
   int64_t column0_;  // the unwrapped column of pixel 0
   int32_t count_;
   int32_t at_ = 0;

@@ -273,10 +273,14 @@ TEST(TextureRuns, RangesCoverTheSpanAndHoldOnlyTheirKind) {
       if (trial % 7 == 0) du = texel;
       if (trial % 11 == 0) du = 0;
       const int32_t count = 1 + static_cast<int32_t>(random.Next() % 700);
+      // From the runs, or from the coarse runs.
+      const bool coarse = random.Next() % 3 == 0;
       std::optional<platform::raster::SpanRuns> ranges;
       if (filtered) {
-        platform::raster::FootprintRuns(runs, row, below, &pair);
+        platform::raster::FootprintRuns(runs, row, below, coarse, &pair);
         ranges.emplace(pair.data(), pair.data() + pair.size(), width, shift, u, du, count);
+      } else if (coarse) {
+        ranges.emplace(runs.CoarseBegin(row), runs.CoarseEnd(row), width, shift, u, du, count);
       } else {
         ranges.emplace(runs, row, shift, u, du, count);
       }
