@@ -25,6 +25,8 @@ namespace {
 // The runs of what a filtered row reads, for the pair of texel rows last
 // asked (kept from row to row: magnified rows read the same pair).
 thread_local std::vector<uint32_t> t_footprint;
+// The ranges of the row last split.
+thread_local std::vector<SpanRange> t_ranges;
 
 constexpr int32_t kChunk = 256;
 // Rows shorter than this go through the kernel whole: it passes over clear
@@ -33,8 +35,6 @@ constexpr int32_t kMinRunSpan = 128;
 // Clear and opaque ranges shorter than this go through the blend with the
 // pixels around them, for the same reason.
 constexpr int32_t kMinRange = 32;
-// A row's ranges go to the kernel this many at a time.
-constexpr int kRangeLot = 64;
 
 bool IsTextureTimesColour(StageOp op, StageArg a, StageArg b) {
   auto colour = [](StageArg arg) { return arg == StageArg::Diffuse || arg == StageArg::Current; };
@@ -91,6 +91,7 @@ void TriangleSpans::Begin(const PixelPipeline& pipeline) {
   // filtered, one pair of them): at any step, its columns come in order.
   runs_ = !perspective && sampler_ && dv_ == 0 ? sampler_->runs : nullptr;
   footprintRow0_ = footprintRow1_ = ~0u;
+  rangesFirst_ = nullptr;
   // A clear texel gives a source of alpha 0: the alpha test drops it, and
   // without one the blends weighted by source alpha keep what is there (but
   // a depth write would still happen).
@@ -327,9 +328,19 @@ void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow
       FootprintRuns(*runs_, row0, row1, coarse, &t_footprint);
       footprintRow0_ = row0;
       footprintRow1_ = row1;
+      rangesFirst_ = nullptr;  // the same place in the list, other runs
     }
     first = t_footprint.data();
     last = first + t_footprint.size();
+  }
+  // Rows that read the same runs from the same place (magnified rows of one
+  // texel row) have the same ranges: made once.
+  if (first != rangesFirst_ || last != rangesLast_ || u != rangesU_ || count != rangesCount_) {
+    rangesFirst_ = first;
+    rangesLast_ = last;
+    rangesU_ = u;
+    rangesCount_ = count;
+    Split(first, last, u, row.du, count, &t_ranges);
   }
   SpanTarget out = target_;
   out.pixels = pixels;
@@ -339,35 +350,22 @@ void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow
   out.mixed = true;
   out.z0 = row.z0;
   out.dz = row.dz;
-  // The row's ranges go to the kernel in lots; each lot from where the last
-  // one ended.
-  SpanRange lot[kRangeLot];
-  int lotCount = 0;
-  int32_t base = 0;
-  const auto add = [&](int32_t end, SpanRange::Op op) {
-    lot[lotCount++] = {end - base, op};
-    if (lotCount < kRangeLot) return;
-    kernels_->ranges(in, out, lot, lotCount);
-    const uint32_t ahead = static_cast<uint32_t>(end - base);
-    in.u += ahead * in.du;
-    in.v += ahead * in.dv;
-    if (in.kind == SpanSource::Kind::Texels) in.texels += ahead;
-    out.pixels += ahead;
-    if (out.depth) out.depth += ahead;
-    out.first += static_cast<int>(ahead);
-    base = end;
-    lotCount = 0;
-  };
+  kernels_->ranges(in, out, t_ranges.data(), static_cast<int>(t_ranges.size()));
+}
+
+void TriangleSpans::Split(const uint32_t* first, const uint32_t* last, uint32_t u, uint32_t du, int32_t count,
+                          std::vector<SpanRange>* ranges) const {
+  ranges->clear();
   // Pixels from `mixed` on wait to be blended with those after them.
   int32_t mixed = 0, begin = 0;
   const auto take = [&](int32_t end, RunKind kind) {
     const bool skip = kind == RunKind::Clear && skipClear_;
     const bool copy = kind == RunKind::Opaque && copyOpaque_;
     if ((skip || copy) && end - begin >= kMinRange) {
-      if (begin > mixed) add(begin, SpanRange::Op::Blend);
+      if (begin > mixed) ranges->push_back({begin, SpanRange::Op::Blend});
       // Clear texels leave every pixel and depth as they are; opaque ones
       // come out as themselves.
-      add(end, copy ? SpanRange::Op::Copy : SpanRange::Op::Skip);
+      ranges->push_back({end, copy ? SpanRange::Op::Copy : SpanRange::Op::Skip});
       mixed = end;
     }
     begin = end;
@@ -376,13 +374,12 @@ void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow
     // A row of one run is one range.
     take(count, static_cast<RunKind>(*first & 3));
   } else {
-    SpanRuns runs(first, last, runs_->Width(), t.shiftU, u, row.du, count);
+    SpanRuns runs(first, last, runs_->Width(), sampler_->shiftU, u, du, count);
     int32_t end;
     RunKind kind;
     while (runs.Next(&end, &kind)) take(end, kind);
   }
-  if (count > mixed) add(count, SpanRange::Op::Blend);
-  if (lotCount > 0) kernels_->ranges(in, out, lot, lotCount);
+  if (count > mixed) ranges->push_back({count, SpanRange::Op::Blend});
 }
 
 void TriangleSpans::ShadeGeneral(const PixelPipeline& pipeline, const Target& target, int32_t y,

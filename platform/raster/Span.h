@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "platform/raster/Kernels.h"
 #include "platform/raster/Raster.h"
@@ -57,6 +58,11 @@ struct TriangleSpans {
     return !sampler_->linear || LinearPointOrigin(row, u, v);
   }
   bool LinearPointOrigin(const AffineRow& row, uint32_t* u, uint32_t* v) const;
+  // The ranges of a row that reads columns (u + i × du) >> shift of the runs
+  // [first, last): clear ones to pass over and opaque ones to copy, where
+  // long enough and this triangle's blend allows, the rest to blend.
+  void Split(const uint32_t* first, const uint32_t* last, uint32_t u, uint32_t du, int32_t count,
+             std::vector<SpanRange>* ranges) const;
 
   uint32_t du_ = 0, dv_ = 0;
   float dz_ = 0;
@@ -77,6 +83,11 @@ struct TriangleSpans {
   // filtered row last read.
   const TextureRuns* runs_ = nullptr;
   mutable uint32_t footprintRow0_ = ~0u, footprintRow1_ = ~0u;
+  // What the ranges last split were of: runs, first column, pixels.
+  mutable const uint32_t* rangesFirst_ = nullptr;
+  mutable const uint32_t* rangesLast_ = nullptr;
+  mutable uint32_t rangesU_ = 0;
+  mutable int32_t rangesCount_ = 0;
   bool skipClear_ = false;
   bool copyOpaque_ = false;
   // The kernels, and what every range of this triangle reads and passes.
