@@ -183,6 +183,27 @@ KERNEL_INLINE Pixels GatherPixels(const uint32_t* base, Pixels index) {
 #endif
 }
 
+// The same for the first n lanes only (n below a group), the rest 0.
+KERNEL_INLINE Pixels GatherFirst(const uint32_t* base, Pixels index, int n) {
+#if KERNEL_X86 && KERNEL_PIXELS == 16
+  return reinterpret_cast<Pixels>(_mm512_mask_i32gather_epi32(
+      _mm512_setzero_si512(), static_cast<__mmask16>((1u << n) - 1), reinterpret_cast<__m512i>(index), base, 4));
+#elif KERNEL_X86 && KERNEL_PIXELS == 8
+  const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+  return reinterpret_cast<Pixels>(_mm256_mask_i32gather_epi32(
+      _mm256_setzero_si256(), reinterpret_cast<const int*>(base), reinterpret_cast<__m256i>(index), lanes, 4));
+#else
+  Pixels out{};
+  for (int l = 0; l < n; ++l) out[l] = base[index[l]];
+  return out;
+#endif
+}
+
+// The first n lanes (n at most a group).
+KERNEL_INLINE Pixels Gather(const uint32_t* base, Pixels index, int n) {
+  return n < kPixels ? GatherFirst(base, index, n) : GatherPixels(base, index);
+}
+
 // The channels of a group, two 16-bit lanes a pixel: channels 0 and 2 in
 // one vector, 1 and 3 in the other, each in the low byte of its lane. All the
 // arithmetic below fits 16 bits, so a group takes one vector a half instead
@@ -504,7 +525,10 @@ class PointSource {
     steps_.Next();
     return tint_(out);
   }
-  KERNEL_INLINE Pixels Tail(int i, int) { return Group(i); }
+  // Only the last pixels' texels are gathered: a gather costs by the lane.
+  KERNEL_INLINE Pixels Tail(int, int n) {
+    return tint_(GatherFirst(texels_, (steps_.Rows() << logWidth_) + steps_.Columns(), n));
+  }
 
  private:
   const uint32_t* texels_;
@@ -543,19 +567,22 @@ class LinearSource {
         tint_(s) {}
   KERNEL_INLINE void Reseat(const SpanSource& s) { steps_.Start(HalfBack(s.u, shiftU_), HalfBack(s.v, shiftV_)); }
   KERNEL_INLINE void Seek(int i) { steps_.Seek(i); }
-  KERNEL_INLINE Pixels Group(int) {
+  KERNEL_INLINE Pixels Group(int) { return Filter(kPixels); }
+  KERNEL_INLINE Pixels Tail(int, int n) { return Filter(n); }
+
+ private:
+  // The first n lanes' texels.
+  KERNEL_INLINE Pixels Filter(int n) {
     const Pixels x0 = steps_.Columns(), y0 = steps_.Rows();
     const Pixels x1 = (x0 + 1) & steps_.columnMask, y1 = (y0 + 1) & steps_.rowMask;
     const Pixels row0 = y0 << logWidth_, row1 = y1 << logWidth_;
-    const Pixels out = Bilinear(GatherPixels(texels_, row0 + x0), GatherPixels(texels_, row0 + x1),
-                                GatherPixels(texels_, row1 + x0), GatherPixels(texels_, row1 + x1),
+    const Pixels out = Bilinear(Gather(texels_, row0 + x0, n), Gather(texels_, row0 + x1, n),
+                                Gather(texels_, row1 + x0, n), Gather(texels_, row1 + x1, n),
                                 Both((steps_.U >> fractionU_) & 0xFF), Both((steps_.V >> fractionV_) & 0xFF));
     steps_.Next();
     return tint_(out);
   }
-  KERNEL_INLINE Pixels Tail(int i, int) { return Group(i); }
 
- private:
   const uint32_t* texels_;
   Steps steps_;
   int fractionU_, fractionV_;
