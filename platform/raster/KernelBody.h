@@ -1100,7 +1100,32 @@ void Starts(const platform::raster::Plane& uPlane, const platform::raster::Plane
     zOut[k] = static_cast<float>(z.Eval(rows[k].x, rows[k].y));
   }
 }
+void Perspective(const platform::raster::Plane& qPlane, const platform::raster::Plane& uPlane,
+                 const platform::raster::Plane& vPlane, int32_t x, int32_t y, int count, uint32_t* uOut,
+                 uint32_t* vOut) {
+  const platform::raster::Plane q = qPlane, u = uPlane, v = vPlane;
+  Doubles lanes;
+  for (int l = 0; l < kRows; ++l) lanes[l] = l;
+  const Doubles row = Doubles{} + static_cast<double>(y);
+  int i = 0;
+  for (; i + kRows <= count; i += kRows) {
+    const Doubles column = static_cast<double>(x + i) + lanes;
+    const Doubles depth = Evaluate(q, column, row);
+    // Inside the triangle q stays positive; a centre on its very edge may
+    // round to the far side.
+    const Doubles w = depth > 1e-30 ? 1.0 / depth : Doubles{};
+    const Ints us = Fractions(Evaluate(u, column, row) * w), vs = Fractions(Evaluate(v, column, row) * w);
+    std::memcpy(uOut + i, &us, sizeof(us));
+    std::memcpy(vOut + i, &vs, sizeof(vs));
+  }
+  for (; i < count; ++i) platform::raster::PerspectiveAt(q, u, v, x + i, y, uOut + i, vOut + i);
+}
 #else
+void Perspective(const platform::raster::Plane& q, const platform::raster::Plane& u, const platform::raster::Plane& v,
+                 int32_t x, int32_t y, int count, uint32_t* uOut, uint32_t* vOut) {
+  for (int i = 0; i < count; ++i) platform::raster::PerspectiveAt(q, u, v, x + i, y, uOut + i, vOut + i);
+}
+
 void Starts(const platform::raster::Plane& u, const platform::raster::Plane& v, const platform::raster::Plane& z,
             const platform::raster::RowExtent* rows, int count, uint32_t* uOut, uint32_t* vOut, float* zOut) {
   for (int k = 0; k < count; ++k) {

@@ -16,6 +16,18 @@ struct Plane {
   double Eval(double x, double y) const { return at + dx * (x - x0) + dy * (y - y0); }
 };
 
+// The texture coordinates at pixel (x, y) of a perspective triangle: u and v
+// carried times q, which the planes interpolate, divided by q there.
+inline void PerspectiveAt(const Plane& q, const Plane& u, const Plane& v, int32_t x, int32_t y, uint32_t* uOut,
+                          uint32_t* vOut) {
+  const double qValue = q.Eval(x, y);
+  // Inside the triangle q stays positive; a centre on its very edge may
+  // round to the far side.
+  const double w = qValue > 1e-30 ? 1.0 / qValue : 0.0;
+  *uOut = ToFraction32(u.Eval(x, y) * w);
+  *vOut = ToFraction32(v.Eval(x, y) * w);
+}
+
 // One row's part of a triangle: pixels [x, x + count) of row y.
 struct RowExtent {
   int32_t y, x, count;
@@ -108,6 +120,10 @@ struct KernelTable {
   // vector, to the bit as row by row.
   void (*starts)(const Plane& u, const Plane& v, const Plane& z, const RowExtent* rows, int count, uint32_t* uOut,
                  uint32_t* vOut, float* zOut);
+  // The texture coordinates of pixels x to x + count - 1 of row y of a
+  // perspective triangle, as PerspectiveAt gives them, several a vector.
+  void (*perspective)(const Plane& q, const Plane& u, const Plane& v, int32_t x, int32_t y, int count,
+                      uint32_t* uOut, uint32_t* vOut);
 };
 
 enum class KernelSet { Baseline, Avx2, Avx512 };

@@ -9,6 +9,6 @@
 #include "platform/raster/KernelBody.h"
 
 namespace platform::raster {
-extern const KernelTable kAvx2Kernels = {Span, Rows, Ranges, Starts};
+extern const KernelTable kAvx2Kernels = {Span, Rows, Ranges, Starts, Perspective};
 }
 #endif

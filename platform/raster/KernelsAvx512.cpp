@@ -10,6 +10,6 @@
 #include "platform/raster/KernelBody.h"
 
 namespace platform::raster {
-extern const KernelTable kAvx512Kernels = {Span, Rows, Ranges, Starts};
+extern const KernelTable kAvx512Kernels = {Span, Rows, Ranges, Starts, Perspective};
 }
 #endif

@@ -4,5 +4,5 @@
 #include "platform/raster/KernelBody.h"
 
 namespace platform::raster {
-extern const KernelTable kBaselineKernels = {Span, Rows, Ranges, Starts};
+extern const KernelTable kBaselineKernels = {Span, Rows, Ranges, Starts, Perspective};
 }

@@ -46,12 +46,7 @@ bool IsTextureTimesColour(StageOp op, StageArg a, StageArg b) {
 
 void TriangleSpans::PerspectiveCoordinates(int32_t x, int32_t y, uint32_t* uOut,
                                            uint32_t* vOut) const {
-  double qValue = q.Eval(x, y);
-  // Inside the triangle q stays positive; a centre on its very edge may
-  // round to the far side.
-  double w = qValue > 1e-30 ? 1.0 / qValue : 0.0;
-  *uOut = ToFraction32(u.Eval(x, y) * w);
-  *vOut = ToFraction32(v.Eval(x, y) * w);
+  PerspectiveAt(q, u, v, x, y, uOut, vOut);
 }
 
 void TriangleSpans::Begin(const PixelPipeline& pipeline) {
@@ -240,11 +235,9 @@ void TriangleSpans::ShadeRange(const AffineRow& row, uint32_t* pixels, uint16_t*
     in.texels = buffer;
     for (int32_t done = 0; done < count; done += kChunk) {
       const int32_t n = std::min(kChunk, count - done);
-      for (int32_t i = 0; i < n; ++i) {
-        uint32_t pu, pv;
-        PerspectiveCoordinates(row.x + offset + done + i, row.y, &pu, &pv);
-        buffer[i] = t.Sample(pu, pv);
-      }
+      uint32_t us[kChunk], vs[kChunk];
+      kernels.perspective(q, u, v, row.x + offset + done, row.y, n, us, vs);
+      for (int32_t i = 0; i < n; ++i) buffer[i] = t.Sample(us[i], vs[i]);
       kernels.span(in, out, n);
       advance(n);
     }

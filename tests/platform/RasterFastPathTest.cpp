@@ -230,7 +230,7 @@ TEST(RasterKernels, SourcesSampleAsTheSamplerDoes) {
   }
 }
 
-TEST(RasterKernels, RowStartsAreThePlanesAsEachRowWouldHaveThem) {
+TEST(RasterKernels, RowStartsAndPerspectiveCoordinatesAreThePlanesAsEachPixelWouldHaveThem) {
   Lcg random{5};
   const double specials[] = {0.0, -0.0, 0.5, -0.25, 1e9, -1e9, 1e30, -1e30, std::nan(""),
                              std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
@@ -264,6 +264,18 @@ TEST(RasterKernels, RowStartsAreThePlanesAsEachRowWouldHaveThem) {
         const float expected = static_cast<float>(planes[2].Eval(x, y));
         ASSERT_TRUE(std::memcmp(&z[k], &expected, sizeof(float)) == 0) << trial << " row " << k << ": " << z[k]
                                                                         << " against " << expected;
+      }
+      // Along a row of a perspective triangle, the third plane as q (some
+      // of it at or below 0, on the triangle's edge).
+      const int32_t x = static_cast<int32_t>(random.Next() % 1200) - 100, y = rows[0].y;
+      uint32_t pu[80], pv[80];
+      const int n = 1 + static_cast<int>(random.Next() % 80);
+      kernels->perspective(planes[2], planes[0], planes[1], x, y, n, pu, pv);
+      for (int i = 0; i < n; ++i) {
+        uint32_t eu, ev;
+        platform::raster::PerspectiveAt(planes[2], planes[0], planes[1], x + i, y, &eu, &ev);
+        ASSERT_EQ(pu[i], eu) << trial << " pixel " << i;
+        ASSERT_EQ(pv[i], ev) << trial << " pixel " << i;
       }
     }
   }
