@@ -663,12 +663,21 @@ enum class DepthMode { None, Flat, Sloped };
 // out the same either way).
 // What every group of a span is tested against, held apart from the target
 // (which the stores could reach, for all the compiler knows), so that it
-// stays in registers.
+// stays in registers. Under the blends weighted by source alpha a source of
+// alpha 0 leaves the pixel as it is: without depth, an alpha test of 1
+// changes nothing, and `alphaTest` is off.
 struct Tests {
   uint32_t alphaRef;
   Compare func;
   bool write;
+  bool alphaTest;
 };
+
+template <BlendKind K, DepthMode D>
+KERNEL_INLINE bool AlphaTests(uint32_t alphaRef) {
+  constexpr bool kWeighted = K == BlendKind::Alpha || K == BlendKind::AddAlpha;
+  return alphaRef > (kWeighted && D == DepthMode::None ? 1u : 0u);
+}
 
 template <BlendKind K, DepthMode D, bool Tested, bool kTail = false>
 KERNEL_INLINE void Output(Pixels source, uint32_t* dst, uint16_t* depth, const Tests t, Pixels value,
@@ -683,9 +692,7 @@ KERNEL_INLINE void Output(Pixels source, uint32_t* dst, uint16_t* depth, const T
       StorePixels(dst, p);
     }
   };
-  // Under the blends weighted by source alpha a source of alpha 0 leaves the
-  // pixel as it is: without depth, an alpha test of 1 changes nothing.
-  const bool alphaTest = t.alphaRef > (kWeighted && D == DepthMode::None ? 1u : 0u);
+  const bool alphaTest = t.alphaTest;
   Lanes pass = Lanes{} - 1;
   if (alphaTest) {
     pass = (source >> 24) >= t.alphaRef;
@@ -715,7 +722,11 @@ KERNEL_INLINE void Output(Pixels source, uint32_t* dst, uint16_t* depth, const T
   }
   const Pixels dest = load();
   const Pixels result = BlendPixels<K>(source, dest);
-  store(pass ? result : dest);
+  if (D == DepthMode::None && !alphaTest) {
+    store(result);
+  } else {
+    store(pass ? result : dest);
+  }
 }
 
 // Pixels [begin, end) of a span from a source set at `begin`, a group at a
@@ -726,7 +737,7 @@ template <BlendKind K, DepthMode D, bool Tested, class Source>
 KERNEL_INLINE void Body(Source source, const SpanTarget& target, int begin, int end) {
   uint32_t* const pixels = target.pixels;
   uint16_t* const depths = target.depth;
-  const Tests tests{target.alphaRef, target.func, target.write};
+  const Tests tests{target.alphaRef, target.func, target.write, AlphaTests<K, D>(target.alphaRef)};
   const float z0 = target.z0, dz = target.dz;
   const int first = target.first;
   Pixels value = DepthValues(Floats{} + z0);
@@ -734,10 +745,17 @@ KERNEL_INLINE void Body(Source source, const SpanTarget& target, int begin, int 
   // Pixel j of the span at z0 + j × dz, as the per-pixel path has it.
   const auto sloped = [&](int i) { return DepthValues(z0 + __builtin_convertvector(lanes + (first + i), Floats) * dz); };
   int i = begin;
-  for (; i + kPixels <= end; i += kPixels) {
-    const Pixels texels = source.Group(i);
-    if constexpr (D == DepthMode::Sloped) value = sloped(i);
-    Output<K, D, Tested>(texels, pixels + i, D == DepthMode::None ? nullptr : depths + i, tests, value);
+  if (!Tested && D == DepthMode::None && !tests.alphaTest) {
+    // A mixed span whose alpha test changes nothing: every group blended and
+    // written whole, in a loop of its own.
+    const Tests none{tests.alphaRef, tests.func, tests.write, false};
+    for (; i + kPixels <= end; i += kPixels) Output<K, D, Tested>(source.Group(i), pixels + i, nullptr, none, value);
+  } else {
+    for (; i + kPixels <= end; i += kPixels) {
+      const Pixels texels = source.Group(i);
+      if constexpr (D == DepthMode::Sloped) value = sloped(i);
+      Output<K, D, Tested>(texels, pixels + i, D == DepthMode::None ? nullptr : depths + i, tests, value);
+    }
   }
   const int n = end - i;
   if (n <= 0) return;
