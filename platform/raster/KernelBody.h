@@ -848,10 +848,48 @@ template <BlendKind K, DepthMode D>
 constexpr bool kMixedLoops =
     (K == BlendKind::Copy || K == BlendKind::Alpha || K == BlendKind::AddAlpha) && D == DepthMode::None;
 
+// A part of a row a kernel call draws: where it lands and where it reads
+// from, the rest of the source (texture, steps, colour) shared by all of the
+// call's parts.
+struct Line {
+  uint32_t* pixels;
+  uint16_t* depth;
+  const uint32_t* texels;  // the source's, or for Row and Texels the row's
+  uint32_t u, v;
+  float z0;
+  int first;  // the part's first pixel in its span, for sloped depth
+  int count;
+};
+
+// Parts that read alike: one source, started anew on each part.
+template <BlendKind K, DepthMode D, bool Tested>
+__attribute__((noinline)) void Lines(const SpanSource& shape, const SpanTarget& target, const Line* lines, int count) {
+  SpanSource in = shape;
+  SpanTarget out = target;
+  const auto read = [&](const Line& line) -> const SpanSource& {
+    in.u = line.u;
+    in.v = line.v;
+    in.texels = line.texels;
+    return in;
+  };
+  WithSource<Common(K), Tested>(read(lines[0]), [&](auto& reader) KERNEL_INLINE_LAMBDA {
+    for (int k = 0; k < count; ++k) {
+      const Line& line = lines[k];
+      if (k > 0) reader.Reseat(read(line));
+      out.pixels = line.pixels;
+      out.depth = line.depth;
+      out.z0 = line.z0;
+      out.first = line.first;
+      Body<K, D, Tested>(reader, out, 0, line.count);
+    }
+  });
+}
+
 // One span.
 template <BlendKind K, DepthMode D, bool Tested>
-__attribute__((noinline)) void Draw(const SpanSource& s, const SpanTarget& t, int count) {
-  WithSource<Common(K), Tested>(s, [&](auto& source) KERNEL_INLINE_LAMBDA { Body<K, D, Tested>(source, t, 0, count); });
+KERNEL_INLINE void Draw(const SpanSource& s, const SpanTarget& t, int count) {
+  const Line line{t.pixels, t.depth, s.texels, s.u, s.v, t.z0, t.first, count};
+  Lines<K, D, Tested>(s, t, &line, 1);
 }
 
 template <BlendKind K, DepthMode D>
@@ -911,65 +949,48 @@ void RangesRun(const SpanSource& s, const SpanTarget& t, const SpanRange* ranges
   }
 }
 
-// The rows of one triangle: consecutive rows that read alike share one
-// source, started anew on each row.
+// The rows of one triangle: consecutive rows that read alike go to the
+// kernel together, rows read one texel a pixel in parts round the texture's
+// end.
 template <BlendKind K, DepthMode D>
 void RowsRun(const SpanSource& source, const SpanTarget& target, const SpanRow* rows, int count) {
   const uint32_t columnMask = source.width - 1, rowMask = source.height - 1;
   const int columnShift = source.shiftU >= 32 ? 31 : static_cast<int>(source.shiftU);
   const int rowShift = source.shiftV >= 32 ? 31 : static_cast<int>(source.shiftV);
-  SpanSource in = source;
+  SpanSource shape = source;
   SpanTarget out = target;
   out.mixed = false;
-  out.first = 0;
-  // What row `row` reads: for Row and Texels its texel row.
-  const auto read = [&](const SpanRow& row) -> const SpanSource& {
-    in.kind = row.kind;
-    in.u = row.u;
-    in.v = row.v;
-    in.texels = row.kind == SpanSource::Kind::Row || row.kind == SpanSource::Kind::Texels
-                    ? source.texels + (((row.v >> rowShift) & rowMask) << (32 - source.shiftU))
-                    : source.texels;
-    return in;
+  constexpr int kLot = 64;
+  Line lot[kLot];
+  int lines = 0;
+  const auto flush = [&] {
+    if (lines > 0) Lines<K, D, true>(shape, out, lot, lines);
+    lines = 0;
   };
-  for (int r = 0; r < count;) {
-    const SpanSource::Kind kind = rows[r].kind;
-    int end = r + 1;
-    while (end < count && rows[end].kind == kind) ++end;
-    if (kind == SpanSource::Kind::Texels) {
-      // One texel a pixel along the row, round its end and on.
-      for (; r < end; ++r) {
-        const SpanRow& row = rows[r];
-        const uint32_t* texels = read(row).texels;
-        uint32_t column = (row.u >> columnShift) & columnMask;
-        for (int done = 0; done < row.count; column = 0) {
-          const int n = row.count - done < static_cast<int>(source.width - column)
-                            ? row.count - done
-                            : static_cast<int>(source.width - column);
-          in.texels = texels + column;
-          out.pixels = row.pixels + done;
-          out.depth = D == DepthMode::None ? nullptr : row.depth + done;
-          out.z0 = row.z0;
-          out.first = done;
-          Body<K, D, true>(TexelSource(in), out, 0, n);
-          done += n;
-        }
-      }
-      out.first = 0;
+  for (int r = 0; r < count; ++r) {
+    const SpanRow& row = rows[r];
+    if (lines > 0 && row.kind != shape.kind) flush();
+    shape.kind = row.kind;
+    const uint32_t* texels = row.kind == SpanSource::Kind::Row || row.kind == SpanSource::Kind::Texels
+                                 ? source.texels + (((row.v >> rowShift) & rowMask) << (32 - source.shiftU))
+                                 : source.texels;
+    if (row.kind != SpanSource::Kind::Texels) {
+      lot[lines++] = {row.pixels, row.depth, texels, row.u, row.v, row.z0, 0, row.count};
+      if (lines == kLot) flush();
       continue;
     }
-    WithSource<Common(K), true>(read(rows[r]), [&](auto& reader) KERNEL_INLINE_LAMBDA {
-      for (int k = r; k < end; ++k) {
-        const SpanRow& row = rows[k];
-        if (k > r) reader.Reseat(read(row));
-        out.pixels = row.pixels;
-        out.depth = row.depth;
-        out.z0 = row.z0;
-        Body<K, D, true>(reader, out, 0, row.count);
-      }
-    });
-    r = end;
+    // One texel a pixel along the row, round its end and on.
+    uint32_t column = (row.u >> columnShift) & columnMask;
+    for (int done = 0; done < row.count; column = 0) {
+      const int n = row.count - done < static_cast<int>(source.width - column) ? row.count - done
+                                                                               : static_cast<int>(source.width - column);
+      lot[lines++] = {row.pixels + done, D == DepthMode::None ? nullptr : row.depth + done, texels + column, 0, 0,
+                      row.z0, done, n};
+      if (lines == kLot) flush();
+      done += n;
+    }
   }
+  flush();
 }
 
 template <BlendKind K>
