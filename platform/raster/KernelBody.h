@@ -1066,6 +1066,17 @@ void Span(const SpanSource& source, const SpanTarget& target, int count) {
   }
 }
 
+// One row's start, as the rows' own start is worked out.
+KERNEL_INLINE void StartOf(const platform::raster::Plane& u, const platform::raster::Plane& v,
+                           const platform::raster::Plane& z, const platform::raster::RowExtent& row, uint32_t* uOut,
+                           uint32_t* vOut, float* zOut) {
+  if (uOut) {
+    *uOut = platform::raster::ToFraction32(u.Eval(row.x, row.y));
+    *vOut = platform::raster::ToFraction32(v.Eval(row.x, row.y));
+  }
+  if (zOut) *zOut = static_cast<float>(z.Eval(row.x, row.y));
+}
+
 // Row starts, as many rows a vector as doubles fit: each plane evaluated as
 // Plane::Eval does, operation for operation, and its fraction taken as
 // ToFraction32 does (floor within the clamp, modulo 2^32; NaN reads as 0).
@@ -1127,17 +1138,17 @@ void Starts(const platform::raster::Plane& uPlane, const platform::raster::Plane
   for (; k + kRows <= count; k += kRows) {
     const Doubles x = __builtin_convertvector(Take(&rows[k].x), Doubles);
     const Doubles y = __builtin_convertvector(Take(&rows[k].y), Doubles);
-    const Ints us = Fractions(Evaluate(u, x, y)), vs = Fractions(Evaluate(v, x, y));
-    const Singles zs = __builtin_convertvector(Evaluate(z, x, y), Singles);
-    std::memcpy(uOut + k, &us, sizeof(us));
-    std::memcpy(vOut + k, &vs, sizeof(vs));
-    std::memcpy(zOut + k, &zs, sizeof(zs));
+    if (uOut) {
+      const Ints us = Fractions(Evaluate(u, x, y)), vs = Fractions(Evaluate(v, x, y));
+      std::memcpy(uOut + k, &us, sizeof(us));
+      std::memcpy(vOut + k, &vs, sizeof(vs));
+    }
+    if (zOut) {
+      const Singles zs = __builtin_convertvector(Evaluate(z, x, y), Singles);
+      std::memcpy(zOut + k, &zs, sizeof(zs));
+    }
   }
-  for (; k < count; ++k) {
-    uOut[k] = platform::raster::ToFraction32(u.Eval(rows[k].x, rows[k].y));
-    vOut[k] = platform::raster::ToFraction32(v.Eval(rows[k].x, rows[k].y));
-    zOut[k] = static_cast<float>(z.Eval(rows[k].x, rows[k].y));
-  }
+  for (; k < count; ++k) StartOf(u, v, z, rows[k], uOut ? uOut + k : nullptr, vOut + k, zOut ? zOut + k : nullptr);
 }
 void Perspective(const platform::raster::Plane& qPlane, const platform::raster::Plane& uPlane,
                  const platform::raster::Plane& vPlane, int32_t x, int32_t y, int count, uint32_t* uOut,
@@ -1167,11 +1178,7 @@ void Perspective(const platform::raster::Plane& q, const platform::raster::Plane
 
 void Starts(const platform::raster::Plane& u, const platform::raster::Plane& v, const platform::raster::Plane& z,
             const platform::raster::RowExtent* rows, int count, uint32_t* uOut, uint32_t* vOut, float* zOut) {
-  for (int k = 0; k < count; ++k) {
-    uOut[k] = platform::raster::ToFraction32(u.Eval(rows[k].x, rows[k].y));
-    vOut[k] = platform::raster::ToFraction32(v.Eval(rows[k].x, rows[k].y));
-    zOut[k] = static_cast<float>(z.Eval(rows[k].x, rows[k].y));
-  }
+  for (int k = 0; k < count; ++k) StartOf(u, v, z, rows[k], uOut ? uOut + k : nullptr, vOut + k, zOut ? zOut + k : nullptr);
 }
 #endif
 

@@ -117,7 +117,8 @@ struct KernelTable {
   void (*ranges)(const SpanSource& source, const SpanTarget& target, const SpanRange* ranges, int count);
   // Where rows start: u and v at each row's first pixel as fractions
   // (ToFraction32 of the planes there) and z as a float, several rows a
-  // vector, to the bit as row by row.
+  // vector, to the bit as row by row. With uOut (zOut) null, u and v (z)
+  // are not worked out.
   void (*starts)(const Plane& u, const Plane& v, const Plane& z, const RowExtent* rows, int count, uint32_t* uOut,
                  uint32_t* vOut, float* zOut);
   // The texture coordinates of pixels x to x + count - 1 of row y of a

@@ -143,9 +143,10 @@ void TriangleSpans::Shade(const PixelPipeline& pipeline, const Target& target, c
     return;
   }
   // Where each row starts, all rows at once.
-  uint32_t us[kSpanBatch], vs[kSpanBatch];
-  float zs[kSpanBatch];
-  kernels_->starts(u, v, z, rows, count, us, vs, zs);
+  uint32_t us[kSpanBatch] = {}, vs[kSpanBatch] = {};
+  float zs[kSpanBatch] = {};
+  // (Texture coordinates only for a texture, depth only for a depth test.)
+  kernels_->starts(u, v, z, rows, count, sampler_ ? us : nullptr, vs, depth_ ? zs : nullptr);
   // Rows long enough to split into runs, and perspective ones, go one by
   // one; the others to the kernel together. (Each pixel lies in one row, so
   // the order does not matter.)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -265,6 +266,11 @@ TEST(RasterKernels, RowStartsAndPerspectiveCoordinatesAreThePlanesAsEachPixelWou
         ASSERT_TRUE(std::memcmp(&z[k], &expected, sizeof(float)) == 0) << trial << " row " << k << ": " << z[k]
                                                                         << " against " << expected;
       }
+      // Asked for neither, it writes neither.
+      uint32_t untouched[platform::raster::kSpanBatch];
+      std::fill(std::begin(untouched), std::end(untouched), 0xDEADBEEFu);
+      kernels->starts(planes[0], planes[1], planes[2], rows, count, nullptr, untouched, nullptr);
+      ASSERT_TRUE(std::all_of(std::begin(untouched), std::end(untouched), [](uint32_t x) { return x == 0xDEADBEEFu; }));
       // Along a row of a perspective triangle, the third plane as q (some
       // of it at or below 0, on the triangle's edge).
       const int32_t x = static_cast<int32_t>(random.Next() % 1200) - 100, y = rows[0].y;
