@@ -173,6 +173,8 @@ SpanRuns::SpanRuns(const uint32_t* first, const uint32_t* last, uint32_t width, 
   // A texture one texel wide, or no steps at all: one column throughout.
   if (shift_ >= 32 || step_ == 0) step_ = 0;
   texel_ = shift_ >= 32 ? 0 : int64_t{1} << shift_;
+  reach_ = count_ * (step_ > 0 ? step_ : -step_);
+  inverse_ = step_ == 0 ? 0.0 : 1.0 / static_cast<double>(step_ > 0 ? step_ : -step_);
   const uint32_t column = static_cast<uint32_t>(column0_);
   run_ = TextureRuns::RunAt(first_, last_, column);
   base_ = 0;

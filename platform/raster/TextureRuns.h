@@ -100,13 +100,22 @@ class SpanRuns {
       const int64_t bound = base_ + end_;
       if (step_ == texel_) return bound - column0_;
       const int64_t ahead = (bound << shift_) - u_;
-      return ahead <= 0 ? 0 : (ahead + step_ - 1) / step_;
+      return ahead <= 0 ? 0 : ahead > reach_ ? count_ : Quotient(ahead - 1) + 1;
     }
     // The first pixel whose column is before the run's start.
     const int64_t bound = base_ + start_;
     if (step_ == -texel_) return column0_ - bound + 1;
     const int64_t behind = u_ - bound * texel_;
-    return behind < 0 ? 0 : behind / -step_ + 1;
+    return behind < 0 ? 0 : behind > reach_ ? count_ : Quotient(behind) + 1;
+  }
+  // x / |step| rounded down, for x from 0 to reach_: by the reciprocal,
+  // then set right (it is off by one at most).
+  int64_t Quotient(int64_t x) const {
+    const int64_t step = step_ > 0 ? step_ : -step_;
+    int64_t q = static_cast<int64_t>(static_cast<double>(x) * inverse_);
+    while (q * step > x) --q;
+    while ((q + 1) * step <= x) ++q;
+    return q;
   }
   // On to the next run in the direction of the steps.
   void Advance() {
@@ -136,7 +145,9 @@ class SpanRuns {
   uint32_t shift_;
   int64_t u_;  // pixel i samples unwrapped column (u_ + i × step_) >> shift_
   int64_t step_;
-  int64_t texel_;  // 1 << shift_
+  int64_t texel_;    // 1 << shift_
+  int64_t reach_;    // how far the span's steps reach: count_ × |step_|
+  double inverse_;   // 1 / |step_|
   int64_t column0_;  // the unwrapped column of pixel 0
   int32_t count_;
   int32_t at_ = 0;
