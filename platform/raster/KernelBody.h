@@ -835,10 +835,13 @@ KERNEL_INLINE void WithSource(const SpanSource& s, Body&& body) {
   }
 }
 
-// The blends the game draws most: each source of theirs has a loop of its
-// own. The others read rows as any texture (the same pixels).
-constexpr bool Common(BlendKind k) {
-  return k == BlendKind::Copy || k == BlendKind::Alpha || k == BlendKind::AddAlpha || k == BlendKind::Add;
+// The blends the game draws most, flat or with no depth: each source of
+// theirs has a loop of its own. The others read rows as any texture (the
+// same pixels). So do all at four pixels a vector, where shuffles by lane
+// numbers are made lane by lane and gain nothing.
+constexpr bool Common(BlendKind k, DepthMode d) {
+  return (k == BlendKind::Copy || k == BlendKind::Alpha || k == BlendKind::AddAlpha || k == BlendKind::Add) &&
+         d != DepthMode::Sloped && kPixels >= 8;
 }
 
 // Mixed spans, from texture rows split into runs, have loops of their own for
@@ -872,7 +875,7 @@ __attribute__((noinline)) void Lines(const SpanSource& shape, const SpanTarget& 
     in.texels = line.texels;
     return in;
   };
-  WithSource<Common(K), Tested>(read(lines[0]), [&](auto& reader) KERNEL_INLINE_LAMBDA {
+  WithSource<Common(K, D), Tested>(read(lines[0]), [&](auto& reader) KERNEL_INLINE_LAMBDA {
     for (int k = 0; k < count; ++k) {
       const Line& line = lines[k];
       if (k > 0) reader.Reseat(read(line));
@@ -892,17 +895,6 @@ KERNEL_INLINE void Draw(const SpanSource& s, const SpanTarget& t, int count) {
   Lines<K, D, Tested>(s, t, &line, 1);
 }
 
-template <BlendKind K, DepthMode D>
-void Spans(const SpanSource& source, const SpanTarget& target, int count) {
-  if constexpr (kMixedLoops<K, D>) {
-    if (target.mixed && source.kind != SpanSource::Kind::Colour && source.kind != SpanSource::Kind::Point) {
-      Draw<K, D, false>(source, target, count);
-      return;
-    }
-  }
-  Draw<K, D, true>(source, target, count);
-}
-
 // A row in ranges: its source made once, and set at each range's start.
 template <BlendKind K, DepthMode D>
 void RangesRun(const SpanSource& s, const SpanTarget& t, const SpanRange* ranges, int count) {
@@ -910,7 +902,7 @@ void RangesRun(const SpanSource& s, const SpanTarget& t, const SpanRange* ranges
   copy.kind = BlendKind::Copy;
   copy.alphaRef = 0;
   if constexpr (kMixedLoops<K, D>) {
-    WithSource<true, false>(s, [&](auto& source) KERNEL_INLINE_LAMBDA {
+    WithSource<Common(K, D), false>(s, [&](auto& source) KERNEL_INLINE_LAMBDA {
       int begin = 0;
       for (int r = 0; r < count; ++r) {
         const int end = ranges[r].end;
@@ -959,7 +951,6 @@ void RowsRun(const SpanSource& source, const SpanTarget& target, const SpanRow* 
   const int rowShift = source.shiftV >= 32 ? 31 : static_cast<int>(source.shiftV);
   SpanSource shape = source;
   SpanTarget out = target;
-  out.mixed = false;
   constexpr int kLot = 64;
   Line lot[kLot];
   int lines = 0;
@@ -1020,12 +1011,12 @@ void Ranges(const SpanSource& source, const SpanTarget& target, const SpanRange*
 template <BlendKind K>
 void SpanOfKind(const SpanSource& source, const SpanTarget& target, int count) {
   if (!target.depth) {
-    Spans<K, DepthMode::None>(source, target, count);
+    Draw<K, DepthMode::None, true>(source, target, count);
   } else if (target.dz == 0.0f) {
     // A flat sprite: one depth value for the whole span.
-    Spans<K, DepthMode::Flat>(source, target, count);
+    Draw<K, DepthMode::Flat, true>(source, target, count);
   } else {
-    Spans<K, DepthMode::Sloped>(source, target, count);
+    Draw<K, DepthMode::Sloped, true>(source, target, count);
   }
 }
 

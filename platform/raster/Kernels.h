@@ -63,9 +63,7 @@ struct SpanSource {
 
 // Where a span lands and what it passes: the alpha test (source alpha at
 // least alphaRef), the depth test when `depth` is set (pixel i at depth
-// z0 + (first + i) × dz), the blend, and the depth write. A `mixed` span's
-// sources are known to be seldom all clear or all opaque a group together:
-// every group is blended, with no test for those (the same pixels).
+// z0 + (first + i) × dz), the blend, and the depth write.
 struct SpanTarget {
   uint32_t* pixels = nullptr;
   uint16_t* depth = nullptr;
@@ -73,7 +71,6 @@ struct SpanTarget {
   uint32_t alphaRef = 0;
   Compare func = Compare::Always;
   bool write = false;
-  bool mixed = false;
   float z0 = 0.0f, dz = 0.0f;
   int first = 0;
 };
@@ -113,7 +110,8 @@ struct KernelTable {
   void (*rows)(const SpanSource& source, const SpanTarget& target, const SpanRow* rows, int count);
   // One row in ranges, read from its first pixel on as `span` reads it:
   // copied ranges are written as their texels are (no blend, no alpha
-  // test), blended ones as `span` draws a mixed span.
+  // test), blended ones as `span` draws them, with no test a group for all
+  // clear or all opaque sources (their runs show them mixed).
   void (*ranges)(const SpanSource& source, const SpanTarget& target, const SpanRange* ranges, int count);
   // Where rows start: u and v at each row's first pixel as fractions
   // (ToFraction32 of the planes there) and z as a float, several rows a

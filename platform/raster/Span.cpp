@@ -205,19 +205,15 @@ bool TriangleSpans::LinearPointOrigin(const AffineRow& row, uint32_t* u, uint32_
   return ((*u >> (t.shiftU - 8)) & 0xFF) == 0 && fy == 0;
 }
 
-void TriangleSpans::ShadeRange(const AffineRow& row, uint32_t* pixels, uint16_t* depth,
-                               int32_t offset, int32_t count, BlendKind kind, uint32_t alphaRef,
-                               bool mixed) const {
+void TriangleSpans::ShadeWhole(const AffineRow& row, uint32_t* pixels, uint16_t* depth, int32_t count) const {
   const KernelTable& kernels = *kernels_;
   SpanTarget out = target_;
-  out.pixels = pixels + offset;
-  out.depth = depth ? depth + offset : nullptr;
-  out.kind = kind;
-  out.alphaRef = alphaRef;
-  out.mixed = mixed;
+  out.pixels = pixels;
+  out.depth = depth;
+  out.kind = kind_;
+  out.alphaRef = alphaRef_;
   out.z0 = row.z0;
   out.dz = row.dz;
-  out.first = offset;
   // Moves the target on past `n` pixels.
   const auto advance = [&out](int32_t n) {
     out.pixels += n;
@@ -237,7 +233,7 @@ void TriangleSpans::ShadeRange(const AffineRow& row, uint32_t* pixels, uint16_t*
     for (int32_t done = 0; done < count; done += kChunk) {
       const int32_t n = std::min(kChunk, count - done);
       uint32_t us[kChunk], vs[kChunk];
-      kernels.perspective(q, u, v, row.x + offset + done, row.y, n, us, vs);
+      kernels.perspective(q, u, v, row.x + done, row.y, n, us, vs);
       for (int32_t i = 0; i < n; ++i) buffer[i] = t.Sample(us[i], vs[i]);
       kernels.span(in, out, n);
       advance(n);
@@ -246,8 +242,6 @@ void TriangleSpans::ShadeRange(const AffineRow& row, uint32_t* pixels, uint16_t*
   }
   uint32_t u, v;
   const bool point = PointOrigin(row, &u, &v);
-  u += static_cast<uint32_t>(offset) * row.du;
-  v += static_cast<uint32_t>(offset) * row.dv;
   if (point && oneToOne_) {
     // One texel a pixel along a texel row, round its end and on.
     const uint32_t* texels = t.texels + static_cast<size_t>(t.Row(v)) * t.width;
@@ -268,8 +262,8 @@ void TriangleSpans::ShadeRange(const AffineRow& row, uint32_t* pixels, uint16_t*
     // The linear kernel takes the coordinates as the sampler does.
     in.kind = t.linear ? SpanSource::Kind::Linear : SpanSource::Kind::Point;
     in.texels = t.texels;
-    u = row.u0 + static_cast<uint32_t>(offset) * row.du;
-    v = row.v0 + static_cast<uint32_t>(offset) * row.dv;
+    u = row.u0;
+    v = row.v0;
   }
   in.u = u;
   in.du = row.du;
@@ -281,7 +275,7 @@ void TriangleSpans::ShadeRange(const AffineRow& row, uint32_t* pixels, uint16_t*
 void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow& row,
                               int32_t count) const {
   if (!runs_ || count < kMinRunSpan) {
-    ShadeRange(row, pixels, depth, 0, count, kind_, alphaRef_, false);
+    ShadeWhole(row, pixels, depth, count);
     return;
   }
   const Sampler& t = *sampler_;
@@ -341,7 +335,6 @@ void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow
   out.depth = depth;
   out.kind = kind_;
   out.alphaRef = alphaRef_;
-  out.mixed = true;
   out.z0 = row.z0;
   out.dz = row.dz;
   kernels_->ranges(in, out, t_ranges.data(), static_cast<int>(t_ranges.size()));

@@ -42,13 +42,11 @@ struct TriangleSpans {
   void PerspectiveCoordinates(int32_t x, int32_t y, uint32_t* u, uint32_t* v) const;
   void ShadeGeneral(const PixelPipeline& pipeline, const Target& target, int32_t y, int32_t x,
                     int32_t count) const;
-  // One row through the kernel, split into runs where it reads them.
+  // One row through the kernel, split into ranges by its texels' runs where
+  // it reads them.
   void ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow& row, int32_t count) const;
-  // Pixels [offset, offset + count) of a row through the span kernel, with
-  // the given blend and alpha test; `mixed` where the row's runs show
-  // neither long clear nor long opaque stretches there.
-  void ShadeRange(const AffineRow& row, uint32_t* pixels, uint16_t* depth, int32_t offset,
-                  int32_t count, BlendKind kind, uint32_t alphaRef, bool mixed) const;
+  // One row through the kernel whole (perspective rows pixel by pixel).
+  void ShadeWhole(const AffineRow& row, uint32_t* pixels, uint16_t* depth, int32_t count) const;
   // True when the row samples as point sampling from (*u, *v) on: the point
   // filter, or the linear one exactly on texel centres one to one. (Asked a
   // row: the point filter answers without a call.)
@@ -79,17 +77,18 @@ struct TriangleSpans {
   bool depthWrite_ = false;
   // The texture's runs when rows read along texel rows (null otherwise),
   // what clear texels then leave (nothing: skipped) and whether opaque ones
-  // are simply written; the pair of texel rows whose footprint runs a
-  // filtered row last read.
+  // are simply written.
   const TextureRuns* runs_ = nullptr;
+  bool skipClear_ = false;
+  bool copyOpaque_ = false;
+  // Kept from row to row of a triangle: the pair of texel rows whose
+  // footprint runs a filtered row last read, and what the ranges last split
+  // were of (runs, first column, pixels).
   mutable uint32_t footprintRow0_ = ~0u, footprintRow1_ = ~0u;
-  // What the ranges last split were of: runs, first column, pixels.
   mutable const uint32_t* rangesFirst_ = nullptr;
   mutable const uint32_t* rangesLast_ = nullptr;
   mutable uint32_t rangesU_ = 0;
   mutable int32_t rangesCount_ = 0;
-  bool skipClear_ = false;
-  bool copyOpaque_ = false;
   // The kernels, and what every range of this triangle reads and passes.
   const KernelTable* kernels_ = nullptr;
   SpanSource source_;
