@@ -388,7 +388,8 @@ void FighterGaddo::UpdateGiantWalk() {
 }
 
 // 707, 727: the giant jumps (forward when up was pushed toward its front);
-// A and B in the air strike, and its landing shakes the ground.
+// A and B in the air start the air blow and the dive, and its landing
+// shakes the ground.
 void FighterGaddo::UpdateGiantJump() {
   if (AtFrameStart(0)) {
     ArmHits();
@@ -396,7 +397,7 @@ void FighterGaddo::UpdateGiantJump() {
   }
   if (y > 0.0f) {
     if (buttonA == 1 || buttonB == 1) {
-      SetAction(GiantAction(action, buttonA == 1 ? 4 : 5));
+      SetAction(GiantAction(action, buttonA == 1 ? 7 : 8));
       return;
     }
     if (GravityStep()) {

@@ -347,6 +347,34 @@ TEST(FighterGaddoCards, GiantControls) {
   }
 }
 
+// In the air A starts the giant's air blow and B its dive (the stronger
+// form's own), each falling from where it was pressed to the ground and
+// standing again.
+TEST(FighterGaddoCards, GiantAirBlows) {
+  struct Case {
+    int16_t jump;
+    uint8_t button;
+    int16_t blow;
+  };
+  const Case cases[] = {{707, A, 711}, {707, Bt, 712}, {727, A, 731}, {727, Bt, 732}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.blow);
+    Duel duel;
+    Gaddo& f = duel.p1;
+    f.spiritBurn = 900;
+    f.cardTimer = 5000;
+    f.SetAction(c.jump);
+    for (int i = 0; i < 100 && f.y < 100.0f; ++i) duel.Frame();
+    ASSERT_GE(f.y, 100.0f);
+    duel.Frame(c.button);
+    EXPECT_EQ(f.action, c.blow);
+    EXPECT_GT(f.y, 0.0f);
+    for (int i = 0; i < 300 && f.action == c.blow; ++i) duel.Frame();
+    EXPECT_EQ(f.y, 0.0f);
+    EXPECT_EQ(f.action, c.jump - 2);
+  }
+}
+
 // A burn cleared while a giant blow runs ends the form only once the blow
 // has played out.
 TEST(FighterGaddoCards, TheGiantEndsAfterItsBlow) {
