@@ -141,6 +141,32 @@ TEST_F(QuillaObjects, HomingShotsBurstOnContact) {
   }
 }
 
+// The straight shots burst only where they meet something in frame 1, their
+// flight: a contact while frame 0 still holds (two ticks here) waits for
+// frame 1, where it bursts at once, stopped at scale 4.
+TEST_F(QuillaObjects, StraightShotsBurstOnlyInFlight) {
+  std::vector<PatternFileAction> actions = testsupport::ObjectTestActions({});
+  for (PatternFileAction& a : actions)
+    if (a.number == 803 || a.number == 804 || a.number == 912) a.frames[0].head.duration = 2;
+  testsupport::UseObjectActions(p1, actions);
+  p1.cardTimer = 100;
+  for (int16_t action : {803, 804, 912}) {
+    SCOPED_TRACE(action);
+    Projectile* shot = SpawnObject(action, 480.0f, 200.0f, 0.0f, 0.0f);
+    Run();
+    ASSERT_EQ(shot->frameIndex, 0);
+    shot->hitResult = HIT_LANDED;
+    Run();
+    EXPECT_EQ(shot->frameIndex, 1);
+    EXPECT_NE(shot->speedX, 0.0f);
+    Run();
+    EXPECT_EQ(shot->frameIndex, 2);
+    EXPECT_EQ(shot->renderBlock.scaleX, 4.0f);
+    EXPECT_EQ(shot->speedX, 0.0f);
+    p1.projectiles->Clear();
+  }
+}
+
 // The circlers of card 705 each answer their own moves of hers, at their
 // frames, with a ring of eight launchers (the record's angle k * 45) and
 // fade; every pass through their frames 0 and 1 costs her 25 of card gauge.
