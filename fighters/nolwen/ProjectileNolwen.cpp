@@ -108,7 +108,13 @@ void ProjectileNolwen::Flicker(float base) {
 }
 
 bool ProjectileNolwen::FadeKill(int n) {
-  if (renderBlock.alpha <= n) {
+  if (renderBlock.alpha != n) return FadeKillBelow(n);
+  Kill();
+  return true;
+}
+
+bool ProjectileNolwen::FadeKillBelow(int n) {
+  if (renderBlock.alpha < n) {
     Kill();
     return true;
   }

@@ -82,8 +82,10 @@ class ProjectileNolwen : public Projectile {
   void Spark(int16_t action, int range = 20);
   // As each frame begins, a fresh random size about `base`.
   void Flicker(float base);
-  // Alpha down by n; killed (true) when it was n or less already.
+  // Alpha down by n; killed (true) when it was n or less already, or, for
+  // FadeKillBelow, below n (n itself fades to 0 and goes a tick later).
   bool FadeKill(int n);
+  bool FadeKillBelow(int n);
   bool OwnerHit() const;
   // Killed, and its orbs flying to the opponent: `count` spirit orbs, then
   // the stock orb when enough of them arrived before.

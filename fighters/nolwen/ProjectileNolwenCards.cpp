@@ -87,7 +87,7 @@ void ProjectileNolwen::UpdateCurvingBolt() {
   SetVelocityFromAngle(Word(0), Word(1));
   PointAlongFlight();
   Motion();
-  if (frameIndex > 1 && FadeKill(5)) return;
+  if (frameIndex > 1 && FadeKillBelow(5)) return;
   if (AdvanceOrEnd()) return;
   if (EnteredFrame(2) && work[0] < 50) {
     SetFrame(1);
@@ -277,7 +277,7 @@ void ProjectileNolwen::UpdateSlowingShot() {
     }
   }
   Motion();
-  if (frameIndex > 2 && FadeKill(5)) return;
+  if (frameIndex > 2 && FadeKillBelow(5)) return;
   if (AdvanceOrEnd()) return;
   if (EnteredFrame(2)) {
     hitResult = HIT_NONE;

@@ -187,11 +187,7 @@ void ProjectileNolwen::UpdateLongBolt() {
   Motion();
   if (KillOutside(kBoltBox)) return;
   if (frameIndex >= kBurst) {
-    if (renderBlock.alpha < 15) {
-      Kill();
-      return;
-    }
-    renderBlock.alpha = static_cast<uint8_t>(renderBlock.alpha - 15);
+    if (FadeKillBelow(15)) return;
     renderBlock.scaleX *= 0.9f;
     renderBlock.scaleY = renderBlock.scaleX;
   }

@@ -154,6 +154,30 @@ TEST_F(NolwenCardObjects, PillarFlashesWhiteAndStands) {
   EXPECT_FALSE(Alive(pillar));
 }
 
+// The curving bolts and the slowing shot, past their flight frames, fade by
+// 5 a tick and go once below 5: at 5 exactly they fade to 0 and go a tick
+// later.
+TEST_F(NolwenCardObjects, BoltsGoOnceFadedBelowFive) {
+  testsupport::UseObjectActions(p1, testsupport::ObjectTestActions({}));
+  p1.cardTimer = 2000;
+  for (int16_t action : {803, 832, 833, 900}) {
+    SCOPED_TRACE(action);
+    Projectile* shot = Spawn(action, 480.0f, 200.0f, 0.0f, 1.0f);
+    Run();
+    shot->SetFrame(3);
+    shot->renderBlock.alpha = 10;
+    Run();
+    ASSERT_TRUE(Alive(shot));
+    EXPECT_EQ(shot->renderBlock.alpha, 5);
+    Run();
+    ASSERT_TRUE(Alive(shot));
+    EXPECT_EQ(shot->renderBlock.alpha, 0);
+    Run();
+    EXPECT_FALSE(Alive(shot));
+    p1.projectiles->Clear();
+  }
+}
+
 // The slowing shot slows by 0.2 a frame to 1, then passes frame 2 again once
 // at Normal, three times at Hard and five at Extreme, re-armed each time.
 TEST_F(NolwenCardObjects, SlowingShotPassesByDifficulty) {
