@@ -288,7 +288,7 @@ TEST(FighterFennarCards, RandomTeleport) {
 // as frame 24 comes, 26 and 27 eight more times standing it up, and what
 // its wrap starts by the running entry's pattern: the gap shot at once (2),
 // the row controller (3), the orbit with its centre and 4, 6 or 8 orbiters
-// spread evenly (4), else standing.
+// spread evenly (4), its angle from 0 again, else standing.
 TEST(FighterFennarCards, StoryDeclarationByPattern) {
   struct Case {
     uint8_t pattern;
@@ -324,6 +324,8 @@ TEST(FighterFennarCards, StoryDeclarationByPattern) {
     EXPECT_EQ(f.Spawned(988), 1);
     for (const auto& [object, count] : c.spawned) EXPECT_EQ(f.Spawned(object), count) << object;
     if (c.pattern == 4) {
+      // The orbit starts afresh with its card (and has turned once since).
+      EXPECT_EQ(f.orbitAngle, 2);
       EXPECT_EQ(f.orbitRadius, 440);
       const std::vector<float> spread = f.ParametersA(918);
       for (size_t i = 0; i < spread.size(); ++i)
