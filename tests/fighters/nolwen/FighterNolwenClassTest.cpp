@@ -153,6 +153,33 @@ TEST_F(NolwenGuardEffect, OncePerGuardTheEffectOwnsTheLatch) {
   EXPECT_TRUE(Live(899).empty());
 }
 
+// The effect's first update replaces the block she spawned it with by its
+// own set-up while the guard holds; a guard already over by then sends it
+// straight into its fade, and the spawned block stays (its blend byte and
+// scaleZ are what her last move left), turning and fading as before.
+TEST_F(NolwenGuardEffect, AGuardOverAtOnceKeepsTheSpawnedBlock) {
+  for (bool over : {false, true}) {
+    SCOPED_TRACE(over ? "guard over" : "guard held");
+    p1.projectiles->Clear();
+    p1.guardEffectShown = 0;
+    p1.spawnRender.blend = 3;
+    p1.spawnRender.scaleZ = 2.0f;
+    Pose(150);
+    p1.UpdateAfterMove();
+    ASSERT_EQ(Live(899).size(), 1u);
+    const Projectile& effect = *Live(899)[0];
+    if (over) Pose(0);
+    Run();
+    EXPECT_EQ(effect.renderBlock.blend, over ? 3 : 0);
+    EXPECT_EQ(effect.renderBlock.scaleZ, over ? 2.0f : 1.0f);
+    EXPECT_EQ(effect.renderBlock.rotationY, 50.0f);
+    EXPECT_EQ(effect.renderBlock.rotationZ, 2.0f);
+    EXPECT_EQ(effect.frameIndex, over ? 1 : 0);
+    EXPECT_EQ(effect.renderBlock.alpha, over ? 225 : 255);
+    EXPECT_EQ(p1.guardEffectShown, over ? 0 : 1);
+  }
+}
+
 // Pattern data without her moves, cards and objects, or with a single frame
 // of each, as a damaged data set gives them: every move either ends or keeps
 // a frame bound, and her objects with it.
