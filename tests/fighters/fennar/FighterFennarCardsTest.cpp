@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <vector>
 
 #include "FennarDuel.h"
 #include "engine/GameState.h"
+#include "engine/sound/DSound.h"
+#include "engine/sound/WavFile.h"
+#include "platform/Audio.h"
+#include "support/SoundFixture.h"
 
 namespace {
 
@@ -92,6 +97,48 @@ TEST(FighterFennarCards, PlayerCards) {
       EXPECT_EQ(p->keepRunning != 0, o.keepsRunning);
       EXPECT_EQ(f.projectiles->layers[o.layer].size(), c.objects.size());
     }
+  }
+}
+
+// A fennar that notes, as each of its objects is made, whether its own sound
+// `listen` has started since the frame began.
+struct ListeningFennar : Fennar {
+  using Fennar::Fennar;
+  std::unique_ptr<Projectile> CreateProjectile() override {
+    heardAtSpawn.push_back((sounds.slots[listen]->GetStatus() & platform::kSoundStatusPlaying) != 0);
+    return Fennar::CreateProjectile();
+  }
+  size_t listen = 0;
+  std::vector<bool> heardAtSpawn;
+};
+
+// Within the fire tick the two cards that open on their own frame 0 play
+// their sound before their objects come out; the others after.
+TEST(FighterFennarCards, PlayerCardSoundComesBeforeOrAfterTheObjects) {
+  struct Case {
+    int16_t card;
+    size_t sound;
+    bool before;
+  };
+  const Case cases[] = {{700, 6, true},   {701, 7, false},  {702, 11, false}, {703, 14, true},
+                        {704, 7, false},  {705, 12, false}, {706, 11, false}};
+  testsupport::SoundLayer layer;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.card);
+    testsupport::CardRun<testsupport::FighterDuel<ListeningFennar>> run;
+    ListeningFennar& f = run.duel.p1;
+    f.spiritPrevious = 1000;
+    f.cardTimer = 5000;
+    f.sounds.slots.assign(20, nullptr);
+    for (platform::SoundBuffer*& slot : f.sounds.slots) slot = g_directSound->CreateBuffer(PcmFormat(2, 16, 44100), 64);
+    f.listen = c.sound;
+    f.SetAction(c.card);
+    for (int i = 0; i < 600 && f.action == c.card; ++i) {
+      f.sounds.slots[c.sound]->Stop();
+      run.Frame();
+    }
+    ASSERT_FALSE(f.heardAtSpawn.empty());
+    for (bool heard : f.heardAtSpawn) EXPECT_EQ(heard, c.before);
   }
 }
 
