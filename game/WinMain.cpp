@@ -3,6 +3,7 @@
 #include "battle/replay/ReplayRecorder.h"
 #include "engine/Log.h"
 #include "engine/Trig.h"
+#include "frontend/LeftTemporaries.h"
 #include "frontend/ScoreData.h"
 #include "game/SceneTable.h"
 #include "platform/Clock.h"
@@ -82,6 +83,8 @@ bool Program::StartUp(const std::string& programFolder, void* instance, int show
   // Every relative name from here on (settings, record, log, archives,
   // replays) is taken in the program's folder.
   platform::SetGameFolder(programFolder);
+  // With the folder ours, what a killed game left half-saved can go.
+  RemoveTemporariesOfEndedGames();
 
   if (!platform::RegisterWindowClass(kWindowTitle, MainWindowProc)) {
     ReleaseDeviceHolders();

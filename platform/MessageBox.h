@@ -14,6 +14,7 @@ namespace platform {
 struct ShownMessage {
   std::string caption;  // code page 932, as given
   std::string text;
+  std::string subject;  // what it was about (MessageSubject), or empty
   // Appeared as a box, or would have in an interactive run: not held back by
   // a batch.
   bool boxed = false;
@@ -31,6 +32,21 @@ class MessageBoxBatch {
   ~MessageBoxBatch();
   MessageBoxBatch(const MessageBoxBatch&) = delete;
   MessageBoxBatch& operator=(const MessageBoxBatch&) = delete;
+};
+
+// What the boxes shown on this thread are about while it lives (a bank and
+// its slot, a file): their lines on standard error and in the log end with
+// " (subject)", so that a load failing item by item names each item. The box
+// itself keeps its text. Subjects nest; the innermost one counts.
+class MessageSubject {
+ public:
+  explicit MessageSubject(std::string subject);
+  ~MessageSubject();
+  MessageSubject(const MessageSubject&) = delete;
+  MessageSubject& operator=(const MessageSubject&) = delete;
+
+ private:
+  std::string outer_;
 };
 
 // Where every box's line goes besides standard error ("caption: text\r\n",
