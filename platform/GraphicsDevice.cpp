@@ -1,6 +1,11 @@
 #include <SDL.h>
 
+#include <time.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/Faults.h"
@@ -18,6 +23,28 @@ namespace {
 constexpr uint32_t kMaxTextureSide = 4096;
 
 bool g_pixelsSkipped = false;
+
+// For timing the start-up from outside: with VELMORA_PRESENT_FD naming an
+// open descriptor, the first frame shown writes there the monotonic clock's
+// reading in nanoseconds, once the display has taken it. Nothing else reads
+// it and the game's own output stays as it is.
+void ReportFirstPresent() {
+  static bool reported = false;
+  if (reported) return;
+  reported = true;
+  const char* descriptor = std::getenv("VELMORA_PRESENT_FD");
+  if (!descriptor || !*descriptor) return;
+  char* end = nullptr;
+  const long fd = std::strtol(descriptor, &end, 10);
+  if (*end != '\0' || fd < 0 || fd > 65535) return;
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  char line[48];
+  const int length = std::snprintf(line, sizeof(line), "%lld\n",
+                                   static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+  if (length <= 0) return;
+  [[maybe_unused]] const ssize_t written = write(static_cast<int>(fd), line, static_cast<size_t>(length));
+}
 
 }  // namespace
 
@@ -107,16 +134,19 @@ bool Device::Present(const PresentRect* source, const PresentRect* destination,
     lost_ = true;
     return false;
   }
-  if (CurrentBackend() != Backend::Sdl) return true;
+  if (CurrentBackend() != Backend::Sdl) {
+    ReportFirstPresent();
+    return true;
+  }
   auto* native = static_cast<SDL_Window*>(NativeWindow(overrideWindow ? overrideWindow : params_.window));
   if (!native) return true;
   if (!presenter_ || presenter_->Window() != native) {
     presenter_.reset();  // one renderer a window
     presenter_ = Presenter::Create(native);
   }
-  if (presenter_) {
-    presenter_->Show(backBuffer_.data(), static_cast<int>(params_.backBufferWidth),
-                     static_cast<int>(params_.backBufferHeight), source, destination);
+  if (presenter_ && presenter_->Show(backBuffer_.data(), static_cast<int>(params_.backBufferWidth),
+                                      static_cast<int>(params_.backBufferHeight), source, destination)) {
+    ReportFirstPresent();
   }
   return true;
 }
