@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/GraphicsProcessor.h"
 #include "platform/Window.h"
 
 namespace platform {
@@ -80,14 +81,22 @@ std::unique_ptr<Presenter> Presenter::Create(SDL_Window* window) {
   // The frame timer alone paces the game: presenting must not wait.
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer) return nullptr;
-  if (DrawsInSoftware(renderer)) {
+  // Where there is surely no graphics processor no renderer is tried: one
+  // that turns out to draw in software has cost a second or so and tens of
+  // megabytes of OpenGL by the time it is thrown away.
+  SDL_Renderer* renderer = nullptr;
+  if (!LacksGraphicsProcessor(window)) {
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) return nullptr;
+    if (DrawsInSoftware(renderer)) {
+      SDL_DestroyRenderer(renderer);
+      renderer = nullptr;
+    }
+  }
+  if (!renderer) {
     // A window takes a renderer or a surface, not both. The surface comes
     // straight from the display server, not through a renderer of SDL's.
-    SDL_DestroyRenderer(renderer);
-    renderer = nullptr;
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!SDL_GetWindowSurface(window)) {
       renderer = SDL_CreateRenderer(window, -1, 0);
