@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/TexelStorage.h"
 #include "platform/raster/TextureRuns.h"
 
 // The graphics device: a software rasteriser of pre-transformed, textured
@@ -25,6 +26,13 @@ class Device;
 
 enum class PixelFormat : uint8_t { A1R5G5B5, A8R8G8B8, R5G6B5 };
 
+struct PresentRect {
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t right = 0;
+  int32_t bottom = 0;
+};
+
 // One level of texels. Locked rows are exactly the width apart. The
 // rasteriser samples a 32-bit copy that Unlock refreshes, so 16-bit textures
 // cost one conversion per lock, not one per texel drawn.
@@ -44,38 +52,61 @@ class Texture {
   void Unlock();
 
   // ARGB pixels as drawn and sampled (the render target draws into these).
-  const uint32_t* Pixels() const { return argb_.data(); }
-  uint32_t* MutablePixels() { return argb_.data(); }
+  const uint32_t* Pixels() const {
+    Settle();
+    return argb_.data();
+  }
+  uint32_t* MutablePixels() {
+    Settle();
+    return argb_.data();
+  }
 
   // Each row's clear and opaque runs, made at creation and at each unlock;
   // null while locked, for render targets (drawn into at any time) and for
   // sides that are not powers of two.
-  const raster::TextureRuns* Runs() const { return runsValid_ ? &runs_ : nullptr; }
+  const raster::TextureRuns* Runs() const {
+    Settle();
+    return runsValid_ ? &runs_ : nullptr;
+  }
   // After the texels changed other than through a lock.
   void RebuildRuns();
+
+  // Sets the texels of a rectangle (clipped to the level) of an A8R8G8B8
+  // level to one value, as a write through a lock would. The write is made
+  // when the texels are next locked, sampled or copied: a texture made ready
+  // for a use that may never come costs nothing until it comes.
+  void Fill(const PresentRect& rect, uint32_t argb);
 
  private:
   friend class Device;
   Texture(uint32_t width, uint32_t height, PixelFormat format, bool renderTarget);
   void RefreshFromStorage();
+  // Makes a waiting fill.
+  void Settle() const {
+    if (fillPending_) const_cast<Texture*>(this)->ApplyFill();
+  }
+  void ApplyFill();
 
   uint32_t width_;
   uint32_t height_;
   PixelFormat format_;
   bool renderTarget_;
   bool locked_ = false;
-  std::vector<uint16_t> storage16_;  // 16-bit formats: the lockable level
-  std::vector<uint32_t> argb_;       // A8R8G8B8: the level itself
+  TexelStorage<uint16_t> storage16_;  // 16-bit formats: the lockable level
+  TexelStorage<uint32_t> argb_;       // A8R8G8B8: the level itself
   Device* device_ = nullptr;         // forgets its bindings when released
   raster::TextureRuns runs_;
   bool runsValid_ = false;
+  bool fillPending_ = false;
+  PresentRect fillRect_;
+  uint32_t fillValue_ = 0;
 };
 
 // A depth buffer of 16-bit values, 0xFFFF the far end.
 struct DepthBuffer {
   uint32_t width = 0;
   uint32_t height = 0;
-  std::vector<uint16_t> values;
+  TexelStorage<uint16_t> values;
 };
 
 enum class Compare : uint8_t { Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always };
@@ -156,13 +187,6 @@ struct Viewport {
   int32_t height = 0;
   float minZ = 0.0f;
   float maxZ = 1.0f;
-};
-
-struct PresentRect {
-  int32_t left = 0;
-  int32_t top = 0;
-  int32_t right = 0;
-  int32_t bottom = 0;
 };
 
 struct PresentParams {
@@ -272,7 +296,7 @@ class Device {
   bool inScene_ = false;
   RenderState state_;
   Viewport viewport_;
-  std::vector<uint32_t> backBuffer_;
+  TexelStorage<uint32_t> backBuffer_;
   DepthBuffer backDepth_;
   Texture* target_ = nullptr;
   DepthBuffer* targetDepth_ = nullptr;

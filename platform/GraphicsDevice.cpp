@@ -96,10 +96,10 @@ Device::~Device() {
 
 void Device::Allocate() {
   size_t count = static_cast<size_t>(params_.backBufferWidth) * params_.backBufferHeight;
-  backBuffer_.assign(count, 0xFF000000u);
+  backBuffer_ = TexelStorage<uint32_t>(count, 0xFF000000u);
   backDepth_.width = params_.backBufferWidth;
   backDepth_.height = params_.backBufferHeight;
-  backDepth_.values.assign(count, 0xFFFF);
+  backDepth_.values = TexelStorage<uint16_t>(count, 0xFFFF);
   state_ = RenderState();
   target_ = nullptr;
   targetDepth_ = nullptr;
@@ -351,12 +351,14 @@ RenderToSurface::RenderToSurface(Device* device, uint32_t width, uint32_t height
     : device_(device) {
   depth_.width = width;
   depth_.height = height;
-  depth_.values.assign(static_cast<size_t>(width) * height, 0xFFFF);
 }
 
 bool RenderToSurface::BeginScene(Texture* target, const Viewport& viewport) {
   if (inScene_ || !target || FaultTriggered("RenderToSurfaceBegin")) return false;
   if (!device_->BeginScene()) return false;
+  // Made at the first scene: a game that never draws into a texture does
+  // not pay for megabytes of depth.
+  if (depth_.values.empty()) depth_.values = TexelStorage<uint16_t>(size_t{depth_.width} * depth_.height, 0xFFFF);
   device_->SetRenderTarget(target, &depth_);
   device_->SetViewport(viewport);
   inScene_ = true;
