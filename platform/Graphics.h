@@ -102,11 +102,17 @@ class Texture {
   uint32_t fillValue_ = 0;
 };
 
-// A depth buffer of 16-bit values, 0xFFFF the far end.
+// A depth buffer of 16-bit values, 0xFFFF the far end; none when a side is 0.
+// Its values are made, and clears of it written, only once a draw tests
+// depth: most of the game's scenes draw without, and would otherwise pay for
+// megabytes of depth and a frame's worth of clearing each frame.
 struct DepthBuffer {
   uint32_t width = 0;
   uint32_t height = 0;
-  TexelStorage<uint16_t> values;
+  TexelStorage<uint16_t> values;  // empty: every value is the far end
+  bool clearPending = false;      // the clear below is yet to be written
+  int32_t clearX0 = 0, clearY0 = 0, clearX1 = 0, clearY1 = 0;
+  uint16_t clearValue = 0xFFFF;
 };
 
 enum class Compare : uint8_t { Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always };
