@@ -34,8 +34,11 @@ struct PresentRect {
 };
 
 // One level of texels. Locked rows are exactly the width apart. The
-// rasteriser samples a 32-bit copy that Unlock refreshes, so 16-bit textures
-// cost one conversion per lock, not one per texel drawn.
+// rasteriser samples a 32-bit copy of 16-bit levels and the clear and opaque
+// runs of each row; both are brought up to date when the texels are next
+// sampled or copied, not at each unlock, so that a texture loaded and not yet
+// drawn (most of a scene's effects) costs no conversion, no runs and no
+// memory for its copy.
 class Texture {
  public:
   ~Texture();
@@ -61,15 +64,14 @@ class Texture {
     return argb_.data();
   }
 
-  // Each row's clear and opaque runs, made at creation and at each unlock;
-  // null while locked, for render targets (drawn into at any time) and for
-  // sides that are not powers of two.
+  // Each row's clear and opaque runs; null while locked, for render targets
+  // (drawn into at any time) and for sides that are not powers of two.
   const raster::TextureRuns* Runs() const {
     Settle();
-    return runsValid_ ? &runs_ : nullptr;
+    return runsKept_ && !locked_ ? &runs_ : nullptr;
   }
   // After the texels changed other than through a lock.
-  void RebuildRuns();
+  void RebuildRuns() { stale_ |= kStaleRuns; }
 
   // Sets the texels of a rectangle (clipped to the level) of an A8R8G8B8
   // level to one value, as a write through a lock would. The write is made
@@ -80,24 +82,25 @@ class Texture {
  private:
   friend class Device;
   Texture(uint32_t width, uint32_t height, PixelFormat format, bool renderTarget);
-  void RefreshFromStorage();
-  // Makes a waiting fill.
+  enum : uint8_t { kStaleCopy = 1, kStaleFill = 2, kStaleRuns = 4 };
   void Settle() const {
-    if (fillPending_) const_cast<Texture*>(this)->ApplyFill();
+    if (stale_) const_cast<Texture*>(this)->Refresh();
   }
-  void ApplyFill();
+  // Brings what is stale up to date, as far as a lock allows.
+  void Refresh();
+  void RefreshFromStorage();
 
   uint32_t width_;
   uint32_t height_;
   PixelFormat format_;
   bool renderTarget_;
+  bool runsKept_;  // power-of-two sides, not a render target
   bool locked_ = false;
+  uint8_t stale_ = 0;
   TexelStorage<uint16_t> storage16_;  // 16-bit formats: the lockable level
   TexelStorage<uint32_t> argb_;       // A8R8G8B8: the level itself
   Device* device_ = nullptr;         // forgets its bindings when released
   raster::TextureRuns runs_;
-  bool runsValid_ = false;
-  bool fillPending_ = false;
   PresentRect fillRect_;
   uint32_t fillValue_ = 0;
 };

@@ -25,15 +25,14 @@ Texture::Texture(uint32_t width, uint32_t height, PixelFormat format, bool rende
       height_(height),
       format_(format),
       renderTarget_(renderTarget),
+      runsKept_(!renderTarget && (width & (width - 1)) == 0 && (height & (height - 1)) == 0),
       storage16_(format == PixelFormat::A8R8G8B8 ? 0 : static_cast<size_t>(width) * height),
       argb_(static_cast<size_t>(width) * height) {
   // Zero bits are clear black in A1R5G5B5 and A8R8G8B8 and come for free;
   // R5G6B5 has no alpha, so its copy is opaque black from the start.
   if (format == PixelFormat::R5G6B5) std::fill(argb_.data(), argb_.data() + argb_.size(), 0xFF000000u);
-  const auto powerOfTwo = [](uint32_t side) { return (side & (side - 1)) == 0; };
-  runsValid_ = !renderTarget_ && powerOfTwo(width_) && powerOfTwo(height_);
   // Every texel starts alike: clear, or opaque black in R5G6B5.
-  if (runsValid_) {
+  if (runsKept_) {
     runs_.BuildUniform(width_, height_,
                        format == PixelFormat::R5G6B5 ? raster::RunKind::Opaque : raster::RunKind::Clear);
   }
@@ -46,7 +45,6 @@ Texture::~Texture() {
 void* Texture::Lock(int32_t* pitch) {
   Settle();
   locked_ = true;
-  runsValid_ = false;
   if (format_ == PixelFormat::A8R8G8B8) {
     if (pitch) *pitch = static_cast<int32_t>(width_ * 4);
     return argb_.data();
@@ -58,8 +56,7 @@ void* Texture::Lock(int32_t* pitch) {
 void Texture::Unlock() {
   if (!locked_) return;
   locked_ = false;
-  RefreshFromStorage();
-  RebuildRuns();
+  stale_ |= (format_ == PixelFormat::A8R8G8B8 ? 0 : kStaleCopy) | kStaleRuns;
 }
 
 void Texture::Fill(const PresentRect& rect, uint32_t argb) {
@@ -70,24 +67,28 @@ void Texture::Fill(const PresentRect& rect, uint32_t argb) {
                std::clamp<int32_t>(rect.right, 0, static_cast<int32_t>(width_)),
                std::clamp<int32_t>(rect.bottom, 0, static_cast<int32_t>(height_))};
   fillValue_ = argb;
-  fillPending_ = fillRect_.left < fillRect_.right && fillRect_.top < fillRect_.bottom;
+  if (fillRect_.left < fillRect_.right && fillRect_.top < fillRect_.bottom) stale_ |= kStaleFill | kStaleRuns;
   // A locked level's texels are the caller's to read at any moment.
   if (locked_) Settle();
 }
 
-void Texture::ApplyFill() {
-  fillPending_ = false;
-  for (int32_t y = fillRect_.top; y < fillRect_.bottom; ++y) {
-    uint32_t* row = argb_.data() + static_cast<size_t>(y) * width_;
-    std::fill(row + fillRect_.left, row + fillRect_.right, fillValue_);
+void Texture::Refresh() {
+  // The copy of a locked 16-bit level is the one from before the lock.
+  if ((stale_ & kStaleCopy) && !locked_) {
+    stale_ &= ~kStaleCopy;
+    RefreshFromStorage();
   }
-  RebuildRuns();
-}
-
-void Texture::RebuildRuns() {
-  const auto powerOfTwo = [](uint32_t side) { return (side & (side - 1)) == 0; };
-  runsValid_ = !renderTarget_ && !locked_ && powerOfTwo(width_) && powerOfTwo(height_);
-  if (runsValid_) runs_.Build(argb_.data(), width_, height_);
+  if (stale_ & kStaleFill) {
+    stale_ &= ~kStaleFill;
+    for (int32_t y = fillRect_.top; y < fillRect_.bottom; ++y) {
+      uint32_t* row = argb_.data() + static_cast<size_t>(y) * width_;
+      std::fill(row + fillRect_.left, row + fillRect_.right, fillValue_);
+    }
+  }
+  if ((stale_ & kStaleRuns) && !locked_) {
+    stale_ &= ~kStaleRuns;
+    if (runsKept_) runs_.Build(argb_.data(), width_, height_);
+  }
 }
 
 void Texture::RefreshFromStorage() {
