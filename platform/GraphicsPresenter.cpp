@@ -204,6 +204,14 @@ void Presenter::Compose(const uint32_t* pixels, int width, int height, const Pre
     }
   }
   if (!inside) return;
+  // At its own size the frame is itself under either filter: rows copied.
+  if (toWidth == from.right - from.left && toHeight == from.bottom - from.top) {
+    for (int y = 0; y < toHeight; ++y) {
+      std::memcpy(out + static_cast<ptrdiff_t>(to.top + y) * outPitch + to.left,
+                  pixels + static_cast<ptrdiff_t>(from.top + y) * width + from.left, static_cast<size_t>(toWidth) * 4);
+    }
+    return;
+  }
   scaler->Scale(pixels + static_cast<ptrdiff_t>(from.top) * width + from.left, from.right - from.left,
                 from.bottom - from.top, width, out + static_cast<ptrdiff_t>(to.top) * outPitch + to.left, outPitch,
                 toWidth, toHeight, linear);

@@ -31,14 +31,22 @@ bool X11WithoutDirectRendering(SDL_Window* window) {
   if (!SDL_GetWindowWMInfo(window, &wm) || wm.subsystem != SDL_SYSWM_X11 || !wm.info.x11.display) return false;
   void* xlib = SDL_LoadObject("libX11.so.6");
   if (!xlib) return false;
-  using QueryExtension = int (*)(Display*, const char*, int*, int*, int*);
-  const auto query = reinterpret_cast<QueryExtension>(SDL_LoadFunction(xlib, "XQueryExtension"));
-  bool direct = !query;  // unknown: as if it had
-  if (query) {
-    for (const char* extension : {"DRI3", "DRI2", "NV-GLX"}) {
-      int opcode = 0, event = 0, error = 0;
-      if (query(wm.info.x11.display, extension, &opcode, &event, &error)) direct = true;
+  // One round trip for the whole list: the server may be busy.
+  using ListExtensions = char** (*)(Display*, int*);
+  using FreeExtensionList = int (*)(char**);
+  const auto list = reinterpret_cast<ListExtensions>(SDL_LoadFunction(xlib, "XListExtensions"));
+  const auto release = reinterpret_cast<FreeExtensionList>(SDL_LoadFunction(xlib, "XFreeExtensionList"));
+  bool direct = true;  // unknown: as if it had
+  int count = 0;
+  char** names = list && release ? list(wm.info.x11.display, &count) : nullptr;
+  if (names) {
+    direct = false;
+    for (int i = 0; i < count; ++i) {
+      for (const char* extension : {"DRI3", "DRI2", "NV-GLX"}) {
+        if (names[i] && SDL_strcmp(names[i], extension) == 0) direct = true;
+      }
     }
+    release(names);
   }
   SDL_UnloadObject(xlib);
   return !direct;
