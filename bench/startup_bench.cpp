@@ -108,14 +108,19 @@ Start StartGame(const std::string& display) {
   char program[] = "./Velmora";
   char* argv[] = {program, nullptr};
 
-  const int64_t launched = MonotonicNs();
   const pid_t game = fork();
   if (game == 0) {
+    // The clock is read at the exec itself, past what the fork cost: the
+    // first line on the pipe.
     close(report[0]);
     const int quiet = open("/dev/null", O_WRONLY);
     dup2(quiet, STDOUT_FILENO);
     dup2(quiet, STDERR_FILENO);
-    if (chdir(folder.c_str()) == 0) execve(program, argv, envp.data());
+    if (chdir(folder.c_str()) == 0) {
+      char launched[32];
+      const int length = std::snprintf(launched, sizeof(launched), "%lld\n", static_cast<long long>(MonotonicNs()));
+      if (write(report[1], launched, static_cast<size_t>(length)) == length) execve(program, argv, envp.data());
+    }
     _exit(127);
   }
   close(report[1]);
@@ -123,19 +128,25 @@ Start StartGame(const std::string& display) {
     close(report[0]);
     return start;
   }
-  // The game's reading of the clock at its first frame.
-  std::string line;
+  // The clock at the exec, then the game's reading of it at its first frame.
+  std::string lines;
   pollfd wait{report[0], POLLIN, 0};
-  while (line.find('\n') == std::string::npos && poll(&wait, 1, kPresentTimeoutMs) > 0) {
+  const auto complete = [&lines] {
+    const size_t first = lines.find('\n');
+    return first != std::string::npos && lines.find('\n', first + 1) != std::string::npos;
+  };
+  while (!complete() && poll(&wait, 1, kPresentTimeoutMs) > 0) {
     char buffer[64];
     const ssize_t got = read(report[0], buffer, sizeof(buffer));
     if (got <= 0) break;
-    line.append(buffer, static_cast<size_t>(got));
+    lines.append(buffer, static_cast<size_t>(got));
   }
   close(report[0]);
-  if (line.find('\n') != std::string::npos) {
+  if (complete()) {
+    const long long launched = std::strtoll(lines.c_str(), nullptr, 10);
+    const long long shown = std::strtoll(lines.c_str() + lines.find('\n') + 1, nullptr, 10);
     start.ok = true;
-    start.ms = static_cast<double>(std::strtoll(line.c_str(), nullptr, 10) - launched) / 1e6;
+    start.ms = static_cast<double>(shown - launched) / 1e6;
     std::this_thread::sleep_for(kSettle);
     start.rssMb = StatusMb(game, "VmRSS:");
     start.peakMb = StatusMb(game, "VmHWM:");
