@@ -9,7 +9,8 @@
 // the game's resident memory a second after its first frame, and peak_mb,
 // the most it held until then. The end of the run prints each case's median
 // and best next to its target, and the memory under the display against the
-// memory headless.
+// memory headless. --game=<program> starts another build of the game (an
+// earlier one, to compare) instead of the one built beside the bench.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -228,13 +229,13 @@ bool RunToEnd(const std::vector<std::string>& command) {
 }
 
 // A folder with the default data set and the game, as scripts/play.sh makes it.
-bool MakeGameFolder() {
+bool MakeGameFolder(const std::string& game) {
   char pattern[] = "/tmp/startup_bench.XXXXXX";
   if (!mkdtemp(pattern)) return false;
   const std::string folder = pattern;
   std::error_code error;
   if (!RunToEnd({VELMORA_MAKE_DEFAULT_DATA, folder}) ||
-      !fs::copy_file(VELMORA_GAME, folder + "/Velmora", error)) {
+      !fs::copy_file(game, folder + "/Velmora", error)) {
     fs::remove_all(folder, error);
     return false;
   }
@@ -303,7 +304,12 @@ void PrintSummary(const bench::SummaryReporter& summary) {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  if (!MakeGameFolder()) {
+  std::string game = VELMORA_GAME;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument.rfind("--game=", 0) == 0) game = argument.substr(7);
+  }
+  if (!MakeGameFolder(game)) {
     std::fprintf(stderr, "startup_bench: could not make the game's folder with its data\n");
     return 2;
   }
