@@ -9,9 +9,24 @@
 namespace platform {
 namespace {
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELMORA_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define VELMORA_ADDRESS_SANITIZER 1
+#endif
+
 // From this size on the system's pages are taken directly: the allocator
-// would hand back reused memory, which it must clear by writing.
+// would hand back reused memory, which it must clear by writing. Under
+// AddressSanitizer every level stays with the allocator, whose bounds it
+// checks.
+#if defined(VELMORA_ADDRESS_SANITIZER)
+constexpr size_t kPagedBytes = SIZE_MAX;
+#else
 constexpr size_t kPagedBytes = size_t{64} << 10;
+#endif
 constexpr size_t kPage = size_t{4} << 10;
 // Large buffers sit on 2 MB pages where the system offers them: the first
 // write to a page costs a fault, and a frame-sized buffer in small pages
