@@ -143,7 +143,7 @@ void ProjectileLotrin::UpdateRollingBlast() {
 // it bursts in frame 2 on its first contact and fades out there.
 void ProjectileLotrin::UpdateShot() {
   if (KillOnEvenClash()) return;
-  if (Shatter(2, 2)) return;
+  if (Shatter(2, 2, SparkOrder::LargeFirst)) return;
   if (SettingUp()) {
     ReArm();
     SetVelocityFromAngle(SpawnF(0), SpawnF(1));
@@ -197,7 +197,7 @@ void ProjectileLotrin::UpdatePuff() {
 void ProjectileLotrin::UpdateWave() {
   const WaveRow* row = FindActionRow(kWaves, action);
   if (!row || KillOnEvenClash()) return;
-  if (Shatter(8, 26)) return;
+  if (Shatter(8, 26, SparkOrder::LargeFirst)) return;
   if (SettingUp()) {
     ReArm(5);
     SetUpRender(1.0f);

@@ -182,7 +182,7 @@ void ProjectileTovan::UpdateNeedleFan() {
 // 827: a needle that fades where it hits and bounces back off a guard,
 // spinning up and falling.
 void ProjectileTovan::UpdateBouncingNeedle() {
-  if (KillOnEvenClash() || BreakIfOwnerHit({.count = 2, .order = SparkOrder::LargeLast, .lastFrame = 3})) return;
+  if (KillOnEvenClash() || BreakIfOwnerHit({.count = 2, .order = SparkOrder::LargeFirst, .lastFrame = 3})) return;
   if (AtFrameStart(0)) SetUpNeedle();
   if (frameIndex <= 2) SetVelocityFromAngle(SpawnF(0), SpawnF(1));
   if (BurstOnContact({.results = HitResults({HIT_LANDED, HIT_ARMOURED}), .firstFrame = 1})) return;
@@ -247,7 +247,7 @@ void ProjectileTovan::UpdateDisc() {
   };
   static constexpr Launch kLaunches[] = {{20.0f, 1.0f}, {40.0f, 2.0f}, {60.0f, 3.0f}};
   const Launch& launch = kLaunches[action - 824];
-  if (KillOnEvenClash() || BreakIfOwnerHit({.count = 8, .order = SparkOrder::LargeLast, .lastFrame = 3})) return;
+  if (KillOnEvenClash() || BreakIfOwnerHit({.count = 8, .order = SparkOrder::LargeFirst, .lastFrame = 3})) return;
   if (AtFrameStart(0)) {
     SetUpRender(2.0f);
     ReArm(3);
