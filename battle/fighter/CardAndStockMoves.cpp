@@ -9,8 +9,8 @@ void Fighter::UpdateStockMove() {
     StartFromStandstill();
     if (move.clearsCounter) Counter() = 0;
   }
-  // A clean hit of 594 or 595 refills the spirit gauge, unless it is broken.
-  if (action != 596 && spiritBreakTime == 0 && hitResult == HIT_LANDED) spirit = 1000;
+  // A hit of 594 or 595 refills the spirit gauge, unless it is broken.
+  if (action != 596 && spiritBreakTime == 0 && HitLanded(hitResult)) spirit = 1000;
   if (Step()) {
     SetAction(ACTION_STAND);
     return;

@@ -16,7 +16,7 @@ constexpr int16_t kFirstShot = 811;
 // A shot that met something bursts in frame 2: a hit, a guard, a lost clash,
 // a graze, or a hit through armour.
 constexpr ContactBurst kShotBurst{
-    .results = HitResults({HIT_LANDED, HIT_GUARDED, HIT_CLASH_LOST, HIT_GRAZED, HIT_ARMOURED}),
+    .results = HitResults({HIT_LANDED, HIT_GUARDED, HIT_CLASH_LOST, HIT_GRAZED}),
     .firstFrame = 1,
     .lastFrame = 1,
     .burstFrame = 2};

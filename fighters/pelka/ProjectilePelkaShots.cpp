@@ -12,7 +12,7 @@ namespace {
 
 // What a shot stops at: a hit (through armour too), a guard, a lost clash.
 bool Stopped(int32_t result) {
-  return result == HIT_LANDED || result == HIT_GUARDED || result == HIT_CLASH_LOST || result == HIT_ARMOURED;
+  return HitLanded(result) || result == HIT_GUARDED || result == HIT_CLASH_LOST;
 }
 
 // The beams of her three ground normals: the attack each follows and where
