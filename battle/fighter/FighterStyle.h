@@ -91,6 +91,9 @@ struct ReactionStyle {
   // 163..165), and 150..156 and 158 the guard-flash latch.
   bool guardsClearCounter = true;
   bool guardsClearLatch = false;
+  // The air guard 158 falls and lands only while above the ground; else it
+  // takes its gravity step at height 0 too.
+  bool airGuardFallsOnlyAloft = false;
   std::array<int8_t, 2> airRecoveryLoop = {8, 10};  // 180, 181
 };
 
