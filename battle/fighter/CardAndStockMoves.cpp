@@ -17,8 +17,9 @@ void Fighter::UpdateStockMove() {
   }
   const int which = action == 594 ? 0 : action == 595 ? 1 : 2;
   if (AtEvent(move.eventFrame[static_cast<size_t>(which)])) {
+    if (move.soundBeforeEffect) PlaySystemSound(SYSTEM_SOUND_STOCK);
     SpawnEffectAt(55, 0.0f, 100.0f);
-    PlaySystemSound(SYSTEM_SOUND_STOCK);
+    if (!move.soundBeforeEffect) PlaySystemSound(SYSTEM_SOUND_STOCK);
     if (opponent) opponent->sparkCount = 0;
   }
 }

@@ -101,6 +101,7 @@ struct ReactionStyle {
 // them.
 struct StockMoveStyle {
   std::array<int8_t, 3> eventFrame = {5, 5, 5};  // effect 55, sound 33, the opponent's sparks cleared
+  bool soundBeforeEffect = false;                // sound 33 comes first in that frame
   bool clearsCounter = true;                     // the first counter is cleared on the first update
   // The air forms 597..599: whether the class has them, their effect's
   // event frame, and which of them play the stock sound with it.
