@@ -121,7 +121,7 @@ void FighterGaddo::UpdateWhirlCard() {
   if (frameIndex >= 9 && frameIndex <= 16) {
     // Only an opponent on the ground can be caught.
     hitsLeft = other.y == 0.0f ? 1 : 0;
-    if (hitResult == HIT_LANDED) {
+    if (HitLanded(hitResult)) {
       StopMotion();
       SetFrame(17);
       other.SetAction(kHeldAloft);
@@ -249,7 +249,7 @@ void FighterGaddo::UpdateLaunchCard() {
     StopMotion();
     ArmHits(5);
   }
-  if (frameIndex == 11 && hitResult == HIT_LANDED && upright == 1 && opponent != nullptr) {
+  if (frameIndex == 11 && HitLanded(hitResult) && upright == 1 && opponent != nullptr) {
     SetAction(strong ? 723 : 703);
     Fighter& other = *opponent;
     other.SetAction(kHeldAtDistance);

@@ -87,9 +87,11 @@ class ProjectileNolwen : public Projectile {
   bool FadeKill(int n);
   bool FadeKillBelow(int n);
   bool OwnerHit() const;
-  // Killed, and its orbs flying to the opponent: `count` spirit orbs, then
-  // the stock orb when enough of them arrived before.
+  // Killed, and its orbs flying to the opponent: the stock orb when enough
+  // of them arrived before, then `count` spirit orbs; the late burst sends
+  // the spirit orbs first and the stock orb after them.
   void OrbBurst(int count);
+  void LateOrbBurst(int count);
   // One animation step, unless the owner's hit-stop runs.
   int16_t AdvanceUnlessOwnerStopped();
   float Word(int i) const { return SpawnF(i); }

@@ -228,7 +228,7 @@ void ProjectileNolwen::UpdateRicochet() {
 void ProjectileNolwen::UpdateCircling() {
   const CirclingRow* row = FindActionRow(kCircling, action);
   if (!row) return;
-  if (OwnerHit() && frameIndex < 4) return OrbBurst(3);
+  if (OwnerHit() && frameIndex < 4) return LateOrbBurst(3);
   const int16_t ownerAction = owner->action;
   if (SettingUp()) {
     hitResult = HIT_NONE;
@@ -275,7 +275,7 @@ void ProjectileNolwen::UpdateCircling() {
 // animation.
 void ProjectileNolwen::UpdateWavyShot() {
   if (KillOnEvenClash()) return;
-  if (OwnerHit() && frameIndex < 4) return OrbBurst(4);
+  if (OwnerHit() && frameIndex < 4) return LateOrbBurst(4);
   if (SettingUp()) {
     SetUp();
     work[0] = work[1] = work[2] = 0;

@@ -55,15 +55,18 @@ TEST_F(NolwenShots, TheRicochetsBoltsClimbHigher) {
   EXPECT_FALSE(Alive(high));
 }
 
-// Her being hit breaks her objects while they start: spirit orbs first, then
-// the stock orb once more than 25 of them reached the opponent.
-TEST_F(NolwenShots, BrokenObjectsScatterTheStockOrbLast) {
+// Her being hit breaks her objects while they start: the stock orb, once
+// more than 25 spirit orbs reached the opponent, then the spirit orbs; the
+// circling and wavy shots burst late, the spirit orbs first.
+TEST_F(NolwenShots, BrokenObjectsScatterTheirOrbs) {
   struct Case {
     int16_t action;
     int16_t frame;
     int orbs;
+    bool late;
   };
-  const Case cases[] = {{800, 1, 3}, {813, 0, 2}, {830, 1, 3}, {834, 37, 3}, {831, 3, 3}, {838, 0, 3}, {839, 3, 4}};
+  const Case cases[] = {{800, 1, 3, false}, {813, 0, 2, false}, {830, 1, 3, false}, {834, 37, 3, false},
+                        {831, 3, 3, true},  {838, 0, 3, true},  {839, 3, 4, true}};
   for (const Case& c : cases) {
     for (int16_t count : {25, 26}) {
       SCOPED_TRACE(testing::Message() << c.action << " with " << count);
@@ -77,7 +80,7 @@ TEST_F(NolwenShots, BrokenObjectsScatterTheStockOrbLast) {
       Run();
       EXPECT_FALSE(Alive(object));
       std::vector<int16_t> expected(static_cast<size_t>(c.orbs), ACTION_SPARK);
-      if (count > 25) expected.push_back(ACTION_LARGE_SPARK);
+      if (count > 25) expected.insert(c.late ? expected.end() : expected.begin(), ACTION_LARGE_SPARK);
       std::vector<int16_t> orbs;
       for (int16_t action : LayerActions(1))
         if (action == ACTION_SPARK || action == ACTION_LARGE_SPARK) orbs.push_back(action);
