@@ -308,35 +308,44 @@ TEST(FighterCaspenAttacks, DashStrikes) {
 }
 
 // The rising strikes climb at their launch speeds, slow in the air to no
-// less than 3 forward, and land on their landing frame.
+// less than 3 forward, send a long fall back to their loop frame and land on
+// their landing frame.
 TEST(FighterCaspenAttacks, RisingStrikes) {
   struct Case {
     int16_t action;
     float launchX, launchY;
     int16_t landFrame;
+    int16_t loopTo;
   };
-  for (const Case& c : {Case{510, 4.5f, 6.0f, 18}, Case{511, 12.0f, 8.0f, 22}}) {
+  for (const Case& c : {Case{510, 4.5f, 6.0f, 18, 16}, Case{511, 12.0f, 8.0f, 22, 20}}) {
     SCOPED_TRACE(c.action);
     Duel duel(900.0f);
     Caspen& f = duel.p1;
+    // Started high, so that the fall outlasts its frames.
+    f.y = 400.0f;
     f.SetAction(c.action);
     bool launched = false;
     bool landed = false;
-    for (int i = 0; i < 300 && f.action == c.action; ++i) {
+    std::vector<int16_t> loopsTo;
+    for (int i = 0; i < 600 && f.action == c.action; ++i) {
       const float wasY = f.y;
+      const int16_t wasFrame = f.frameIndex;
       duel.Frame();
       if (f.frameIndex == 3 && !launched) {
         launched = true;
         EXPECT_EQ(f.speedX, c.launchX);
         EXPECT_EQ(f.speedY, c.launchY);
       }
-      if (f.action == c.action && f.y > 0.0f && f.speedX < 3.0f) ADD_FAILURE() << "slower than 3";
+      if (launched && f.action == c.action && f.y > 0.0f && f.speedX < 3.0f) ADD_FAILURE() << "slower than 3";
+      if (f.action == c.action && f.frameIndex < wasFrame && f.y > 0.0f) loopsTo.push_back(f.frameIndex);
       if (wasY > 0.0f && f.y == 0.0f && !landed) {
         landed = true;
         EXPECT_EQ(f.frameIndex, c.landFrame);
       }
     }
     EXPECT_TRUE(launched && landed);
+    ASSERT_FALSE(loopsTo.empty());
+    EXPECT_EQ(loopsTo, std::vector<int16_t>(loopsTo.size(), c.loopTo));
     EXPECT_EQ(f.Spawned(826), 1);
   }
 }

@@ -100,6 +100,37 @@ TEST(FighterQuillaAttacks, TheDashAttack393VolleysOnce) {
   EXPECT_EQ(duel.p1.Spawned(855), 1);
 }
 
+// The dash attacks start at their own speed and brake by their own step
+// from their own frame on, down to rest (393 through its repeats too).
+TEST(FighterQuillaAttacks, DashAttacksSlide) {
+  struct Case {
+    int16_t action;
+    float entry, step;
+    int16_t brakeFrom;
+  };
+  const Case cases[] = {{390, 8.0f, 0.5f, 1},  {391, 10.0f, 0.4f, 1}, {392, 10.0f, 0.4f, 1},
+                        {393, 10.0f, 0.3f, 1}, {394, 15.0f, 0.6f, 0}, {395, 10.0f, 0.6f, 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    Duel duel;
+    Quilla& f = duel.p1;
+    f.SetAction(c.action);
+    float expected = c.entry;
+    int braked = 0;
+    for (int i = 0; i < 200 && f.action == c.action; ++i) {
+      const bool brakes = f.frameIndex >= c.brakeFrom;
+      f.UpdateAction();
+      if (brakes) {
+        expected -= c.step;
+        if (expected < 0.0f) expected = 0.0f;
+        ++braked;
+      }
+      ASSERT_EQ(f.speedX, expected) << "update " << i << ", frame " << f.frameIndex;
+    }
+    EXPECT_GT(braked, 0);
+  }
+}
+
 // 305 kicks in its first half, or with B held as frame 3 comes in its
 // second.
 TEST(FighterQuillaAttacks, AirKickHalvesByTheButton) {
