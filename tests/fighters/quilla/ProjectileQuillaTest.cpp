@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "QuillaObjects.h"
+#include "battle/replay/ReplayRecorder.h"
 
 namespace {
 
@@ -207,6 +208,33 @@ TEST_F(QuillaObjects, GroundTrapStrikesSixTimesAtMost) {
     EXPECT_EQ(strikes, landing ? 5 : 6);
     p1.projectiles->Clear();
   }
+}
+
+// The dropper drops five objects, one each time round its frame 1, each
+// for 20 of her spirit and 100 ahead of it less a draw; each object shoots
+// up at 26.5 and, from its frame 1, slows by 1 a frame.
+TEST_F(QuillaObjects, DropperDropsFiveThatShootUp) {
+  g_replayState = REPLAY_PLAYBACK;
+  g_replayRecorder.randoms.clear();
+  for (int i = 0; i < 64; ++i) g_replayRecorder.PushRandom(0);
+  Projectile* dropper = SpawnObject(861, 600.0f, 0.0f, 0.0f, 0.0f);
+  std::vector<int> costs;
+  for (int i = 0; i < 400 && Alive(dropper); ++i) {
+    const int16_t spirit = p1.spirit;
+    const size_t objects = Live(816).size();
+    Run();
+    if (p1.spirit != spirit) costs.push_back(spirit - p1.spirit);
+    if (Live(816).size() > objects) EXPECT_EQ(Live(816).back()->x, 700.0f);
+  }
+  EXPECT_EQ(costs, (std::vector<int>{20, 20, 20, 20, 20}));
+  p1.projectiles->Clear();
+
+  Projectile* object = SpawnObject(816, 600.0f, 0.0f, 0.0f, 0.0f);
+  Run();
+  EXPECT_EQ(object->y, 26.5f);
+  Run();
+  EXPECT_EQ(object->y, 53.0f);
+  EXPECT_EQ(object->speedY, 25.5f);
 }
 
 // The edge spawner sends a weaver every third pass of its animation on the
