@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FennarDuel.h"
+#include "battle/replay/ReplayRecorder.h"
 #include "engine/GameState.h"
 #include "engine/sound/DSound.h"
 #include "engine/sound/WavFile.h"
@@ -266,41 +267,49 @@ TEST(FighterFennarCards, LeapsDriftAndLand) {
 
 // 760 sends its lines from the stage edge behind it: one at a drawn row on
 // the easier difficulties; above them one at each of the rows 0 to 2 the
-// two drawn numbers name (so none, one or two). The card's end sets the
-// wait before the next.
+// two drawn numbers name (the second drawn first among 0 to 4, the first
+// moved past it when it is no higher). The card's end sets the wait before
+// the next.
 TEST(FighterFennarCards, EdgeShots) {
-  for (uint8_t d = 0; d < 4; ++d) {
-    SCOPED_TRACE(int{d});
+  struct Case {
+    uint8_t difficulty;
+    std::vector<uint16_t> draws;  // the stream's numbers, in order
+    std::set<float> heights;
+  };
+  // RandomSynced(0, 5) gives k from k * 6554; RandomSynced(0, 4) from k * 8192.
+  const Case cases[] = {
+      {0, {0, 0, 19661}, {350.0f}},             // the third draw: row 3
+      {1, {0, 0, 32767}, {450.0f}},             // row 4
+      {1, {0, 0, 0}, {50.0f}},                  // row 0
+      {2, {0, 6554}, {50.0f, 200.0f}},          // 0 and 0 (of four): 1 and 0
+      {2, {13108, 0}, {50.0f, 350.0f}},         // 2 and 0
+      {3, {0, 8192}, {200.0f}},                 // 0 and 1: both 1
+      {3, {6554, 8192}, {200.0f, 350.0f}},      // 1 and 1: 2 and 1
+      {3, {19661, 16384}, {350.0f}},            // 3 and 2
+      {2, {26215, 24576}, {}},                  // 4 and 3: none of the rows
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "difficulty " << int{c.difficulty} << " first draw " << c.draws[0]
+                                    << " second " << c.draws[1]);
     Duel duel(-320.0f);
-    g_difficulty = d;
+    g_difficulty = c.difficulty;
     Fennar& f = duel.p1;
     f.facing = -1;
-    for (int run = 0; run < 8; ++run) {
-      f.projectiles->Clear();
-      f.SetAction(760);
-      f.UpdateAction();
-      std::set<float> rows;
-      if (d >= 2) {
-        for (int16_t row : {f.moveCounter3, f.moveCounter4})
-          if (row <= 2) rows.insert(50.0f + 150.0f * row);
-      }
-      duel.PlayWhile(760);
-      const std::vector<const Projectile*> lines = f.SpawnedOf(914);
-      if (d < 2) {
-        ASSERT_EQ(lines.size(), 1u);
-        EXPECT_EQ(static_cast<int>(lines[0]->y - 50.0f) % 100, 0);
-      } else {
-        std::set<float> heights;
-        for (const Projectile* p : lines) heights.insert(p->y);
-        EXPECT_EQ(heights, rows);
-        EXPECT_EQ(lines.size(), rows.size());
-      }
-      for (const Projectile* p : lines) {
-        EXPECT_EQ(p->x, 1280.0f);
-        EXPECT_EQ(p->facing, -1);
-      }
-      EXPECT_EQ(f.cpuCardDelay, 180 - 30 * d);
+    g_replayRecorder.randoms.clear();
+    for (uint16_t r : c.draws) g_replayRecorder.PushRandom(r);
+    f.SetAction(760);
+    duel.PlayWhile(760);
+    EXPECT_TRUE(g_replayRecorder.randoms.empty()) << "every number drawn";
+    const std::vector<const Projectile*> lines = f.SpawnedOf(914);
+    std::set<float> heights;
+    for (const Projectile* p : lines) {
+      heights.insert(p->y);
+      EXPECT_EQ(p->x, 1280.0f);
+      EXPECT_EQ(p->facing, -1);
     }
+    EXPECT_EQ(heights, c.heights);
+    EXPECT_EQ(lines.size(), c.heights.size());
+    EXPECT_EQ(f.cpuCardDelay, 180 - 30 * c.difficulty);
   }
 }
 
