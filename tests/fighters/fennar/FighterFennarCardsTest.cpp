@@ -65,21 +65,28 @@ TEST(FighterFennarCards, PlayerCards) {
   struct Case {
     int16_t card;
     std::vector<Object> objects;
+    int16_t frame;  // entered as they come out
   };
   const Case cases[] = {
-      {700, {{804, 126, 140, 1, 1, false}}},
-      {701, {{813, 100, 120, 1, 0, true}}},
-      {702, {{819, 100, 0, 1, 0, false}}},
-      {703, {{816, 126, 140, 1, 1, false}, {817, 127, 140, 1, 1, false}}},
-      {704, {{814, 100, 120, 1, 0, true}}},
-      {705, {{815, 100, 120, 1, 0, true}}},
-      {706, {{823, 100, 0, 1, 0, false}, {823, 100, 0, -1, 0, false}}},
+      {700, {{804, 126, 140, 1, 1, false}}, 5},
+      {701, {{813, 100, 120, 1, 0, true}}, 5},
+      {702, {{819, 100, 0, 1, 0, false}}, 4},
+      {703, {{816, 126, 140, 1, 1, false}, {817, 127, 140, 1, 1, false}}, 5},
+      {704, {{814, 100, 120, 1, 0, true}}, 5},
+      {705, {{815, 100, 120, 1, 0, true}}, 5},
+      {706, {{823, 100, 0, 1, 0, false}, {823, 100, 0, -1, 0, false}}, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.card);
     CardDuel run;
     Fennar& f = run.duel.p1;
-    EXPECT_LT(run.Run(c.card), 1200);
+    f.SetAction(c.card);
+    int16_t cameIn = -1;
+    for (int i = 0; i < 1200 && f.action == c.card; ++i) {
+      run.Frame();
+      if (cameIn < 0 && f.Spawned(c.objects[0].action) > 0) cameIn = f.frameIndex;
+    }
+    EXPECT_EQ(cameIn, c.frame);
     EXPECT_EQ(f.action, ACTION_STAND);
     EXPECT_EQ(run.maxFreeze, 40);
     EXPECT_EQ(f.skillGauge, 200.0f);
@@ -143,8 +150,8 @@ TEST(FighterFennarCards, PlayerCardSoundComesBeforeOrAfterTheObjects) {
   }
 }
 
-// The spin and leap: ten passes of frame 8 with the lunge on the seventh,
-// the leap with two synced draws, four more air passes; on the easiest
+// The spin and leap: ten passes of frame 8 with the lunge on the seventh
+// (slowed by 0.35 each tick that starts on frame 8), the leap with two synced draws, four more air passes; on the easiest
 // difficulty it lands on its own frames, above it hands on to 732 in the
 // air. Its held objects are of the difficulty.
 TEST(FighterFennarCards, SpinAndLeapByDifficulty) {
@@ -156,16 +163,19 @@ TEST(FighterFennarCards, SpinAndLeapByDifficulty) {
     Fennar& f = duel.p1;
     f.SetAction(731);
     float lunge = 0.0f;
+    float afterLunge = -1.0f;
     int draws = 0;
     std::set<int16_t> actions;
     for (int i = 0; i < 900 && f.action != 0; ++i) {
       const int before = duel.Draws();
       duel.Frame();
       draws += duel.Draws() - before;
+      if (lunge == 25.0f && afterLunge < 0.0f && f.speedX != 25.0f) afterLunge = f.speedX;
       lunge = std::max(lunge, f.speedX);
       actions.insert(f.action);
     }
     EXPECT_EQ(lunge, 25.0f);
+    EXPECT_EQ(afterLunge, 25.0f - 0.35f) << "frame 8 slows it by 0.35 a tick";
     EXPECT_EQ(draws, 2);
     EXPECT_EQ(actions.contains(732), d > 0);
     EXPECT_EQ(f.Spawned(held[d]), 1);
@@ -313,8 +323,8 @@ TEST(FighterFennarCards, EdgeShots) {
   }
 }
 
-// 772 reappears up to 360 back or 119 ahead; near a stage edge always away
-// from it.
+// 772 reappears up to 360 back or 119 ahead; near a stage edge (below 320,
+// above 960) always away from it.
 TEST(FighterFennarCards, RandomTeleport) {
   struct Case {
     float x;
@@ -322,7 +332,8 @@ TEST(FighterFennarCards, RandomTeleport) {
     float least, most;  // of the journey on the screen
   };
   const Case cases[] = {{640.0f, 1, -360.0f, 119.0f}, {640.0f, -1, -119.0f, 360.0f}, {300.0f, 1, 240.0f, 479.0f},
-                        {300.0f, -1, 360.0f, 599.0f}, {980.0f, 1, -479.0f, -240.0f}, {980.0f, -1, -599.0f, -360.0f}};
+                        {300.0f, -1, 360.0f, 599.0f}, {980.0f, 1, -479.0f, -240.0f}, {980.0f, -1, -599.0f, -360.0f},
+                        {320.0f, 1, -360.0f, 119.0f}, {960.0f, -1, -119.0f, 360.0f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << " facing " << int{c.facing});
     for (int run = 0; run < 4; ++run) {
