@@ -33,7 +33,6 @@ constexpr uint8_t kOtherMatches = 128;
 
 // "replay\" and the name must fit the recorder's 260-byte path with its end.
 constexpr size_t kLongestName = kReplayPathSize - 1 - (sizeof "replay\\" - 1);
-constexpr size_t kListedBytes = kReplayHeaderSize + 1;  // the header and the first opponent
 constexpr uint8_t kLastCharacter = 10;
 
 bool EndsWithRep(const std::string& name) {
@@ -45,12 +44,20 @@ bool EndsWithRep(const std::string& name) {
   return true;
 }
 
-// The first bytes of a file, as many as it has up to `count`.
-std::vector<uint8_t> ReadFirstBytes(const std::string& path, size_t count) {
-  std::vector<uint8_t> bytes(count);
+// What the list draws of a replay: its header and the first match's
+// opponent, read where playback reads that match (the header's first offset),
+// never merely from the bytes behind the header. False when either cannot
+// be read whole.
+bool ReadListedFields(const std::string& path, ReplayHeader& header, ReplayMatch& first) {
   auto file = platform::File::Open(path, platform::OpenMode::ReadExisting);
-  bytes.resize(file ? file->Read(bytes.data(), count) : 0);
-  return bytes;
+  if (!file) return false;
+  uint8_t headerBytes[kReplayHeaderSize];
+  if (file->Read(headerBytes, sizeof headerBytes) != sizeof headerBytes ||
+      !DecodeReplayHeader(headerBytes, header))
+    return false;
+  uint8_t matchBytes[kReplayMatchFieldsSize];
+  return file->ReadAt(ReplayMatchPosition(header, 0), matchBytes, sizeof matchBytes) == sizeof matchBytes &&
+         DecodeReplayMatchFields(matchBytes, first);
 }
 
 // Label row of match j in the match list.
@@ -71,19 +78,19 @@ ReplaySelectScene::ReplaySelectScene() : images(std::make_unique<ImageSet>()) {
 
 ReplaySelectScene::~ReplaySelectScene() { g_replayListCursor = cursor; }
 
-// Only files whose header and first opponent can be read, with the values
-// the list draws in range, are listed, sorted by name. Whether one can be
-// played is checked when it is chosen.
+// Only files whose header and first match can be read, with the values the
+// list draws in range, are listed, sorted by name. Whether one can be played
+// is checked when it is chosen.
 void ReplaySelectScene::ScanReplays() {
   std::vector<std::string> names = platform::ListFiles(kReplayFolder);
   std::sort(names.begin(), names.end());
   for (const std::string& name : names) {
     if (name.size() > kLongestName || !EndsWithRep(name)) continue;
     std::string path = std::string(kReplayFolder) + "\\" + name;
-    const std::vector<uint8_t> bytes = ReadFirstBytes(path, kListedBytes);
     ReplayHeader header;
-    if (bytes.size() < kListedBytes || !DecodeReplayHeader(bytes, header)) continue;
-    const uint8_t opponent = bytes[kReplayHeaderSize];
+    ReplayMatch first;
+    if (!ReadListedFields(path, header, first)) continue;
+    const uint8_t opponent = first.characterB;
     if (header.kind > kReplayKindLast || header.matchCount < 1 || header.matchCount > kReplayMaxMatches ||
         header.characterA > kLastCharacter || opponent > kLastCharacter)
       continue;

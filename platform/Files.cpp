@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -247,6 +248,32 @@ void SyncFolderOf(const std::string& nativePath) {
 
 std::string ProcessTemporaryName(std::string_view gamePath) {
   return std::string(gamePath) + "." + std::to_string(::getpid()) + ".tmp";
+}
+
+std::optional<TemporaryName> ReadTemporaryName(std::string_view fileName) {
+  constexpr std::string_view kEnd = ".tmp";
+  if (fileName.size() <= kEnd.size() || !fileName.ends_with(kEnd)) return std::nullopt;
+  std::string_view numbers = fileName.substr(0, fileName.size() - kEnd.size());
+  const size_t dot = numbers.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+  const std::string_view target = numbers.substr(0, dot);
+  numbers.remove_prefix(dot + 1);
+  // "<process>" or "<process>-<n>".
+  const size_t dash = numbers.find('-');
+  const std::string_view process = numbers.substr(0, dash);
+  const std::string_view count = dash == std::string_view::npos ? "0" : numbers.substr(dash + 1);
+  auto digits = [](std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (!digits(process) || !digits(count) || process.size() > 10) return std::nullopt;
+  const long long number = std::stoll(std::string(process));
+  if (number <= 0 || number > INT_MAX) return std::nullopt;
+  return TemporaryName{std::string(target), static_cast<int>(number)};
+}
+
+bool ProcessRuns(int process) {
+  // Another user's process cannot be signalled, but it runs.
+  return process > 0 && (::kill(process, 0) == 0 || errno == EPERM);
 }
 
 std::unique_ptr<PendingFile> PendingFile::Create(std::string_view gamePath) {

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +79,18 @@ std::vector<std::string> ListFiles(std::string_view gameFolder);
 // "<gamePath>.<process number>.tmp": a temporary name that no other game in
 // the same folder uses while this one runs.
 std::string ProcessTemporaryName(std::string_view gamePath);
+
+// What a name that ProcessTemporaryName or PendingFile made stands for: the
+// target's name and the number of the process that made it. Nothing for any
+// other name ("<target>.<process>.tmp", "<target>.<process>-<n>.tmp", with a
+// target that is not empty and numbers of digits alone).
+struct TemporaryName {
+  std::string target;
+  int process = 0;
+};
+std::optional<TemporaryName> ReadTemporaryName(std::string_view fileName);
+// Whether a process of this number runs now, whoever's it is.
+bool ProcessRuns(int process);
 
 // A new version of a file, written beside it under a name of this process
 // alone ("<name>.<process>-<n>.tmp"), flushed, then put in place by a rename,

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/TexelStorage.h"
 #include "platform/raster/TextureRuns.h"
 
 // The graphics device: a software rasteriser of pre-transformed, textured
@@ -25,9 +26,19 @@ class Device;
 
 enum class PixelFormat : uint8_t { A1R5G5B5, A8R8G8B8, R5G6B5 };
 
+struct PresentRect {
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t right = 0;
+  int32_t bottom = 0;
+};
+
 // One level of texels. Locked rows are exactly the width apart. The
-// rasteriser samples a 32-bit copy that Unlock refreshes, so 16-bit textures
-// cost one conversion per lock, not one per texel drawn.
+// rasteriser samples a 32-bit copy of 16-bit levels and the clear and opaque
+// runs of each row; both are brought up to date when the texels are next
+// sampled or copied, not at each unlock, so that a texture loaded and not yet
+// drawn (most of a scene's effects) costs no conversion, no runs and no
+// memory for its copy.
 class Texture {
  public:
   ~Texture();
@@ -44,38 +55,67 @@ class Texture {
   void Unlock();
 
   // ARGB pixels as drawn and sampled (the render target draws into these).
-  const uint32_t* Pixels() const { return argb_.data(); }
-  uint32_t* MutablePixels() { return argb_.data(); }
+  const uint32_t* Pixels() const {
+    Settle();
+    return argb_.data();
+  }
+  uint32_t* MutablePixels() {
+    Settle();
+    return argb_.data();
+  }
 
-  // Each row's clear and opaque runs, made at creation and at each unlock;
-  // null while locked, for render targets (drawn into at any time) and for
-  // sides that are not powers of two.
-  const raster::TextureRuns* Runs() const { return runsValid_ ? &runs_ : nullptr; }
+  // Each row's clear and opaque runs; null while locked, for render targets
+  // (drawn into at any time) and for sides that are not powers of two.
+  const raster::TextureRuns* Runs() const {
+    Settle();
+    return runsKept_ && !locked_ ? &runs_ : nullptr;
+  }
   // After the texels changed other than through a lock.
-  void RebuildRuns();
+  void RebuildRuns() { stale_ |= kStaleRuns; }
+
+  // Sets the texels of a rectangle (clipped to the level) of an A8R8G8B8
+  // level to one value, as a write through a lock would. The write is made
+  // when the texels are next locked, sampled or copied: a texture made ready
+  // for a use that may never come costs nothing until it comes.
+  void Fill(const PresentRect& rect, uint32_t argb);
 
  private:
   friend class Device;
   Texture(uint32_t width, uint32_t height, PixelFormat format, bool renderTarget);
+  enum : uint8_t { kStaleCopy = 1, kStaleFill = 2, kStaleRuns = 4 };
+  void Settle() const {
+    if (stale_) const_cast<Texture*>(this)->Refresh();
+  }
+  // Brings what is stale up to date, as far as a lock allows.
+  void Refresh();
   void RefreshFromStorage();
 
   uint32_t width_;
   uint32_t height_;
   PixelFormat format_;
   bool renderTarget_;
+  bool runsKept_;  // power-of-two sides, not a render target
   bool locked_ = false;
-  std::vector<uint16_t> storage16_;  // 16-bit formats: the lockable level
-  std::vector<uint32_t> argb_;       // A8R8G8B8: the level itself
+  uint8_t stale_ = 0;
+  TexelStorage<uint16_t> storage16_;  // 16-bit formats: the lockable level
+  TexelStorage<uint32_t> argb_;       // A8R8G8B8: the level itself
   Device* device_ = nullptr;         // forgets its bindings when released
   raster::TextureRuns runs_;
-  bool runsValid_ = false;
+  PresentRect fillRect_;
+  uint32_t fillValue_ = 0;
 };
 
-// A depth buffer of 16-bit values, 0xFFFF the far end.
+// A depth buffer of 16-bit values, 0xFFFF the far end; none when a side is 0.
+// Its values are made, and clears of it written, only once a draw tests
+// depth: most of the game's scenes draw without, and would otherwise pay for
+// megabytes of depth and a frame's worth of clearing each frame.
 struct DepthBuffer {
   uint32_t width = 0;
   uint32_t height = 0;
-  std::vector<uint16_t> values;
+  TexelStorage<uint16_t> values;  // empty: every value is the far end
+  bool clearPending = false;      // the clear below is yet to be written
+  int32_t clearX0 = 0, clearY0 = 0, clearX1 = 0, clearY1 = 0;
+  uint16_t clearValue = 0xFFFF;
 };
 
 enum class Compare : uint8_t { Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always };
@@ -156,13 +196,6 @@ struct Viewport {
   int32_t height = 0;
   float minZ = 0.0f;
   float maxZ = 1.0f;
-};
-
-struct PresentRect {
-  int32_t left = 0;
-  int32_t top = 0;
-  int32_t right = 0;
-  int32_t bottom = 0;
 };
 
 struct PresentParams {
@@ -272,7 +305,7 @@ class Device {
   bool inScene_ = false;
   RenderState state_;
   Viewport viewport_;
-  std::vector<uint32_t> backBuffer_;
+  TexelStorage<uint32_t> backBuffer_;
   DepthBuffer backDepth_;
   Texture* target_ = nullptr;
   DepthBuffer* targetDepth_ = nullptr;

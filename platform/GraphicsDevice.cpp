@@ -1,6 +1,11 @@
 #include <SDL.h>
 
+#include <time.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/Faults.h"
@@ -18,6 +23,28 @@ namespace {
 constexpr uint32_t kMaxTextureSide = 4096;
 
 bool g_pixelsSkipped = false;
+
+// For timing the start-up from outside: with VELMORA_PRESENT_FD naming an
+// open descriptor, the first frame shown writes there the monotonic clock's
+// reading in nanoseconds, once the display has taken it. Nothing else reads
+// it and the game's own output stays as it is.
+void ReportFirstPresent() {
+  static bool reported = false;
+  if (reported) return;
+  reported = true;
+  const char* descriptor = std::getenv("VELMORA_PRESENT_FD");
+  if (!descriptor || !*descriptor) return;
+  char* end = nullptr;
+  const long fd = std::strtol(descriptor, &end, 10);
+  if (*end != '\0' || fd < 0 || fd > 65535) return;
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  char line[48];
+  const int length = std::snprintf(line, sizeof(line), "%lld\n",
+                                   static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+  if (length <= 0) return;
+  [[maybe_unused]] const ssize_t written = write(static_cast<int>(fd), line, static_cast<size_t>(length));
+}
 
 }  // namespace
 
@@ -69,10 +96,10 @@ Device::~Device() {
 
 void Device::Allocate() {
   size_t count = static_cast<size_t>(params_.backBufferWidth) * params_.backBufferHeight;
-  backBuffer_.assign(count, 0xFF000000u);
+  backBuffer_ = TexelStorage<uint32_t>(count, 0xFF000000u);
+  backDepth_ = DepthBuffer();
   backDepth_.width = params_.backBufferWidth;
   backDepth_.height = params_.backBufferHeight;
-  backDepth_.values.assign(count, 0xFFFF);
   state_ = RenderState();
   target_ = nullptr;
   targetDepth_ = nullptr;
@@ -107,16 +134,19 @@ bool Device::Present(const PresentRect* source, const PresentRect* destination,
     lost_ = true;
     return false;
   }
-  if (CurrentBackend() != Backend::Sdl) return true;
+  if (CurrentBackend() != Backend::Sdl) {
+    ReportFirstPresent();
+    return true;
+  }
   auto* native = static_cast<SDL_Window*>(NativeWindow(overrideWindow ? overrideWindow : params_.window));
   if (!native) return true;
   if (!presenter_ || presenter_->Window() != native) {
     presenter_.reset();  // one renderer a window
     presenter_ = Presenter::Create(native);
   }
-  if (presenter_) {
-    presenter_->Show(backBuffer_.data(), static_cast<int>(params_.backBufferWidth),
-                     static_cast<int>(params_.backBufferHeight), source, destination);
+  if (presenter_ && presenter_->Show(backBuffer_.data(), static_cast<int>(params_.backBufferWidth),
+                                      static_cast<int>(params_.backBufferHeight), source, destination)) {
+    ReportFirstPresent();
   }
   return true;
 }
@@ -200,14 +230,18 @@ void Device::SetViewport(const Viewport& viewport) { viewport_ = viewport; }
 
 namespace {
 
+bool HasDepth(const DepthBuffer* depth) { return depth && depth->width > 0 && depth->height > 0; }
+
+// Drawing is clipped to the depth buffer where there is one, made or not;
+// its values are there for the raster only once made.
 raster::Target MakeTarget(uint32_t* pixels, uint32_t width, uint32_t height, DepthBuffer* depth,
                           const Viewport& viewport) {
   raster::Target target;
   target.pixels = pixels;
   target.width = static_cast<int32_t>(width);
   int64_t right = width, bottom = height;
-  if (depth && !depth->values.empty()) {
-    target.depth = depth->values.data();
+  if (HasDepth(depth)) {
+    target.depth = depth->values.empty() ? nullptr : depth->values.data();
     target.depthWidth = static_cast<int32_t>(depth->width);
     right = std::min<int64_t>(right, depth->width);
     bottom = std::min<int64_t>(bottom, depth->height);
@@ -254,6 +288,37 @@ void FillRect(T* buffer, int32_t stride, int32_t x0, int32_t x1, int32_t y0, siz
   }
 }
 
+// Makes the depth buffer's values and writes its waiting clear, for a draw
+// that tests depth.
+void SettleDepth(DepthBuffer* depth) {
+  if (!HasDepth(depth)) return;
+  if (depth->values.empty()) depth->values = TexelStorage<uint16_t>(size_t{depth->width} * depth->height, 0xFFFF);
+  if (!depth->clearPending) return;
+  depth->clearPending = false;
+  FillRect(depth->values.data(), static_cast<int32_t>(depth->width), depth->clearX0, depth->clearX1, depth->clearY0,
+           static_cast<size_t>(depth->clearY1 - depth->clearY0), depth->clearValue);
+}
+
+// A clear of depth, kept until a draw tests depth. Only the last one waits:
+// an earlier one that it does not cover is written first.
+void ClearDepthLater(DepthBuffer* depth, const raster::Target& area, uint16_t value) {
+  if (!HasDepth(depth) || area.clipX0 >= area.clipX1 || area.clipY0 >= area.clipY1) return;
+  const bool covers = area.clipX0 <= depth->clearX0 && area.clipY0 <= depth->clearY0 &&
+                      area.clipX1 >= depth->clearX1 && area.clipY1 >= depth->clearY1;
+  if (depth->clearPending && !covers) SettleDepth(depth);
+  // Values not yet made are all the far end already.
+  if (depth->values.empty() && value == 0xFFFF) {
+    depth->clearPending = false;
+    return;
+  }
+  depth->clearPending = true;
+  depth->clearX0 = area.clipX0;
+  depth->clearY0 = area.clipY0;
+  depth->clearX1 = area.clipX1;
+  depth->clearY1 = area.clipY1;
+  depth->clearValue = value;
+}
+
 }  // namespace
 
 void Device::Clear(uint32_t flags, uint32_t argb, float z) {
@@ -262,14 +327,12 @@ void Device::Clear(uint32_t flags, uint32_t argb, float z) {
                            targetDepth_, viewport_)
               : MakeTarget(backBuffer_.data(), params_.backBufferWidth, params_.backBufferHeight,
                            &backDepth_, viewport_);
-  uint16_t depthValue = static_cast<uint16_t>(raster::DepthValue(z));
   const size_t rows = static_cast<size_t>(target.clipY1 - target.clipY0);
   if (flags & kClearTarget) {
     FillRect(target.pixels, target.width, target.clipX0, target.clipX1, target.clipY0, rows, argb);
   }
-  if ((flags & kClearDepth) && target.depth) {
-    FillRect(target.depth, target.depthWidth, target.clipX0, target.clipX1, target.clipY0, rows,
-             depthValue);
+  if (flags & kClearDepth) {
+    ClearDepthLater(target_ ? targetDepth_ : &backDepth_, target, static_cast<uint16_t>(raster::DepthValue(z)));
   }
 }
 
@@ -298,6 +361,7 @@ bool Device::DrawPrimitiveUP(Primitive type, int primitiveCount, const void* ver
   vertices_.resize(static_cast<size_t>(count));
   const auto* bytes = static_cast<const uint8_t*>(vertices);
   for (int64_t i = 0; i < count; ++i) std::memcpy(&vertices_[i], bytes + i * stride, sizeof(Vertex));
+  if (state_.depthEnable) SettleDepth(target_ ? targetDepth_ : &backDepth_);
   raster::Target target =
       target_ ? MakeTarget(target_->MutablePixels(), target_->Width(), target_->Height(),
                            targetDepth_, viewport_)
@@ -321,7 +385,6 @@ RenderToSurface::RenderToSurface(Device* device, uint32_t width, uint32_t height
     : device_(device) {
   depth_.width = width;
   depth_.height = height;
-  depth_.values.assign(static_cast<size_t>(width) * height, 0xFFFF);
 }
 
 bool RenderToSurface::BeginScene(Texture* target, const Viewport& viewport) {

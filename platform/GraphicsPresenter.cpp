@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/GraphicsProcessor.h"
 #include "platform/Window.h"
 
 namespace platform {
@@ -80,14 +81,22 @@ std::unique_ptr<Presenter> Presenter::Create(SDL_Window* window) {
   // The frame timer alone paces the game: presenting must not wait.
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer) return nullptr;
-  if (DrawsInSoftware(renderer)) {
+  // Where there is surely no graphics processor no renderer is tried: one
+  // that turns out to draw in software has cost a second or so and tens of
+  // megabytes of OpenGL by the time it is thrown away.
+  SDL_Renderer* renderer = nullptr;
+  if (!LacksGraphicsProcessor(window)) {
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) return nullptr;
+    if (DrawsInSoftware(renderer)) {
+      SDL_DestroyRenderer(renderer);
+      renderer = nullptr;
+    }
+  }
+  if (!renderer) {
     // A window takes a renderer or a surface, not both. The surface comes
     // straight from the display server, not through a renderer of SDL's.
-    SDL_DestroyRenderer(renderer);
-    renderer = nullptr;
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!SDL_GetWindowSurface(window)) {
       renderer = SDL_CreateRenderer(window, -1, 0);
@@ -195,6 +204,14 @@ void Presenter::Compose(const uint32_t* pixels, int width, int height, const Pre
     }
   }
   if (!inside) return;
+  // At its own size the frame is itself under either filter: rows copied.
+  if (toWidth == from.right - from.left && toHeight == from.bottom - from.top) {
+    for (int y = 0; y < toHeight; ++y) {
+      std::memcpy(out + static_cast<ptrdiff_t>(to.top + y) * outPitch + to.left,
+                  pixels + static_cast<ptrdiff_t>(from.top + y) * width + from.left, static_cast<size_t>(toWidth) * 4);
+    }
+    return;
+  }
   scaler->Scale(pixels + static_cast<ptrdiff_t>(from.top) * width + from.left, from.right - from.left,
                 from.bottom - from.top, width, out + static_cast<ptrdiff_t>(to.top) * outPitch + to.left, outPitch,
                 toWidth, toHeight, linear);

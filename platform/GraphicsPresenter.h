@@ -15,10 +15,11 @@ namespace platform {
 // Shows finished frames in an SDL window: the frame (or the given part of
 // it) scaled to the window with its aspect kept, black around it. Never
 // waits for the display's retrace. With a graphics processor SDL's renderer
-// scales the frame; where the renderer SDL finds draws in software (its own,
-// or a software implementation of OpenGL) our scaler writes the frame into
-// the window's surface instead, which costs a fraction of what drawing it as
-// a texture in software does.
+// scales the frame; where there is surely none (LacksGraphicsProcessor), or
+// the renderer SDL finds draws in software (its own, or a software
+// implementation of OpenGL), our scaler writes the frame into the window's
+// surface instead, which costs a fraction of what drawing it as a texture in
+// software does.
 class Presenter {
  public:
   // Null when the window cannot take a renderer.

@@ -1,5 +1,7 @@
 #include "platform/Graphics.h"
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -19,14 +21,18 @@ uint32_t FromR5G6B5(uint16_t p) {
 }  // namespace
 
 Texture::Texture(uint32_t width, uint32_t height, PixelFormat format, bool renderTarget)
-    : width_(width), height_(height), format_(format), renderTarget_(renderTarget) {
-  size_t count = static_cast<size_t>(width) * height;
-  argb_.assign(count, format == PixelFormat::R5G6B5 ? 0xFF000000u : 0u);
-  if (format != PixelFormat::A8R8G8B8) storage16_.assign(count, 0);
-  const auto powerOfTwo = [](uint32_t side) { return (side & (side - 1)) == 0; };
-  runsValid_ = !renderTarget_ && powerOfTwo(width_) && powerOfTwo(height_);
+    : width_(width),
+      height_(height),
+      format_(format),
+      renderTarget_(renderTarget),
+      runsKept_(!renderTarget && (width & (width - 1)) == 0 && (height & (height - 1)) == 0),
+      storage16_(format == PixelFormat::A8R8G8B8 ? 0 : static_cast<size_t>(width) * height),
+      argb_(static_cast<size_t>(width) * height) {
+  // Zero bits are clear black in A1R5G5B5 and A8R8G8B8 and come for free;
+  // R5G6B5 has no alpha, so its copy is opaque black from the start.
+  if (format == PixelFormat::R5G6B5) std::fill(argb_.data(), argb_.data() + argb_.size(), 0xFF000000u);
   // Every texel starts alike: clear, or opaque black in R5G6B5.
-  if (runsValid_) {
+  if (runsKept_) {
     runs_.BuildUniform(width_, height_,
                        format == PixelFormat::R5G6B5 ? raster::RunKind::Opaque : raster::RunKind::Clear);
   }
@@ -37,8 +43,8 @@ Texture::~Texture() {
 }
 
 void* Texture::Lock(int32_t* pitch) {
+  Settle();
   locked_ = true;
-  runsValid_ = false;
   if (format_ == PixelFormat::A8R8G8B8) {
     if (pitch) *pitch = static_cast<int32_t>(width_ * 4);
     return argb_.data();
@@ -50,14 +56,39 @@ void* Texture::Lock(int32_t* pitch) {
 void Texture::Unlock() {
   if (!locked_) return;
   locked_ = false;
-  RefreshFromStorage();
-  RebuildRuns();
+  stale_ |= (format_ == PixelFormat::A8R8G8B8 ? 0 : kStaleCopy) | kStaleRuns;
 }
 
-void Texture::RebuildRuns() {
-  const auto powerOfTwo = [](uint32_t side) { return (side & (side - 1)) == 0; };
-  runsValid_ = !renderTarget_ && !locked_ && powerOfTwo(width_) && powerOfTwo(height_);
-  if (runsValid_) runs_.Build(argb_.data(), width_, height_);
+void Texture::Fill(const PresentRect& rect, uint32_t argb) {
+  if (format_ != PixelFormat::A8R8G8B8) return;
+  Settle();
+  fillRect_ = {std::clamp<int32_t>(rect.left, 0, static_cast<int32_t>(width_)),
+               std::clamp<int32_t>(rect.top, 0, static_cast<int32_t>(height_)),
+               std::clamp<int32_t>(rect.right, 0, static_cast<int32_t>(width_)),
+               std::clamp<int32_t>(rect.bottom, 0, static_cast<int32_t>(height_))};
+  fillValue_ = argb;
+  if (fillRect_.left < fillRect_.right && fillRect_.top < fillRect_.bottom) stale_ |= kStaleFill | kStaleRuns;
+  // A locked level's texels are the caller's to read at any moment.
+  if (locked_) Settle();
+}
+
+void Texture::Refresh() {
+  // The copy of a locked 16-bit level is the one from before the lock.
+  if ((stale_ & kStaleCopy) && !locked_) {
+    stale_ &= ~kStaleCopy;
+    RefreshFromStorage();
+  }
+  if (stale_ & kStaleFill) {
+    stale_ &= ~kStaleFill;
+    for (int32_t y = fillRect_.top; y < fillRect_.bottom; ++y) {
+      uint32_t* row = argb_.data() + static_cast<size_t>(y) * width_;
+      std::fill(row + fillRect_.left, row + fillRect_.right, fillValue_);
+    }
+  }
+  if ((stale_ & kStaleRuns) && !locked_) {
+    stale_ &= ~kStaleRuns;
+    if (runsKept_) runs_.Build(argb_.data(), width_, height_);
+  }
 }
 
 void Texture::RefreshFromStorage() {

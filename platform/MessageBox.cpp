@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <utility>
 
 #include "platform/Platform.h"
 #include "platform/TextEncoding.h"
@@ -19,7 +20,12 @@ std::atomic<MessageLogWriter> g_logWriter{nullptr};
 // The open batches of this thread, and whether one of them has shown its box.
 thread_local int t_batchDepth = 0;
 thread_local bool t_batchShown = false;
+thread_local std::string t_subject;
 }  // namespace
+
+MessageSubject::MessageSubject(std::string subject) : outer_(std::exchange(t_subject, std::move(subject))) {}
+
+MessageSubject::~MessageSubject() { t_subject = std::move(outer_); }
 
 MessageBoxBatch::MessageBoxBatch() {
   if (t_batchDepth++ == 0) t_batchShown = false;
@@ -37,8 +43,14 @@ void WriteStandardError(std::string_view text) {
   std::fflush(stderr);
 }
 
+void WriteNotice(std::string_view text) {
+  WriteStandardError(text);
+  if (MessageLogWriter writer = g_logWriter.load()) writer(std::string(text) + "\r\n");
+}
+
 void ShowMessageBox(std::string_view caption, std::string_view text) {
   std::string line = std::string(caption) + ": " + std::string(text);
+  if (!t_subject.empty()) line += " (" + t_subject + ")";
   WriteStandardError(line);
   if (MessageLogWriter writer = g_logWriter.load()) writer(line + "\r\n");
 
@@ -47,7 +59,7 @@ void ShowMessageBox(std::string_view caption, std::string_view text) {
   {
     std::lock_guard<std::mutex> lock(g_mutex);
     if (g_shown.size() == kKeptMessages) g_shown.erase(g_shown.begin());
-    g_shown.push_back({std::string(caption), std::string(text), boxed});
+    g_shown.push_back({std::string(caption), std::string(text), t_subject, boxed});
     if (boxed) ++g_boxed;
   }
   // Windows belong to the main thread; a box from another thread (the

@@ -14,6 +14,7 @@ namespace platform {
 struct ShownMessage {
   std::string caption;  // code page 932, as given
   std::string text;
+  std::string subject;  // what it was about (MessageSubject), or empty
   // Appeared as a box, or would have in an interactive run: not held back by
   // a batch.
   bool boxed = false;
@@ -33,13 +34,32 @@ class MessageBoxBatch {
   MessageBoxBatch& operator=(const MessageBoxBatch&) = delete;
 };
 
-// Where every box's line goes besides standard error ("caption: text\r\n",
-// code page 932): the game's log sets itself here. Null: nowhere.
+// What the boxes shown on this thread are about while it lives (a bank and
+// its slot, a file): their lines on standard error and in the log end with
+// " (subject)", so that a load failing item by item names each item. The box
+// itself keeps its text. Subjects nest; the innermost one counts.
+class MessageSubject {
+ public:
+  explicit MessageSubject(std::string subject);
+  ~MessageSubject();
+  MessageSubject(const MessageSubject&) = delete;
+  MessageSubject& operator=(const MessageSubject&) = delete;
+
+ private:
+  std::string outer_;
+};
+
+// Where every box's line ("caption: text\r\n", code page 932) and every
+// notice ("text\r\n") goes besides standard error: the game's log sets itself
+// here. Null: nowhere.
 using MessageLogWriter = void (*)(std::string_view line);
 void SetMessageLogWriter(MessageLogWriter writer);
 
 // A line of code page 932 text to standard error, in UTF-8.
 void WriteStandardError(std::string_view text);
+// What the platform must tell though no box shows it (the display gone): a
+// line to standard error and, like a box's, to the game's log.
+void WriteNotice(std::string_view text);
 
 // The last boxes shown, oldest first: only the latest kKeptMessages are kept,
 // so a long run does not gather every box it ever showed.

@@ -11,7 +11,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${JOBS:-$(nproc)}"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DVELMORA_SANITIZE=ON -DVELMORA_BENCH=OFF -DVELMORA_CHECKS=OFF >/dev/null
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DVELMORA_SANITIZE=ON -DVELMORA_TESTS=ON -DVELMORA_BENCH=OFF -DVELMORA_CHECKS=OFF \
+  -DVELMORA_FUZZ=OFF -DVELMORA_SANITIZE_THREAD=OFF >/dev/null
 select=()
 if [ -n "${PROGRAMS:-}" ]; then
   read -ra programs <<<"$PROGRAMS"
@@ -25,4 +26,4 @@ else
   [ "${ALL:-0}" = 1 ] || select=(-E "$long" -LE '^cast_tests$')
 fi
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" "${select[@]}"
+  ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$jobs" "${select[@]}"

@@ -6,17 +6,20 @@
 # The game ships no data: a folder without archives gets the project's default
 # data set (made anew when the program that makes it or what it made there
 # changed, as long as the folder holds that set only); archives of anyone
-# else's are never touched.
+# else's are never touched. The game is built in build-play/, a folder of its
+# own, so that this and scripts/test.sh (build/) never undo each other's
+# options. JOBS sets the parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 # Started through sudo: the build and the game belong to the user who asked.
 if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
-  exec sudo -u "$SUDO_USER" --preserve-env=DISPLAY,XAUTHORITY,WAYLAND_DISPLAY -- \
+  exec sudo -u "$SUDO_USER" --preserve-env=DISPLAY,XAUTHORITY,WAYLAND_DISPLAY,JOBS -- \
     bash scripts/play.sh "$@"
 fi
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF
-cmake --build build -j "$(nproc)" --target Velmora configurator make_default_data
+cmake -S . -B build-play -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF \
+  -DVELMORA_FUZZ=OFF -DVELMORA_SANITIZE=OFF -DVELMORA_SANITIZE_THREAD=OFF
+cmake --build build-play -j "${JOBS:-$(nproc)}" --target Velmora configurator make_default_data
 folder="${1:-$PWD/game-data}"
 mkdir -p "$folder"
 if [ ! -w "$folder" ]; then
@@ -28,7 +31,7 @@ fi
 # there differ from the last time it ran for this folder.
 stamp="$folder/default-data.stamp"
 default_data_state() {
-  sha256sum build/make_default_data | cut -d' ' -f1
+  sha256sum build-play/make_default_data | cut -d' ' -f1
   for file in default-data.txt rk410.dat rk410bgm.dat rk410b.dat; do
     if [ -f "$folder/$file" ]; then sha256sum "$folder/$file" | cut -d' ' -f1; else echo "no $file"; fi
   done
@@ -37,11 +40,11 @@ if [ -f "$stamp" ] && [ "$(default_data_state)" = "$(cat "$stamp")" ]; then
   echo "play.sh: the default data set in $folder is up to date"
 else
   rm -f "$stamp"
-  build/make_default_data "$folder"
+  build-play/make_default_data "$folder"
   # Only a folder that holds the default set remembers it.
   if [ -f "$folder/default-data.txt" ]; then default_data_state > "$stamp"; fi
 fi
-cp build/Velmora "$folder/Velmora"
-cp build/configurator "$folder/configurator"
+cp build-play/Velmora "$folder/Velmora"
+cp build-play/configurator "$folder/configurator"
 cd "$folder"
 exec ./Velmora

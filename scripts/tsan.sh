@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 jobs="${JOBS:-$(nproc)}"
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DVELMORA_SANITIZE_THREAD=ON \
-  -DVELMORA_BENCH=OFF >/dev/null
+  -DVELMORA_TESTS=ON -DVELMORA_BENCH=OFF -DVELMORA_SANITIZE=OFF -DVELMORA_FUZZ=OFF >/dev/null
 cmake --build build-tsan -j "$jobs" --target thread_tests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-  ctest --test-dir build-tsan --output-on-failure -j "$jobs"
+  ctest --test-dir build-tsan --output-on-failure --no-tests=error -j "$jobs"

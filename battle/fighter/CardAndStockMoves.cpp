@@ -9,16 +9,17 @@ void Fighter::UpdateStockMove() {
     StartFromStandstill();
     if (move.clearsCounter) Counter() = 0;
   }
-  // A clean hit of 594 or 595 refills the spirit gauge, unless it is broken.
-  if (action != 596 && spiritBreakTime == 0 && hitResult == HIT_LANDED) spirit = 1000;
+  // A hit of 594 or 595 refills the spirit gauge, unless it is broken.
+  if (action != 596 && spiritBreakTime == 0 && HitLanded(hitResult)) spirit = 1000;
   if (Step()) {
     SetAction(ACTION_STAND);
     return;
   }
   const int which = action == 594 ? 0 : action == 595 ? 1 : 2;
   if (AtEvent(move.eventFrame[static_cast<size_t>(which)])) {
+    if (move.soundBeforeEffect) PlaySystemSound(SYSTEM_SOUND_STOCK);
     SpawnEffectAt(55, 0.0f, 100.0f);
-    PlaySystemSound(SYSTEM_SOUND_STOCK);
+    if (!move.soundBeforeEffect) PlaySystemSound(SYSTEM_SOUND_STOCK);
     if (opponent) opponent->sparkCount = 0;
   }
 }

@@ -93,7 +93,8 @@ void UpdateAirGuard(Fighter& f) {
     f.gravity = 0.75f;
     if (f.Style().reactions.guardsClearLatch) f.GuardLatch() = 0;
   }
-  if (f.GravityStep()) {
+  const bool falls = f.y > 0.0f || !f.Style().reactions.airGuardFallsOnlyAloft;
+  if (falls && f.GravityStep()) {
     f.LandTo10();
     return;
   }

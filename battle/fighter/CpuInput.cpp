@@ -115,10 +115,8 @@ bool CpuContext::Test(const CpuTerm& term) {
       return f.selectChoice2 == term.a;
     case CpuTest::RoundsLeft:
       return f.roundsLeft == term.a;
-    case CpuTest::HitResult:
-      return f.hitResult == term.a;
     case CpuTest::Landed:
-      return f.hitResult == HIT_LANDED || f.hitResult == HIT_ARMOURED;
+      return HitLanded(f.hitResult);
     case CpuTest::CardBehaviour:
       return RunningCard(f) == term.a;
     case CpuTest::DelayAtMost:

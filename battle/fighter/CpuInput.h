@@ -48,7 +48,6 @@ enum class CpuTest : uint8_t {
   Choice1,           // selectChoice1 == a
   Choice2,
   RoundsLeft,
-  HitResult,         // hitResult == a
   Landed,            // the attack hit: hitResult 1, or 7 through armour
   CardBehaviour,     // the running story card's behaviour == a
   DelayAtMost,       // cpuCardDelay <= a
@@ -256,7 +255,6 @@ constexpr CpuTerm CardRunning() { return {.test = CpuTest::CardRunning}; }
 constexpr CpuTerm Choice1(int v) { return detail::Value(CpuTest::Choice1, v); }
 constexpr CpuTerm Choice2(int v) { return detail::Value(CpuTest::Choice2, v); }
 constexpr CpuTerm RoundsLeft(int v) { return detail::Value(CpuTest::RoundsLeft, v); }
-constexpr CpuTerm HitResultIs(int v) { return detail::Value(CpuTest::HitResult, v); }
 constexpr CpuTerm Landed() { return {.test = CpuTest::Landed}; }
 constexpr CpuTerm CardBehaviour(int v) { return detail::Value(CpuTest::CardBehaviour, v); }
 constexpr CpuTerm DelayAtMost(int v) { return detail::Value(CpuTest::DelayAtMost, v); }

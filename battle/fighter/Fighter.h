@@ -135,9 +135,10 @@ class Fighter : public AnimatedObject {
                                       bool useRenderBlock, bool keepRunningWhileFrozen);
   Projectile* SpawnProjectileEx(int16_t newAction, float atX, float atY, int8_t newFacing, int8_t layer,
                                 uint8_t newScreenSpace, uint8_t newCastsShadow, bool useRenderBlock);
-  void SpawnEffect(int16_t id, float atX, float atY, int8_t newFacing, int8_t layer);
+  // Virtual so that a test can see which comes first within a frame.
+  virtual void SpawnEffect(int16_t id, float atX, float atY, int8_t newFacing, int8_t layer);
   void PlaySound(int id);
-  void PlaySystemSound(int id);
+  virtual void PlaySystemSound(int id);
   // The spawn record read as floats or integers, bit for bit.
   float SpawnF(int i) const { return spawnRecord.F(i); }
   void SetSpawnF(int i, float value) { spawnRecord.SetF(i, value); }

@@ -91,6 +91,9 @@ struct ReactionStyle {
   // 163..165), and 150..156 and 158 the guard-flash latch.
   bool guardsClearCounter = true;
   bool guardsClearLatch = false;
+  // The air guard 158 falls and lands only while above the ground; else it
+  // takes its gravity step at height 0 too.
+  bool airGuardFallsOnlyAloft = false;
   std::array<int8_t, 2> airRecoveryLoop = {8, 10};  // 180, 181
 };
 
@@ -98,6 +101,7 @@ struct ReactionStyle {
 // them.
 struct StockMoveStyle {
   std::array<int8_t, 3> eventFrame = {5, 5, 5};  // effect 55, sound 33, the opponent's sparks cleared
+  bool soundBeforeEffect = false;                // sound 33 comes first in that frame
   bool clearsCounter = true;                     // the first counter is cleared on the first update
   // The air forms 597..599: whether the class has them, their effect's
   // event frame, and which of them play the stock sound with it.

@@ -71,7 +71,7 @@ bool InputHolds(const Fighter& f, const MoveRule& rule) {
 
 bool Down(const Fighter& f) { return f.stickY > 0 || f.bufferedStickY > 0; }
 
-bool PlaceHolds(const Fighter& f, MovePlace place) {
+bool PlaceHolds(const Fighter& f, MovePlace place, const MoveLimits& limits) {
   const bool ground = f.y == 0.0f;
   switch (place) {
     case MovePlace::Any:
@@ -83,7 +83,7 @@ bool PlaceHolds(const Fighter& f, MovePlace place) {
     case MovePlace::Crouching:
       return ground && Down(f);
     case MovePlace::Standing:
-      return ground && f.stickY == 0;
+      return ground && f.stickY == 0 && !(limits.oneNormalBlock && Down(f));
   }
   return false;
 }
@@ -136,7 +136,8 @@ int16_t ChooseTarget(const Fighter& f, const MoveRule& rule) {
 bool SelectMoveByRules(Fighter& fighter, std::span<const MoveRule> rules, const MoveLimits& limits) {
   if (fighter.patternAction == nullptr) return false;
   for (const MoveRule& rule : rules) {
-    if (!InputHolds(fighter, rule) || !PlaceHolds(fighter, rule.place) || !StateHolds(fighter, rule, limits)) continue;
+    if (!InputHolds(fighter, rule) || !PlaceHolds(fighter, rule.place, limits) || !StateHolds(fighter, rule, limits))
+      continue;
     if (rule.cancellable && !fighter.IsFrameCancellable()) continue;
     if (!LevelHolds(fighter, rule)) continue;
     if (rule.connected && !Connected(fighter)) continue;

@@ -39,7 +39,8 @@ enum class MoveInput : uint8_t {
 };
 
 // Where the fighter must be. The crouching and standing groups of the normal
-// attacks add the stick: down (live or buffered), or no vertical stick.
+// attacks add the stick: down (live or buffered), or no vertical stick (and,
+// where a class chooses one block of normals, no buffered down either).
 enum class MovePlace : uint8_t { Any, Ground, Air, Crouching, Standing };
 
 // The level gate: the target's moveLevel against the current cancelLevel.
@@ -94,9 +95,15 @@ struct MoveRule {
   void (*then)(Fighter&) = nullptr;  // after the start
 };
 
-// How many air dashes a jump allows (3 for one class, 2 for the others).
+// What a class's move list has beyond its rules: how many air dashes a jump
+// allows (3 for one class, 2 for the others), and whether the block of
+// normal attacks is chosen once by height and stick. Chosen once, a stick
+// held level with a down still buffered picks the crouching block, and when
+// its rules fail the standing ones are not tried; otherwise the standing
+// rules are tried after them.
 struct MoveLimits {
   int8_t airDashes = 2;
+  bool oneNormalBlock = false;
 };
 
 // Fires the first rule that holds; false when none did. Nothing fires without

@@ -95,11 +95,17 @@ struct HeldObject {
   int16_t loopFrame = -1;
 };
 
-// The hit results as a set of bits (bit n is hitResult n).
+// Whether an attack hit: cleanly, or through armour, which every class counts
+// as a hit wherever it asks whether something hit.
+constexpr bool HitLanded(int32_t hitResult) { return hitResult == HIT_LANDED || hitResult == HIT_ARMOURED; }
+
+// The hit results as a set of bits (bit n is hitResult n). A set that holds
+// a hit holds a hit through armour too.
 constexpr uint8_t HitResults(std::initializer_list<int32_t> results) {
   uint8_t bits = 0;
   for (int32_t r : results)
     if (r >= 0 && r < 8) bits = static_cast<uint8_t>(bits | 1u << r);
+  if (bits & (1u << HIT_LANDED)) bits = static_cast<uint8_t>(bits | 1u << HIT_ARMOURED);
   return bits;
 }
 inline constexpr uint8_t kAnyHitResult = HitResults(

@@ -56,15 +56,11 @@ bool ReadStream(FieldReader& reader, std::deque<T>& stream) {
 
 bool ParseMatch(std::span<const uint8_t> file, const ReplayHeader& header, int index, ReplayMatch& match,
                 ReplayStreams& streams) {
-  const uint64_t at = kReplayHeaderSize + uint64_t{header.matchOffsets[index]};
+  const uint64_t at = ReplayMatchPosition(header, index);
   if (at >= file.size()) return false;
-  FieldReader reader(file.data() + at, static_cast<size_t>(file.size() - at));
   ReplayMatch m;
-  const bool whole = reader.Read(m.characterB) && reader.Read(m.choice1B) && reader.Read(m.choice2B) &&
-                     reader.Read(m.paletteB) && reader.Read(m.autoGuardB) && reader.Read(m.damageIndexB) &&
-                     reader.Read(m.stage) && reader.Read(m.playerLife) && reader.Read(m.storyLives) &&
-                     reader.Read(m.playerScore);
-  if (!whole || !SideFits(m.characterB, m.choice1B, m.choice2B, m.paletteB, m.autoGuardB, m.damageIndexB))
+  if (!DecodeReplayMatchFields(file.subspan(static_cast<size_t>(at)), m) ||
+      !SideFits(m.characterB, m.choice1B, m.choice2B, m.paletteB, m.autoGuardB, m.damageIndexB))
     return false;
   if (IsStoryKind(header.kind)) {
     if (m.stage < 1 || m.stage > kLastStoryBattleStage) return false;
@@ -73,6 +69,8 @@ bool ParseMatch(std::span<const uint8_t> file, const ReplayHeader& header, int i
   } else if (!IsCatalogueStage(m.stage)) {
     return false;
   }
+  const uint64_t streamsAt = at + kReplayMatchFieldsSize;
+  FieldReader reader(file.data() + streamsAt, static_cast<size_t>(file.size() - streamsAt));
   ReplayStreams s;
   if (!ReadStream(reader, s.inputs) || !ReadStream(reader, s.randoms) || !ReadStream(reader, s.commands) ||
       !ReadStream(reader, s.events))
@@ -111,6 +109,28 @@ bool DecodeReplayHeader(std::span<const uint8_t> bytes, ReplayHeader& header) {
   reader.Read(h.reserved);
   reader.ReadArray(h.matchOffsets);
   header = h;
+  return true;
+}
+
+uint64_t ReplayMatchPosition(const ReplayHeader& header, int index) {
+  return kReplayHeaderSize + uint64_t{header.matchOffsets[index]};
+}
+
+bool DecodeReplayMatchFields(std::span<const uint8_t> bytes, ReplayMatch& match) {
+  if (bytes.size() < kReplayMatchFieldsSize) return false;
+  FieldReader reader(bytes.data(), kReplayMatchFieldsSize);
+  ReplayMatch m;
+  reader.Read(m.characterB);
+  reader.Read(m.choice1B);
+  reader.Read(m.choice2B);
+  reader.Read(m.paletteB);
+  reader.Read(m.autoGuardB);
+  reader.Read(m.damageIndexB);
+  reader.Read(m.stage);
+  reader.Read(m.playerLife);
+  reader.Read(m.storyLives);
+  reader.Read(m.playerScore);
+  match = m;
   return true;
 }
 

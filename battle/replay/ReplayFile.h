@@ -66,6 +66,15 @@ void AppendReplayMatch(std::vector<uint8_t>& out, const ReplayMatch& match, cons
 // shows replays it has not checked yet. False when fewer bytes are given.
 bool DecodeReplayHeader(std::span<const uint8_t> bytes, ReplayHeader& header);
 
+// The fixed fields of a match record take these bytes; its streams follow.
+constexpr size_t kReplayMatchFieldsSize = 14;
+// Where match `index` (0-based, below kReplayMaxMatches) of a file with this
+// header begins: behind the header, at the offset the header gives it.
+uint64_t ReplayMatchPosition(const ReplayHeader& header, int index);
+// The fixed fields of the match record that `bytes` begins with, unchecked,
+// as playback reads them. False when fewer bytes are given.
+bool DecodeReplayMatchFields(std::span<const uint8_t> bytes, ReplayMatch& match);
+
 // Whether the game may play this file: the header, and every match at its
 // offset, hold only values a playback can use (characters the program has,
 // stages of the catalogue, choices, palettes and handicaps in range, story

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <utility>
 
+#include "engine/Log.h"
 #include "platform/LittleEndian.h"
 #include "platform/Files.h"
 
@@ -225,13 +227,15 @@ struct BmpHeader {
   uint32_t compression = 0;
 };
 
-// The headers of a file that begins with "BM"; false for anything shorter or
-// with an information header too short to hold the fields read here.
-bool ReadBmpHeader(std::span<const uint8_t> file, BmpHeader* header) {
-  if (file.size() < kBmpHeaderSize || file[0] != 'B' || file[1] != 'M') return false;
+// The headers of a file that begins with "BM"; the reason it is refused for
+// anything shorter or with an information header too short to hold the
+// fields read here, else null.
+const char* ReadBmpHeader(std::span<const uint8_t> file, BmpHeader* header) {
+  if (file.size() < 2 || file[0] != 'B' || file[1] != 'M') return "it is not a BMP file";
+  if (file.size() < kBmpHeaderSize) return "its headers are cut short";
   const uint8_t* bytes = file.data();
   const uint32_t infoBytes = ReadLe32(bytes + 14);
-  if (infoBytes < kBmpInfoHeaderBytes) return false;
+  if (infoBytes < kBmpInfoHeaderBytes) return "its information header is shorter than 40 bytes";
   header->dataOffset = ReadLe32(bytes + 10);
   header->tableOffset = static_cast<uint32_t>(
       std::min<uint64_t>(kBmpFileHeaderBytes + uint64_t(infoBytes), std::numeric_limits<uint32_t>::max()));
@@ -241,7 +245,7 @@ bool ReadBmpHeader(std::span<const uint8_t> file, BmpHeader* header) {
   header->height = height < 0 ? static_cast<uint32_t>(-int64_t(height)) : static_cast<uint32_t>(height);
   header->bits = bytes[28];
   header->compression = ReadLe32(bytes + 30);
-  return true;
+  return nullptr;
 }
 
 uint16_t ToA1R5G5B5(uint8_t blue, uint8_t green, uint8_t red) {
@@ -276,7 +280,7 @@ bool ImageRecord::ReadBmpPalette(const char* path, uint16_t palette[256]) {
 
 bool ImageRecord::ReadBmpPalette(std::span<const uint8_t> file, uint16_t palette[256]) {
   BmpHeader header;
-  if (!ReadBmpHeader(file, &header) || header.bits > 8) return false;
+  if (ReadBmpHeader(file, &header) || header.bits > 8) return false;
   uint16_t table16[256] = {};
   uint32_t table32[256] = {};
   if (!ReadColourTable(file, header, table16, table32)) return false;
@@ -287,24 +291,43 @@ bool ImageRecord::ReadBmpPalette(std::span<const uint8_t> file, uint16_t palette
 
 bool ImageRecord::LoadBmp(const char* path) {
   std::vector<uint8_t> file;
-  return platform::ReadWholeFile(path, file) && LoadBmp(std::span<const uint8_t>(file));
+  std::string refusal;
+  if (!platform::ReadWholeFile(path, file)) {
+    // A picture that is not there is no picture: a folder of numbered
+    // pictures ends at the first one missing.
+    if (!platform::FileExists(path)) return false;
+    refusal = "it cannot be read whole (unreadable, or larger than 64 MB)";
+  } else {
+    refusal = TakeBmp(file);
+  }
+  if (refusal.empty()) return true;
+  LogError(("Picture \"" + std::string(path) + "\" refused: " + refusal).c_str());
+  return false;
 }
 
-bool ImageRecord::LoadBmp(std::span<const uint8_t> file) {
+bool ImageRecord::LoadBmp(std::span<const uint8_t> file) { return TakeBmp(file).empty(); }
+
+std::string ImageRecord::TakeBmp(std::span<const uint8_t> file) {
   BmpHeader header;
-  if (!ReadBmpHeader(file, &header)) return false;
+  if (const char* refusal = ReadBmpHeader(file, &header)) return refusal;
   const uint8_t bits = header.bits;
   // Only uncompressed rows of the conversions below are read, and only
   // pictures a texture can hold; anything else is refused.
-  if (bits != 8 && bits != 24 && bits != 32) return false;
-  if (header.compression != kBmpUncompressed) return false;
-  if (header.width > kLargestImageSide || header.height > kLargestImageSide) return false;
+  if (bits != 8 && bits != 24 && bits != 32)
+    return "it has " + std::to_string(bits) + (bits == 1 ? " bit" : " bits") +
+           " per pixel; only 8, 24 and 32 are read";
+  if (header.compression != kBmpUncompressed)
+    return "its rows are compressed or laid out by bit masks (compression " +
+           std::to_string(header.compression) + "); only plain rows are read";
+  if (header.width > kLargestImageSide || header.height > kLargestImageSide)
+    return "it is " + std::to_string(header.width) + " by " + std::to_string(header.height) +
+           " pixels; at most 2048 a side are read";
 
   int target = depth;
   if (target == 0) target = std::max<int>(bits, 8);
   if (target == 32 && bits <= 24) target = 24;
   if (bits == 32) target = 32;
-  if (bits == 24 && target == 8) return false;
+  if (bits == 24 && target == 8) return "a 24-bit picture cannot be read as palette indices";
 
   // With the sides bounded, every size below fits easily in 64 bits.
   const uint32_t sourceWidth = header.width;
@@ -312,7 +335,7 @@ bool ImageRecord::LoadBmp(std::span<const uint8_t> file) {
   const uint64_t newStride = (uint64_t(sourceWidth) + 3) & ~uint64_t(3);
   const uint64_t rowBytes = ((uint64_t(bits) * sourceWidth / 8) + 3) & ~uint64_t(3);
   if (header.dataOffset > file.size() || rowBytes * sourceHeight > file.size() - header.dataOffset)
-    return false;
+    return "its rows run past the end of the file";
 
   // The colour table of a paletted source: the record's own palette when it
   // has none, and the tables that turn indices into 16- or 32-bit texels.
@@ -320,7 +343,8 @@ bool ImageRecord::LoadBmp(std::span<const uint8_t> file) {
   uint16_t table16[256] = {};
   uint32_t table32[256] = {};
   if (bits <= 8) {
-    if (!ReadColourTable(file, header, table16, table32)) return false;
+    if (!ReadColourTable(file, header, table16, table32))
+      return "its colour table runs past the end of the file";
     table16[0] &= 0x7FFF;  // entry 0 is transparent
     table32[0] &= 0x00FFFFFF;
     if (palette == nullptr) {
@@ -369,7 +393,7 @@ bool ImageRecord::LoadBmp(std::span<const uint8_t> file) {
   stride = static_cast<uint32_t>(newStride);
   packedSize = 0;
   pixels = std::move(raw);
-  return true;
+  return {};
 }
 
 bool ImageRecord::MakeOpaque16() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 // The largest side a picture may have: the largest texture side.
@@ -83,7 +84,8 @@ class ImageRecord {
   // top-down, sides up to kLargestImageSide) into the record at the record's
   // depth (0 = the file's own). False, with the record unchanged, when the
   // file cannot be read, is not a BMP, is compressed, is cut short or holds a
-  // conversion that is not made.
+  // conversion that is not made; a file there that is refused gets a line in
+  // the log that names it and the reason.
   bool LoadBmp(const char* path);
   bool LoadBmp(std::span<const uint8_t> file);
 
@@ -100,5 +102,8 @@ class ImageRecord {
   static bool ReadBmpPalette(std::span<const uint8_t> file, uint16_t palette[256]);
 
  private:
+  // LoadBmp: empty when the file was taken, else why it was refused.
+  std::string TakeBmp(std::span<const uint8_t> file);
+
   std::unique_ptr<uint16_t[]> ownedPalette_;
 };

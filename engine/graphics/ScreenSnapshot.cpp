@@ -1,5 +1,7 @@
 #include "engine/graphics/ScreenSnapshot.h"
 
+#include "platform/Graphics.h"
+
 ScreenSnapshot* g_screenSnapshot = nullptr;
 
 namespace {
@@ -11,16 +13,9 @@ constexpr int kHeight = 480;
 
 ScreenSnapshot::ScreenSnapshot() {
   if (!CreateTextureOfDepth(kWidth, kHeight, &texture, 32)) return;
-  LockedRect locked;
-  if (LockTexture(texture, &locked)) {
-    // Rows are the texture's width apart.
-    uint32_t width = TextureWidth(texture);
-    auto* pixels = static_cast<uint32_t*>(locked.bits);
-    for (int y = 0; y < kHeight; ++y) {
-      for (int x = 0; x < kWidth; ++x) pixels[y * width + x] = 0xFF000000u;
-    }
-    UnlockTexture(texture);
-  }
+  // Written when the texture is first used: most games end no battle for a
+  // long while after the start-up that makes the snapshot.
+  texture->Fill({0, 0, kWidth, kHeight}, 0xFF000000u);
   valid = false;
 }
 

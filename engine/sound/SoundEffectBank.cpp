@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "engine/Log.h"
 #include "engine/data/Archive.h"
 #include "engine/sound/Bgm.h"
 #include "engine/sound/DSound.h"
@@ -21,8 +23,6 @@ int g_soundBankCount = 0;
 
 constexpr uint32_t kSlotHeaderBytes = 1 + 4 + platform::kWaveFormatBytes;
 
-
-
 void ReleaseBuffers(std::vector<platform::SoundBuffer*>& slots) {
   for (platform::SoundBuffer*& buffer : slots) {
     if (!buffer) continue;
@@ -32,19 +32,28 @@ void ReleaseBuffers(std::vector<platform::SoundBuffer*>& slots) {
   }
 }
 
-// The one reader of bank files, over an archive entry or a loose file. Every record is checked against what is left before anything
+// A bank whose records stop short: the slots from `number` on stay empty.
+void ReportCutShort(const char* bankName, uint32_t number, uint32_t declared) {
+  const std::string line = std::string(bankName) + ": slot " + std::to_string(number) + " of " +
+                           std::to_string(declared) + " is cut short; it and the slots after it stay empty";
+  LogError(line.c_str());
+}
+
+// The one reader of bank files, over an archive entry or a loose file named
+// `bankName`. Every record is checked against what is left before anything
 // is allocated; the first record that does not fit ends the reading. Once the
 // count is read, the bank holds what the file holds and nothing older: a slot
 // the file marks empty, or does not reach, is empty.
-void ReadBank(std::vector<platform::SoundBuffer*>& slots, const EntryReader& source) {
+void ReadBank(std::vector<platform::SoundBuffer*>& slots, const EntryReader& source, const char* bankName) {
   if (!source) return;
-  // A bank of bad slots says so once, not once a slot.
+  // A bank of bad slots shows one box; the line of each names its slot.
   platform::MessageBoxBatch oneReport;
   const uint32_t size = source.Size();
   uint8_t word[4];
   if (size < 4 || source.ReadAt(0, word, 4) != 4) return;
   // Every slot takes at least its present byte.
-  uint32_t slotCount = std::min(ReadLe32(word), size - 4);
+  const uint32_t declared = ReadLe32(word);
+  const uint32_t slotCount = std::min(declared, size - 4);
   ReleaseBuffers(slots);
   slots.assign(slotCount, nullptr);
 
@@ -52,20 +61,32 @@ void ReadBank(std::vector<platform::SoundBuffer*>& slots, const EntryReader& sou
   std::vector<uint8_t> samples;
   for (uint32_t number = 0; number < slotCount; ++number) {
     uint8_t header[kSlotHeaderBytes];
-    if (size - at < 1 || source.ReadAt(at, header, 1) != 1) return;
+    if (size - at < 1 || source.ReadAt(at, header, 1) != 1) {
+      ReportCutShort(bankName, number, declared);
+      return;
+    }
     if (header[0] == 0) {
       at += 1;
       continue;
     }
-    if (size - at < kSlotHeaderBytes || source.ReadAt(at, header, kSlotHeaderBytes) != kSlotHeaderBytes)
+    if (size - at < kSlotHeaderBytes || source.ReadAt(at, header, kSlotHeaderBytes) != kSlotHeaderBytes) {
+      ReportCutShort(bankName, number, declared);
       return;
+    }
     uint32_t dataSize = ReadLe32(header + 1);
     platform::WaveFormat format = platform::ReadWaveFormat(header + 5);
     at += kSlotHeaderBytes;
-    if (dataSize > size - at) return;
+    if (dataSize > size - at) {
+      ReportCutShort(bankName, number, declared);
+      return;
+    }
     samples.resize(dataSize);
-    if (dataSize && source.ReadAt(at, samples.data(), dataSize) != dataSize) return;
+    if (dataSize && source.ReadAt(at, samples.data(), dataSize) != dataSize) {
+      ReportCutShort(bankName, number, declared);
+      return;
+    }
     at += dataSize;
+    platform::MessageSubject subject(std::string(bankName) + ", slot " + std::to_string(number));
     CreateSecondaryBuffer(format, samples.data(), dataSize, &slots[number]);
   }
 }
@@ -90,10 +111,10 @@ SoundEffectBank::~SoundEffectBank() {
 }
 
 void SoundEffectBank::Load(const char* path, const char* mountName) {
-  ReadBank(slots, ArchiveRegistry::OpenEntry(mountName, path));
+  ReadBank(slots, ArchiveRegistry::OpenEntry(mountName, path), path);
 }
 
-void SoundEffectBank::LoadFile(const char* path) { ReadBank(slots, OpenLooseFile(path)); }
+void SoundEffectBank::LoadFile(const char* path) { ReadBank(slots, OpenLooseFile(path), path); }
 
 void SoundEffectBank::Play(int number) {
   if (number < 0 || static_cast<size_t>(number) >= slots.size()) return;
@@ -116,6 +137,7 @@ void SoundEffectBank::LoadWavFolder(const char* folder, uint32_t count) {
     char path[512];
     std::snprintf(path, sizeof(path), "%s\\%03u.wav", folder, number);
     if (!platform::File::Open(path, platform::OpenMode::ReadExisting)) continue;
+    platform::MessageSubject subject(path);
     CreateSecondaryBufferFromWav(path, &slots[number]);
   }
 }

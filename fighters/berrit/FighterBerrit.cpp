@@ -102,11 +102,14 @@ void FighterBerrit::UpdateAfterMove() {
   UpdateDistanceTimer(farTimer);
 }
 
-// Its own rows; movement, the stock move, the card declarations and the
-// reactions are the shared rows.
+// Its own rows; the rest of movement, the stock move, the card declarations
+// and the reactions are the shared rows.
 void FighterBerrit::UpdateAction() {
   using F = FighterBerrit;
   static constexpr ActionCase<F> kCases[] = {
+      // The jumps that repeat frames of their own (FighterBerritMovement.cpp).
+      {6, 6, &F::UpdateLoopingJump},
+      {8, 8, &F::UpdateLoopingJump},
       // Normal attacks (FighterBerritAttacks.cpp).
       {300, 303, &F::UpdateGroundAttack},
       {304, 305, &F::UpdateAirAttack},

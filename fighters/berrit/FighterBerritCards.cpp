@@ -44,7 +44,7 @@ void FighterBerrit::UpdateDashCard() {
   // Only the first contact counts; a guarded strike uses it up.
   if (hitResult != HIT_NONE && actionCounter == 0) {
     actionCounter = 1;
-    if (hitResult == HIT_LANDED) {
+    if (HitLanded(hitResult)) {
       PlaySound(13);
       SpawnProjectileUnfrozen(838, x, y + 100.0f, facing, 1, false, true);
       if (second) {

@@ -162,7 +162,7 @@ void FighterBerrit::UpdateCounterStrike() {
 
 void FighterBerrit::UpdateGrab() {
   if (AtFrameStart(0)) StartFromStandstill(0);
-  if (frameIndex == 2 && hitResult == HIT_LANDED && opponent) {
+  if (frameIndex == 2 && HitLanded(hitResult) && opponent) {
     SpawnEffectAt(80, 80.0f, 41.0f);
     opponent->SetAction(102);
     opponent->StopMotion();

@@ -83,8 +83,8 @@ constexpr MoveRule kNormals[] = {
 constexpr auto kRules = Join(kStoryCards, kCardDeclaration, kStock, kCards, kSpecials, kDashesAndHighJumps,
                              kNormals, kAirDashesByD);
 
-// Three air dashes in a jump.
-constexpr MoveLimits kLimits{.airDashes = 3};
+// Three air dashes in a jump; one block of normals.
+constexpr MoveLimits kLimits{.airDashes = 3, .oneNormalBlock = true};
 
 }  // namespace
 

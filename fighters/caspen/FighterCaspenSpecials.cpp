@@ -102,7 +102,7 @@ void FighterCaspen::UpdateDive() {
   if (AtFrameStart(0)) StartFromStandstill();
   if (BackFlight(kFrames, true, 15)) return;
   if (frameIndex == 14 || frameIndex == 15) {
-    if (hitResult != HIT_NONE && hitResult != HIT_LANDED && hitResult != HIT_CLASH) {
+    if (hitResult != HIT_NONE && !HitLanded(hitResult) && hitResult != HIT_CLASH) {
       if (aimed) EnableRenderBlock(0.0f, 0.0f, 0.0f);
       SetAction(506);
       return;

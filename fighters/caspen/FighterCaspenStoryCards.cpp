@@ -343,8 +343,9 @@ void FighterCaspen::UpdateStandingFan() {
 }
 
 // 761 (code 230): a leap back, a hover over the top in which fans are fired
-// at the opponent, spread wider with each repeat, and a fall.
+// at the opponent, spread wider with each repeat, and a fall, trailing red.
 void FighterCaspen::UpdateRisingFans() {
+  StoryTrail(kRed);
   const int d = Difficulty();
   if (AtFrameStart(0)) {
     moveCounter = moveCounter2 = moveCounter3 = 0;

@@ -67,7 +67,7 @@ bool ProjectileCaspen::SetUp() {
 }
 
 bool ProjectileCaspen::BurstWhenOwnerHit(int sparks) {
-  return BreakIfOwnerHit(OwnerHitBreak{.count = sparks, .lastFrame = 1});
+  return BreakIfOwnerHit(OwnerHitBreak{.count = sparks, .order = SparkOrder::LargeFirst, .lastFrame = 1});
 }
 
 void ProjectileCaspen::Shed(int16_t child, float word0) {

@@ -87,7 +87,8 @@ void ProjectileCaspen::UpdateFanShot() {
 
 // 803: the bolt of a fan shot, straight ahead; spent, it fades.
 void ProjectileCaspen::UpdateFanBolt() {
-  if (BreakIfOwnerHit(OwnerHitBreak{.count = 2, .also = [](const Projectile& p) { return p.hitsLeft >= 1; }}))
+  if (BreakIfOwnerHit(OwnerHitBreak{
+          .count = 2, .order = SparkOrder::LargeFirst, .also = [](const Projectile& p) { return p.hitsLeft >= 1; }}))
     return;
   if (SetUp()) {
     ReArm();

@@ -173,8 +173,10 @@ void FighterDranet::UpdateTimeCard() {
       return;
     }
     FreezeOpponent(card->freeze);
-    PlaySystemSound(kSoundCard);
+    // The halts sound the card first, the slow-downs their own sound first.
+    if (card->halt) PlaySystemSound(kSoundCard);
     PlaySound(card->sound);
+    if (!card->halt) PlaySystemSound(kSoundCard);
     skillGauge -= 100.0f;
     SpawnEffectAt(card->effect, -18.0f, 92.0f);
     SpawnProjectileUnfrozen(card->indicator, 640.0f, 320.0f, 1, 2, false, true);

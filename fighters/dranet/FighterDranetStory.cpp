@@ -24,8 +24,9 @@ constexpr StoryPlan kDranetPlan = {
         {.stageId = 9, .clearBonus = 1000000, .cameraY = 320.0f, .ownX = 480.0f, .opponentX = 800.0f,
          .fade = StoryFade::Keep},
     }},
-    // The fifth stage's last card is half as long.
-    .cards = WithRoundLife(kStoryCardLayout, 5, 1, 2500),
+    // The fourth stage ends on a card with more life than the others, the
+    // fifth on one with half as much.
+    .cards = WithRoundLife(WithRoundLife(kStoryCardLayout, 4, 1, 7500), 5, 1, 2500),
 };
 
 // The first four stages run the opening course; each opponent leaps in a

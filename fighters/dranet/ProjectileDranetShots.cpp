@@ -14,9 +14,12 @@ constexpr int16_t kAfterimage = 813;
 constexpr int16_t kFadingAfterimage = 835;
 
 // Her hit breaks a shot still in its first frames into point items, the
-// small ones first and then the large one when it is due.
+// large one first when it is due, then the small ones.
 constexpr OwnerHitBreak HitBreak(int count, int16_t lastFrame, int16_t firstAction = ACTION_HIT_FIRST) {
-  return {.count = count, .lastFrame = lastFrame, .ownerActions = ActionSet::Range(firstAction, ACTION_HIT_LAST)};
+  return {.count = count,
+          .order = SparkOrder::LargeFirst,
+          .lastFrame = lastFrame,
+          .ownerActions = ActionSet::Range(firstAction, ACTION_HIT_LAST)};
 }
 constexpr OwnerHitBreak kGrowingBreak = HitBreak(2, 4);
 constexpr OwnerHitBreak kReboundBreak = HitBreak(4, 0, 70);
@@ -27,8 +30,11 @@ constexpr OwnerHitBreak kBurstBreak = HitBreak(2, 5);
 // The shots that wait break later: on her heavier reactions within their
 // first two frames, on any from 60 on at frame 2.
 bool WaitedLongEnough(const Projectile& p) { return p.frameIndex == 2 || p.owner->action >= 70; }
-constexpr OwnerHitBreak kWaitingBreak{
-    .count = 4, .lastFrame = 2, .ownerActions = ActionSet::Range(60, ACTION_HIT_LAST), .also = WaitedLongEnough};
+constexpr OwnerHitBreak kWaitingBreak{.count = 4,
+                                      .order = SparkOrder::LargeFirst,
+                                      .lastFrame = 2,
+                                      .ownerActions = ActionSet::Range(60, ACTION_HIT_LAST),
+                                      .also = WaitedLongEnough};
 
 // A guard or a lost clash sends a shot to its falling frame; the halting
 // shots fall on a graze too.

@@ -23,7 +23,7 @@ enum class CardFire : uint8_t {
 
 // The player cards: the opening flash (as its frame holds, or as it is
 // entered), then the object as `fireFrame` is entered, paid with 500
-// spirit.
+// spirit, its sound before the payment or after the object.
 struct PlayerCardRow {
   int16_t action;
   bool flashOnHold;
@@ -38,15 +38,16 @@ struct PlayerCardRow {
   float dy;
   int8_t layer;
   int ownSound;
+  bool soundFirst;
 };
 constexpr PlayerCardRow kPlayerCards[] = {
-    {700, true, 0, 115, -18.0f, 92.0f, 5, CardFire::Plain, 804, 126.0f, 140.0f, 1, 6},
-    {701, false, 3, 115, 32.0f, 140.0f, 5, CardFire::Unfrozen, 813, 100.0f, 120.0f, 0, 7},
-    {702, false, 2, 115, 65.0f, 105.0f, 4, CardFire::Plain, 819, 100.0f, 0.0f, 0, 11},
-    {703, true, 0, 116, -18.0f, 92.0f, 5, CardFire::Pair, 816, 126.0f, 140.0f, 1, 14},
-    {704, false, 3, 116, 32.0f, 140.0f, 5, CardFire::Unfrozen, 814, 100.0f, 120.0f, 0, 7},
-    {705, false, 3, 116, 32.0f, 140.0f, 5, CardFire::Unfrozen, 815, 100.0f, 120.0f, 0, 12},
-    {706, false, 2, 116, 65.0f, 105.0f, 4, CardFire::BackToBack, 823, 100.0f, 0.0f, 0, 11},
+    {700, true, 0, 115, -18.0f, 92.0f, 5, CardFire::Plain, 804, 126.0f, 140.0f, 1, 6, true},
+    {701, false, 3, 115, 32.0f, 140.0f, 5, CardFire::Unfrozen, 813, 100.0f, 120.0f, 0, 7, false},
+    {702, false, 2, 115, 65.0f, 105.0f, 4, CardFire::Plain, 819, 100.0f, 0.0f, 0, 11, false},
+    {703, true, 0, 116, -18.0f, 92.0f, 5, CardFire::Pair, 816, 126.0f, 140.0f, 1, 14, true},
+    {704, false, 3, 116, 32.0f, 140.0f, 5, CardFire::Unfrozen, 814, 100.0f, 120.0f, 0, 7, false},
+    {705, false, 3, 116, 32.0f, 140.0f, 5, CardFire::Unfrozen, 815, 100.0f, 120.0f, 0, 12, false},
+    {706, false, 2, 116, 65.0f, 105.0f, 4, CardFire::BackToBack, 823, 100.0f, 0.0f, 0, 11, false},
 };
 
 // The objects the spin and leap holds over its head, by difficulty.
@@ -86,6 +87,7 @@ void FighterFennar::UpdatePlayerCard() {
   }
   if (!row->flashOnHold && AtEvent(row->flashFrame)) OpenCard(row->effect, row->ex, row->ey);
   if (!AtEvent(row->fireFrame)) return;
+  if (row->soundFirst) PlaySound(row->ownSound);
   SpendSpirit(500);
   switch (row->fire) {
     case CardFire::Plain:
@@ -103,7 +105,7 @@ void FighterFennar::UpdatePlayerCard() {
       SpawnProjectileAt(row->object, row->dx, row->dy, row->layer, static_cast<int8_t>(-facing));
       break;
   }
-  PlaySound(row->ownSound);
+  if (!row->soundFirst) PlaySound(row->ownSound);
 }
 
 // 734: spinning in place, a ring of four shots every fifth update, turned 8

@@ -121,8 +121,11 @@ constexpr MoveRule kNormals[] = {
 constexpr auto kRules = Join(kStoryCards, kCardDeclaration, kFennarStockMove, kCards, kSpecials,
                              kDashesAndHighJumps, kDashAttacks, kNormals, kAirDashesByD);
 
+// The block of its normals is chosen once, by height and stick.
+constexpr MoveLimits kLimits{.oneNormalBlock = true};
+
 }  // namespace
 
 void FighterFennar::RecogniseCommands() { RecogniseCommandsFrom(*this, kNotations); }
 
-void FighterFennar::SelectMove() { SelectMoveByRules(*this, kRules); }
+void FighterFennar::SelectMove() { SelectMoveByRules(*this, kRules, kLimits); }

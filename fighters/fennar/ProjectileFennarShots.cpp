@@ -22,7 +22,7 @@ constexpr KillBox kBoxB{.left = -520.0f, .right = 1800.0f, .bottom = -520.0f, .t
 
 // A shot still starting up when its fighter is struck is lost, and pays the
 // attacker in sparks.
-constexpr OwnerHitBreak kOrbBurst{.count = 3, .order = SparkOrder::LargeLast, .lastFrame = 1};
+constexpr OwnerHitBreak kOrbBurst{.count = 3, .order = SparkOrder::LargeFirst, .lastFrame = 1};
 // A bullet bursts where it meets something that is not an even clash.
 constexpr ContactBurst kBulletBurst{.results = HitResults({HIT_LANDED, HIT_GUARDED, HIT_CLASH_LOST, HIT_GRAZED}),
                                     .firstFrame = 1, .lastFrame = 1, .burstFrame = 2, .stops = true};

@@ -121,7 +121,7 @@ void FighterGaddo::UpdateWhirlCard() {
   if (frameIndex >= 9 && frameIndex <= 16) {
     // Only an opponent on the ground can be caught.
     hitsLeft = other.y == 0.0f ? 1 : 0;
-    if (hitResult == HIT_LANDED) {
+    if (HitLanded(hitResult)) {
       StopMotion();
       SetFrame(17);
       other.SetAction(kHeldAloft);
@@ -249,7 +249,7 @@ void FighterGaddo::UpdateLaunchCard() {
     StopMotion();
     ArmHits(5);
   }
-  if (frameIndex == 11 && hitResult == HIT_LANDED && upright == 1 && opponent != nullptr) {
+  if (frameIndex == 11 && HitLanded(hitResult) && upright == 1 && opponent != nullptr) {
     SetAction(strong ? 723 : 703);
     Fighter& other = *opponent;
     other.SetAction(kHeldAtDistance);
@@ -388,7 +388,8 @@ void FighterGaddo::UpdateGiantWalk() {
 }
 
 // 707, 727: the giant jumps (forward when up was pushed toward its front);
-// A and B in the air strike, and its landing shakes the ground.
+// A and B in the air start the air blow and the dive, and its landing
+// shakes the ground.
 void FighterGaddo::UpdateGiantJump() {
   if (AtFrameStart(0)) {
     ArmHits();
@@ -396,7 +397,7 @@ void FighterGaddo::UpdateGiantJump() {
   }
   if (y > 0.0f) {
     if (buttonA == 1 || buttonB == 1) {
-      SetAction(GiantAction(action, buttonA == 1 ? 4 : 5));
+      SetAction(GiantAction(action, buttonA == 1 ? 7 : 8));
       return;
     }
     if (GravityStep()) {

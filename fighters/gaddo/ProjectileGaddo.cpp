@@ -103,7 +103,7 @@ void ProjectileGaddo::StartWith(float scale, int16_t hits) {
 
 bool ProjectileGaddo::Shatter(int count, int16_t lastFrame, ActionSet ownerActions) {
   return BreakIfOwnerHit(OwnerHitBreak{
-      .count = count, .order = SparkOrder::LargeLast, .lastFrame = lastFrame, .ownerActions = ownerActions});
+      .count = count, .order = SparkOrder::LargeFirst, .lastFrame = lastFrame, .ownerActions = ownerActions});
 }
 
 bool ProjectileGaddo::FadeBelow(int step, int below, bool colour) {

@@ -46,6 +46,8 @@ constexpr FighterStyle LotrinStyle() {
   r.guardsClearCounter = true;
   // The guard flash frees its own latch once the guard is over.
   r.guardsClearLatch = false;
+  // A guard started on the ground rises before its fall begins.
+  r.airGuardFallsOnlyAloft = true;
   r.airRecoveryLoop = {7, 6};
   s.stockMove = StockMoveStyle{.eventFrame = {2, 2, 2}, .clearsCounter = true};
   s.declarations = {

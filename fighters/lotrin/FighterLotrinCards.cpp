@@ -38,9 +38,6 @@ const CardRow& CardOf(int16_t action) {
   return kCards[0];
 }
 
-// A grab that took hold: a clean hit, or one through armour.
-bool Held(const Fighter& f) { return f.hitResult == HIT_LANDED || f.hitResult == HIT_ARMOURED; }
-
 // The blast of the grab: the stage shakes, its two sounds, the rings.
 void GrabBlast(FighterLotrin& f, int8_t firstSound) {
   f.ShakeCamera(10.0f);
@@ -139,9 +136,9 @@ void FighterLotrin::UpdateGrabCard() {
   }
   if (action == 704 && AtFrameStart(15)) {
     BurstBothWays();
-    if (Held(*this)) GrabBlast(*this, 16);
+    if (HitLanded(hitResult)) GrabBlast(*this, 16);
   }
-  if (action == 706 && frameIndex == 14 && Held(*this)) {
+  if (action == 706 && frameIndex == 14 && HitLanded(hitResult)) {
     PlaySound(18);
     SetAction(707);
     SpawnProjectileAt(kGrabFlash, 94.0f, 100.0f);
@@ -163,7 +160,7 @@ void FighterLotrin::UpdateGrabFollowUp() {
     ArmHits(2);
     StopMotion();
   }
-  if (frameIndex == 7 && Held(*this)) {
+  if (frameIndex == 7 && HitLanded(hitResult)) {
     PlaySound(19);
     SpawnProjectileAt(kFollowUpFlash, 45.0f, 120.0f);
   }

@@ -75,11 +75,9 @@ bool ProjectileLotrin::OffWideBounds() {
   return KillOutside(KillBox{.left = -300.0f, .right = 1580.0f, .bottom = -1.0e9f, .top = 1.0e9f});
 }
 
-bool ProjectileLotrin::Shatter(int count, int16_t beforeFrame) {
-  // The shards first, then the large one when it is due, as every class
-  // releases them.
+bool ProjectileLotrin::Shatter(int count, int16_t beforeFrame, SparkOrder order) {
   return BreakIfOwnerHit(
-      OwnerHitBreak{.count = count, .order = SparkOrder::LargeLast, .lastFrame = static_cast<int16_t>(beforeFrame - 1)});
+      OwnerHitBreak{.count = count, .order = order, .lastFrame = static_cast<int16_t>(beforeFrame - 1)});
 }
 
 void ProjectileLotrin::MoveForward(bool rising) {

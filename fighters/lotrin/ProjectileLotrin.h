@@ -66,8 +66,9 @@ class ProjectileLotrin : public Projectile {
   bool OffScreen();
   bool OffWideBounds();
   // The owner hit while this object is still before `beforeFrame`: killed,
-  // its `count` shards and, when due, a large one; true then.
-  bool Shatter(int count, int16_t beforeFrame);
+  // its `count` shards and, when due, a large one before or after them as
+  // `order` says; true then.
+  bool Shatter(int count, int16_t beforeFrame, SparkOrder order = SparkOrder::LargeLast);
   // Along its facing; y up by speedY (`rising`) or down by it.
   void MoveForward(bool rising);
   // The scale of a spark or a shot's pass: 1.1 (or `base`) less up to 0.19.

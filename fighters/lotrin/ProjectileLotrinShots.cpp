@@ -16,7 +16,7 @@ constexpr int16_t kFirstShot = 811;
 // A shot that met something bursts in frame 2: a hit, a guard, a lost clash,
 // a graze, or a hit through armour.
 constexpr ContactBurst kShotBurst{
-    .results = HitResults({HIT_LANDED, HIT_GUARDED, HIT_CLASH_LOST, HIT_GRAZED, HIT_ARMOURED}),
+    .results = HitResults({HIT_LANDED, HIT_GUARDED, HIT_CLASH_LOST, HIT_GRAZED}),
     .firstFrame = 1,
     .lastFrame = 1,
     .burstFrame = 2};
@@ -143,7 +143,7 @@ void ProjectileLotrin::UpdateRollingBlast() {
 // it bursts in frame 2 on its first contact and fades out there.
 void ProjectileLotrin::UpdateShot() {
   if (KillOnEvenClash()) return;
-  if (Shatter(2, 2)) return;
+  if (Shatter(2, 2, SparkOrder::LargeFirst)) return;
   if (SettingUp()) {
     ReArm();
     SetVelocityFromAngle(SpawnF(0), SpawnF(1));
@@ -197,7 +197,7 @@ void ProjectileLotrin::UpdatePuff() {
 void ProjectileLotrin::UpdateWave() {
   const WaveRow* row = FindActionRow(kWaves, action);
   if (!row || KillOnEvenClash()) return;
-  if (Shatter(8, 26)) return;
+  if (Shatter(8, 26, SparkOrder::LargeFirst)) return;
   if (SettingUp()) {
     ReArm(5);
     SetUpRender(1.0f);

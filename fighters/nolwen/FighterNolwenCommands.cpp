@@ -82,8 +82,11 @@ constexpr MoveRule kNormals[] = {
 constexpr auto kRules = Join(kStoryCards, kCardDeclaration, kStockMove, kCardsAndSpecials, kDashesAndHighJumps,
                              kDashAttacks, kNormals, kAirDashesByD);
 
+// The block of her normals is chosen once, by height and stick.
+constexpr MoveLimits kLimits{.oneNormalBlock = true};
+
 }  // namespace
 
 void FighterNolwen::RecogniseCommands() { RecogniseCommandsFrom(*this, kNotations); }
 
-void FighterNolwen::SelectMove() { SelectMoveByRules(*this, kRules); }
+void FighterNolwen::SelectMove() { SelectMoveByRules(*this, kRules, kLimits); }

@@ -108,7 +108,13 @@ void ProjectileNolwen::Flicker(float base) {
 }
 
 bool ProjectileNolwen::FadeKill(int n) {
-  if (renderBlock.alpha <= n) {
+  if (renderBlock.alpha != n) return FadeKillBelow(n);
+  Kill();
+  return true;
+}
+
+bool ProjectileNolwen::FadeKillBelow(int n) {
+  if (renderBlock.alpha < n) {
     Kill();
     return true;
   }
@@ -118,8 +124,7 @@ bool ProjectileNolwen::FadeKill(int n) {
 
 bool ProjectileNolwen::OwnerHit() const { return owner->IsInHitState(); }
 
-// Her broken objects scatter their spirit orbs first and test for the stock
-// orb after them, as every class's do.
-void ProjectileNolwen::OrbBurst(int count) { BreakIntoSparks(count, SparkOrder::LargeLast); }
+void ProjectileNolwen::OrbBurst(int count) { BreakIntoSparks(count, SparkOrder::LargeFirst); }
+void ProjectileNolwen::LateOrbBurst(int count) { BreakIntoSparks(count, SparkOrder::LargeLast); }
 
 int16_t ProjectileNolwen::AdvanceUnlessOwnerStopped() { return owner->hitStop == 0 ? AdvanceFrame() : 0; }

@@ -82,12 +82,16 @@ class ProjectileNolwen : public Projectile {
   void Spark(int16_t action, int range = 20);
   // As each frame begins, a fresh random size about `base`.
   void Flicker(float base);
-  // Alpha down by n; killed (true) when it was n or less already.
+  // Alpha down by n; killed (true) when it was n or less already, or, for
+  // FadeKillBelow, below n (n itself fades to 0 and goes a tick later).
   bool FadeKill(int n);
+  bool FadeKillBelow(int n);
   bool OwnerHit() const;
-  // Killed, and its orbs flying to the opponent: `count` spirit orbs, then
-  // the stock orb when enough of them arrived before.
+  // Killed, and its orbs flying to the opponent: the stock orb when enough
+  // of them arrived before, then `count` spirit orbs; the late burst sends
+  // the spirit orbs first and the stock orb after them.
   void OrbBurst(int count);
+  void LateOrbBurst(int count);
   // One animation step, unless the owner's hit-stop runs.
   int16_t AdvanceUnlessOwnerStopped();
   float Word(int i) const { return SpawnF(i); }

@@ -87,7 +87,7 @@ void ProjectileNolwen::UpdateCurvingBolt() {
   SetVelocityFromAngle(Word(0), Word(1));
   PointAlongFlight();
   Motion();
-  if (frameIndex > 1 && FadeKill(5)) return;
+  if (frameIndex > 1 && FadeKillBelow(5)) return;
   if (AdvanceOrEnd()) return;
   if (EnteredFrame(2) && work[0] < 50) {
     SetFrame(1);
@@ -195,13 +195,13 @@ void ProjectileNolwen::UpdateAimedShot() {
   if (frameIndex < 3) Spark(809);
   // A graze costs it nothing.
   RefundGraze(GrazeRefund::OneMore);
-  if (frameIndex == 2 && hitResult == HIT_LANDED) {
+  if (frameIndex == 2 && HitLanded(hitResult)) {
     SetFrame(3);
     speedX = speedY = 0.0f;
     Nolwen().orbiterCount = 0;
     return;
   }
-  if (AtFrameStart(3) && hitResult == HIT_LANDED) {
+  if (AtFrameStart(3) && HitLanded(hitResult)) {
     const Fighter& target = *owner->opponent;
     for (int i = 0; i < 8; ++i) {
       owner->SetSpawnF(0, static_cast<float>(i));
@@ -277,7 +277,7 @@ void ProjectileNolwen::UpdateSlowingShot() {
     }
   }
   Motion();
-  if (frameIndex > 2 && FadeKill(5)) return;
+  if (frameIndex > 2 && FadeKillBelow(5)) return;
   if (AdvanceOrEnd()) return;
   if (EnteredFrame(2)) {
     hitResult = HIT_NONE;

@@ -187,11 +187,7 @@ void ProjectileNolwen::UpdateLongBolt() {
   Motion();
   if (KillOutside(kBoltBox)) return;
   if (frameIndex >= kBurst) {
-    if (renderBlock.alpha < 15) {
-      Kill();
-      return;
-    }
-    renderBlock.alpha = static_cast<uint8_t>(renderBlock.alpha - 15);
+    if (FadeKillBelow(15)) return;
     renderBlock.scaleX *= 0.9f;
     renderBlock.scaleY = renderBlock.scaleX;
   }
@@ -232,7 +228,7 @@ void ProjectileNolwen::UpdateRicochet() {
 void ProjectileNolwen::UpdateCircling() {
   const CirclingRow* row = FindActionRow(kCircling, action);
   if (!row) return;
-  if (OwnerHit() && frameIndex < 4) return OrbBurst(3);
+  if (OwnerHit() && frameIndex < 4) return LateOrbBurst(3);
   const int16_t ownerAction = owner->action;
   if (SettingUp()) {
     hitResult = HIT_NONE;
@@ -279,7 +275,7 @@ void ProjectileNolwen::UpdateCircling() {
 // animation.
 void ProjectileNolwen::UpdateWavyShot() {
   if (KillOnEvenClash()) return;
-  if (OwnerHit() && frameIndex < 4) return OrbBurst(4);
+  if (OwnerHit() && frameIndex < 4) return LateOrbBurst(4);
   if (SettingUp()) {
     SetUp();
     work[0] = work[1] = work[2] = 0;
@@ -461,9 +457,33 @@ void ProjectileNolwen::UpdateTrailSpark() {
   AdvanceOrEnd();
 }
 
-// 899: the guard effect in front of her at the guard's height; it frees her
-// latch once it sees the guard end.
-void ProjectileNolwen::UpdateGuardEffect() { UpdateGuardFlash(1.0f); }
+// 899: the guard effect in front of her at the guard's height, held in frame
+// 0 while the guard lasts, then fading; once it sees the guard end it frees
+// her latch. A guard already over at its first update sends it on before its
+// set-up, which then never runs: it fades in the block she spawned it with.
+void ProjectileNolwen::UpdateGuardEffect() {
+  facing = owner->facing;
+  const int16_t guard = owner->action;
+  if (frameIndex == 0) {
+    x = owner->x + Forward() * 57.0f;
+    if (guard >= 150 && guard <= 153) {
+      y = owner->y + 94.0f;
+    } else if (guard >= 154 && guard <= 157) {
+      y = owner->y + 60.0f;
+    } else if (guard == 158) {
+      y = owner->y + 100.0f;
+    } else {
+      SetFrame(1);
+      owner->GuardLatch() = 0;
+    }
+  }
+  if (SettingUp() && work[0] == 0) {
+    SetUp();
+    renderBlock.rotationY = 50.0f;
+    work[0] = 1;
+  }
+  HoldThenFade(2.0f);
+}
 
 // 995, 996: the stock orb and the spirit orbs, flying to the opponent.
 void ProjectileNolwen::UpdateOrb() { UpdateSpark(action == ACTION_LARGE_SPARK); }

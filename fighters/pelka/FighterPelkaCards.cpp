@@ -32,9 +32,6 @@ constexpr int16_t kStorySpark = 901;
 constexpr int16_t kBullet = 910;  // 910..913, by work2
 constexpr int16_t kPillar = 927;  // 927..930, by difficulty
 
-// A hit through armour is a hit all the same.
-bool Landed(int32_t result) { return result == HIT_LANDED || result == HIT_ARMOURED; }
-
 // At a movement limit and running toward the near end of the stage.
 bool AtLimitFacingNearEdge(const Fighter& f) {
   if (f.IsAtMovementLimit() == 0) return false;
@@ -172,11 +169,11 @@ void FighterPelka::UpdateRushCard() {
     work2 = 0;
     work3 = 0;
   }
-  if (Landed(hitResult) && work2 == 0) {
+  if (HitLanded(hitResult) && work2 == 0) {
     ++work2;
     PlaySound(11);
   }
-  const bool turnedAtEdge = AtLimitFacingNearEdge(*this) && !Landed(hitResult);
+  const bool turnedAtEdge = AtLimitFacingNearEdge(*this) && !HitLanded(hitResult);
   const bool guardedOut = hitsLeft == 0 && hitResult == HIT_GUARDED;
   if ((turnedAtEdge || guardedOut) && frameIndex < 23) {
     SetFrame(23);

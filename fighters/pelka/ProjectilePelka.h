@@ -79,7 +79,7 @@ class ProjectilePelka : public Projectile {
   void Drop(int n);         // alpha down n, wrapping below 0
   // work[0] counts the updates; both scales grow the less, the older.
   void Swell(int16_t k, float a, float b);
-  // The line of point items a broken beam leaves, then the large one past 25.
+  // The large point item past 25, then the line of them a broken beam leaves.
   void LineBurst();
   // A beam's outcomes: grazes and every other lost clash cost no hit.
   void KeepHits();

@@ -38,7 +38,7 @@ constexpr int16_t kOptionClosing = 7;
 
 // What ends an option's fire and sends it to its closing frame: a hit
 // (through armour too), a guard, a clash with her opponent's body.
-constexpr ContactBurst kFireEnds{.results = HitResults({HIT_LANDED, HIT_GUARDED, HIT_CLASH, HIT_ARMOURED}),
+constexpr ContactBurst kFireEnds{.results = HitResults({HIT_LANDED, HIT_GUARDED, HIT_CLASH}),
                                  .firstFrame = kOptionFiring,
                                  .lastFrame = kOptionFiring,
                                  .burstFrame = kOptionClosing};

@@ -12,7 +12,7 @@ namespace {
 
 // What a shot stops at: a hit (through armour too), a guard, a lost clash.
 bool Stopped(int32_t result) {
-  return result == HIT_LANDED || result == HIT_GUARDED || result == HIT_CLASH_LOST || result == HIT_ARMOURED;
+  return HitLanded(result) || result == HIT_GUARDED || result == HIT_CLASH_LOST;
 }
 
 // The beams of her three ground normals: the attack each follows and where
@@ -50,11 +50,11 @@ constexpr ChargeRingRow kChargeRings[] = {
 constexpr OwnerHold kJabHold{.actions = ActionSet::Of(305), .dx = 38.0f, .dy = 3.0f};
 
 // Her hit breaks the shots at any frame; the bright one only from 70 on.
-// Like every class's bursts, they scatter the small items first and test
-// for the large one after them.
-constexpr OwnerHitBreak kShotBreak{.count = 4};
-constexpr OwnerHitBreak kBrightShotBreak{.count = 13, .ownerActions = ActionSet::Range(70, ACTION_HIT_LAST)};
-constexpr OwnerHitBreak kArcShotBreak{.count = 5};
+// Her bursts test for the large item first, then scatter the small ones.
+constexpr OwnerHitBreak kShotBreak{.count = 4, .order = SparkOrder::LargeFirst};
+constexpr OwnerHitBreak kBrightShotBreak{
+    .count = 13, .order = SparkOrder::LargeFirst, .ownerActions = ActionSet::Range(70, ACTION_HIT_LAST)};
+constexpr OwnerHitBreak kArcShotBreak{.count = 5, .order = SparkOrder::LargeFirst};
 
 template <class Row, size_t N>
 const Row& RowOf(const Row (&rows)[N], int16_t action) {
@@ -89,9 +89,9 @@ void ProjectilePelka::HoldOutcome() {
 }
 
 void ProjectilePelka::LineBurst() {
+  ReleaseLargeSpark(*owner, x, y);
   for (int k = 0; k <= 22; ++k)
     owner->SpawnProjectile(994, x + Forward() * 40.0f * static_cast<float>(k), y, 1, 1);
-  ReleaseLargeSpark(*owner, x, y);
 }
 
 // 800..802: a five-hit beam held at her hand while she holds the pose; once

@@ -22,7 +22,7 @@ constexpr int kSoundExplosion = 1;
 // The straight shots: 804 of the streams, which also becomes the ground
 // flash where it reaches the ground, 803 of card 701 and 912 of its story
 // form, which last only as long as the card. Each speeds up from its base
-// speed and bursts at 4 where it meets anything in flight.
+// speed and bursts at 4 where it meets anything in its flight frame 1.
 struct StraightShotRow {
   int16_t action;
   bool breaks;       // the owner hit breaks it into 3 sparks early on
@@ -143,7 +143,8 @@ void ProjectileQuilla::UpdateStraightShot() {
     if (renderBlock.scaleX < 1.0f) GrowBy(0.1f);
   }
   if (row->grazeRefund) RefundGraze(GrazeRefund::OneMore);
-  if (BurstOnContact({.results = kAnyHitResult, .stops = true})) {
+  // Only a contact in flight, in frame 1, bursts it; frame 0 is its launch.
+  if (BurstOnContact({.results = kAnyHitResult, .firstFrame = 1, .stops = true})) {
     renderBlock.scaleX = renderBlock.scaleY = 4.0f;
     return;
   }

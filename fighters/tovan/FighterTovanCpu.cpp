@@ -43,7 +43,7 @@ constexpr CpuRule kComboBeforeJab[] = {
     {.when = {Own(307), Chance(200)}, .then = Command(41)},
     {.when = {Own(307), DxBelow(100), Chance(5000), SpiritAbove(300)}, .then = Charge(1, 30, CPU_C)},
     {.when = {Own(301, 308), DxBelow(200), Chance(20000)}, .then = Command(20)},
-    {.when = {Own(301, 308), DxBelow(100), Chance(5000), HitResultIs(1)}, .then = Command(31)},
+    {.when = {Own(301, 308), DxBelow(100), Chance(5000), Landed()}, .then = Command(31)},
 };
 constexpr CpuRule kComboAfterJab[] = {
     {.when = {Own(301), Chance(15000)}, .then = PressForward(CPU_A)},

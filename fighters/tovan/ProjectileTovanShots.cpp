@@ -15,9 +15,6 @@ constexpr KillBox kLowBox = kTovanLowBox;
 constexpr float kSideLeft = kTovanStandardBox.left;
 constexpr float kSideRight = kTovanStandardBox.right;
 
-// Hit through armour counts as a hit.
-bool Landed(int32_t result) { return result == HIT_LANDED || result == HIT_ARMOURED; }
-
 // Its hits spent in its first frame, a ground ring bursts.
 constexpr ContactBurst kSpentInFrame1{.whenSpent = true, .firstFrame = 1};
 
@@ -182,10 +179,10 @@ void ProjectileTovan::UpdateNeedleFan() {
 // 827: a needle that fades where it hits and bounces back off a guard,
 // spinning up and falling.
 void ProjectileTovan::UpdateBouncingNeedle() {
-  if (KillOnEvenClash() || BreakIfOwnerHit({.count = 2, .order = SparkOrder::LargeLast, .lastFrame = 3})) return;
+  if (KillOnEvenClash() || BreakIfOwnerHit({.count = 2, .order = SparkOrder::LargeFirst, .lastFrame = 3})) return;
   if (AtFrameStart(0)) SetUpNeedle();
   if (frameIndex <= 2) SetVelocityFromAngle(SpawnF(0), SpawnF(1));
-  if (BurstOnContact({.results = HitResults({HIT_LANDED, HIT_ARMOURED}), .firstFrame = 1})) return;
+  if (BurstOnContact({.results = HitResults({HIT_LANDED}), .firstFrame = 1})) return;
   if (frameIndex == 1 && (hitResult == HIT_GUARDED || hitResult == HIT_CLASH_LOST)) {
     SetFrame(3);
     speedX = -8.0f;
@@ -227,7 +224,7 @@ void ProjectileTovan::UpdateSeeker() {
   x += Forward() * speedX;
   y += speedY;
   renderBlock.rotationZ += 12.0f;
-  const bool touched = Landed(hitResult) || hitResult == HIT_GUARDED || hitResult == HIT_CLASH_LOST;
+  const bool touched = HitLanded(hitResult) || hitResult == HIT_GUARDED || hitResult == HIT_CLASH_LOST;
   if (touched && hitsLeft == 0) SetFrame(3);
   if (frameIndex >= 3) FadeDown(25);
   if (AdvanceOrEnd()) return;
@@ -247,7 +244,7 @@ void ProjectileTovan::UpdateDisc() {
   };
   static constexpr Launch kLaunches[] = {{20.0f, 1.0f}, {40.0f, 2.0f}, {60.0f, 3.0f}};
   const Launch& launch = kLaunches[action - 824];
-  if (KillOnEvenClash() || BreakIfOwnerHit({.count = 8, .order = SparkOrder::LargeLast, .lastFrame = 3})) return;
+  if (KillOnEvenClash() || BreakIfOwnerHit({.count = 8, .order = SparkOrder::LargeFirst, .lastFrame = 3})) return;
   if (AtFrameStart(0)) {
     SetUpRender(2.0f);
     ReArm(3);

@@ -32,8 +32,10 @@ constexpr FighterStyle VoskaStyle() {
   r.guardsClearCounter = true;
   r.guardsClearLatch = false;
   r.airRecoveryLoop = {7, 7};
-  // Her stock move has air forms, silent ones.
-  s.stockMove = StockMoveStyle{.eventFrame = {5, 5, 5}, .clearsCounter = true, .airForms = true};
+  // Her stock move sounds before its effect shows, and has air forms,
+  // silent ones.
+  s.stockMove =
+      StockMoveStyle{.eventFrame = {5, 5, 5}, .soundBeforeEffect = true, .clearsCounter = true, .airForms = true};
   s.declarations = {
       DeclarationStyle{.eventFrame = 4, .ring = true, .ringY = 0.0f, .loopFrame = 9, .loopTo = 7, .loops = 8},
       DeclarationStyle{.eventFrame = 11, .ring = false, .loopFrame = 15, .loopTo = 13, .loops = 4,

@@ -233,6 +233,38 @@ TEST_F(ReplaySelectSceneTest, ConfirmingPlaysTheReplayFromItsChosenMatch) {
   }
 }
 
+// A versus replay whose header points its one match past the record right
+// behind it: the list names the opponent that playback meets there, or, when
+// the offset leads nowhere whole, leaves the file out.
+TEST_F(ReplaySelectSceneTest, TheListNamesTheOpponentThatPlaybackReads) {
+  testsupport::ReplayFixtureMatch second = FixtureMatch(5);
+  second.match.characterB = 0;
+  std::vector<uint8_t> file = ReplayFileBytes(testsupport::VersusHeader(0), {FixtureMatch(3), second});
+  ReplayHeader header;
+  ASSERT_TRUE(DecodeReplayHeader(file, header));
+  ASSERT_EQ(file[kReplayHeaderSize], 1) << "the record behind the header is against character 1";
+  const uint32_t secondOffset = header.matchOffsets[1];
+  auto pointedAt = [&](uint32_t offset) {
+    std::vector<uint8_t> bytes = file;
+    bytes[14] = 1;  // one match
+    for (int b = 0; b < 4; ++b) bytes[20 + b] = static_cast<uint8_t>(offset >> (8 * b));
+    return bytes;
+  };
+  const uint32_t size = static_cast<uint32_t>(file.size());
+  WriteReplay("replay000.rep", pointedAt(secondOffset));
+  WriteReplay("replay001.rep", pointedAt(size - static_cast<uint32_t>(kReplayHeaderSize) -
+                                         static_cast<uint32_t>(kReplayMatchFieldsSize) + 1));  // cut short
+  WriteReplay("replay002.rep", pointedAt(size));  // past the end
+  ReplaySelectScene scene;
+  ASSERT_EQ(scene.paths, std::vector<std::string>{"replay\\replay000.rep"});
+  EXPECT_EQ(scene.opponents[0], 0);
+
+  EXPECT_EQ(Press(scene, {P1_A}), kToLoading);
+  ASSERT_TRUE(g_replayRecorder.ReadMatch(0));
+  EXPECT_EQ(g_replayRecorder.match.characterB, scene.opponents[0]);
+  EXPECT_EQ(g_replayRecorder.match.stage, 5);
+}
+
 TEST_F(ReplaySelectSceneTest, CancelClosesTheMatchListThenLeaves) {
   WriteReplay("replay000.rep", Story(3));
   ReplaySelectScene scene;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -113,6 +114,21 @@ TEST_F(WinMainTest, RecordIsLoadedAfterStartAndWrittenAtExit) {
   ASSERT_EQ(saved.size(), kScoreFileSize);
   int seen = FLAG_STAGE_SEEN + 6;
   EXPECT_TRUE(saved[layout.FlagsOffset() + seen / 8] & (1 << (seen % 8)));
+}
+
+// What a killed game left half-saved goes at the next start; a temporary of
+// a process that still runs stays. (No process has the largest number.)
+TEST_F(WinMainTest, TheStartRemovesTheTemporariesOfEndedGames) {
+  const std::string running = std::to_string(::getpid());
+  folder_.Write("score.dat.2147483647-0.tmp", "x");
+  folder_.Write("replay\\replay.2147483647.tmp", "x");
+  folder_.Write("config.ini." + running + "-0.tmp", "x");
+  Program program;
+  ASSERT_TRUE(program.StartUp(folder_.Path(), nullptr, 1));
+  EXPECT_FALSE(folder_.Exists("score.dat.2147483647-0.tmp"));
+  EXPECT_FALSE(folder_.Exists("replay\\replay.2147483647.tmp"));
+  EXPECT_TRUE(folder_.Exists("config.ini." + running + "-0.tmp"));
+  CloseAndShutDown(program);
 }
 
 // Logout, Ctrl+C and service managers ask the same as the close button: the

@@ -165,6 +165,16 @@ TEST(PresenterScale, SourceAndDestinationPartsAreHonoured) {
   EXPECT_EQ(out.At(0, 0), frame[320]);
   EXPECT_EQ(out.At(639, 959), frame[479 * kWidth + 639]);
   EXPECT_EQ(out.At(640, 0), kBlack);
+  // The same at the frame's own size, where rows are copied as they are.
+  Output same(kWidth, kHeight);
+  Presenter::Compose(frame.data(), kWidth, kHeight, &source, &destination, same.First(), same.width, same.height,
+                     same.pitch, true, &scaler);
+  for (int y = 0; y < kHeight; y += 7) {
+    for (int x = 0; x < kWidth; ++x) {
+      ASSERT_EQ(same.At(x, y), x < 320 ? frame[y * kWidth + 320 + x] : kBlack) << x << "," << y;
+    }
+  }
+  EXPECT_TRUE(same.GuardsIntact());
   // A destination that leaves the window shows nothing but black.
   const PresentRect outside{-100, 0, 640, 480};
   Output small(64, 48);

@@ -290,6 +290,21 @@ class StorySceneTest : public ::testing::Test {
     EXPECT_FALSE(services.windowOn);
   }
 
+  // The last ending's closing (step 97), its block run out: every frame
+  // steps the block once more after the white fade's colour is set, so two
+  // steps a frame, to white by 3 a frame and a second more.
+  void ExpectFinalBlockSteppedTwice() {
+    SetUpStage(10);
+    p1.SetTalkPhase(97);
+    g_screenFadeAlpha = 0;
+    services.stepsLeft = 0;
+    services.steps = 0;
+    const int frames = RunScene();
+    EXPECT_EQ(frames, 84 + 60);
+    EXPECT_EQ(services.steps, 2 * frames);
+    EXPECT_EQ(g_screenFadeColour, 0xFFFFFFu);
+  }
+
   // Each case's stage played to its fight, then its closing with the
   // continues spent; an early ending shows one picture, faded out after its
   // block.

@@ -248,9 +248,9 @@ TEST_F(ProjectileRulesTest, AHeldObjectsFramesPastItsAnimationsEndOnlyBringTheWr
 }
 
 // The straight shots: voska's and berrit's bullets burst on 1, 2, 4 and 6
-// while they fly (frames 0 and 1), voska's stopping dead; fennar's only in
-// frame 1, stopping; caspen's not on a graze; tovan's discs once their hits
-// are spent. An even clash (5) ends them all before anything else.
+// (and on a hit through armour, as on a hit) while they fly (frames 0 and
+// 1), voska's stopping dead; fennar's only in frame 1, stopping; caspen's
+// not on a graze; tovan's discs once their hits are spent. An even clash (5) ends them all before anything else.
 TEST_F(ProjectileRulesTest, AShotBurstsOnContactByItsClasssResultsAndFrames) {
   const ContactBurst voska{.stops = true};
   const ContactBurst berrit{};
@@ -271,7 +271,7 @@ TEST_F(ProjectileRulesTest, AShotBurstsOnContactByItsClasssResultsAndFrames) {
       {"voska lost a clash", voska, HIT_CLASH_LOST, 0, 0, true},
       {"voska grazed", voska, HIT_GRAZED, 0, 1, true},
       {"voska met an attack", voska, HIT_CLASH, 0, 0, false},
-      {"voska hit through armour", voska, HIT_ARMOURED, 0, 0, false},
+      {"voska hit through armour", voska, HIT_ARMOURED, 0, 0, true},
       {"voska already bursting", voska, HIT_LANDED, 0, 2, false},
       {"voska untouched", voska, HIT_NONE, 0, 0, false},
       {"berrit guarded", berrit, HIT_GUARDED, 0, 0, true},

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/data/ImageRecord.h"
 #include "support/BmpWriter.h"
 #include "support/TempFolder.h"
@@ -382,38 +384,71 @@ TEST(ImageRecord, RefusedBmpFilesLeaveTheRecordAsItWas) {
   for (int i = 0; i < 4; ++i) hugeSides[22 + i] = static_cast<uint8_t>(0x80000000u >> (8 * i));
   hugeSides.resize(64);
 
-  const std::pair<const char*, std::vector<uint8_t>> files[] = {
-      {"not a BMP", notBmp},
-      {"rows cut short", shortRows},
-      {"pixel offset past the end", offsetPastEnd},
-      {"colour table past the end", shortTable},
-      {"header cut short", headerOnly},
-      {"sides of 2^31", hugeSides},
-      {"width past the largest side", withField(18, 2049)},
-      {"height past the largest side", withField(22, 2049)},
-      {"negative height past the largest side", withField(22, 0xFF000002u)},
-      {"top-down height of -2^31", withField(22, 0x80000000u)},
-      {"run-length rows", withField(30, 1, 8)},
-      {"rows with bit masks", withField(30, 3, 32)},
-      {"12-byte information header", withField(14, 12)},
-      {"4 bits per pixel", testsupport::MakeBmp(3, 2, 4, six)},
-      {"16 bits per pixel", testsupport::MakeBmp(3, 2, 16, six)},
-      {"1 bit per pixel", testsupport::MakeBmp(8, 1, 1, std::vector<uint32_t>(8, 0))},
+  // A 32-bit picture as newer writers save it: a 124-byte information
+  // header with its colour masks, the rows laid out by those masks.
+  std::vector<uint8_t> newerHeader = withField(30, 3, 32);
+  newerHeader.insert(newerHeader.begin() + 54, 124 - 40, 0);
+  for (int i = 0; i < 4; ++i) {
+    newerHeader[14 + i] = static_cast<uint8_t>(124 >> (8 * i));
+    newerHeader[10 + i] = static_cast<uint8_t>((14 + 124) >> (8 * i));
+  }
+
+  struct Refused {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    const char* reason;  // as the log gives it
   };
-  for (const auto& [name, bytes] : files) {
-    SCOPED_TRACE(name);
-    folder.Write("bad.bmp", bytes);
+  const char* const kRowsPastEnd = "its rows run past the end of the file";
+  const char* const kBitFields =
+      "its rows are compressed or laid out by bit masks (compression 3); only plain rows are read";
+  const Refused files[] = {
+      {"not a BMP", notBmp, "it is not a BMP file"},
+      {"rows cut short", shortRows, kRowsPastEnd},
+      {"pixel offset past the end", offsetPastEnd, kRowsPastEnd},
+      {"colour table past the end", shortTable, "its colour table runs past the end of the file"},
+      {"header cut short", headerOnly, "its headers are cut short"},
+      {"sides of 2^31", hugeSides, "it is 2147483648 by 2147483648 pixels; at most 2048 a side are read"},
+      {"width past the largest side", withField(18, 2049),
+       "it is 2049 by 2 pixels; at most 2048 a side are read"},
+      {"height past the largest side", withField(22, 2049),
+       "it is 3 by 2049 pixels; at most 2048 a side are read"},
+      {"negative height past the largest side", withField(22, 0xFF000002u),
+       "it is 3 by 16777214 pixels; at most 2048 a side are read"},
+      {"top-down height of -2^31", withField(22, 0x80000000u),
+       "it is 3 by 2147483648 pixels; at most 2048 a side are read"},
+      {"run-length rows", withField(30, 1, 8),
+       "its rows are compressed or laid out by bit masks (compression 1); only plain rows are read"},
+      {"rows with bit masks", withField(30, 3, 32), kBitFields},
+      {"a newer information header with bit masks", newerHeader, kBitFields},
+      {"12-byte information header", withField(14, 12), "its information header is shorter than 40 bytes"},
+      {"4 bits per pixel", testsupport::MakeBmp(3, 2, 4, six),
+       "it has 4 bits per pixel; only 8, 24 and 32 are read"},
+      {"16 bits per pixel", testsupport::MakeBmp(3, 2, 16, six),
+       "it has 16 bits per pixel; only 8, 24 and 32 are read"},
+      {"1 bit per pixel", testsupport::MakeBmp(8, 1, 1, std::vector<uint32_t>(8, 0)),
+       "it has 1 bit per pixel; only 8, 24 and 32 are read"},
+  };
+  for (const Refused& file : files) {
+    SCOPED_TRACE(file.what);
+    folder.Write("bad.bmp", file.bytes);
+    OpenLog("log.txt");
     ImageRecord record = MakeRaw(16, 2, 1, {7, 9});
     EXPECT_FALSE(record.LoadBmp("bad.bmp"));
     EXPECT_EQ(record.depth, 16);
     EXPECT_EQ(record.width, 2u);
     EXPECT_EQ(record.pixels.size(), 8u);
     EXPECT_EQ(record.palette, nullptr);
+    const std::vector<uint8_t> log = folder.Read("log.txt");
+    EXPECT_EQ(std::string(log.begin(), log.end()),
+              "Picture \"bad.bmp\" refused: " + std::string(file.reason) + "\r\n");
   }
 
+  // A missing picture is no refusal: a folder of them ends there.
+  OpenLog("log.txt");
   ImageRecord absent = MakeRaw(16, 2, 1, {7, 9});
   EXPECT_FALSE(absent.LoadBmp("absent.bmp"));
   EXPECT_EQ(absent.width, 2u);
+  EXPECT_TRUE(folder.Read("log.txt").empty());
 
   // A 24-bit picture cannot be reduced to palette indices.
   folder.Write("true.bmp", testsupport::MakeBmp(3, 2, 24, six));
@@ -421,6 +456,10 @@ TEST(ImageRecord, RefusedBmpFilesLeaveTheRecordAsItWas) {
   EXPECT_FALSE(indexed.LoadBmp("true.bmp"));
   EXPECT_EQ(indexed.depth, 8);
   EXPECT_EQ(indexed.width, 2u);
+  const std::vector<uint8_t> log = folder.Read("log.txt");
+  EXPECT_EQ(std::string(log.begin(), log.end()),
+            "Picture \"true.bmp\" refused: a 24-bit picture cannot be read as palette indices\r\n");
+  OpenLog("");
 }
 
 }  // namespace

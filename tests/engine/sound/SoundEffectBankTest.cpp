@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/sound/Bgm.h"
 #include "engine/sound/SoundEffectBank.h"
 #include "platform/Audio.h"
@@ -124,23 +125,86 @@ TEST_F(SoundEffectBankTest, DamagedBanksKeepTheSlotsBeforeTheDamage) {
   EXPECT_EQ(platform::LiveSoundBufferCount(), 0);
 }
 
-// A bank whose every slot is refused says so once for the load, not once a
-// slot: one box, and every slot's line still on standard error and in the log.
-TEST_F(SoundEffectBankTest, ABankOfBadSlotsReportsOnce) {
+// Lines of the log written in the test's folder.
+std::vector<std::string> LogLines(const testsupport::TempFolder& folder) {
+  const std::vector<uint8_t> bytes = folder.Read("log.txt");
+  std::vector<std::string> lines;
+  std::string text(bytes.begin(), bytes.end());
+  for (size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(text.substr(start, end - start));
+  return lines;
+}
+
+// A bank whose every slot is refused shows one box for the load, not one a
+// slot, and its log holds one line for each slot, naming the bank and the
+// slot; the box keeps its text.
+TEST_F(SoundEffectBankTest, ABankOfBadSlotsReportsOnceAndNamesEachSlot) {
   BankSound refused = Numbered(1, 2);
   refused.format.formatTag = 3;  // not PCM
-  folder_.Write("se.dat", testsupport::SoundBank(std::vector<std::optional<BankSound>>(64, refused)));
+  std::vector<std::optional<BankSound>> slots(64, refused);
+  slots[5] = Numbered(1, 2);
+  folder_.Write("se.dat", testsupport::SoundBank(slots));
+  OpenLog("log.txt");
   platform::ClearShownMessages();
   SoundEffectBank bank;
   bank.LoadFile("se.dat");
   ASSERT_EQ(bank.slots.size(), 64u);
+  EXPECT_NE(bank.slots[5], nullptr);
   EXPECT_EQ(platform::BoxedMessageCount(), 1u);
   ASSERT_EQ(platform::ShownMessages().size(), platform::kKeptMessages);
   EXPECT_EQ(platform::ShownMessages().back().caption, "DSound-Error");
+  EXPECT_EQ(platform::ShownMessages().back().text, "テンポラリバッファの生成に失敗");
+  EXPECT_EQ(platform::ShownMessages().back().subject, "se.dat, slot 63");
+  std::vector<std::string> expected;
+  for (int slot = 0; slot < 64; ++slot)
+    if (slot != 5)
+      expected.push_back("DSound-Error: テンポラリバッファの生成に失敗 (se.dat, slot " + std::to_string(slot) +
+                         ")");
+  EXPECT_EQ(LogLines(folder_), expected);
   // The next load reports again.
   bank.LoadFile("se.dat");
   EXPECT_EQ(platform::BoxedMessageCount(), 2u);
+  // Lines from outside a load name nothing.
+  platform::ShowMessageBox("DSound-Error", "x");
+  EXPECT_EQ(LogLines(folder_).back(), "DSound-Error: x");
+  OpenLog("");
   platform::ClearShownMessages();
+}
+
+// A bank cut short in any record, or whose count promises more slots than
+// it holds, goes on with the slots before the cut and says in the log where
+// it stopped.
+TEST_F(SoundEffectBankTest, ABankCutShortSaysWhereItStopped) {
+  std::vector<uint8_t> good = testsupport::SoundBank({Numbered(1, 2), std::nullopt, Numbered(9, 1)});
+  std::vector<uint8_t> moreThanHeld = good;
+  moreThanHeld[0] = 5;
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    bool firstKept;
+    const char* line;  // empty: nothing logged
+  };
+  const Case cases[] = {
+      {"whole", good, true, ""},
+      {"cut in the last samples", {good.begin(), good.end() - 1}, true,
+       "se.dat: slot 2 of 3 is cut short; it and the slots after it stay empty"},
+      {"cut in the first header", {good.begin(), good.begin() + 10}, false,
+       "se.dat: slot 0 of 3 is cut short; it and the slots after it stay empty"},
+      {"five slots promised, three held", moreThanHeld, true,
+       "se.dat: slot 3 of 5 is cut short; it and the slots after it stay empty"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    folder_.Write("se.dat", c.bytes);
+    OpenLog("log.txt");
+    SoundEffectBank bank;
+    bank.LoadFile("se.dat");
+    EXPECT_EQ(bank.slots.at(0) != nullptr, c.firstKept);
+    const std::vector<std::string> lines = LogLines(folder_);
+    if (*c.line) EXPECT_EQ(lines, std::vector<std::string>{c.line});
+    else EXPECT_TRUE(lines.empty());
+  }
+  OpenLog("");
 }
 
 TEST_F(SoundEffectBankTest, ReloadingABankKeepsNothingOfTheOldOne) {
@@ -202,6 +266,7 @@ TEST_F(SoundEffectBankTest, WavFolderSavesToABankThatLoadsTheSameSounds) {
   ASSERT_EQ(made.slots.size(), 5u);
   EXPECT_EQ(testsupport::SoundErrors(),
             (std::vector<std::string>{"WAVEファイルではありません", "WAVEファイルのデータ取得に失敗"}));
+  EXPECT_EQ(platform::ShownMessages().back().subject, "wav\\004.wav");
   made.Save("made.dat");
 
   std::vector<uint8_t> expected = testsupport::SoundBank(

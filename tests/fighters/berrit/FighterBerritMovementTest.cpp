@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "BerritDuel.h"
 #include "support/MovementChecks.h"
 
@@ -43,6 +45,39 @@ TEST(FighterBerritMovement, JumpFlights) {
   EXPECT_EQ(f.speedX, 5.5f);
   duel.PlayWhile(9);
   EXPECT_EQ(f.action, 10);
+}
+
+// At the end of its animation the jump up goes back to frame 11 and the jump
+// back to 13 until it lands, whatever the data's length: here one tick a
+// frame and a few frames longer than the default data's.
+TEST(FighterBerritMovement, JumpsLoopToTheirOwnFrames) {
+  struct Case {
+    int16_t jump;
+    size_t frames;
+    int16_t loop;
+  };
+  for (const Case& c : {Case{6, 16, 11}, Case{8, 18, 13}}) {
+    SCOPED_TRACE(c.jump);
+    Duel duel(600.0f);
+    Berrit& f = duel.p1;
+    std::vector<PatternFileAction> actions = BerritPatternActions();
+    for (PatternFileAction& a : actions) {
+      if (a.number != static_cast<uint32_t>(c.jump)) continue;
+      a.frames.resize(c.frames, a.frames.back());
+      for (PatternFileFrame& frame : a.frames) frame.head.duration = 1;
+    }
+    ReplacePattern(f, actions);
+    f.SetAction(c.jump);
+    std::vector<int16_t> afterLast;
+    for (int i = 0; i < 100 && f.action == c.jump; ++i) {
+      const int16_t before = f.frameIndex;
+      duel.Frame();
+      if (before == static_cast<int16_t>(c.frames - 1) && f.action == c.jump) afterLast.push_back(f.frameIndex);
+    }
+    EXPECT_EQ(f.action, 10);
+    ASSERT_GE(afterLast.size(), 2u);
+    for (int16_t frame : afterLast) EXPECT_EQ(frame, c.loop);
+  }
 }
 
 // In frame 4, rising slower than 4 shows frame 5 at once in the two jumps

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "CaspenDuel.h"
+#include "battle/objects/AfterimageTrail.h"
 #include "engine/Trig.h"
 #include "support/DuelNotation.h"
 
@@ -151,6 +153,7 @@ TEST(FighterCaspenCards, StoryCardsByDifficulty) {
       {741, false, 0, {{910, 1}, {902, 1}, {900, 1}}, 0},
       // The flight: it dives on (735 at the top difficulty).
       {731, false, 0, {}, 732},
+      {731, false, 2, {}, 732},
       {731, false, 3, {}, 735},
       {762, false, 1, {}, 763},
       // The hops.
@@ -158,6 +161,44 @@ TEST(FighterCaspenCards, StoryCardsByDifficulty) {
       {721, false, 0, {}, 0},
   };
   for (const StoryCardRun& run : runs) ExpectStoryCard(run);
+}
+
+// The story computer's cards that trail an afterimage lay it every update,
+// red but 721's blue; the others none.
+TEST(FighterCaspenCards, StoryCardTrails) {
+  constexpr uint32_t kRed = 0xFF0000;
+  constexpr uint32_t kBlue = 0x0000FF;
+  constexpr uint32_t kNone = 1;
+  struct Case {
+    int16_t card;
+    uint32_t colour;
+  };
+  const Case cases[] = {{720, kRed},  {721, kBlue}, {731, kNone}, {732, kRed},  {734, kRed},
+                        {735, kRed},  {741, kRed},  {751, kNone}, {752, kNone}, {753, kNone},
+                        {760, kNone}, {761, kRed},  {762, kNone}, {763, kRed},  {770, kRed}};
+  InitTrigTable();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.card);
+    Duel duel(300.0f);
+    Caspen& f = duel.p1;
+    f.afterimage = std::make_unique<AfterimageTrail>(nullptr);
+    f.SetAction(c.card);
+    int updates = 0;
+    for (; updates < 40 && f.action == c.card; ++updates) {
+      f.afterimageTime = 0;
+      f.afterimage->colour = kNone;
+      f.UpdateAction();
+      f.IntegrateMotion();
+      if (c.colour == kNone) {
+        EXPECT_EQ(f.afterimageTime, 0);
+      } else {
+        EXPECT_EQ(f.afterimageTime, 3) << "update " << updates;
+        EXPECT_EQ(f.afterimage->colour, c.colour);
+        EXPECT_EQ(f.afterimage->interval, 4);
+      }
+    }
+    EXPECT_GT(updates, 3);
+  }
 }
 
 // 741's flash frames 9 and 10 play (3 - d) x 2 times more (its second

@@ -81,6 +81,10 @@ TEST_F(CaspenStoryTest, TheFirstStagePinsHerAndBringsTheOpponentIn) {
   EXPECT_GT(frames, 363);
 }
 
+// The last ending closes stepping its final block once more each frame as
+// the screen turns white.
+TEST_F(CaspenStoryTest, TheLastEndingStepsItsFinalBlockTwice) { ExpectFinalBlockSteppedTwice(); }
+
 TEST_F(CaspenStoryTest, AFullRunPlaysEveryStagesBlocksAndReachesTheLastEnding) {
   const std::vector<std::string> bothOut = {"self out", "opponent out"};
   const std::vector<std::string> selfSpeaks = {"self in 0 speaking", "opponent in 8"};

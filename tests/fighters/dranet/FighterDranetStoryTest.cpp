@@ -40,10 +40,11 @@ TEST_F(DranetStoryTest, TheSixthOpponentIsSetUpLyingAtEightHundred) {
   EXPECT_EQ(p2.roundsLeft, 7);
 }
 
-// The story table's card lists, but the fifth stage's last card has 2500
-// life.
+// The story table's card lists, but the fourth stage's last card has 7500
+// life and the fifth stage's 2500.
 TEST_F(DranetStoryTest, TheCardListsFollowTheDifficulty) {
-  ExpectCardLists(testsupport::WithRowLife(testsupport::StoryCardRows(), 5, 1, 2500));
+  ExpectCardLists(
+      testsupport::WithRowLife(testsupport::WithRowLife(testsupport::StoryCardRows(), 4, 1, 7500), 5, 1, 2500));
 }
 
 TEST_F(DranetStoryTest, TheFirstTitleLeapsHerInThenTheOpponentFollows) { ExpectFirstTitleAndEntrances(7.8f); }

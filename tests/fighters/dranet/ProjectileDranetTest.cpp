@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -124,7 +125,7 @@ TEST_F(ProjectileDranetTest, DriftingShotWaitsForHerVolley) {
 }
 
 // Shots broken by a hit on her while they were in their first frames spill
-// point items, the large one after the small when her count is due; an even
+// point items, the large one before the small when her count is due; an even
 // clash clears one without a trace.
 TEST_F(ProjectileDranetTest, BrokenShotsSpillPointItems) {
   struct Case {
@@ -147,7 +148,11 @@ TEST_F(ProjectileDranetTest, BrokenShotsSpillPointItems) {
     EXPECT_EQ(Live(996).size(), static_cast<size_t>(c.items));
     EXPECT_EQ(Live(995).size(), c.items == 0 ? 0u : 1u);
     if (c.items > 0) {
-      EXPECT_EQ(p1.projectiles->layers[1].back()->action, 995);
+      const auto& layer = p1.projectiles->layers[1];
+      const auto firstItem = std::find_if(layer.begin(), layer.end(),
+                                          [](const auto& p) { return p->action == 995 || p->action == 996; });
+      ASSERT_NE(firstItem, layer.end());
+      EXPECT_EQ((*firstItem)->action, 995);
       EXPECT_EQ(p1.sparkCount, 0);
     }
   }

@@ -63,6 +63,10 @@ TEST_F(FennarStoryTest, TheFirstTitleThenTheOpponentLeapsIn) {
 
 const std::vector<std::string> kBothOut = {"self out", "opponent out"};
 
+// The last ending closes stepping its final block once more each frame as
+// the screen turns white.
+TEST_F(FennarStoryTest, TheLastEndingStepsItsFinalBlockTwice) { ExpectFinalBlockSteppedTwice(); }
+
 // The whole run: every stage talks before and after the opponent's
 // entrance; the fifth sends the opponent's portrait off after its first
 // talk and lets both speak after the fight; the third gives a life; the

@@ -30,7 +30,7 @@ TEST_F(ProjectileGaddoTest, EveryObjectEndsOnceHeStandsIdle) {
 }
 
 // Sparks of a broken object feed the opponent 10 spirit each and count for
-// him; once 26 have arrived, the next break sends the large one too, after
+// him; once 26 have arrived, the next break sends the large one too, before
 // the small ones, and starts the count again. The large one gives the
 // opponent a stock, or 20000 points once it has two.
 TEST_F(ProjectileGaddoTest, SparksAndTheLargeOne) {
@@ -48,7 +48,7 @@ TEST_F(ProjectileGaddoTest, SparksAndTheLargeOne) {
   EXPECT_EQ(Live(809).size(), 0u);
   EXPECT_EQ(Live(996).size(), 10u);
   ASSERT_EQ(Live(995).size(), 1u);
-  EXPECT_EQ(LayerActions(1).back(), 995);
+  EXPECT_EQ(LayerActions(1).front(), 995);
   EXPECT_EQ(p1.sparkCount, 0);
   Run(200);
   EXPECT_EQ(p2.stock, 2);

@@ -223,14 +223,16 @@ TEST_F(LotrinObjectTest, TheGuardFlashFollowsTheGuardThenFades) {
 }
 
 // Hit while one of its objects is still before its shatter frame, it loses
-// the object: the shards fly out from there, then a large one once more
-// than 25 have reached the opponent.
+// the object: the shards fly out from there, and a large one once more than
+// 25 have reached the opponent, after the shards or (the fan shots and the
+// waves) before them.
 TEST_F(LotrinObjectTest, ObjectsBreakIntoShardsWhenItIsHit) {
   struct Case {
     int16_t action;
     int shards;
+    bool largeFirst;
   };
-  const Case cases[] = {{800, 7}, {803, 9}, {804, 9}, {811, 2}, {825, 8}};
+  const Case cases[] = {{800, 7, false}, {803, 9, false}, {804, 9, false}, {811, 2, true}, {825, 8, true}};
   for (const Case& c : cases) {
     for (int16_t sparks : {25, 26}) {
       SCOPED_TRACE(testing::Message() << c.action << " after " << sparks << " sparks");
@@ -245,7 +247,13 @@ TEST_F(LotrinObjectTest, ObjectsBreakIntoShardsWhenItIsHit) {
       EXPECT_FALSE(Alive(object));
       EXPECT_EQ(static_cast<int>(Live(996).size()), c.shards);
       EXPECT_EQ(static_cast<int>(Live(995).size()), sparks > 25 ? 1 : 0);
-      EXPECT_EQ(LayerActions(1).back(), sparks > 25 ? 995 : 996) << "the large one last";
+      std::vector<int16_t> shards;
+      for (int16_t action : LayerActions(1))
+        if (action == 995 || action == 996) shards.push_back(action);
+      if (sparks > 25) {
+        EXPECT_EQ(shards.front() == 995, c.largeFirst);
+      }
+      EXPECT_EQ(shards.back() == 995, sparks > 25 && !c.largeFirst);
     }
   }
 }

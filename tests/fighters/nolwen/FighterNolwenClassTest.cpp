@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "NolwenDuel.h"
+#include "engine/GameState.h"
 #include "support/MovementChecks.h"
 
 namespace {
@@ -58,6 +59,39 @@ TEST(FighterNolwenClass, OrbitAngle) {
   for (int frame = 1; frame <= 180; ++frame) {
     duel.p1.UpdateAfterMove();
     ASSERT_EQ(duel.p1.orbitAngle, (2 * frame) % 360);
+  }
+}
+
+// A story stage's dialogue runs at its reader's pace, which a replay does
+// not keep: the orbit starts afresh in the frame the dialogue hands over
+// (the human side's scene done, whichever side she is), and turns on in
+// every other frame and mode.
+TEST(FighterNolwenClass, OrbitStartsAfreshWithTheStoryFight) {
+  struct Case {
+    const char* what;
+    uint8_t mode;
+    int8_t isCpu;
+    bool ownSceneDone, opponentSceneDone;
+    int16_t to;
+  };
+  const Case cases[] = {
+      {"story, human in dialogue", MODE_STORY, 0, false, true, 102},
+      {"story, human's dialogue over", MODE_STORY, 0, true, false, 0},
+      {"story, computer in dialogue", MODE_STORY, 1, true, false, 102},
+      {"story, computer's opponent's dialogue over", MODE_STORY, 1, false, true, 0},
+      {"versus", MODE_VS_PLAYER, 0, true, true, 102},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Duel duel;
+    g_gameMode = c.mode;
+    Nolwen& f = duel.p1;
+    f.isCpu = c.isCpu;
+    f.storySceneDone = c.ownSceneDone ? 1 : 0;
+    duel.p2.storySceneDone = c.opponentSceneDone ? 1 : 0;
+    f.orbitAngle = 100;
+    f.UpdateAfterMove();
+    EXPECT_EQ(f.orbitAngle, c.to);
   }
 }
 
@@ -117,6 +151,33 @@ TEST_F(NolwenGuardEffect, OncePerGuardTheEffectOwnsTheLatch) {
     p1.UpdateAfterMove();
   }
   EXPECT_TRUE(Live(899).empty());
+}
+
+// The effect's first update replaces the block she spawned it with by its
+// own set-up while the guard holds; a guard already over by then sends it
+// straight into its fade, and the spawned block stays (its blend byte and
+// scaleZ are what her last move left), turning and fading as before.
+TEST_F(NolwenGuardEffect, AGuardOverAtOnceKeepsTheSpawnedBlock) {
+  for (bool over : {false, true}) {
+    SCOPED_TRACE(over ? "guard over" : "guard held");
+    p1.projectiles->Clear();
+    p1.guardEffectShown = 0;
+    p1.spawnRender.blend = 3;
+    p1.spawnRender.scaleZ = 2.0f;
+    Pose(150);
+    p1.UpdateAfterMove();
+    ASSERT_EQ(Live(899).size(), 1u);
+    const Projectile& effect = *Live(899)[0];
+    if (over) Pose(0);
+    Run();
+    EXPECT_EQ(effect.renderBlock.blend, over ? 3 : 0);
+    EXPECT_EQ(effect.renderBlock.scaleZ, over ? 2.0f : 1.0f);
+    EXPECT_EQ(effect.renderBlock.rotationY, 50.0f);
+    EXPECT_EQ(effect.renderBlock.rotationZ, 2.0f);
+    EXPECT_EQ(effect.frameIndex, over ? 1 : 0);
+    EXPECT_EQ(effect.renderBlock.alpha, over ? 225 : 255);
+    EXPECT_EQ(p1.guardEffectShown, over ? 0 : 1);
+  }
 }
 
 // Pattern data without her moves, cards and objects, or with a single frame

@@ -68,6 +68,10 @@ TEST_F(NolwenStoryTest, TitlesBringHerInAndSomeOpponents) {
   }
 }
 
+// The last ending closes stepping its final block once more each frame as
+// the screen turns white.
+TEST_F(NolwenStoryTest, TheLastEndingStepsItsFinalBlockTwice) { ExpectFinalBlockSteppedTwice(); }
+
 TEST_F(NolwenStoryTest, AFullRunPlaysEveryStagesBlocksAndReachesTheLastEnding) {
   const std::vector<std::string> bothOut = {"self out", "opponent out"};
   const std::vector<std::string> twiceOut = {"self out", "opponent out", "self out", "opponent out"};

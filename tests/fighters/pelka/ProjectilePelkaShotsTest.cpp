@@ -120,8 +120,8 @@ TEST_F(ProjectilePelkaShotsTest, BeamBrokenByAHitOnHerLeavesALineOfItemsAndALarg
     ASSERT_TRUE(Alive(beam));
     EXPECT_EQ(beam->frameIndex, 20);
     std::vector<int16_t> expected = {800};
-    expected.insert(expected.end(), 23, 994);
     if (count > 25) expected.push_back(ACTION_LARGE_SPARK);
+    expected.insert(expected.end(), 23, 994);
     EXPECT_EQ(LayerActions(1), expected);
     EXPECT_EQ(p1.sparkCount, count > 25 ? 0 : count);
     const std::vector<const Projectile*> items = Live(994);
@@ -193,7 +193,7 @@ TEST_F(ProjectilePelkaShotsTest, ShotBurstsOnlyOnceItsSpeedWouldNotKeepItAboveTh
   }
 }
 
-TEST_F(ProjectilePelkaShotsTest, HitOnHerBreaksShotsIntoItemsTheLargeOneLast) {
+TEST_F(ProjectilePelkaShotsTest, HitOnHerBreaksShotsIntoItemsTheLargeOneFirst) {
   struct Case {
     int16_t action;
     int16_t ownerAction;
@@ -214,7 +214,7 @@ TEST_F(ProjectilePelkaShotsTest, HitOnHerBreaksShotsIntoItemsTheLargeOneLast) {
     }
     EXPECT_FALSE(Alive(shot));
     std::vector<int16_t> expected(static_cast<size_t>(c.items) + 1, ACTION_SPARK);
-    expected.back() = ACTION_LARGE_SPARK;
+    expected[0] = ACTION_LARGE_SPARK;
     EXPECT_EQ(LayerActions(1), expected);
   }
   Pose(0);

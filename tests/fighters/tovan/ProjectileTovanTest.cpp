@@ -74,15 +74,18 @@ TEST_F(ProjectileTovanTest, AHomingShotThatConnectsBurstsAndFadesAGrazeDoesNotAC
 }
 
 // The owner hit while a shot is starting turns the shot into sparks; past
-// 25 collected sparks one large spark follows them.
+// 25 collected sparks one large spark follows them, or comes first for the
+// bouncing needle and the discs.
 TEST_F(ProjectileTovanTest, TheOwnerHitEarlyBreaksShotsIntoSparks) {
   struct Case {
     int16_t action;
     int16_t frames;  // the burst holds below this frame
     int sparks;
+    bool largeFirst;
   };
-  const Case cases[] = {{800, 4, 4}, {834, 2, 4}, {811, 4, 2}, {827, 4, 2}, {812, 4, 8},
-                        {824, 4, 8}, {826, 4, 8}, {831, 4, 6}, {832, 4, 6}};
+  const Case cases[] = {{800, 4, 4, false}, {834, 2, 4, false}, {811, 4, 2, false},
+                        {827, 4, 2, true},  {812, 4, 8, false}, {824, 4, 8, true},
+                        {826, 4, 8, true},  {831, 4, 6, false}, {832, 4, 6, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.action);
     p1.projectiles->Clear();
@@ -92,7 +95,7 @@ TEST_F(ProjectileTovanTest, TheOwnerHitEarlyBreaksShotsIntoSparks) {
     Run();
     EXPECT_FALSE(Alive(shot));
     std::vector<int16_t> expected(static_cast<size_t>(c.sparks), ACTION_SPARK);
-    expected.push_back(ACTION_LARGE_SPARK);
+    expected.insert(c.largeFirst ? expected.begin() : expected.end(), ACTION_LARGE_SPARK);
     EXPECT_EQ(LayerActions(1), expected);
     EXPECT_EQ(p1.sparkCount, 0);
     for (const Projectile* spark : Live(ACTION_SPARK)) {

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/Graphics.h"
+
+namespace {
+
+constexpr uint32_t kRed = 0xFFFF0000u;
+constexpr uint32_t kGreen = 0xFF00FF00u;
+constexpr uint32_t kBlue = 0xFF0000FFu;
+
+// Depth is made and its clears written only once a draw tests it; what such
+// a draw sees must be what plain writes would have left.
+class DepthBufferTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    graphics_ = platform::Graphics::Create();
+    platform::PresentParams params;
+    params.backBufferWidth = 64;
+    params.backBufferHeight = 48;
+    device_ = graphics_->CreateDevice(platform::DeviceKind::HardwareVertices, params);
+    ASSERT_TRUE(device_);
+    platform::RenderState& state = device_->State();
+    state.cull = platform::Cull::None;
+    state.alphaBlend = false;
+    state.stages[0].colourOp = platform::StageOp::SelectArg2;
+    state.stages[0].colourArg2 = platform::StageArg::Diffuse;
+    state.stages[0].alphaOp = platform::StageOp::SelectArg2;
+    state.stages[0].alphaArg2 = platform::StageArg::Diffuse;
+    state.depthFunc = platform::Compare::LessEqual;
+    ASSERT_TRUE(device_->BeginScene());
+    device_->Clear(platform::kClearTarget, 0, 1.0f);
+  }
+
+  // A flat quad over the whole target at depth z; depth tested or not.
+  void Quad(float z, uint32_t colour, bool depth = true, float size = 64) {
+    device_->State().depthEnable = depth;
+    const platform::Vertex quad[4] = {{-0.5f, -0.5f, z, 1, colour, 0, 0},
+                                      {size - 0.5f, -0.5f, z, 1, colour, 0, 0},
+                                      {size - 0.5f, size - 0.5f, z, 1, colour, 0, 0},
+                                      {-0.5f, size - 0.5f, z, 1, colour, 0, 0}};
+    ASSERT_TRUE(device_->DrawPrimitiveUP(platform::Primitive::TriangleFan, 2, quad, sizeof(platform::Vertex)));
+  }
+
+  void Viewport(int32_t x, int32_t y, int32_t width, int32_t height) {
+    device_->SetViewport(platform::Viewport{x, y, width, height});
+  }
+
+  uint32_t Pixel(int x, int y) const { return device_->BackBuffer()[y * 64 + x]; }
+
+  std::unique_ptr<platform::Graphics> graphics_;
+  std::unique_ptr<platform::Device> device_;
+};
+
+TEST_F(DepthBufferTest, AFreshDepthBufferIsAllFar) {
+  device_->State().depthFunc = platform::Compare::Less;
+  Quad(1.0f, kRed);
+  EXPECT_EQ(Pixel(20, 20), 0u);
+  Quad(0.99f, kGreen);
+  EXPECT_EQ(Pixel(20, 20), kGreen);
+}
+
+// A clear over the whole target, one over a part that does not cover it,
+// and two over another part: each is where it fell, the later over the
+// earlier, and draws without a depth test neither see nor change them.
+TEST_F(DepthBufferTest, ClearsOfDepthAreSeenByTheNextDrawThatTestsDepth) {
+  device_->Clear(platform::kClearDepth, 0, 0.4f);
+  Viewport(10, 5, 20, 10);
+  device_->Clear(platform::kClearDepth, 0, 0.9f);
+  Viewport(40, 30, 10, 10);
+  device_->Clear(platform::kClearDepth, 0, 0.1f);
+  device_->Clear(platform::kClearDepth, 0, 0.75f);
+  Viewport(0, 0, 64, 48);
+  Quad(0.0f, kRed, false);
+  Quad(0.5f, kGreen);
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const bool farther = (x >= 10 && x < 30 && y >= 5 && y < 15) || (x >= 40 && x < 50 && y >= 30 && y < 40);
+      ASSERT_EQ(Pixel(x, y), farther ? kGreen : kRed) << x << "," << y;
+    }
+  }
+  // The draw wrote its depth where it passed; a clear over all of it then
+  // holds everywhere.
+  Quad(0.6f, kBlue);
+  EXPECT_EQ(Pixel(0, 0), kRed);
+  EXPECT_EQ(Pixel(20, 10), kGreen);
+  device_->Clear(platform::kClearDepth, 0, 0.8f);
+  Quad(0.6f, kBlue);
+  EXPECT_EQ(Pixel(0, 0), kBlue);
+  EXPECT_EQ(Pixel(20, 10), kBlue);
+}
+
+// A texture's own depth buffer starts far, takes clears of its viewport and
+// clips drawing as before, whether a draw tested depth yet or not.
+TEST_F(DepthBufferTest, ATexturesDepthBufferTakesItsClearsAndClips) {
+  device_->EndScene();
+  auto target = device_->CreateRenderTarget(128, 128);
+  auto surface = platform::RenderToSurface::Create(device_.get(), 32, 32);
+  ASSERT_TRUE(target && surface);
+  ASSERT_TRUE(surface->BeginScene(target.get(), platform::Viewport{0, 0, 128, 128}));
+  device_->Clear(platform::kClearTarget, 0, 1.0f);
+  Quad(0.9f, kRed, false, 128);
+  // Drawing stops where the depth buffer ends.
+  EXPECT_EQ(target->Pixels()[31 * 128 + 31], kRed);
+  EXPECT_EQ(target->Pixels()[31 * 128 + 32], 0u);
+  EXPECT_EQ(target->Pixels()[32 * 128 + 0], 0u);
+  device_->SetViewport(platform::Viewport{0, 0, 16, 32});
+  device_->Clear(platform::kClearDepth, 0, 0.3f);
+  device_->SetViewport(platform::Viewport{0, 0, 128, 128});
+  Quad(0.5f, kGreen, true, 128);
+  EXPECT_EQ(target->Pixels()[10 * 128 + 8], kRed);
+  EXPECT_EQ(target->Pixels()[10 * 128 + 20], kGreen);
+  surface->EndScene();
+}
+
+}  // namespace
