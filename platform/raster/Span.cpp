@@ -25,8 +25,9 @@ namespace {
 // The runs of what a filtered row reads, for the pair of texel rows last
 // asked (kept from row to row: magnified rows read the same pair).
 thread_local std::vector<uint32_t> t_footprint;
-// The ranges of the row last split.
+// The ranges of the row last split, and the runs they were split from.
 thread_local std::vector<SpanRange> t_ranges;
+thread_local std::vector<uint32_t> t_rangesRuns;
 
 constexpr int32_t kChunk = 256;
 // Rows shorter than this go through the kernel whole: it passes over clear
@@ -86,7 +87,7 @@ void TriangleSpans::Begin(const PixelPipeline& pipeline) {
   // filtered, one pair of them): at any step, its columns come in order.
   runs_ = !perspective && sampler_ && dv_ == 0 ? sampler_->runs : nullptr;
   footprintRow0_ = footprintRow1_ = ~0u;
-  rangesFirst_ = nullptr;
+  rangesKept_ = false;
   // A clear texel gives a source of alpha 0: the alpha test drops it, and
   // without one the blends weighted by source alpha keep what is there (but
   // a depth write would still happen).
@@ -316,18 +317,20 @@ void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow
       FootprintRuns(*runs_, row0, row1, coarse, &t_footprint);
       footprintRow0_ = row0;
       footprintRow1_ = row1;
-      rangesFirst_ = nullptr;  // the same place in the list, other runs
     }
     first = t_footprint.data();
     last = first + t_footprint.size();
   }
-  // Rows that read the same runs from the same place (magnified rows of one
-  // texel row) have the same ranges: made once.
-  if (first != rangesFirst_ || last != rangesLast_ || u != rangesU_ || count != rangesCount_) {
-    rangesFirst_ = first;
-    rangesLast_ = last;
+  // Rows that read runs alike from the same place have the same ranges:
+  // made once. (Magnified rows read one texel row again, and most of a
+  // layer's texel rows have the runs of the row above.)
+  const size_t runCount = static_cast<size_t>(last - first);
+  if (!rangesKept_ || u != rangesU_ || count != rangesCount_ || runCount != t_rangesRuns.size() ||
+      !std::equal(first, last, t_rangesRuns.begin())) {
+    rangesKept_ = true;
     rangesU_ = u;
     rangesCount_ = count;
+    t_rangesRuns.assign(first, last);
     Split(first, last, u, row.du, count, &t_ranges);
   }
   SpanTarget out = target_;

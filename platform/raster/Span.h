@@ -83,10 +83,9 @@ struct TriangleSpans {
   bool copyOpaque_ = false;
   // Kept from row to row of a triangle: the pair of texel rows whose
   // footprint runs a filtered row last read, and what the ranges last split
-  // were of (runs, first column, pixels).
+  // were of (first column and pixels; the runs are kept beside the ranges).
   mutable uint32_t footprintRow0_ = ~0u, footprintRow1_ = ~0u;
-  mutable const uint32_t* rangesFirst_ = nullptr;
-  mutable const uint32_t* rangesLast_ = nullptr;
+  mutable bool rangesKept_ = false;
   mutable uint32_t rangesU_ = 0;
   mutable int32_t rangesCount_ = 0;
   // The kernels, and what every range of this triangle reads and passes.

@@ -23,17 +23,19 @@ using rastertest::Lcg;
 using rastertest::Quad;
 
 // What a texture holds, texel by texel.
-enum class Content { Clear, Opaque, Runs, Noise };
+enum class Content { Clear, Opaque, Runs, Bands, Noise };
 
 uint32_t Texel(Content content, uint32_t x, uint32_t y, Lcg& random) {
   const uint32_t colour = random.Next() & 0xFFFFFF;
   switch (content) {
     case Content::Clear: return colour;
     case Content::Opaque: return 0xFF000000u | colour;
-    case Content::Runs: {
+    case Content::Runs:
+    case Content::Bands: {
       // Runs of every length from 1 up, clear, opaque and between, shifted
-      // from row to row.
-      const uint32_t at = (x + 3 * y) % 97;
+      // from row to row (in bands, every fifth row: rows with the runs of
+      // the row above, then rows with others).
+      const uint32_t at = (x + (content == Content::Runs ? 3 * y : 17 * (y / 5))) % 97;
       const uint32_t alpha = at < 30 ? 0 : at < 62 ? 255 : at < 64 ? 0 : at < 65 ? 255 : at < 80 ? 128 + at : 0;
       return alpha << 24 | colour;
     }
@@ -121,7 +123,7 @@ TEST_F(Runs, TexturesOfAnySizeAndContentDrawTheSamePixelsThroughEveryPath) {
     uint32_t width, height;
   };
   const Size sizes[] = {{1, 1}, {2, 2}, {1, 64}, {64, 1}, {16, 16}, {64, 64}, {256, 32}, {2048, 2048}};
-  const Content contents[] = {Content::Clear, Content::Opaque, Content::Runs, Content::Noise};
+  const Content contents[] = {Content::Clear, Content::Opaque, Content::Runs, Content::Bands, Content::Noise};
   struct Way {
     const char* name;
     std::function<void(platform::Device&, float w, float h)> draw;
