@@ -143,10 +143,17 @@ void TriangleSpans::Shade(const PixelPipeline& pipeline, const Target& target, c
     for (int k = 0; k < count; ++k) ShadeGeneral(pipeline, target, rows[k].y, rows[k].x, rows[k].count);
     return;
   }
-  // Where each row starts, all rows at once.
-  uint32_t us[kSpanBatch] = {}, vs[kSpanBatch] = {};
-  float zs[kSpanBatch] = {};
-  // (Texture coordinates only for a texture, depth only for a depth test.)
+  // Where each row starts, all rows at once. (Texture coordinates only for
+  // a texture, depth only for a depth test; what is not worked out is 0, for
+  // the batch's rows alone: clearing the whole arrays costs more than the
+  // rest of a short batch.)
+  uint32_t us[kSpanBatch], vs[kSpanBatch];
+  float zs[kSpanBatch];
+  if (!sampler_) {
+    std::fill_n(us, count, 0u);
+    std::fill_n(vs, count, 0u);
+  }
+  if (!depth_) std::fill_n(zs, count, 0.0f);
   kernels_->starts(u, v, z, rows, count, sampler_ ? us : nullptr, vs, depth_ ? zs : nullptr);
   // Rows long enough to split into runs, and perspective ones, go one by
   // one; the others to the kernel together. (Each pixel lies in one row, so
