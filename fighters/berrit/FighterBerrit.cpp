@@ -107,9 +107,6 @@ void FighterBerrit::UpdateAfterMove() {
 void FighterBerrit::UpdateAction() {
   using F = FighterBerrit;
   static constexpr ActionCase<F> kCases[] = {
-      // The jumps that repeat frames of their own (FighterBerritMovement.cpp).
-      {6, 6, &F::UpdateLoopingJump},
-      {8, 8, &F::UpdateLoopingJump},
       // Normal attacks (FighterBerritAttacks.cpp).
       {300, 303, &F::UpdateGroundAttack},
       {304, 305, &F::UpdateAirAttack},
