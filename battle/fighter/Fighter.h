@@ -432,6 +432,12 @@ class Fighter : public AnimatedObject {
   void UpdateGuardFlash();
   // 60 beyond 540 apart; counting up to 60 beyond 320; else 0.
   void UpdateDistanceTimer(int16_t& timer);
+  // True in the frame a story stage's dialogue hands over to its fight (or,
+  // after the fight, to what follows): the scene of the human side, which
+  // tells the story, is done. A dialogue runs at its reader's pace, which a
+  // replay does not keep, so what runs through it and the fight reads starts
+  // afresh here.
+  bool StoryDialogueHandsOver() const;
 
   // The reactions 50..199 every class shares, run by the style; numbers
   // without a shared case run the default case.

@@ -88,8 +88,7 @@ void FighterBerrit::UpdateAfterMove() {
     bool comes = true;
     if (g_gameMode == MODE_STORY) {
       comes = storyCompanionStage == g_storyStage;
-      const bool dialogueOver = isCpu ? opponent != nullptr && opponent->storySceneDone != 0 : storySceneDone != 0;
-      if (!comes && dialogueOver) {
+      if (!comes && StoryDialogueHandsOver()) {
         storyCompanionStage = g_storyStage;
         comes = true;
       }
