@@ -1,5 +1,6 @@
 #include "engine/FrameTimer.h"
 
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 
@@ -17,6 +18,20 @@ std::atomic<bool> g_stopping{false};
 // Nothing signals it but the stop request: waiting on it with the period as
 // time-out is the thread's sleep, and the stop ends that sleep at once.
 platform::EventHandle g_wake = nullptr;
+
+// The thread's end: from the last holder, or at the process's exit while a
+// holder still lives (an exit from anywhere, a library's included), since a
+// thread object still running when it is destroyed ends the process through
+// std::terminate. An exit from the thread itself cannot wait for it.
+void StopThread() {
+  if (!g_thread.joinable()) return;
+  g_stopping = true;
+  platform::SetEvent(g_wake);
+  if (g_thread.get_id() == std::this_thread::get_id())
+    g_thread.detach();
+  else
+    g_thread.join();
+}
 
 void FrameTimerThread() {
   platform::RaiseCurrentThreadPriority();
@@ -39,13 +54,15 @@ FrameTimer::FrameTimer(int periodMilliseconds) {
   g_wake = platform::CreateEvent(false, false);
   g_stopping = false;
   g_thread = std::thread(FrameTimerThread);
+  // Registered after everything the thread uses was made, so that it runs
+  // before any of that is destroyed.
+  static const bool stopsAtExit = std::atexit(StopThread) == 0;
+  (void)stopsAtExit;
 }
 
 FrameTimer::~FrameTimer() {
   if (--g_holders > 0) return;
-  g_stopping = true;
-  platform::SetEvent(g_wake);
-  g_thread.join();
+  StopThread();
   {
     // A waiter must not stay blocked on a timer that is gone.
     std::lock_guard<std::mutex> lock(g_listMutex);

@@ -39,6 +39,23 @@ intptr_t MainWindowProc(platform::WindowHandle window, uint32_t message, uintptr
   }
 }
 
+// How far the run has come: what an end inside the window system may touch.
+enum class RunStage { Outside, FolderHeld, LogOpen, RecordLoaded };
+RunStage g_runStage = RunStage::Outside;
+
+// The display went away while the main thread was inside the window system,
+// so the run cannot go back to its loop (platform::LoseDisplay). The record
+// is kept as the close would have kept it: read first if the start-up had
+// not come so far, then saved. Outside the folder's lock (before it is ours,
+// or once the shutdown has saved and let it go) nothing is touched.
+void EndOnLostDisplay() {
+  if (g_runStage == RunStage::Outside) return;
+  if (g_runStage < RunStage::LogOpen) OpenLog("log.txt");
+  if (g_runStage < RunStage::RecordLoaded) g_scoreData.Load();
+  g_scoreData.Save();
+  g_replayRecorder.Discard();
+}
+
 // A start-up step between its two log lines; what it returns is not looked
 // at: a layer that fails has shown its own box and the start-up goes on.
 template <typename Step>
@@ -52,6 +69,7 @@ void RunLoggedStep(const char* name, Step&& step) {
 }  // namespace
 
 void Program::ReleaseDeviceHolders() {
+  g_runStage = RunStage::Outside;
   sound_.reset();
   input_.reset();
   // The controllers' holders last until the process exits, after the platform
@@ -72,6 +90,7 @@ bool Program::StartUp(const std::string& programFolder, void* instance, int show
     platform::ShowMessageBox(kWindowTitle, kAlreadyRunning);
     return false;
   }
+  platform::SetDisplayLossEnding(EndOnLostDisplay);
   InstallSystemDataHooks();
 
   frameTimer_.emplace(kFramePeriod);
@@ -83,6 +102,7 @@ bool Program::StartUp(const std::string& programFolder, void* instance, int show
   // Every relative name from here on (settings, record, log, archives,
   // replays) is taken in the program's folder.
   platform::SetGameFolder(programFolder);
+  g_runStage = RunStage::FolderHeld;
   // With the folder ours, what a killed game left half-saved can go.
   RemoveTemporariesOfEndedGames();
 
@@ -115,6 +135,7 @@ bool Program::StartUp(const std::string& programFolder, void* instance, int show
   MountGameArchives();
 
   OpenLog("log.txt");
+  g_runStage = RunStage::LogOpen;
   if (platform::CurrentBackend() == platform::Backend::Headless)
     WriteLog("No display: running without a window.\r\n");
 
@@ -141,6 +162,7 @@ bool Program::StartUp(const std::string& programFolder, void* instance, int show
   if (scene_) code_ = scene_->RunTransition(code_);
 
   g_scoreData.Load();
+  g_runStage = RunStage::RecordLoaded;
   return true;
 }
 
@@ -160,6 +182,7 @@ void Program::ShutDown() {
   g_scoreData.Save();
   // A recording never saved is given up with the game.
   g_replayRecorder.Discard();
+  g_runStage = RunStage::Outside;  // nothing left to keep
 
   platform::EventHandle event = frameEvent_;
   ClearFrameEvent(&frameEvent_);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -49,6 +50,23 @@ void SinkLoop() {
   }
 }
 
+// From the output's close, or at the process's exit while the sink still
+// runs (an exit from anywhere, a library's included), since a thread object
+// still running when it is destroyed ends the process through
+// std::terminate. An exit from the sink itself cannot wait for it.
+void StopSink() {
+  if (!g_sinkThread.joinable()) return;
+  {
+    std::lock_guard<std::mutex> lock(g_sinkMutex);
+    g_sinkStop = true;
+  }
+  g_sinkWake.notify_all();
+  if (g_sinkThread.get_id() == std::this_thread::get_id())
+    g_sinkThread.detach();
+  else
+    g_sinkThread.join();
+}
+
 bool OpenDevice() {
   if (CurrentBackend() != Backend::Sdl) return false;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -84,6 +102,10 @@ bool OpenSoundOutput() {
   } else {
     g_sinkStop = false;
     g_sinkThread = std::thread(SinkLoop);
+    // Registered after what the sink uses was made, so that it runs before
+    // any of that is destroyed.
+    static const bool stopsAtExit = std::atexit(StopSink) == 0;
+    (void)stopsAtExit;
     g_output = SoundOutput::NullSink;
   }
   return true;
@@ -96,15 +118,9 @@ void CloseSoundOutput() {
       g_device = 0;
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       break;
-    case SoundOutput::NullSink: {
-      {
-        std::lock_guard<std::mutex> lock(g_sinkMutex);
-        g_sinkStop = true;
-      }
-      g_sinkWake.notify_all();
-      g_sinkThread.join();
+    case SoundOutput::NullSink:
+      StopSink();
       break;
-    }
     case SoundOutput::Virtual:
     case SoundOutput::None:
       break;

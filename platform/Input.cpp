@@ -12,13 +12,15 @@
 namespace platform {
 namespace {
 
-// What a headless test plugs in.
+// What a test plugs in: a record the headless back end reads, or with SDL's
+// pads a virtual SDL joystick that the test works through a handle of its own.
 struct TestPad {
   TestPadSpec spec;
   uint32_t identity = 0;
   bool attached = true;
   int16_t axes[PAD_AXIS_COUNT] = {};
   bool buttons[32] = {};
+  SDL_Joystick* sdl = nullptr;
 };
 
 // Constant-initialised so that devices released by static destructors still
@@ -27,6 +29,8 @@ constinit std::vector<TestPad> g_testPads;
 constinit uint32_t g_nextTestIdentity = 1;
 constinit uint8_t g_testKeys[256] = {};
 constinit bool g_testFocus = true;
+// A test takes SDL's pads without a display (TestUseSdlPads).
+constinit bool g_sdlTestPads = false;
 
 // Every observed loss of the focus; a foreground device acquired before the
 // latest one is lost.
@@ -34,6 +38,7 @@ constinit uint64_t g_focusLosses = 0;
 constinit bool g_hadFocus = true;
 
 bool Sdl() { return CurrentBackend() == Backend::Sdl; }
+bool SdlPads() { return Sdl() || g_sdlTestPads; }
 
 // The focus of the window the devices were given, as the window module knows
 // it. Devices set up without a window (tests) follow the test switch alone.
@@ -54,6 +59,21 @@ TestPad* FindTestPad(uint32_t identity) {
   for (TestPad& pad : g_testPads)
     if (pad.identity == identity && pad.attached) return &pad;
   return nullptr;
+}
+
+// The test's pad by number, while it is plugged in.
+TestPad* AttachedTestPad(int pad) {
+  if (pad < 0 || pad >= static_cast<int>(g_testPads.size())) return nullptr;
+  return g_testPads[pad].attached ? &g_testPads[pad] : nullptr;
+}
+
+void UnplugSdlTestPad(TestPad& pad) {
+  const int count = SDL_NumJoysticks();
+  for (int index = 0; index < count; ++index)
+    if (SDL_JoystickGetDeviceInstanceID(index) == static_cast<SDL_JoystickID>(pad.identity))
+      SDL_JoystickDetachVirtual(index);
+  SDL_JoystickClose(pad.sdl);
+  pad.sdl = nullptr;
 }
 
 bool ValidLevel(uint32_t flags) {
@@ -122,7 +142,7 @@ InputObject* CreateInput(void* instance) {
   if (FaultTriggered("InputCreate")) return nullptr;
   auto* input = new InputObject;
   input->instance = instance;
-  if (Sdl()) input->joysticksUp = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
+  if (SdlPads()) input->joysticksUp = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
   return input;
 }
 
@@ -182,7 +202,7 @@ void ReleaseKeyboard(KeyboardDevice* keyboard) { delete keyboard; }
 
 bool EnumeratePads(InputObject* input, PadEnumCallback callback, void* context) {
   if (input == nullptr || FaultTriggered("PadEnumerate")) return false;
-  if (!Sdl()) {
+  if (!SdlPads()) {
     // Copied first: a callback may not touch the list, but tests may reset it.
     std::vector<PadInstance> attached;
     for (size_t i = 0; i < g_testPads.size(); ++i)
@@ -208,7 +228,7 @@ PadDevice* CreatePad(InputObject* input, const PadInstance& instance) {
   if (input == nullptr || FaultTriggered("PadCreate")) return nullptr;
   int axes = 0;
   SDL_Joystick* joystick = nullptr;
-  if (!Sdl()) {
+  if (!SdlPads()) {
     TestPad* pad = FindTestPad(instance.identity);
     if (pad == nullptr || !pad->spec.creatable) return nullptr;
     axes = pad->spec.axes;
@@ -273,7 +293,7 @@ bool ReadPad(PadDevice* pad, PadState* state) {
   if (!pad->StillAcquired()) return false;
   *state = PadState{};
   int16_t raw[2] = {0, 0};
-  if (!Sdl()) {
+  if (!SdlPads()) {
     // Unplugged (or reset away): released and centred.
     TestPad* source = FindTestPad(pad->instance.identity);
     if (source == nullptr) return true;
@@ -309,26 +329,73 @@ void TestReleaseAllKeys() { std::memset(g_testKeys, 0, sizeof g_testKeys); }
 int TestAddPad(const TestPadSpec& spec) {
   TestPad pad;
   pad.spec = spec;
-  pad.identity = g_nextTestIdentity++;
+  if (g_sdlTestPads) {
+    SDL_VirtualJoystickDesc description{};
+    description.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    description.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    description.naxes = static_cast<Uint16>(spec.axes);
+    description.nbuttons = static_cast<Uint16>(spec.buttons);
+    description.nhats = static_cast<Uint16>(spec.hats);
+    description.name = "test pad";
+    const int index = SDL_JoystickAttachVirtualEx(&description);
+    pad.sdl = index < 0 ? nullptr : SDL_JoystickOpen(index);
+    if (!pad.sdl) return -1;
+    pad.identity = static_cast<uint32_t>(SDL_JoystickInstanceID(pad.sdl));
+  } else {
+    pad.identity = g_nextTestIdentity++;
+  }
   g_testPads.push_back(pad);
   return static_cast<int>(g_testPads.size()) - 1;
 }
 
 void TestSetPadAxis(int pad, int axis, int16_t value) {
-  if (pad < 0 || pad >= static_cast<int>(g_testPads.size())) return;
-  TestPad& target = g_testPads[pad];
-  if (axis >= 0 && axis < std::min(target.spec.axes, static_cast<int>(PAD_AXIS_COUNT)))
-    target.axes[axis] = value;
+  TestPad* target = AttachedTestPad(pad);
+  if (!target || axis < 0 || axis >= std::min(target->spec.axes, static_cast<int>(PAD_AXIS_COUNT)))
+    return;
+  if (target->sdl)
+    SDL_JoystickSetVirtualAxis(target->sdl, axis, value);
+  else
+    target->axes[axis] = value;
 }
 
 void TestSetPadButton(int pad, int button, bool pressed) {
-  if (pad < 0 || pad >= static_cast<int>(g_testPads.size())) return;
-  TestPad& target = g_testPads[pad];
-  if (button >= 0 && button < std::min(target.spec.buttons, 32)) target.buttons[button] = pressed;
+  TestPad* target = AttachedTestPad(pad);
+  if (!target || button < 0 || button >= std::min(target->spec.buttons, 32)) return;
+  if (target->sdl)
+    SDL_JoystickSetVirtualButton(target->sdl, button, pressed ? SDL_PRESSED : SDL_RELEASED);
+  else
+    target->buttons[button] = pressed;
+}
+
+static_assert(TEST_HAT_UP == SDL_HAT_UP && TEST_HAT_RIGHT == SDL_HAT_RIGHT &&
+              TEST_HAT_DOWN == SDL_HAT_DOWN && TEST_HAT_LEFT == SDL_HAT_LEFT);
+
+void TestSetPadHat(int pad, int hat, uint8_t position) {
+  TestPad* target = AttachedTestPad(pad);
+  if (target && target->sdl && hat >= 0 && hat < target->spec.hats)
+    SDL_JoystickSetVirtualHat(target->sdl, hat, position);
 }
 
 void TestUnplugPad(int pad) {
-  if (pad >= 0 && pad < static_cast<int>(g_testPads.size())) g_testPads[pad].attached = false;
+  TestPad* target = AttachedTestPad(pad);
+  if (!target) return;
+  if (target->sdl) UnplugSdlTestPad(*target);
+  target->attached = false;
+}
+
+bool TestUseSdlPads(bool on) {
+  if (on == g_sdlTestPads) return true;
+  TestResetInput();
+  if (on) {
+    // SDL's events come up with its joysticks: they must leave the
+    // termination signals to the window module.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return false;
+  } else {
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+  }
+  g_sdlTestPads = on;
+  return true;
 }
 
 void TestSetInputFocus(bool focused) {
@@ -338,6 +405,8 @@ void TestSetInputFocus(bool focused) {
 
 void TestResetInput() {
   TestReleaseAllKeys();
+  for (TestPad& pad : g_testPads)
+    if (pad.sdl) UnplugSdlTestPad(pad);
   g_testPads.clear();
   TestSetInputFocus(true);
 }

@@ -106,14 +106,26 @@ void TestReleaseAllKeys();
 struct TestPadSpec {
   int axes = 2;
   int buttons = 32;
-  bool creatable = true;  // false: creating its device fails
+  int hats = 1;
+  bool creatable = true;  // false: creating its device fails (headless pads only)
 };
-// Plugs a pad in; it is listed by the next enumeration. Returns its index.
+// Plugs a pad in; it is listed by the next enumeration. Returns its index
+// (-1 when SDL refuses it).
 int TestAddPad(const TestPadSpec& spec = {});
 // Raw axis position as the hardware gives it, -32768..32767.
 void TestSetPadAxis(int pad, int axis, int16_t value);
 void TestSetPadButton(int pad, int button, bool pressed);
+// A hat's position: bits that combine, 0 centred. The headless pads have no
+// hats.
+enum : uint8_t { TEST_HAT_UP = 1, TEST_HAT_RIGHT = 2, TEST_HAT_DOWN = 4, TEST_HAT_LEFT = 8 };
+void TestSetPadHat(int pad, int hat, uint8_t position);
 void TestUnplugPad(int pad);
+// On: the pads of every later input object are SDL's own, without a display
+// (its joystick subsystem alone), and the pads above are virtual SDL
+// joysticks: the test drives the very code that reads a real pad. Off: back
+// to the headless pads. Either way every test pad is unplugged first. False
+// when SDL's joysticks cannot start.
+bool TestUseSdlPads(bool on);
 // Off: no window has the focus, whatever the window module says, and every
 // foreground device is lost at once.
 void TestSetInputFocus(bool focused);

@@ -43,6 +43,11 @@ void WriteStandardError(std::string_view text) {
   std::fflush(stderr);
 }
 
+void WriteNotice(std::string_view text) {
+  WriteStandardError(text);
+  if (MessageLogWriter writer = g_logWriter.load()) writer(std::string(text) + "\r\n");
+}
+
 void ShowMessageBox(std::string_view caption, std::string_view text) {
   std::string line = std::string(caption) + ": " + std::string(text);
   if (!t_subject.empty()) line += " (" + t_subject + ")";

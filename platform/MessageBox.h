@@ -49,13 +49,17 @@ class MessageSubject {
   std::string outer_;
 };
 
-// Where every box's line goes besides standard error ("caption: text\r\n",
-// code page 932): the game's log sets itself here. Null: nowhere.
+// Where every box's line ("caption: text\r\n", code page 932) and every
+// notice ("text\r\n") goes besides standard error: the game's log sets itself
+// here. Null: nowhere.
 using MessageLogWriter = void (*)(std::string_view line);
 void SetMessageLogWriter(MessageLogWriter writer);
 
 // A line of code page 932 text to standard error, in UTF-8.
 void WriteStandardError(std::string_view text);
+// What the platform must tell though no box shows it (the display gone): a
+// line to standard error and, like a box's, to the game's log.
+void WriteNotice(std::string_view text);
 
 // The last boxes shown, oldest first: only the latest kKeptMessages are kept,
 // so a long run does not gather every box it ever showed.

@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "platform/Faults.h"
+#include "platform/MessageBox.h"
 #include "platform/Platform.h"
 #include "platform/TextEncoding.h"
+#include "platform/sdl/DisplayWatch.h"
 #include "platform/sdl/EventObserver.h"
 #include "platform/sdl/WindowIcon.h"
 #include "platform/sdl/WindowManager.h"
@@ -33,6 +35,7 @@ struct WindowObject {
   bool fullScreen = false;
   bool managerFullScreen = false;  // full screen is the window manager's state
   bool destroying = false;
+  bool taken = false;  // destroyed by another program: SDL must leave it alone
 };
 
 namespace {
@@ -59,12 +62,16 @@ constexpr int kTerminationSignals[] = {SIGTERM, SIGINT, SIGHUP};
 bool g_terminationRouted[std::size(kTerminationSignals)] = {};
 struct sigaction g_previousActions[std::size(kTerminationSignals)] = {};
 
-void OnTerminationSignal(int) {
-  g_terminationSeen.store(1);
-  g_terminationPending.store(1);
-}
+void OnTerminationSignal(int) { RequestTermination(); }
 
 bool UsesDisplay() { return CurrentBackend() == Backend::Sdl; }
+
+// The window on the display, or null once there is none to work: the display
+// is lost, or another program destroyed the window.
+SDL_Window* Native(const WindowObject* window) {
+  if (!window->sdl || window->taken || !UsesDisplay()) return nullptr;
+  return window->sdl;
+}
 
 // Handles are checked against the live windows, so a stale handle is refused
 // instead of followed.
@@ -78,7 +85,7 @@ WindowObject* FindSdlWindow(uint32_t windowId) {
   SDL_Window* sdl = SDL_GetWindowFromID(windowId);
   if (!sdl) return nullptr;
   for (auto& live : g_windows)
-    if (live->sdl == sdl) return live.get();
+    if (Native(live.get()) == sdl) return live.get();
   return nullptr;
 }
 
@@ -94,6 +101,16 @@ void Enqueue(const Message& message) {
 // events are dropped here: the input layer reads their state from SDL.
 void TranslateEvent(const SDL_Event& event) {
   if (g_eventObserver) g_eventObserver(event);
+  for (auto& live : g_windows) {
+    if (!DestroyedFromOutside(event, Native(live.get()))) continue;
+    // Taken from us as the display is at a logout: the window is closed as
+    // by its close button, and the program ends in order.
+    live->taken = true;
+    AbandonWindow();
+    WriteNotice("A window was destroyed by another program: the program ends.");
+    Enqueue({live.get(), WM_CLOSE, 0, 0});
+    RequestTermination();
+  }
   if (event.type != SDL_WINDOWEVENT) return;
   WindowObject* window = FindSdlWindow(event.window.windowID);
   if (!window) return;
@@ -183,9 +200,9 @@ WindowHandle CreateMainWindow(const char* className, const char* title, int clie
 void ShowWindow(WindowHandle window) {
   WindowObject* live = Live(window);
   if (!live) return;
-  if (live->sdl) {
-    SDL_ShowWindow(live->sdl);
-    SDL_RaiseWindow(live->sdl);
+  if (SDL_Window* sdl = Native(live)) {
+    SDL_ShowWindow(sdl);
+    SDL_RaiseWindow(sdl);
     return;
   }
   // A shown window is the active one.
@@ -208,7 +225,7 @@ bool DestroyWindow(WindowHandle window) {
                   g_queue.end());
   }
   if (g_terminationWindow == live) g_terminationWindow = nullptr;
-  if (live->sdl) SDL_DestroyWindow(live->sdl);
+  if (SDL_Window* sdl = Native(live)) SDL_DestroyWindow(sdl);
   g_windows.erase(std::find_if(g_windows.begin(), g_windows.end(),
                                [live](const auto& w) { return w.get() == live; }));
   return true;
@@ -230,22 +247,21 @@ bool PeekMessage(Message* message) {
 bool GetMessage(Message* message) {
   for (;;) {
     GatherEvents();
-    {
-      std::unique_lock<std::mutex> lock(g_queueMutex);
-      if (!g_queue.empty()) {
-        Message taken = g_queue.front();
-        g_queue.pop_front();
-        if (message) *message = taken;
-        return taken.message != WM_QUIT;
-      }
-      if (!UsesDisplay()) {
-        // Woken by a post, or soon enough to see a termination request.
-        g_queueChanged.wait_for(lock, std::chrono::milliseconds(10),
-                                [] { return !g_queue.empty(); });
-        continue;
-      }
+    std::unique_lock<std::mutex> lock(g_queueMutex);
+    if (!g_queue.empty()) {
+      Message taken = g_queue.front();
+      g_queue.pop_front();
+      if (message) *message = taken;
+      return taken.message != WM_QUIT;
     }
-    SDL_WaitEventTimeout(nullptr, 10);
+    // Woken by a post, or soon enough to see a termination request or the
+    // window system's next event. Not SDL's own wait: another thread wakes
+    // that one through a second connection to the display, and would meet a
+    // display that went away holding the lock the wait needs
+    // (platform/sdl/DisplayWatch.cpp); polling keeps every call to the
+    // display on this thread.
+    g_queueChanged.wait_for(lock, std::chrono::milliseconds(10),
+                            [] { return !g_queue.empty(); });
   }
 }
 
@@ -302,6 +318,11 @@ void ReleaseTerminationRequests() {
 
 bool TerminationRequested() { return g_terminationSeen.load() != 0; }
 
+void RequestTermination() {
+  g_terminationSeen.store(1);
+  g_terminationPending.store(1);
+}
+
 bool CoInitialize() { return !FaultTriggered("CoInitialize"); }
 
 void CoUninitialize() {}
@@ -309,13 +330,13 @@ void CoUninitialize() {}
 bool WindowHasFocus(WindowHandle window) {
   WindowObject* live = Live(window);
   if (!live) return false;
-  if (live->sdl) return (SDL_GetWindowFlags(live->sdl) & SDL_WINDOW_INPUT_FOCUS) != 0;
+  if (SDL_Window* sdl = Native(live)) return (SDL_GetWindowFlags(sdl) & SDL_WINDOW_INPUT_FOCUS) != 0;
   return live->focused;
 }
 
 void SetWindowFocus(WindowHandle window, bool focused) {
   WindowObject* live = Live(window);
-  if (!live || live->sdl || live->focused == focused) return;
+  if (!live || Native(live) || live->focused == focused) return;
   live->focused = focused;
   Enqueue({live, WM_ACTIVATEAPP, focused ? 1u : 0u, 0});
 }
@@ -324,33 +345,34 @@ void SetWindowFullScreen(WindowHandle window, bool fullScreen) {
   WindowObject* live = Live(window);
   if (!live || live->fullScreen == fullScreen) return;
   live->fullScreen = fullScreen;
-  if (!live->sdl) return;
+  SDL_Window* sdl = Native(live);
+  if (!sdl) return;
   if (fullScreen) {
     // The window manager's own full-screen state where one offers it: it
     // takes the frame away and places the window over the whole screen,
     // which a window manager does not let a program do by itself.
-    live->managerFullScreen = WindowManagerTakesFullScreen(live->sdl);
+    live->managerFullScreen = WindowManagerTakesFullScreen(sdl);
     if (live->managerFullScreen) {
-      SDL_SetWindowFullscreen(live->sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
+      SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
       return;
     }
     // Nobody to ask: a borderless window over the whole desktop, at the
     // desktop's own resolution.
     SDL_Rect desktop{0, 0, live->clientWidth, live->clientHeight};
-    SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(live->sdl), &desktop);
-    SDL_SetWindowBordered(live->sdl, SDL_FALSE);
-    SDL_SetWindowSize(live->sdl, desktop.w, desktop.h);
-    SDL_SetWindowPosition(live->sdl, desktop.x, desktop.y);
-    SDL_RaiseWindow(live->sdl);
+    SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(sdl), &desktop);
+    SDL_SetWindowBordered(sdl, SDL_FALSE);
+    SDL_SetWindowSize(sdl, desktop.w, desktop.h);
+    SDL_SetWindowPosition(sdl, desktop.x, desktop.y);
+    SDL_RaiseWindow(sdl);
     return;
   }
   if (live->managerFullScreen)
-    SDL_SetWindowFullscreen(live->sdl, 0);
+    SDL_SetWindowFullscreen(sdl, 0);
   else
-    SDL_SetWindowBordered(live->sdl, SDL_TRUE);
+    SDL_SetWindowBordered(sdl, SDL_TRUE);
   live->managerFullScreen = false;
-  SDL_SetWindowSize(live->sdl, live->clientWidth, live->clientHeight);
-  SDL_SetWindowPosition(live->sdl, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  SDL_SetWindowSize(sdl, live->clientWidth, live->clientHeight);
+  SDL_SetWindowPosition(sdl, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 bool IsWindowFullScreen(WindowHandle window) {
@@ -364,7 +386,7 @@ void ShowCursor(bool show) {
 
 void* NativeWindow(WindowHandle window) {
   WindowObject* live = Live(window);
-  return live ? live->sdl : nullptr;
+  return live ? Native(live) : nullptr;
 }
 
 }  // namespace platform

@@ -73,6 +73,10 @@ void ReleaseTerminationRequests();
 // A termination request has come and has not yet been let go: loops that
 // wait on a person (message boxes) end at once.
 bool TerminationRequested();
+// The window system's own termination request, as a signal's: the display
+// went away, or another program destroyed a window of the game (which then
+// acts as a window without a display).
+void RequestTermination();
 
 bool CoInitialize();
 void CoUninitialize();
@@ -86,7 +90,8 @@ void SetWindowFocus(WindowHandle window, bool focused);
 void SetWindowFullScreen(WindowHandle window, bool fullScreen);
 bool IsWindowFullScreen(WindowHandle window);
 void ShowCursor(bool show);
-// The back end's own window object (an SDL_Window*), or null when headless.
+// The back end's own window object (an SDL_Window*), or null when headless,
+// once the display is lost, or once another program destroyed the window.
 void* NativeWindow(WindowHandle window);
 
 }  // namespace platform

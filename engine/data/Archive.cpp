@@ -9,8 +9,8 @@
 #include "engine/data/Scramble.h"
 #include "platform/Files.h"
 
-std::deque<Archive*> g_archives;
-std::deque<std::string> g_mountNames;
+std::deque<Archive*>& g_archives = *new std::deque<Archive*>;
+std::deque<std::string>& g_mountNames = *new std::deque<std::string>;
 
 namespace {
 

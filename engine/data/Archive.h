@@ -119,8 +119,10 @@ class ArchiveRegistry {
   static void Unmount(const char* mountName);
 };
 
-extern std::deque<Archive*> g_archives;
-extern std::deque<std::string> g_mountNames;
+// Never destroyed: a thread still reading an entry while the process ends
+// (exit() from a library) finds them in place.
+extern std::deque<Archive*>& g_archives;
+extern std::deque<std::string>& g_mountNames;
 
 // The archives beside the program and the names the readers find them under,
 // in the order start-up mounts them.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <thread>
 
@@ -87,11 +88,23 @@ void StartBgmThread() {
   if (g_bgmThread.joinable()) return;
   g_bgmWake = platform::CreateEvent(false, false);
   g_bgmThread = std::thread(BgmThread);
+  // The process may exit while the music plays (an exit from anywhere, a
+  // library's included): a thread object still running when it is destroyed
+  // ends the process through std::terminate. Registered after everything
+  // the thread uses was made, so that it runs before any of that is
+  // destroyed.
+  static const bool stopsAtExit = std::atexit(StopBgmThread) == 0;
+  (void)stopsAtExit;
 }
 
 void StopBgmThread() {
   if (!g_bgmThread.joinable()) return;
   platform::SetEvent(g_bgmWake);
+  // An exit from the music thread itself cannot wait for it.
+  if (g_bgmThread.get_id() == std::this_thread::get_id()) {
+    g_bgmThread.detach();
+    return;
+  }
   g_bgmThread.join();
   platform::CloseEvent(g_bgmWake);
   g_bgmWake = nullptr;

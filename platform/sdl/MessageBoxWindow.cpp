@@ -6,7 +6,10 @@
 #include <cstdint>
 
 #include "platform/Glyphs.h"
+#include "platform/MessageBox.h"
+#include "platform/Platform.h"
 #include "platform/Window.h"
+#include "platform/sdl/DisplayWatch.h"
 #include "platform/sdl/EventObserver.h"
 
 namespace platform {
@@ -192,13 +195,21 @@ void RunMessageBoxWindow(const std::string& captionUtf8, std::string_view text) 
   SDL_RaiseWindow(window);
   Present(window, layout, font);
 
-  bool done = false, buttonHeld = false;
+  bool done = false, buttonHeld = false, taken = false;
   SDL_Scancode keyHeld = SDL_SCANCODE_UNKNOWN;
   auto inButton = [&](int x, int y) {
     return x >= layout.buttonX && x < layout.buttonX + layout.buttonWidth && y >= layout.buttonY &&
            y < layout.buttonY + layout.buttonHeight;
   };
   auto handle = [&](const SDL_Event& event) {
+    if (DestroyedFromOutside(event, window)) {
+      // Taken from us as the display is at a logout: the game ends in order.
+      taken = done = true;
+      AbandonWindow();
+      WriteNotice("The message box was destroyed by another program: the program ends.");
+      RequestTermination();
+      return;
+    }
     if (EventWindow(event) != id) {
       DeliverSdlEvent(event);
       return;
@@ -230,13 +241,18 @@ void RunMessageBoxWindow(const std::string& captionUtf8, std::string_view text) 
     }
   };
   while (!done && !TerminationRequested()) {
+    // Polled, as the window module's loop is (GetMessage): SDL's own wait
+    // is not safe against a display that goes away.
     SDL_Event event;
-    if (!SDL_WaitEventTimeout(&event, 20)) continue;
+    if (!SDL_PollEvent(&event)) {
+      SDL_Delay(10);
+      continue;
+    }
     handle(event);
     while (!done && SDL_PollEvent(&event)) handle(event);
   }
   DestroyGlyphFont(font);
-  SDL_DestroyWindow(window);
+  if (!taken && !DisplayLost()) SDL_DestroyWindow(window);
 }
 
 }  // namespace platform

@@ -22,7 +22,8 @@ constexpr int kMessageBoxTextWidth = 560;
 MessageBoxLayout LayOutMessageBox(std::string_view text);
 
 // Shows the box and waits until OK is clicked, Enter, Space or Escape is let
-// go over it, its close button is pressed or a termination request comes.
+// go over it, its close button is pressed or a termination request comes. A
+// box that another program destroys is a termination request itself.
 // The game's other windows keep their events for the game's queue. Main
 // thread only, with a display.
 void RunMessageBoxWindow(const std::string& captionUtf8, std::string_view text);

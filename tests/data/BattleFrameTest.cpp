@@ -10,12 +10,12 @@
 #include "battle/scene/BattleScene.h"
 #include "battle/scene/HudFont.h"
 #include "battle/stages/StageCatalogue.h"
-#include "data/DefaultData.h"
 #include "data/PlaceholderArt.h"
 #include "engine/GameState.h"
 #include "engine/Trig.h"
 #include "engine/data/Archive.h"
 #include "platform/MessageBox.h"
+#include "support/DefaultDataCopy.h"
 #include "support/GraphicsFixture.h"
 #include "support/Png.h"
 #include "support/TempFolder.h"
@@ -78,7 +78,7 @@ class BattleFrameTest : public testsupport::GraphicsTest {
 
 TEST_F(BattleFrameTest, AMidFightFrameFromTheDefaultSet) {
   InitTrigTable();
-  ASSERT_EQ(BuildDefaultData(folder_.Path()), DefaultDataResult::Built);
+  ASSERT_TRUE(testsupport::CopyDefaultData(folder_.Path()));
   MountGameArchives();
   g_effectManager.LoadEffect();
 

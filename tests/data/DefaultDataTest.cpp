@@ -28,6 +28,7 @@
 #include "frontend/MusicTrackTable.h"
 #include "platform/MessageBox.h"
 #include "support/BattleFixture.h"
+#include "support/DefaultDataCopy.h"
 #include "support/GraphicsFixture.h"
 #include "support/Png.h"
 #include "support/SoundFixture.h"
@@ -45,7 +46,7 @@ class DefaultDataTest : public testsupport::GraphicsTest {
 // The set is read the way the game reads it: its own archives mounted under
 // their names, each entry through its own reader.
 TEST_F(DefaultDataTest, TheGameFindsEveryEntryThroughItsReader) {
-  ASSERT_EQ(BuildDefaultData(folder_.Path()), DefaultDataResult::Built);
+  ASSERT_TRUE(testsupport::CopyDefaultData(folder_.Path()));
   ArchiveRegistry holder;
   MountGameArchives();
 
@@ -184,6 +185,17 @@ TEST_F(DefaultDataTest, OnlyTheDefaultSetIsEverReplaced) {
   EXPECT_EQ(ours.Read("rk410.dat"), built);
 }
 
+// The tests play on the set the build wrote: it is what the generator writes
+// now, byte for byte, so none of them plays on a stale set.
+TEST_F(DefaultDataTest, TheBuildsSetIsWhatTheGeneratorWrites) {
+  ASSERT_EQ(BuildDefaultData(folder_.Path()), DefaultDataResult::Built);
+  testsupport::TempFolder copied;
+  ASSERT_TRUE(testsupport::CopyDefaultData(copied.Path()));
+  EXPECT_EQ(copied.Read(kDefaultDataMarker), folder_.Read(kDefaultDataMarker));
+  for (const GameArchive& archive : kGameArchives)
+    EXPECT_TRUE(copied.Read(archive.fileName) == folder_.Read(archive.fileName)) << archive.fileName;
+}
+
 // The effects as the game starts with them: the built set mounted, the
 // patterns and pictures loaded at start-up, the camera at the stage's left.
 class DefaultEffectsTest : public DefaultDataTest {
@@ -191,7 +203,7 @@ class DefaultEffectsTest : public DefaultDataTest {
   void SetUp() override {
     DefaultDataTest::SetUp();
     InitTrigTable();
-    ASSERT_EQ(BuildDefaultData(folder_.Path()), DefaultDataResult::Built);
+    ASSERT_TRUE(testsupport::CopyDefaultData(folder_.Path()));
     MountGameArchives();
     g_effectManager.LoadEffect();
     g_cameraX = 160.0f;
@@ -361,7 +373,7 @@ class FighterFilesTest : public DefaultDataTest, public ::testing::WithParamInte
  protected:
   void SetUp() override {
     DefaultDataTest::SetUp();
-    ASSERT_EQ(BuildDefaultData(folder_.Path()), DefaultDataResult::Built);
+    ASSERT_TRUE(testsupport::CopyDefaultData(folder_.Path()));
     MountGameArchives();
   }
   const FighterRows& Rows() const { return *FindPlaceholderFighter(GetParam().character)->rows; }
@@ -491,7 +503,7 @@ INSTANTIATE_TEST_SUITE_P(EveryFighter, FighterFilesTest, ::testing::ValuesIn(Fil
 
 // Every fighter wears a colour of its own in its first palette.
 TEST_F(DefaultDataTest, FightersStandApart) {
-  ASSERT_EQ(BuildDefaultData(folder_.Path()), DefaultDataResult::Built);
+  ASSERT_TRUE(testsupport::CopyDefaultData(folder_.Path()));
   ArchiveRegistry holder;
   MountGameArchives();
   testsupport::FighterTestScope scope;

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "data/DefaultData.h"
 #include "engine/data/Archive.h"
+#include "support/DefaultDataCopy.h"
 #include "support/Png.h"
 #include "support/StoryEndFixture.h"
 
@@ -17,7 +17,7 @@ class DefaultSetSceneTest : public testsupport::StoryEndSceneTest {
   void SetUp() override {
     StoryEndSceneTest::SetUp();
     for (const GameArchive& archive : kGameArchives) ArchiveRegistry::Unmount(archive.mountName);
-    ASSERT_EQ(BuildDefaultData(folder_.Path()), DefaultDataResult::Built);
+    ASSERT_TRUE(testsupport::CopyDefaultData(folder_.Path()));
     MountGameArchives();
   }
 

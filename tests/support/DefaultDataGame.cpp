@@ -2,10 +2,10 @@
 
 #include "battle/BattleStatics.h"
 #include "battle/scene/MatchSetUp.h"
-#include "data/DefaultData.h"
 #include "engine/GameState.h"
 #include "engine/Random.h"
 #include "engine/Trig.h"
+#include "support/DefaultDataCopy.h"
 #include "support/GameStateReset.h"
 
 namespace testsupport {
@@ -14,7 +14,7 @@ DefaultDataGame::DefaultDataGame(uint32_t seed) : statics_(seed) {
   if (!DirectGraphicsInit(nullptr, 640, 480, true, false, false)) return;
   InitTrigTable();
   ResetGameState();
-  if (BuildDefaultData(folder.Path()) != DefaultDataResult::Built) return;
+  if (!CopyDefaultData(folder.Path())) return;
   MountGameArchives();
   systemData_.emplace();
   SystemDataInit();

@@ -12,10 +12,10 @@
 namespace testsupport {
 
 // The game as far as a battle needs it, headless, on the default data set:
-// the set built into a fresh game folder and its three archives mounted, a
-// graphics device, the sound layer on the virtual mixer, the system data
-// (message window, system sounds, effects) and the battle statics at their
-// start. Real fighter classes load their own files from it, so whole matches
+// the set the build wrote copied into a fresh game folder and its three
+// archives mounted, a graphics device, the sound layer on the virtual mixer,
+// the system data (message window, system sounds, effects) and the battle
+// statics at their start. Real fighter classes load their own files from it, so whole matches
 // of them can be set up as the loading scene does.
 class DefaultDataGame {
  public:

@@ -117,6 +117,8 @@ MatchOutcome WinStoryStage(const SceneScript& more) {
 }
 
 SceneCode PlayEnding() {
+  // Only where the ending leaves is looked at: its frames draw no pixel.
+  const PixelsSkipped noPixels;
   MatchDriver input;
   EndingScene ending;
   SceneCode code = kEndingStays;

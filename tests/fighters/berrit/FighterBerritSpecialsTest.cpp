@@ -111,6 +111,27 @@ TEST(FighterBerritSpecials, CounterStances) {
   }
 }
 
+// The rising strikes take off at their own speeds and gravity: 500 at its
+// frame 4, 501 (after its rush) at 15, 504 at 3.
+TEST(FighterBerritSpecials, RisingStrikesTakeOff) {
+  struct Case {
+    int16_t action;
+    int16_t frame;
+    float speedX, speedY, gravity;
+  };
+  for (const Case& c : {Case{500, 4, 8.0f, 9.5f, 0.65f}, Case{501, 15, 10.0f, 15.0f, 0.65f},
+                        Case{504, 3, 8.0f, 12.0f, 0.8f}}) {
+    SCOPED_TRACE(c.action);
+    Duel duel(900.0f);
+    Berrit& f = duel.p1;
+    f.SetAction(c.action);
+    while (f.action == c.action && !(f.frameIndex == c.frame && f.tick == 0)) duel.Frame();
+    EXPECT_EQ(f.speedX, c.speedX);
+    EXPECT_EQ(f.speedY, c.speedY);
+    EXPECT_EQ(f.gravity, c.gravity);
+  }
+}
+
 // The second rising strike never slows below 2 on the ground by itself.
 TEST(FighterBerritSpecials, TheRushNeverStopsByItself) {
   Duel duel(900.0f);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "CaspenDuel.h"
@@ -29,6 +30,57 @@ TEST(FighterCaspenAttacks, SlidingStart) {
     f.speedX = 8.0f;
     f.UpdateAction();
     EXPECT_FLOAT_EQ(f.speedX, c.speedAfter);
+  }
+}
+
+// The lunges: 303 at 25 entering 4, braking by 0.9 from there; 307 at 15
+// entering 6, braking by 1.5 every frame; 309 at 20 entering 7, braking by
+// 0.5 in its frames 10 and 11.
+TEST(FighterCaspenAttacks, LungesAndTheirBrakes) {
+  struct Case {
+    int16_t action;
+    int16_t lungeFrame;
+    float lunge;
+    int16_t brakeFrom;
+    float brake;
+  };
+  for (const Case& c : {Case{303, 4, 25.0f, 4, 0.9f}, Case{307, 6, 15.0f, 0, 1.5f}, Case{309, 7, 20.0f, 10, 0.5f}}) {
+    SCOPED_TRACE(c.action);
+    Duel duel(900.0f);
+    Caspen& f = duel.p1;
+    f.SetAction(c.action);
+    bool lunged = false;
+    bool braked = false;
+    for (int i = 0; i < 200 && f.action == c.action && !braked; ++i) {
+      const bool brakes = lunged && f.frameIndex >= c.brakeFrom;
+      const float before = f.speedX;
+      f.UpdateAction();
+      if (brakes) {
+        braked = true;
+        EXPECT_EQ(f.speedX, before - c.brake);
+      } else if (!lunged && f.frameIndex == c.lungeFrame && f.tick == 0) {
+        lunged = true;
+        EXPECT_EQ(f.speedX, c.lunge);
+      }
+    }
+    EXPECT_TRUE(braked);
+  }
+}
+
+// The far air B shots kick her up and back as they shoot, for 200.
+TEST(FighterCaspenAttacks, FarAirShotsKickBack) {
+  for (const auto& [action, direction] : {std::pair<int16_t, float>{416, 0.0f}, {417, -20.0f}}) {
+    SCOPED_TRACE(action);
+    Duel duel;
+    Caspen& f = duel.p1;
+    StartFalling(f, 300.0f);
+    f.SetAction(action);
+    for (int i = 0; i < 100 && f.action == action && f.Spawned(821) == 0; ++i) duel.Frame();
+    EXPECT_EQ(f.ParametersA(821), std::vector<float>{direction});
+    EXPECT_EQ(f.speedX, -8.0f);
+    EXPECT_EQ(f.speedY, 10.0f);
+    EXPECT_EQ(f.gravity, 0.65f);
+    EXPECT_EQ(f.spirit, 800);
   }
 }
 
@@ -308,35 +360,44 @@ TEST(FighterCaspenAttacks, DashStrikes) {
 }
 
 // The rising strikes climb at their launch speeds, slow in the air to no
-// less than 3 forward, and land on their landing frame.
+// less than 3 forward, send a long fall back to their loop frame and land on
+// their landing frame.
 TEST(FighterCaspenAttacks, RisingStrikes) {
   struct Case {
     int16_t action;
     float launchX, launchY;
     int16_t landFrame;
+    int16_t loopTo;
   };
-  for (const Case& c : {Case{510, 4.5f, 6.0f, 18}, Case{511, 12.0f, 8.0f, 22}}) {
+  for (const Case& c : {Case{510, 4.5f, 6.0f, 18, 16}, Case{511, 12.0f, 8.0f, 22, 20}}) {
     SCOPED_TRACE(c.action);
     Duel duel(900.0f);
     Caspen& f = duel.p1;
+    // Started high, so that the fall outlasts its frames.
+    f.y = 400.0f;
     f.SetAction(c.action);
     bool launched = false;
     bool landed = false;
-    for (int i = 0; i < 300 && f.action == c.action; ++i) {
+    std::vector<int16_t> loopsTo;
+    for (int i = 0; i < 600 && f.action == c.action; ++i) {
       const float wasY = f.y;
+      const int16_t wasFrame = f.frameIndex;
       duel.Frame();
       if (f.frameIndex == 3 && !launched) {
         launched = true;
         EXPECT_EQ(f.speedX, c.launchX);
         EXPECT_EQ(f.speedY, c.launchY);
       }
-      if (f.action == c.action && f.y > 0.0f && f.speedX < 3.0f) ADD_FAILURE() << "slower than 3";
+      if (launched && f.action == c.action && f.y > 0.0f && f.speedX < 3.0f) ADD_FAILURE() << "slower than 3";
+      if (f.action == c.action && f.frameIndex < wasFrame && f.y > 0.0f) loopsTo.push_back(f.frameIndex);
       if (wasY > 0.0f && f.y == 0.0f && !landed) {
         landed = true;
         EXPECT_EQ(f.frameIndex, c.landFrame);
       }
     }
     EXPECT_TRUE(launched && landed);
+    ASSERT_FALSE(loopsTo.empty());
+    EXPECT_EQ(loopsTo, std::vector<int16_t>(loopsTo.size(), c.loopTo));
     EXPECT_EQ(f.Spawned(826), 1);
   }
 }

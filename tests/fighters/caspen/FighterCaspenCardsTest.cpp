@@ -153,6 +153,7 @@ TEST(FighterCaspenCards, StoryCardsByDifficulty) {
       {741, false, 0, {{910, 1}, {902, 1}, {900, 1}}, 0},
       // The flight: it dives on (735 at the top difficulty).
       {731, false, 0, {}, 732},
+      {731, false, 2, {}, 732},
       {731, false, 3, {}, 735},
       {762, false, 1, {}, 763},
       // The hops.

@@ -3,11 +3,13 @@
 // their loops and landings go to.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "DranetDuel.h"
+#include "battle/replay/ReplayRecorder.h"
 
 namespace {
 
@@ -96,12 +98,13 @@ TEST(FighterDranetAttacks, VolleysTurnWithTheirCount) {
   const Case cases[] = {{400, 800, {-8, -4, 0, 4, 8}, 49.0f, 49.0f},
                         {402, 800, {45, 49, 53, 57, 61}, 47.0f, 7.0f},
                         {413, 806, {55, 59, 63, 67, 71}, 47.0f, 7.0f},
+                        {414, 806, {0, -4, -8, -12, -16}, 0.0f, 0.0f},
                         {415, 806, {-45, -49, -53, -57, -61}, 0.0f, 0.0f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.action);
     Duel duel;
     Dranet& f = duel.p1;
-    if (c.action == 415) FallingFromHerJump(f, 300.0f);
+    if (c.action >= 414) FallingFromHerJump(f, 300.0f);
     const float x = f.x;
     f.SetAction(c.action);
     duel.PlayWhile(c.action);
@@ -222,21 +225,35 @@ TEST(FighterDranetAttacks, StockMove) {
 // 2N2B hops and lands on frame 5 before its hop frames run out; the
 // leaping kick and the dash B land on 14, repeating their frames 12 and 13
 // while a longer flight lasts; the dash crouching A and 2N2A land on 12.
+// Each takes off at its own speeds (the kick slowing by 0.5 at once, the
+// others not), and 2N2A and the dash B hit a second time from their frame.
 TEST(FighterDranetAttacks, FlyingStrikesLandOnTheirRecoveryFrame) {
   struct Case {
     int16_t action;
     int16_t landFrame;
     int16_t loopFrom;  // -1: none
+    int16_t launchFrame;
+    float launchX, launchY, gravity;
+    float nextX;          // an update after the launch
+    int16_t rearmFrame;  // -1: one hit only
   };
-  for (const Case& c : {Case{309, 5, -1}, Case{308, 14, 13}, Case{391, 14, 13}, Case{392, 12, -1}, Case{310, 12, -1}}) {
+  const Case cases[] = {{309, 5, -1, 3, 15.0f, 4.5f, 0.0f, 15.0f, -1},  {308, 14, 13, 2, 12.5f, 8.5f, 0.65f, 12.0f, -1},
+                        {391, 14, 13, 2, 15.0f, 8.5f, 0.6f, 15.0f, 8},  {392, 12, -1, 6, 10.0f, 12.5f, 1.0f, 10.0f, -1},
+                        {310, 12, -1, 6, 4.0f, 9.5f, 1.0f, 4.0f, 9}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.action);
     Duel duel(600.0f);
     Dranet& f = duel.p1;
     f.SetAction(c.action);
+    duel.Frame();
+    // As if the first hit landed.
+    f.hitResult = HIT_LANDED;
     bool flew = false;
     bool looped = false;
     int16_t landed = -1;
+    int16_t rearmed = -1;
     bool lifted = false;
+    int launchedAgo = -1;
     for (int frame = 0; frame < 600 && f.action == c.action; ++frame) {
       const int16_t before = f.frameIndex;
       // Higher up, the flight outlasts the frames before the loop.
@@ -249,10 +266,110 @@ TEST(FighterDranetAttacks, FlyingStrikesLandOnTheirRecoveryFrame) {
       flew = flew || f.y > 0.0f;
       if (airborne && f.y == 0.0f && landed < 0) landed = f.frameIndex;
       if (before == c.loopFrom && f.frameIndex == 12) looped = true;
+      if (rearmed < 0 && f.hitResult == HIT_NONE) rearmed = f.frameIndex;
+      if (launchedAgo >= 0) ++launchedAgo;
+      if (launchedAgo < 0 && f.frameIndex == c.launchFrame && f.tick == 0) {
+        launchedAgo = 0;
+        EXPECT_EQ(f.speedX, c.launchX);
+        EXPECT_EQ(f.speedY, c.launchY);
+        EXPECT_EQ(f.gravity, c.gravity);
+      } else if (launchedAgo == 1) {
+        EXPECT_EQ(f.speedX, c.nextX);
+      }
     }
     EXPECT_TRUE(flew);
+    EXPECT_GT(launchedAgo, 0);
     EXPECT_EQ(landed, c.landFrame);
     EXPECT_EQ(looped, c.loopFrom >= 0);
+    EXPECT_EQ(rearmed, c.rearmFrame);
+  }
+}
+
+// A low hop still up after its hop frames lands no more; entering frame 5
+// it goes on at 4 and slows by 0.4 a frame.
+TEST(FighterDranetAttacks, LowHopOutlastingItsFramesSlows) {
+  Duel duel(600.0f);
+  Dranet& f = duel.p1;
+  f.SetAction(309);
+  while (f.frameIndex < 3) duel.Frame();
+  f.y += 300.0f;
+  while (f.frameIndex < 5) duel.Frame();
+  ASSERT_GT(f.y, 0.0f);
+  EXPECT_EQ(f.speedX, 4.0f);
+  duel.Frame();
+  EXPECT_EQ(f.speedX, 4.0f - 0.4f);
+}
+
+// The fans put out five shots at 20 on one heading, from the first point of
+// their column to the last.
+TEST(FighterDranetAttacks, FansFromTheirColumns) {
+  struct Case {
+    int16_t action;
+    float heading;
+    float firstX, firstY, lastX, lastY;
+  };
+  const Case cases[] = {{406, 0.0f, 39, 146, 59, 86},   {407, 25.0f, 85, 173, 109, 133}, {408, 0.0f, 92, 75, 116, 15},
+                        {409, 0.0f, 76, 136, 96, 77},   {410, -20.0f, 98, 77, 74, 37}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    Duel duel;
+    Dranet& f = duel.p1;
+    if (c.action >= 409) FallingFromHerJump(f, 300.0f);
+    f.SetAction(c.action);
+    // Her own updates only, so that she stays where the fan came from.
+    for (int i = 0; i < 100 && f.action == c.action && f.Spawned(808) == 0; ++i) f.UpdateAction();
+    const std::vector<const Projectile*> shots = f.SpawnedOf(808);
+    ASSERT_EQ(shots.size(), 5u);
+    for (const Projectile* shot : shots) {
+      EXPECT_EQ(shot->SpawnF(0), c.heading);
+      EXPECT_EQ(shot->SpawnF(1), 20.0f);
+    }
+    EXPECT_EQ(shots.front()->x - f.x, c.firstX);
+    EXPECT_EQ(shots.front()->y - f.y, c.firstY);
+    EXPECT_EQ(shots.back()->x - f.x, c.lastX);
+    EXPECT_EQ(shots.back()->y - f.y, c.lastY);
+  }
+}
+
+// With every draw 0 the halt bursts stand on their columns: five shots in
+// the first round, eight on a tighter column in the second; the crouching
+// one throws its fixed fan of five.
+TEST(FighterDranetAttacks, HaltBurstColumns) {
+  struct Case {
+    int16_t action;
+    int8_t roundsLeft;
+    std::vector<float> headings;
+    float firstX, firstY, lastX, lastY;
+  };
+  const Case cases[] = {
+      {416, 2, {0, 0, 0, 0, 0}, 30, 20, 30, 180},
+      {416, 1, {0, 0, 0, 0, 0, 0, 0, 0}, 20, 20, 20, 230},
+      {417, 2, {30, 30, 30, 30, 30}, 30, 20, -10, 180},
+      {417, 1, {30, 30, 30, 30, 30, 30, 30, 30}, 20, 20, -50, 230},
+      {418, 1, {65, 55, 45, 35, 25}, 47, 60, 47, 60},
+      {419, 2, {0, 0, 0, 0, 0}, 30, 40, 30, 160},
+      {419, 1, {0, 0, 0, 0, 0, 0, 0, 0}, 20, 40, 20, 180},
+      {420, 2, {-30, -30, -30, -30, -30}, 30, 20, 70, 180},
+      {420, 1, {-30, -30, -30, -30, -30, -30, -30, -30}, 20, 20, 90, 230},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.action << " with " << int{c.roundsLeft} << " rounds left");
+    Duel duel;
+    Dranet& f = duel.p1;
+    if (c.action >= 419) FallingFromHerJump(f, 300.0f);
+    f.roundsLeft = c.roundsLeft;
+    std::fill(g_replayRecorder.randoms.begin(), g_replayRecorder.randoms.end(), 0);
+    f.SetAction(c.action);
+    // Her own updates only: her height is the burst's.
+    for (int i = 0; i < 100 && f.action == c.action && f.Spawned(836) == 0; ++i) f.UpdateAction();
+    const std::vector<const Projectile*> shots = f.SpawnedOf(836);
+    ASSERT_EQ(shots.size(), c.headings.size());
+    EXPECT_EQ(f.ParametersA(836), c.headings);
+    for (const Projectile* shot : shots) EXPECT_EQ(shot->SpawnF(1), 10.0f);
+    EXPECT_EQ(shots.front()->x - f.x, c.firstX);
+    EXPECT_EQ(shots.front()->y - f.y, c.firstY);
+    EXPECT_EQ(shots.back()->x - f.x, c.lastX);
+    EXPECT_EQ(shots.back()->y - f.y, c.lastY);
   }
 }
 

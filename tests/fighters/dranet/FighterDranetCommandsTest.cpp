@@ -139,6 +139,22 @@ TEST(FighterDranetCommands, HaltTurnsEveryNormalIntoABurst) {
   });
 }
 
+// The shot normals need the opponent farther than their bound: 400 for the
+// air A ones, 480 for the air B ones; at the bound the plain blow starts.
+TEST(FighterDranetCommands, FarNormalsByDistance) {
+  const auto air = [](float apart) { return RuleState{.air = true, .apart = apart}; };
+  ExpectRules({
+      {"air A at 400", air(400.0f), 0, A, 0, 0, 304},
+      {"air A beyond 400", air(401.0f), 0, A, 0, 0, 409},
+      {"air down A at 400", air(400.0f), 0, A, 0, 1, 304},
+      {"air down A beyond 400", air(401.0f), 0, A, 0, 1, 410},
+      {"air B at 480", air(480.0f), 0, Bt, 0, 0, 305},
+      {"air B beyond 480", air(481.0f), 0, Bt, 0, 0, 414},
+      {"air down B at 480", air(480.0f), 0, Bt, 0, 1, 305},
+      {"air down B beyond 480", air(481.0f), 0, Bt, 0, 1, 415},
+  });
+}
+
 // The cards of the round's choice while a card runs; the time cards wait
 // until neither effect runs, the double circling shots for their card object
 // to go; the declaration needs the gauge and no card running.

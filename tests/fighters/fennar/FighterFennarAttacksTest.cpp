@@ -30,8 +30,8 @@ void ExpectSpots(const std::vector<Spot>& spots, const std::vector<Spot>& expect
 }
 
 // The melee normals that put objects out, facing left 100 up (the air ones)
-// or on the ground: where the objects come out, on which layer, and where
-// the move ends.
+// or on the ground: where the objects come out, on which layer, as which
+// frame is entered, and where the move ends.
 TEST(FighterFennarAttacks, MeleeObjectsAndEndings) {
   struct Case {
     int16_t action;
@@ -40,13 +40,14 @@ TEST(FighterFennarAttacks, MeleeObjectsAndEndings) {
     float dx, dy;
     int layer;
     int16_t exit;
+    int16_t frame;  // entered as the objects come out
   };
   const Case cases[] = {
-      {300, 0, 0, 0, 0, 0, 0},        {301, 824, 1, 0, 0, 1, 0},      {302, 0, 0, 0, 0, 0, 2},
-      {303, 844, 1, 0, 0, 1, 2},      {304, 0, 0, 0, 0, 0, 9},        {305, 826, 1, 0, 60, 1, 9},
-      {307, 0, 0, 0, 0, 0, 0},        {308, 0, 0, 0, 0, 0, 0},        {309, 841, 3, 155, 0, 0, 0},
-      {310, 838, 3, -35, 102, 1, 0},  {321, 825, 1, 0, 0, 1, 9},      {390, 0, 0, 0, 0, 0, 0},
-      {391, 824, 1, 0, 0, 1, 0},      {392, 0, 0, 0, 0, 0, 2},        {393, 0, 0, 0, 0, 0, 0},
+      {300, 0, 0, 0, 0, 0, 0, 0},       {301, 824, 1, 0, 0, 1, 0, 3},     {302, 0, 0, 0, 0, 0, 2, 0},
+      {303, 844, 1, 0, 0, 1, 2, 3},     {304, 0, 0, 0, 0, 0, 9, 0},       {305, 826, 1, 0, 60, 1, 9, 3},
+      {307, 0, 0, 0, 0, 0, 0, 0},       {308, 0, 0, 0, 0, 0, 0, 0},       {309, 841, 3, 155, 0, 0, 0, 7},
+      {310, 838, 3, -35, 102, 1, 0, 9}, {321, 825, 1, 0, 0, 1, 9, 3},     {390, 0, 0, 0, 0, 0, 0, 0},
+      {391, 824, 1, 0, 0, 1, 0, 3},     {392, 0, 0, 0, 0, 0, 2, 0},       {393, 0, 0, 0, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.action);
@@ -58,8 +59,13 @@ TEST(FighterFennarAttacks, MeleeObjectsAndEndings) {
     const float x = f.x;
     const float y = f.y;
     f.SetAction(c.action);
-    for (int i = 0; i < 200 && f.action == c.action; ++i) f.UpdateAction();
+    int16_t cameIn = 0;
+    for (int i = 0; i < 200 && f.action == c.action; ++i) {
+      f.UpdateAction();
+      if (c.object != 0 && cameIn == 0 && f.Spawned(c.object) > 0) cameIn = f.frameIndex;
+    }
     EXPECT_EQ(f.action, c.exit);
+    EXPECT_EQ(cameIn, c.frame);
     int spawned = 0;
     for (int k = 0; k < c.count; ++k) {
       const std::vector<Spot> spots = Spots(f, static_cast<int16_t>(c.object + k));
@@ -268,11 +274,12 @@ TEST(FighterFennarAttacks, GapVolleys) {
     int16_t spirit;
     int volleys;
     float dx, dy;
+    int16_t frame;  // the volley's, held at its first tick
   };
   const Case cases[] = {
-      {"406 held", 406, true, 1000, 3, 86, 135},   {"406 let go", 406, false, 1000, 1, 86, 135},
-      {"408 held", 408, true, 1000, 3, 92, 70},    {"410 held", 410, true, 1000, 3, 92, 105},
-      {"406 on 120", 406, true, 120, 2, 86, 135},
+      {"406 held", 406, true, 1000, 3, 86, 135, 3},   {"406 let go", 406, false, 1000, 1, 86, 135, 3},
+      {"408 held", 408, true, 1000, 3, 92, 70, 4},    {"410 held", 410, true, 1000, 3, 92, 105, 4},
+      {"406 on 120", 406, true, 120, 2, 86, 135, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -283,12 +290,17 @@ TEST(FighterFennarAttacks, GapVolleys) {
     f.y = y;
     f.SetAction(c.action);
     int spent = 0;
+    std::vector<int16_t> volleyFrames;
     for (int i = 0; i < 200 && f.action == c.action; ++i) {
       const int16_t before = f.spirit;
+      const int16_t frame = f.frameIndex;
+      const size_t shotsBefore = f.SpawnedOf(800).size();
       f.buttonA = c.holdA ? 5 : 0;
       f.UpdateAction();
       if (f.spirit < before) spent += before - f.spirit;
+      if (f.SpawnedOf(800).size() > shotsBefore) volleyFrames.push_back(frame);
     }
+    EXPECT_EQ(volleyFrames, std::vector<int16_t>(static_cast<size_t>(c.volleys), c.frame));
     std::vector<float> angles;
     for (int v = 0; v < c.volleys; ++v)
       for (float a : {20.0f, 10.0f, 0.0f, -10.0f, -20.0f}) angles.push_back(a);
@@ -329,11 +341,12 @@ TEST(FighterFennarAttacks, GapStrikes) {
     int16_t action;
     int16_t object;
     std::vector<Spot> spots;  // fighter at (480, y), facing left, opponent at 160
+    int16_t frame;            // entered as they come out, or held at its first tick (415)
   };
   const Case cases[] = {
-      {411, 831, {{1120, 85}, {1120, 125}, {1120, 45}}},
-      {413, 832, {{200, -640}, {160, -640}, {120, -640}}},
-      {415, 831, {{1120, 385}, {1120, 345}, {1120, 425}}},
+      {411, 831, {{1120, 85}, {1120, 125}, {1120, 45}}, 4},
+      {413, 832, {{200, -640}, {160, -640}, {120, -640}}, 1},
+      {415, 831, {{1120, 385}, {1120, 345}, {1120, 425}}, 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.action);
@@ -343,12 +356,16 @@ TEST(FighterFennarAttacks, GapStrikes) {
     f.spirit = 1000;
     if (c.action == 415) f.y = 300.0f;
     f.SetAction(c.action);
+    int16_t cameIn = -1;
     for (int i = 0; i < 200 && f.action == c.action; ++i) {
+      const int16_t frame = f.frameIndex;
       f.UpdateAction();
       if (c.action == 415) {
         EXPECT_EQ(f.y, 300.0f);
       }
+      if (cameIn < 0 && f.Spawned(c.object) > 0) cameIn = c.action == 415 ? frame : f.frameIndex;
     }
+    EXPECT_EQ(cameIn, c.frame);
     ExpectSpots(Spots(f, c.object), c.spots);
     EXPECT_EQ(f.spirit, 750);
   }

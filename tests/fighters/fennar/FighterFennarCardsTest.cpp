@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FennarDuel.h"
+#include "battle/replay/ReplayRecorder.h"
 #include "engine/GameState.h"
 #include "engine/sound/DSound.h"
 #include "engine/sound/WavFile.h"
@@ -64,21 +65,28 @@ TEST(FighterFennarCards, PlayerCards) {
   struct Case {
     int16_t card;
     std::vector<Object> objects;
+    int16_t frame;  // entered as they come out
   };
   const Case cases[] = {
-      {700, {{804, 126, 140, 1, 1, false}}},
-      {701, {{813, 100, 120, 1, 0, true}}},
-      {702, {{819, 100, 0, 1, 0, false}}},
-      {703, {{816, 126, 140, 1, 1, false}, {817, 127, 140, 1, 1, false}}},
-      {704, {{814, 100, 120, 1, 0, true}}},
-      {705, {{815, 100, 120, 1, 0, true}}},
-      {706, {{823, 100, 0, 1, 0, false}, {823, 100, 0, -1, 0, false}}},
+      {700, {{804, 126, 140, 1, 1, false}}, 5},
+      {701, {{813, 100, 120, 1, 0, true}}, 5},
+      {702, {{819, 100, 0, 1, 0, false}}, 4},
+      {703, {{816, 126, 140, 1, 1, false}, {817, 127, 140, 1, 1, false}}, 5},
+      {704, {{814, 100, 120, 1, 0, true}}, 5},
+      {705, {{815, 100, 120, 1, 0, true}}, 5},
+      {706, {{823, 100, 0, 1, 0, false}, {823, 100, 0, -1, 0, false}}, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.card);
     CardDuel run;
     Fennar& f = run.duel.p1;
-    EXPECT_LT(run.Run(c.card), 1200);
+    f.SetAction(c.card);
+    int16_t cameIn = -1;
+    for (int i = 0; i < 1200 && f.action == c.card; ++i) {
+      run.Frame();
+      if (cameIn < 0 && f.Spawned(c.objects[0].action) > 0) cameIn = f.frameIndex;
+    }
+    EXPECT_EQ(cameIn, c.frame);
     EXPECT_EQ(f.action, ACTION_STAND);
     EXPECT_EQ(run.maxFreeze, 40);
     EXPECT_EQ(f.skillGauge, 200.0f);
@@ -142,8 +150,8 @@ TEST(FighterFennarCards, PlayerCardSoundComesBeforeOrAfterTheObjects) {
   }
 }
 
-// The spin and leap: ten passes of frame 8 with the lunge on the seventh,
-// the leap with two synced draws, four more air passes; on the easiest
+// The spin and leap: ten passes of frame 8 with the lunge on the seventh
+// (slowed by 0.35 each tick that starts on frame 8), the leap with two synced draws, four more air passes; on the easiest
 // difficulty it lands on its own frames, above it hands on to 732 in the
 // air. Its held objects are of the difficulty.
 TEST(FighterFennarCards, SpinAndLeapByDifficulty) {
@@ -155,16 +163,19 @@ TEST(FighterFennarCards, SpinAndLeapByDifficulty) {
     Fennar& f = duel.p1;
     f.SetAction(731);
     float lunge = 0.0f;
+    float afterLunge = -1.0f;
     int draws = 0;
     std::set<int16_t> actions;
     for (int i = 0; i < 900 && f.action != 0; ++i) {
       const int before = duel.Draws();
       duel.Frame();
       draws += duel.Draws() - before;
+      if (lunge == 25.0f && afterLunge < 0.0f && f.speedX != 25.0f) afterLunge = f.speedX;
       lunge = std::max(lunge, f.speedX);
       actions.insert(f.action);
     }
     EXPECT_EQ(lunge, 25.0f);
+    EXPECT_EQ(afterLunge, 25.0f - 0.35f) << "frame 8 slows it by 0.35 a tick";
     EXPECT_EQ(draws, 2);
     EXPECT_EQ(actions.contains(732), d > 0);
     EXPECT_EQ(f.Spawned(held[d]), 1);
@@ -266,46 +277,54 @@ TEST(FighterFennarCards, LeapsDriftAndLand) {
 
 // 760 sends its lines from the stage edge behind it: one at a drawn row on
 // the easier difficulties; above them one at each of the rows 0 to 2 the
-// two drawn numbers name (so none, one or two). The card's end sets the
-// wait before the next.
+// two drawn numbers name (the second drawn first among 0 to 4, the first
+// moved past it when it is no higher). The card's end sets the wait before
+// the next.
 TEST(FighterFennarCards, EdgeShots) {
-  for (uint8_t d = 0; d < 4; ++d) {
-    SCOPED_TRACE(int{d});
+  struct Case {
+    uint8_t difficulty;
+    std::vector<uint16_t> draws;  // the stream's numbers, in order
+    std::set<float> heights;
+  };
+  // RandomSynced(0, 5) gives k from k * 6554; RandomSynced(0, 4) from k * 8192.
+  const Case cases[] = {
+      {0, {0, 0, 19661}, {350.0f}},             // the third draw: row 3
+      {1, {0, 0, 32767}, {450.0f}},             // row 4
+      {1, {0, 0, 0}, {50.0f}},                  // row 0
+      {2, {0, 6554}, {50.0f, 200.0f}},          // 0 and 0 (of four): 1 and 0
+      {2, {13108, 0}, {50.0f, 350.0f}},         // 2 and 0
+      {3, {0, 8192}, {200.0f}},                 // 0 and 1: both 1
+      {3, {6554, 8192}, {200.0f, 350.0f}},      // 1 and 1: 2 and 1
+      {3, {19661, 16384}, {350.0f}},            // 3 and 2
+      {2, {26215, 24576}, {}},                  // 4 and 3: none of the rows
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "difficulty " << int{c.difficulty} << " first draw " << c.draws[0]
+                                    << " second " << c.draws[1]);
     Duel duel(-320.0f);
-    g_difficulty = d;
+    g_difficulty = c.difficulty;
     Fennar& f = duel.p1;
     f.facing = -1;
-    for (int run = 0; run < 8; ++run) {
-      f.projectiles->Clear();
-      f.SetAction(760);
-      f.UpdateAction();
-      std::set<float> rows;
-      if (d >= 2) {
-        for (int16_t row : {f.moveCounter3, f.moveCounter4})
-          if (row <= 2) rows.insert(50.0f + 150.0f * row);
-      }
-      duel.PlayWhile(760);
-      const std::vector<const Projectile*> lines = f.SpawnedOf(914);
-      if (d < 2) {
-        ASSERT_EQ(lines.size(), 1u);
-        EXPECT_EQ(static_cast<int>(lines[0]->y - 50.0f) % 100, 0);
-      } else {
-        std::set<float> heights;
-        for (const Projectile* p : lines) heights.insert(p->y);
-        EXPECT_EQ(heights, rows);
-        EXPECT_EQ(lines.size(), rows.size());
-      }
-      for (const Projectile* p : lines) {
-        EXPECT_EQ(p->x, 1280.0f);
-        EXPECT_EQ(p->facing, -1);
-      }
-      EXPECT_EQ(f.cpuCardDelay, 180 - 30 * d);
+    g_replayRecorder.randoms.clear();
+    for (uint16_t r : c.draws) g_replayRecorder.PushRandom(r);
+    f.SetAction(760);
+    duel.PlayWhile(760);
+    EXPECT_TRUE(g_replayRecorder.randoms.empty()) << "every number drawn";
+    const std::vector<const Projectile*> lines = f.SpawnedOf(914);
+    std::set<float> heights;
+    for (const Projectile* p : lines) {
+      heights.insert(p->y);
+      EXPECT_EQ(p->x, 1280.0f);
+      EXPECT_EQ(p->facing, -1);
     }
+    EXPECT_EQ(heights, c.heights);
+    EXPECT_EQ(lines.size(), c.heights.size());
+    EXPECT_EQ(f.cpuCardDelay, 180 - 30 * c.difficulty);
   }
 }
 
-// 772 reappears up to 360 back or 119 ahead; near a stage edge always away
-// from it.
+// 772 reappears up to 360 back or 119 ahead; near a stage edge (below 320,
+// above 960) always away from it.
 TEST(FighterFennarCards, RandomTeleport) {
   struct Case {
     float x;
@@ -313,7 +332,8 @@ TEST(FighterFennarCards, RandomTeleport) {
     float least, most;  // of the journey on the screen
   };
   const Case cases[] = {{640.0f, 1, -360.0f, 119.0f}, {640.0f, -1, -119.0f, 360.0f}, {300.0f, 1, 240.0f, 479.0f},
-                        {300.0f, -1, 360.0f, 599.0f}, {980.0f, 1, -479.0f, -240.0f}, {980.0f, -1, -599.0f, -360.0f}};
+                        {300.0f, -1, 360.0f, 599.0f}, {980.0f, 1, -479.0f, -240.0f}, {980.0f, -1, -599.0f, -360.0f},
+                        {320.0f, 1, -360.0f, 119.0f}, {960.0f, -1, -119.0f, 360.0f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << " facing " << int{c.facing});
     for (int run = 0; run < 4; ++run) {

@@ -142,6 +142,27 @@ TEST(FighterFennarCpu, StoryPatterns) {
   }
 }
 
+// The orbit card's frame asks for the card move on a draw below 75 (of 100),
+// else for the move about: seen on both sides of the line.
+TEST(FighterFennarCpu, TheOrbitCardAsksThreeTimesInFour) {
+  Duel duel(300.0f);
+  g_gameMode = MODE_STORY;
+  Fennar& f = duel.p1;
+  std::set<int> edgeDraws;
+  for (uint32_t seed = 1; seed <= 4000 && edgeDraws.size() < 2; ++seed) {
+    SeedSpread(seed);
+    const int draw = Fighter::RandomUnsynced(0, 100);
+    SeedSpread(seed);
+    f.roundsLeft = 1;
+    f.cardTimer = 9999;
+    f.cardBehaviour[1] = 4;
+    testsupport::GenerateCpuFrame(f, true);
+    EXPECT_EQ(f.command, draw < 75 ? 222 : 250) << draw;
+    if (draw == 74 || draw == 75) edgeDraws.insert(draw);
+  }
+  EXPECT_EQ(edgeDraws, (std::set<int>{74, 75}));
+}
+
 // On the easiest difficulty the leap card's code is the hop's instead.
 TEST(FighterFennarCpu, TheLeapCardHopsOnTheEasiestDifficulty) {
   for (uint8_t d : {0, 1}) {

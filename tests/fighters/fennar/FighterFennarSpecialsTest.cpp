@@ -51,8 +51,9 @@ TEST(FighterFennarSpecials, SpinsRunThroughEveryPassThenBrake) {
   }
 }
 
-// 501 rises straight up in three spins and lands through its own frame 16;
-// touching the ground during the spins skips the passes left.
+// 501 rises straight up in three spins (at 12, falling by 0.5, from frame
+// 7) and lands through its own frame 16; touching the ground during the
+// spins skips the passes left.
 TEST(FighterFennarSpecials, SpinningRise) {
   for (bool early : {false, true}) {
     SCOPED_TRACE(early);
@@ -66,6 +67,10 @@ TEST(FighterFennarSpecials, SpinningRise) {
       f.hitResult = HIT_LANDED;
       duel.Frame();
       EXPECT_EQ(f.x, 480.0f);
+      if (f.frameIndex == 7 && before == 6) {
+        EXPECT_EQ(f.speedY, 12.0f);
+        EXPECT_EQ(f.gravity, 0.5f);
+      }
       if (f.frameIndex == 8 && (before == 7 || f.hitResult == HIT_NONE)) ++passes;
       if (early && passes == 1 && f.frameIndex == 8) {
         f.y = 1.0f;
@@ -127,9 +132,11 @@ TEST(FighterFennarSpecials, GapTeleports) {
 // The stock move refills spirit when it lands unbroken; 596 never does.
 TEST(FighterFennarSpecials, StockMoveRefill) { testsupport::ExpectStockMoveRefill<Duel>(); }
 
-// The gap drops open 160, 320 or 480 ahead, 380 up, for 250 spirit; the gap
-// objects come out before it (54, 97), over the opponent (300 up) or under
-// it on the ground, for 200; in the air they hang where they were.
+// The gap drops open 160, 320 or 480 ahead, 380 up, for 250 spirit, at the
+// first tick of frame 3; the gap objects come out before it (54, 97), over
+// the opponent (300 up) or under it on the ground, for 200, at the first
+// tick of frame 7 (5 for those at the opponent); in the air they hang where
+// they were.
 TEST(FighterFennarSpecials, GapObjects) {
   struct Case {
     int16_t action;
@@ -138,13 +145,14 @@ TEST(FighterFennarSpecials, GapObjects) {
     float x, y;  // fighter at 400 facing right, 100 up in the air; opponent at (900, 250)
     int16_t cost;
     int16_t exit;
+    int16_t frame;
   };
   const Case cases[] = {
-      {602, false, 810, 560, 380, 250, 0},  {603, false, 810, 720, 380, 250, 0},
-      {604, false, 810, 880, 380, 250, 0},  {605, false, 808, 454, 97, 200, 0},
-      {606, false, 809, 454, 97, 200, 0},   {607, true, 808, 454, 197, 200, 9},
-      {608, true, 809, 454, 197, 200, 9},   {609, false, 833, 454, 97, 200, 0},
-      {610, false, 834, 900, 550, 200, 0},  {611, false, 836, 900, 0, 200, 0},
+      {602, false, 810, 560, 380, 250, 0, 3},  {603, false, 810, 720, 380, 250, 0, 3},
+      {604, false, 810, 880, 380, 250, 0, 3},  {605, false, 808, 454, 97, 200, 0, 7},
+      {606, false, 809, 454, 97, 200, 0, 7},   {607, true, 808, 454, 197, 200, 9, 7},
+      {608, true, 809, 454, 197, 200, 9, 7},   {609, false, 833, 454, 97, 200, 0, 7},
+      {610, false, 834, 900, 550, 200, 0, 5},  {611, false, 836, 900, 0, 200, 0, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.action);
@@ -160,11 +168,15 @@ TEST(FighterFennarSpecials, GapObjects) {
       f.gravity = 0.6f;
     }
     f.SetAction(c.action);
+    int16_t cameIn = -1;
     for (int i = 0; i < 200 && f.action == c.action; ++i) {
+      const int16_t frame = f.frameIndex;
       f.UpdateAction();
       EXPECT_EQ(f.speedY, 0.0f);
+      if (cameIn < 0 && f.Spawned(c.object) > 0) cameIn = frame;
     }
     EXPECT_EQ(f.action, c.exit);
+    EXPECT_EQ(cameIn, c.frame);
     const std::vector<const Projectile*> objects = f.SpawnedOf(c.object);
     ASSERT_EQ(objects.size(), 1u);
     EXPECT_EQ(objects[0]->x, c.x);

@@ -328,6 +328,8 @@ TEST_F(ProjectileFennar, TheDroppedLoadLandsOnTheGround) {
   ASSERT_EQ(CountOf(p1, 811), 1);
   const Projectile* load = p1.projectiles->layers[1].back().get();
   EXPECT_EQ(load->y, 160.0f);
+  for (int i = 0; i < 200 && load->frameIndex < 6; ++i) Run();
+  EXPECT_EQ(load->speedY, -18.0f);
   for (int i = 0; i < 200 && load->frameIndex < 7; ++i) Run();
   EXPECT_EQ(load->frameIndex, 7);
   EXPECT_EQ(load->y, 0.0f);

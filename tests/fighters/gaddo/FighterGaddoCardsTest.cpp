@@ -165,14 +165,17 @@ TEST(FighterGaddoCards, WhirlCatchThrowAndSlam) {
 }
 
 // The slam waits for the opponent's slam action after frame 32: a knock-down
-// seen earlier deals nothing. 720 waits for 89, not 97.
+// seen earlier deals nothing. 720 waits for 89, not 97. It deals the card's
+// damage and scales what follows of the combo.
 TEST(FighterGaddoCards, TheSlamWaitsForItsAction) {
   struct Case {
     int16_t action;
     int16_t shown;
-    bool slams;
+    int16_t damage;  // 0: no slam
+    float scale;
   };
-  for (const Case& c : {Case{700, 97, true}, Case{700, 89, false}, Case{720, 89, true}, Case{720, 97, false}}) {
+  for (const Case& c : {Case{700, 97, 2000, 1.0f}, Case{700, 89, 0, 1.0f}, Case{720, 89, 3000, 0.5f},
+                        Case{720, 97, 0, 1.0f}, Case{771, 97, 1800, 1.0f}}) {
     SCOPED_TRACE(testing::Message() << c.action << " opponent in " << c.shown);
     Duel duel;
     Gaddo& f = duel.p1;
@@ -184,8 +187,9 @@ TEST(FighterGaddoCards, TheSlamWaitsForItsAction) {
     f.SetFrame(33);
     duel.p2.SetAction(c.shown);
     f.UpdateAction();
-    EXPECT_EQ(duel.p2.health < 10000, c.slams);
-    EXPECT_EQ(f.actionCounter4, c.slams ? 1 : 0);
+    EXPECT_EQ(duel.p2.health, 10000 - c.damage);
+    EXPECT_EQ(f.comboScale, c.scale);
+    EXPECT_EQ(f.actionCounter4, c.damage > 0 ? 1 : 0);
     const int16_t after = duel.p2.health;
     f.UpdateAction();
     EXPECT_EQ(duel.p2.health, after);

@@ -128,6 +128,18 @@ TEST(FighterGaddoClass, DrainSparks) {
       EXPECT_LE(p->x, o.x + 20.0f);
       EXPECT_EQ(p->facing, f.facing);
     }
+    // At the chance's edge: a draw of 24 (of 100) puts one out, its height
+    // and place drawn next; 25 does not.
+    f.projectiles->Clear();
+    g_replayRecorder.randoms = {8191, 0, 32767, 8192};
+    f.drainTimer = 2;
+    f.UpdateAfterMove();
+    f.UpdateAfterMove();
+    EXPECT_TRUE(g_replayRecorder.randoms.empty());
+    const std::vector<const Projectile*> edge = f.SpawnedOf(spark);
+    ASSERT_EQ(edge.size(), 1u);
+    EXPECT_EQ(edge[0]->y, o.y + 40.0f);
+    EXPECT_EQ(edge[0]->x, o.x + 20.0f - 39.0f);
   }
 }
 

@@ -46,13 +46,20 @@ TEST(FighterGaddoReactions, StaggersRepeat) {
 
 TEST(FighterGaddoReactions, LaunchSpeedIsClamped) { testsupport::ExpectLaunchSpeedsClamped<Duel>(); }
 
-// The other launches take the blow's speeds (145 its own) whatever the rise.
+// The launches take the blow's speeds (145 its own, 70 added to the rise)
+// whatever the rise; each holds its apex frame until it rises slower than 2,
+// and its animation comes round to its loop frame until the landing.
 TEST(FighterGaddoReactions, LaunchSpeeds) {
   struct Case {
     int16_t action;
     float speedX, speedY, gravity;
+    int16_t apex, loop;
   };
-  const Case cases[] = {{71, -3.0f, 8.0f, 0.8f}, {72, -3.0f, 8.0f, 1.3f}, {145, -10.0f, 14.0f, 0.5f}};
+  const Case cases[] = {{70, -3.0f, 12.0f, 0.8f, 3, 7},
+                        {71, -3.0f, 8.0f, 0.8f, 2, 5},
+                        {72, -3.0f, 8.0f, 1.3f, 2, 5},
+                        {74, -3.0f, 8.0f, 0.8f, 2, 5},
+                        {145, -10.0f, 14.0f, 0.5f, 2, 8}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.action);
     Duel duel;
@@ -66,6 +73,24 @@ TEST(FighterGaddoReactions, LaunchSpeeds) {
     EXPECT_EQ(f.speedX, c.speedX);
     EXPECT_FLOAT_EQ(f.speedY + f.gravity, c.speedY);
     EXPECT_EQ(f.gravity, c.gravity);
+    f.y = 3000.0f;
+    bool leftApex = false;
+    int16_t loopedTo = -1;
+    for (int update = 0; update < 600 && loopedTo < 0; ++update) {
+      const int16_t before = f.frameIndex;
+      const float rising = f.speedY;
+      f.UpdateAction();
+      ASSERT_EQ(f.action, c.action);
+      if (before == c.apex && f.frameIndex != c.apex) {
+        leftApex = true;
+        EXPECT_EQ(f.frameIndex, c.apex + 1);
+        EXPECT_LT(rising, 2.0f);
+      }
+      if (before == c.apex && f.frameIndex == c.apex) EXPECT_GE(rising, 2.0f);
+      if (f.frameIndex < before) loopedTo = f.frameIndex;
+    }
+    EXPECT_TRUE(leftApex);
+    EXPECT_EQ(loopedTo, c.loop);
   }
 }
 

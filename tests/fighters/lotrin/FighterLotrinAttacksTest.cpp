@@ -88,15 +88,21 @@ TEST(FighterLotrinAttacks, TheFansThrowSevenShotsAtTheirAngles) {
 
 // The lunges move the fighter in the one update that steps into their
 // frames and stop it again in the next: 301 (and 321) by 25 into frame 3
-// and 36 into frame 6, 325 by 30 into frame 3 and 10 into frames 7 to 9.
+// and 36 into frame 6, 325 by 30 into frame 3 and 10 into frames 7 to 9;
+// the rushes' steps before their hops, 500 and 501 by 16, 54 and 20 into
+// frames 2 to 4, 509 by 16, 54 and 44 into frames 2, 3 and 5.
 TEST(FighterLotrinAttacks, TheLungesLastOneUpdateEach) {
   struct Case {
     int16_t action;
     std::map<int16_t, float> steps;  // by the frame stepped into
+    int16_t hop = 99;                // steps are counted below this frame
   };
   const Case cases[] = {{301, {{3, 25.0f}, {6, 36.0f}}},
                         {321, {{3, 25.0f}, {6, 36.0f}}},
-                        {325, {{3, 30.0f}, {7, 10.0f}, {8, 10.0f}, {9, 10.0f}}}};
+                        {325, {{3, 30.0f}, {7, 10.0f}, {8, 10.0f}, {9, 10.0f}}},
+                        {500, {{2, 16.0f}, {3, 54.0f}, {4, 20.0f}}, 8},
+                        {501, {{2, 16.0f}, {3, 54.0f}, {4, 20.0f}}, 8},
+                        {509, {{2, 16.0f}, {3, 54.0f}, {5, 44.0f}}, 7}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.action);
     Duel duel;
@@ -106,12 +112,41 @@ TEST(FighterLotrinAttacks, TheLungesLastOneUpdateEach) {
     for (int i = 0; i < 100 && f.action == c.action; ++i) {
       const int16_t before = f.frameIndex;
       f.UpdateAction();
-      if (f.speedX != 0.0f) {
+      if (f.speedX != 0.0f && f.frameIndex < c.hop) {
         EXPECT_NE(f.frameIndex, before) << "a step outlasting the update that entered frame " << f.frameIndex;
         steps[f.frameIndex] = f.speedX;
       }
     }
     EXPECT_EQ(steps, c.steps);
+  }
+}
+
+// The hops leave the ground in the update that steps into their frame, each
+// on its own speeds: 414 at frame 2, 508 at 3, the rushes 500 and 501 at 8
+// and 509 at 7 (after their steps).
+TEST(FighterLotrinAttacks, TheHopsRiseAtTheirFrameOnTheirSpeeds) {
+  struct Case {
+    int16_t action;
+    int16_t frame;
+    float speedX, speedY, gravity;
+  };
+  const Case cases[] = {{414, 2, 4.0f, 8.0f, 0.4f},   {508, 3, 3.0f, 13.0f, 0.9f},  {509, 7, 8.5f, 15.0f, 0.95f},
+                        {500, 8, 11.0f, 3.0f, 0.3f}, {501, 8, 13.0f, 3.0f, 0.2f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    Duel duel;
+    Lotrin& f = duel.p1;
+    f.SetAction(c.action);
+    int16_t rose = -1;
+    for (int i = 0; i < 200 && f.action == c.action && rose < 0; ++i) {
+      f.UpdateAction();
+      if (f.speedY == 0.0f) continue;
+      rose = f.frameIndex;
+      EXPECT_EQ(f.speedX, c.speedX);
+      EXPECT_EQ(f.speedY, c.speedY);
+      EXPECT_EQ(f.gravity, c.gravity);
+    }
+    EXPECT_EQ(rose, c.frame);
   }
 }
 

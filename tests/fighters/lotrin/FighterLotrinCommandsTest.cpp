@@ -6,6 +6,7 @@
 #include "LotrinDuel.h"
 #include "battle/replay/ReplayRecorder.h"
 #include "support/DuelNotation.h"
+#include "support/MoveRuleGates.h"
 #include "support/ScriptedRuns.h"
 
 namespace {
@@ -93,6 +94,7 @@ struct RuleState {
   uint8_t cardEnded = 0;
   int8_t stock = 2;
   int8_t airDashes = 0;
+  bool anyCancel = false;  // any level may cut the current action at any frame, as a pattern file may say
 };
 
 struct RuleCase {
@@ -115,6 +117,10 @@ void ExpectRules(const std::vector<RuleCase>& cases) {
     if (s.current != 0) {
       f.SetAction(s.current);
       f.SetFrame(s.frame);
+      if (s.anyCancel) {
+        testsupport::Record(f, s.current).cancelLevel = 0;
+        testsupport::SetCancellable(f, true);
+      }
     }
     f.hitResult = s.hitResult;
     f.roundsLeft = s.roundsLeft;
@@ -153,6 +159,11 @@ TEST(FighterLotrinCommands, TheChainsGoOnOnlyAfterContact) {
       {"B after 320", {.current = 320, .hitResult = HIT_LANDED}, 0, "B", 0, 0, 323},
       {"B after 322", {.current = 322, .hitResult = HIT_LANDED}, 0, "B", 0, 0, 325},
       {"B after the crouching jab: nothing", {.current = 303, .hitResult = HIT_LANDED}, 0, "B", 0, 0, 303},
+      {"down B after the crouching jab: nothing", {.current = 303, .hitResult = HIT_LANDED}, 0, "B", 0, 1, 303},
+      {"A after a branch: nothing", {.current = 321, .hitResult = HIT_LANDED, .anyCancel = true}, 0, "A", 0, 0,
+       321},
+      {"B after the last link: nothing", {.current = 324, .hitResult = HIT_LANDED, .anyCancel = true}, 0, "B", 0,
+       0, 324},
       {"down B after 322", {.current = 322, .hitResult = HIT_LANDED}, 0, "B", 0, 1, 326},
       {"down B after the jab: nothing", jab, 0, "B", 0, 1, 300},
       {"down A after the crouching jab", {.current = 303, .hitResult = HIT_LANDED}, 0, "A", 0, 1, 303},

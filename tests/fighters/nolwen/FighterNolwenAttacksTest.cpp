@@ -38,7 +38,8 @@ std::vector<int> Gaps(const std::vector<int>& updates) {
 }
 
 // The volleys of her shot normals: how many shots each time, how far apart
-// and at which angles, and the spirit they take.
+// and at which angles, and the spirit they take; the fans stop at three
+// however long their last frame lasts.
 TEST(FighterNolwenAttacks, VolleysFireAtTheirSpacing) {
   struct Case {
     int16_t action;
@@ -48,9 +49,11 @@ TEST(FighterNolwenAttacks, VolleysFireAtTheirSpacing) {
     std::vector<int> gaps;
     std::vector<float> angles;  // of the first shots
     int16_t spirit;
+    bool longLastFrame = false;  // its last frame lasts 300 ticks: only its own count ends the volleys
   };
   const Case cases[] = {
       {400, false, 800, {5, 5, 5}, {15, 15}, {40, 20, 0, -20, -40}, 300},
+      {400, false, 800, {5, 5, 5}, {15, 15}, {40, 20, 0, -20, -40}, 300, true},
       {404, true, 802, {5, 5, 5}, {15, 15}, {40, 20, 0, -20, -40}, 300},
       {406, false, 834, {1, 1, 1, 1, 1}, {5, 5, 5, 5}, {10, 0, -10, -20, -30}, 150},
       {407, false, 834, {1, 1, 1, 1, 1}, {5, 5, 5, 5}, {10, 20, 30, 40, 50}, 150},
@@ -63,6 +66,7 @@ TEST(FighterNolwenAttacks, VolleysFireAtTheirSpacing) {
     Nolwen& f = duel.p1;
     f.spirit = 1000;
     if (c.air) StartFalling(f, 5000.0f);
+    if (c.longLastFrame) f.actions[static_cast<size_t>(c.action)]->frames.back().duration = 300;
     f.SetAction(c.action);
     const Volley volley = PlayVolley(duel, c.action, c.shot);
     EXPECT_EQ(volley.counts, c.counts);
@@ -150,8 +154,9 @@ TEST(FighterNolwenAttacks, AirArcPlacesSevenShotsAndTruncatesHerSpeeds) {
   }
 }
 
-// 414 steps back and throws its arc of fifteen on a circle of 200 round a
-// point 60 behind her; her speed comes back truncated to hundredths.
+// 414 steps back and throws its arc of fifteen, three at each of 10, 25,
+// 40, 55 and 70 degrees, on a circle of 200 round a point 60 behind her; her
+// speed comes back truncated to hundredths.
 TEST(FighterNolwenAttacks, BackStepArcTruncatesHerSpeed) {
   InitTrigTable();
   Duel duel(1000.0f);
@@ -159,8 +164,10 @@ TEST(FighterNolwenAttacks, BackStepArcTruncatesHerSpeed) {
   f.x = 900.0f;
   f.SetAction(414);
   float kept = 0.0f;
+  float x = f.x;  // where the shots are placed from
   while (f.frameIndex < 3 && f.action == 414) {
     kept = f.speedX;
+    x = f.x;
     duel.Frame();
   }
   // The slide back slows by 0.8 before the shots are placed.
@@ -170,6 +177,11 @@ TEST(FighterNolwenAttacks, BackStepArcTruncatesHerSpeed) {
   std::vector<float> speeds;
   for (int16_t shot : {800, 801, 802}) speeds.push_back(f.SpawnedOf(shot)[0]->SpawnF(1));
   EXPECT_EQ(speeds, (std::vector<float>{2, 6, 10}));
+  for (int16_t shot : {800, 801, 802}) {
+    EXPECT_EQ(f.ParametersA(shot), (std::vector<float>{10, 25, 40, 55, 70}));
+    for (const Projectile* p : f.SpawnedOf(shot))
+      EXPECT_NEAR(std::hypot(p->x - (x - 60.0f), p->y - f.y), 200.0f, 0.01f);
+  }
 }
 
 // 393 slides from 10 down by 0.3 an update; the last step takes it a little
@@ -214,6 +226,26 @@ TEST(FighterNolwenAttacks, NormalsKeepADashsSlide) {
       EXPECT_EQ(speeds[3], 0.0f);
       EXPECT_EQ(f.dashMomentum, 0);
     }
+  }
+}
+
+// The back steps leap back at 50 as they enter frame 2; the lunge of 310
+// leaps forward at 27 as it enters frame 6.
+TEST(FighterNolwenAttacks, LeapsAsTheyEnterTheirFrame) {
+  struct Case {
+    int16_t action;
+    int16_t frame;
+    float speed;
+  };
+  for (const Case& c : {Case{308, 2, -50.0f}, Case{414, 2, -50.0f}, Case{310, 6, 27.0f}}) {
+    SCOPED_TRACE(c.action);
+    Duel duel(1000.0f);
+    Nolwen& f = duel.p1;
+    f.x = 600.0f;
+    f.SetAction(c.action);
+    while (f.frameIndex < c.frame && f.action == c.action) f.UpdateAction();
+    ASSERT_EQ(f.frameIndex, c.frame);
+    EXPECT_EQ(f.speedX, c.speed);
   }
 }
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "NolwenDuel.h"
+#include "battle/replay/ReplayRecorder.h"
 #include "engine/GameState.h"
 
 namespace {
@@ -44,17 +47,20 @@ TEST(FighterNolwenCards, DeclarationTimesTheCardFromTheGauge) {
 
 // The card attacks: the opening freezes the opponent 40 and takes 100 of the
 // gauge (on the first update, or as frame 2 begins), the shot takes the
-// spirit and puts out its objects.
+// spirit and puts out its objects; the rings play frames 8 and 9 three
+// times, the fountains 9 and 10 seven times.
 TEST(FighterNolwenCards, CardAttacksOpenPayAndFire) {
   struct Case {
     int16_t action;
     int16_t openingFrame;
     std::map<int16_t, int> objects;
     int16_t spirit;
+    int16_t loopFrame;  // -1: none
+    int loopPasses;
   };
   const Case cases[] = {
-      {700, 2, {{803, 48}}, 500},           {702, 0, {{806, 1}}, 500}, {703, 2, {{808, 1}}, 500},
-      {704, 2, {{832, 48}, {833, 48}}, 600}, {706, 0, {{836, 1}}, 500}, {707, 2, {{843, 1}}, 500},
+      {700, 2, {{803, 48}}, 500, 8, 3},            {702, 0, {{806, 1}}, 500, 9, 7}, {703, 2, {{808, 1}}, 500, -1, 0},
+      {704, 2, {{832, 48}, {833, 48}}, 600, 8, 3}, {706, 0, {{836, 1}}, 500, 9, 7}, {707, 2, {{843, 1}}, 500, -1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.action);
@@ -67,7 +73,13 @@ TEST(FighterNolwenCards, CardAttacksOpenPayAndFire) {
     EXPECT_EQ(f.frameIndex, c.openingFrame);
     EXPECT_EQ(f.freezeTime, 40);
     EXPECT_EQ(f.skillGauge, 200.0f);
-    Own(f, c.action);
+    int passes = 0;
+    for (int i = 0; i < 2000 && f.action == c.action; ++i) {
+      const int16_t before = f.frameIndex;
+      f.UpdateAction();
+      if (f.action == c.action && f.frameIndex == c.loopFrame && before != c.loopFrame) ++passes;
+    }
+    EXPECT_EQ(passes, c.loopPasses);
     EXPECT_EQ(f.SpawnCounts(), c.objects);
     EXPECT_EQ(f.spirit, 1000 - c.spirit);
     EXPECT_EQ(f.skillGauge, 200.0f);
@@ -120,17 +132,22 @@ TEST(FighterNolwenCards, SpentSpiritAndFarOpponents) {
 }
 
 // The story computer's card moves at each difficulty: what they put out and
-// the wait they leave for its next card.
+// the wait they leave for its next card; the fan waves' speeds and turns
+// (frames 12 and 13 played seven times).
 TEST(FighterNolwenCards, StoryCardsScaleWithTheDifficulty) {
   struct Case {
     int16_t action;
     int difficulty;
     std::map<int16_t, int> objects;
     int16_t delay;
+    std::vector<std::pair<float, float>> waves = {};  // 730: each wave's speed and turn
   };
   const Case cases[] = {
-      {730, 0, {{900, 36}}, 180},         {730, 1, {{900, 36}}, 140}, {730, 2, {{900, 54}}, 100},
-      {730, 3, {{900, 72}}, 60},          {740, 0, {{904, 12}, {919, 1}}, 0},
+      {730, 0, {{900, 36}}, 180, {{8.0f, 1.0f}, {10.0f, 0.8f}}},
+      {730, 1, {{900, 36}}, 140, {{8.0f, 1.0f}, {10.0f, 0.8f}}},
+      {730, 2, {{900, 54}}, 100, {{8.0f, 1.0f}, {10.0f, 0.8f}, {12.0f, 0.6f}}},
+      {730, 3, {{900, 72}}, 60, {{8.0f, 1.0f}, {10.0f, 0.8f}, {12.0f, 0.6f}, {14.0f, 0.6f}}},
+      {740, 0, {{904, 12}, {919, 1}}, 0},
       {740, 3, {{904, 36}, {919, 1}}, 0}, {750, 0, {{902, 4}}, 240}, {750, 3, {{902, 10}}, 150},
       {751, 2, {{905, 1}}, 180},
   };
@@ -140,10 +157,25 @@ TEST(FighterNolwenCards, StoryCardsScaleWithTheDifficulty) {
     g_difficulty = static_cast<uint8_t>(c.difficulty);
     Nolwen& f = duel.p1;
     f.SetAction(c.action);
-    Own(f, c.action);
+    int passesOf12 = 0;
+    for (int i = 0; i < 2000 && f.action == c.action; ++i) {
+      const int16_t before = f.frameIndex;
+      f.UpdateAction();
+      if (f.action == c.action && f.frameIndex == 12 && before != 12) ++passesOf12;
+    }
     EXPECT_EQ(f.action, 0);
     EXPECT_EQ(f.SpawnCounts(), c.objects);
     EXPECT_EQ(f.cpuCardDelay, c.delay);
+    if (c.action != 730) continue;
+    EXPECT_EQ(passesOf12, 7);
+    const std::vector<const Projectile*> shots = f.SpawnedOf(900);
+    for (size_t w = 0; w < c.waves.size(); ++w) {
+      for (size_t k = 0; k < 18; ++k) {
+        const Projectile* shot = shots[w * 18 + k];
+        EXPECT_EQ(shot->SpawnF(1), c.waves[w].first) << w;
+        EXPECT_EQ(shot->SpawnF(2), k % 2 == 0 ? c.waves[w].second : -c.waves[w].second) << w;
+      }
+    }
   }
 }
 
@@ -211,14 +243,20 @@ TEST(FighterNolwenCards, RiseWaitsForThePillar) {
 }
 
 // The float faces right wherever the opponent is and never ends by itself;
-// its rings and bursts grow with the difficulty.
+// its rings (spaced evenly round) and bursts of six needles (60 apart) grow
+// with the difficulty: bursts 20 apart, one for each difficulty above Easy,
+// from the 60th update, and again 120 - 10 x difficulty after the last
+// burst's turn at -60.
 TEST(FighterNolwenCards, FloatNeverEnds) {
   struct Case {
     int difficulty;
     int ring;
     int needlesFirstCycle;
+    float step;
+    std::vector<int> bursts;  // the updates of the first ones
   };
-  for (const Case& c : {Case{0, 6, 6}, Case{1, 9, 12}, Case{2, 12, 18}, Case{3, 18, 24}}) {
+  for (const Case& c : {Case{0, 6, 6, 60.0f, {60, 240}}, Case{1, 9, 12, 40.0f, {60, 80, 230}},
+                        Case{2, 12, 18, 30.0f, {60, 80, 100, 220}}, Case{3, 18, 24, 20.0f, {60, 80, 100, 120, 210}}}) {
     SCOPED_TRACE(c.difficulty);
     Duel duel(300.0f);
     g_difficulty = static_cast<uint8_t>(c.difficulty);
@@ -230,11 +268,58 @@ TEST(FighterNolwenCards, FloatNeverEnds) {
     duel.Frame();
     EXPECT_EQ(f.facing, 1);
     EXPECT_EQ(f.Spawned(908), c.ring);
-    for (int i = 0; i < 125; ++i) duel.Frame();
+    const std::vector<float> angles = f.ParametersA(908);
+    for (size_t i = 0; i < angles.size(); ++i) EXPECT_EQ(angles[i], c.step * static_cast<float>(i)) << i;
+    std::vector<int> bursts;
+    for (int update = 2; update <= 126; ++update) {
+      const int before = f.Spawned(909);
+      duel.Frame();
+      if (f.Spawned(909) > before) bursts.push_back(update);
+    }
     EXPECT_EQ(f.Spawned(909), c.needlesFirstCycle);
+    const std::vector<float> needles = f.ParametersA(909);
+    for (size_t i = 0; i < needles.size(); ++i) EXPECT_EQ(needles[i], 60.0f * static_cast<float>(i % 6)) << i;
+    for (int update = 127; update <= 300; ++update) {
+      const int before = f.Spawned(909);
+      duel.Frame();
+      if (f.Spawned(909) > before && bursts.size() < c.bursts.size()) bursts.push_back(update);
+    }
+    EXPECT_EQ(bursts, c.bursts);
     for (int i = 0; i < 1500; ++i) duel.Frame();
     EXPECT_EQ(f.action, 761);
     EXPECT_EQ(f.facing, 1);
+  }
+}
+
+// Every 180 updates the float draws a new drift of 30 to 49 tenths, less one
+// at once, and turns inward by the second draw: from high up down and toward
+// the middle, from low down up and toward it; else the way stays.
+TEST(FighterNolwenCards, FloatDrift) {
+  struct Case {
+    float x, y;
+    uint16_t turnDraw;  // RandomSynced(0, 100): below 50 from 16384
+    int16_t angle;
+  };
+  const Case cases[] = {{900.0f, 200.0f, 32767, 175}, {700.0f, 200.0f, 32767, 5}, {400.0f, 200.0f, 0, -5},
+                        {700.0f, 200.0f, 0, -175},    {700.0f, 180.0f, 32767, 90}, {700.0f, 240.0f, 0, 90}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << " draw " << c.turnDraw);
+    Duel duel(300.0f);
+    Nolwen& f = duel.p1;
+    f.SetAction(761);
+    f.UpdateAction();
+    f.x = c.x;
+    f.y = c.y;
+    f.moveCounter = 1;
+    f.moveCounter3 = 90;
+    f.moveCounter4 = f.moveCounter5 = 100;  // no ring nor burst in the update
+    g_replayRecorder.randoms = {0, c.turnDraw};
+    f.UpdateAction();
+    EXPECT_TRUE(g_replayRecorder.randoms.empty());
+    EXPECT_EQ(f.moveCounter, 180);
+    EXPECT_EQ(f.moveCounter2, 29);
+    EXPECT_EQ(f.moveCounter3, c.angle);
+    EXPECT_NEAR(std::hypot(f.speedX, f.speedY), 2.9f, 1e-4f);
   }
 }
 

@@ -173,6 +173,16 @@ TEST(FighterNolwenMovement, AirDashes) {
   }
 }
 
+// Her walk is 4 either way.
+TEST(FighterNolwenMovement, Walks) {
+  for (int16_t walk : {4, 5}) {
+    Duel duel;
+    duel.p1.SetAction(walk);
+    duel.p1.UpdateAction();
+    EXPECT_EQ(duel.p1.speedX, walk == 4 ? 4.0f : -4.0f);
+  }
+}
+
 // She has no spirit charge: 209 and 210 only play out, paying nothing.
 TEST(FighterNolwenMovement, NoSpiritCharge) {
   for (int16_t action : {209, 210}) {

@@ -171,6 +171,7 @@ TEST(FighterNolwenSpecials, Rings) {
       EXPECT_EQ(ring[i]->SpawnF(0), c.step * static_cast<float>(i));
       EXPECT_EQ(ring[i]->SpawnF(1), ring[i]->x);
       EXPECT_EQ(ring[i]->SpawnF(2), ring[i]->y);
+      EXPECT_EQ(ring[i]->x, f.x + 67.0f);
       EXPECT_EQ(ring[i]->y, 165.0f);
     }
   }

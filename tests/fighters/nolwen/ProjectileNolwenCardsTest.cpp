@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
 
 #include "NolwenDuel.h"
+#include "battle/replay/ReplayRecorder.h"
 #include "engine/GameState.h"
 #include "engine/Trig.h"
 
@@ -29,7 +31,8 @@ class NolwenCardObjects : public NolwenObjects {
 };
 
 // A hit of the aimed shot stops it and calls up eight orbiters round the
-// opponent, counted afresh; a guarded one flies on.
+// opponent, counted afresh, the i-th playing its frames 2 + 2 i times (of
+// 843's: 2 + 5 i) before it closes; a guarded one flies on.
 TEST_F(NolwenCardObjects, AimedShotCallsUpEightOrbiters) {
   for (int16_t shot : {808, 843}) {
     SCOPED_TRACE(shot);
@@ -42,6 +45,16 @@ TEST_F(NolwenCardObjects, AimedShotCallsUpEightOrbiters) {
     std::vector<float> indices;
     for (const Projectile* o : Live(orbiter)) indices.push_back(o->SpawnF(0));
     EXPECT_EQ(indices, (std::vector<float>{0, 1, 2, 3, 4, 5, 6, 7}));
+    std::vector<int16_t> repeats(8, 0);
+    for (int i = 0; i < 50000 && !Live(orbiter).empty(); ++i) {
+      for (const Projectile* o : Live(orbiter)) {
+        int16_t& most = repeats[static_cast<size_t>(o->SpawnF(0))];
+        most = std::max(most, o->work[0]);
+      }
+      Run();
+    }
+    const int16_t perIndex = shot == 808 ? 2 : 5;
+    for (int16_t i = 0; i < 8; ++i) EXPECT_EQ(repeats[static_cast<size_t>(i)], i * perIndex + 1) << i;
   }
   p1.projectiles->Clear();
   Projectile* guarded = Spawn(808);
@@ -230,10 +243,26 @@ TEST_F(NolwenCardObjects, FountainThrowsStonesOnlyAtExtreme) {
   }
 }
 
-// The wave controller at Hard raises five fountains 270 apart from the left
-// edge, each within 50 of its place.
+// The wave controller raises five fountains 300 apart from the left edge
+// (270 at Hard, six 240 apart at Extreme), each within 50 of its place:
+// on it when the replay's numbers are all 0.
 TEST_F(NolwenCardObjects, WaveControllerPlacesTheFountains) {
-  g_difficulty = DIFFICULTY_HARD;
+  struct Case {
+    uint8_t difficulty;
+    size_t fountains;
+    float spacing;
+    bool drawsZero;
+  };
+  for (const Case& c : {Case{DIFFICULTY_HARD, 5, 270.0f, false}, Case{DIFFICULTY_EASY, 5, 300.0f, true},
+                        Case{DIFFICULTY_HARD, 5, 270.0f, true}, Case{DIFFICULTY_EXTREME, 6, 240.0f, true}}) {
+  SCOPED_TRACE(testing::Message() << int{c.difficulty} << (c.drawsZero ? " on draws of 0" : ""));
+  g_difficulty = c.difficulty;
+  const uint8_t replayState = g_replayState;
+  if (c.drawsZero) {
+    g_replayState = REPLAY_PLAYBACK;
+    g_replayRecorder.randoms.clear();
+  }
+  p1.projectiles->Clear();
   Projectile* controller = Spawn(905, 700.0f, 0.0f);
   std::vector<float> places;
   for (int i = 0; i < 200 && Alive(controller); ++i) {
@@ -245,10 +274,35 @@ TEST_F(NolwenCardObjects, WaveControllerPlacesTheFountains) {
       EXPECT_EQ(controller->renderBlock.alpha, 0);
     }
   }
-  ASSERT_EQ(places.size(), 5u);
+  g_replayState = replayState;
+  ASSERT_EQ(places.size(), c.fountains);
   for (size_t k = 0; k < places.size(); ++k) {
-    EXPECT_GE(places[k], 270.0f * static_cast<float>(k));
-    EXPECT_LT(places[k], 270.0f * static_cast<float>(k) + 50.0f);
+    EXPECT_GE(places[k], c.spacing * static_cast<float>(k));
+    EXPECT_LT(places[k], c.spacing * static_cast<float>(k) + (c.drawsZero ? 1.0f : 50.0f));
+  }
+  }
+}
+
+// A curving bolt turns by a tenth of its turn a frame; once its card has
+// passed frame 9 (or she left it) the turn dies away by 0.9 a frame (833:
+// 0.75).
+TEST_F(NolwenCardObjects, CurvingBoltsTurnLessOnceTheirCardIsPast) {
+  struct Case {
+    int16_t bolt;
+    int16_t card;
+    float decay;
+  };
+  for (const Case& c : {Case{803, 700, 0.9f}, Case{832, 704, 0.9f}, Case{833, 704, 0.75f}}) {
+    SCOPED_TRACE(c.bolt);
+    for (int16_t cardFrame : {9, 10}) {
+      p1.projectiles->Clear();
+      Pose(c.card, cardFrame);
+      Projectile* bolt = Spawn(c.bolt, 480.0f, 200.0f, 0.0f, 7.0f, 30.0f);
+      Run();
+      const float turn = cardFrame <= 9 ? 30.0f : 30.0f * c.decay;
+      EXPECT_FLOAT_EQ(bolt->SpawnF(2), turn);
+      EXPECT_FLOAT_EQ(bolt->SpawnF(0), turn * 0.1f);
+    }
   }
 }
 

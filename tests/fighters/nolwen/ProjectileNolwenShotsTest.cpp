@@ -43,6 +43,33 @@ TEST_F(NolwenShots, BoltsSpeedUpAndStopOnContact) {
   }
 }
 
+// The braking bolt starts at 99 hundredths of its speed and loses one a
+// frame until it stands.
+TEST_F(NolwenShots, BrakingBoltsSlowToAStop) {
+  Projectile* bolt = Spawn(830, 480.0f, 100.0f, 0.0f, 2.0f);
+  Run();
+  EXPECT_NEAR(bolt->x - 480.0f, 99 * 2.0f * 0.01f, 1e-4f);
+  float x = bolt->x;
+  Run();
+  EXPECT_NEAR(bolt->x - x, 98 * 2.0f * 0.01f, 1e-4f);
+  Run(97);
+  x = bolt->x;
+  Run();
+  EXPECT_EQ(bolt->x, x);
+}
+
+// The wavy shot plays its animation 61 times while it has a hit left.
+TEST_F(NolwenShots, WavyShotPlaysItsAnimation61Times) {
+  Projectile* shot = Spawn(839, 480.0f, 100.0f);
+  int16_t passes = 0;
+  for (int i = 0; i < 20000 && Alive(shot); ++i) {
+    passes = shot->work[2];
+    Run();
+  }
+  EXPECT_FALSE(Alive(shot));
+  EXPECT_EQ(passes, 60);
+}
+
 // The ricochets' bolts live in a taller box than the bolts of her normals.
 TEST_F(NolwenShots, TheRicochetsBoltsClimbHigher) {
   Projectile* bolt = Spawn(800, 480.0f, 639.0f, 90.0f, 2.0f);
@@ -207,13 +234,15 @@ TEST_F(NolwenShots, CirclingShotsOfTheRingsThatHold) {
 
 // The charge orb rides her hand and ends with her move; it puts out five
 // rays entering frame 1, and shock rings (825: three, each a new contact)
-// with a shake of the camera.
+// with a shake of the camera. Grown, it flickers in quarter steps until its
+// shrinking frame (4; 825: 6), where it loses 15 hundredths a tick.
 TEST_F(NolwenShots, ChargeOrbRaysAndRings) {
   struct Case {
     int16_t orb, move, ray;
     int rings;
+    int16_t shrink;
   };
-  for (const Case& c : {Case{822, 607, 823, 1}, Case{825, 608, 826, 3}}) {
+  for (const Case& c : {Case{822, 607, 823, 1, 4}, Case{825, 608, 826, 3, 6}}) {
     SCOPED_TRACE(c.orb);
     p1.projectiles->Clear();
     Pose(c.move, 6);
@@ -224,16 +253,27 @@ TEST_F(NolwenShots, ChargeOrbRaysAndRings) {
     int rearmed = 0;
     size_t rings = 0;
     std::vector<float> angles;
+    int shrinking = 0;
     for (int i = 0; i < 30 && Alive(orb); ++i) {
       orb->hitResult = HIT_LANDED;
       const size_t ringsBefore = Live(824).size();
+      const int16_t frameBefore = orb->frameIndex;
+      const float scaleBefore = orb->renderBlock.scaleX;
       Run();
+      if (frameBefore >= 2 && frameBefore < c.shrink) {
+        EXPECT_EQ(orb->renderBlock.scaleX * 4.0f, std::floor(orb->renderBlock.scaleX * 4.0f)) << int{frameBefore};
+      }
+      if (frameBefore == c.shrink) {
+        EXPECT_FLOAT_EQ(orb->renderBlock.scaleX, scaleBefore * 0.85f);
+        ++shrinking;
+      }
       if (orb->hitResult == HIT_NONE) ++rearmed;
       if (Live(824).size() > ringsBefore) rings += Live(824).size() - ringsBefore;
       if (angles.empty())
         for (const Projectile* ray : Live(c.ray)) angles.push_back(ray->SpawnF(0));
     }
     EXPECT_EQ(angles, (std::vector<float>{8, 4, 0, -4, -8}));
+    EXPECT_GT(shrinking, 0);
     EXPECT_EQ(rings, static_cast<size_t>(c.rings));
     EXPECT_EQ(rearmed, c.orb == 825 ? 3 : 0);
     Pose(0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "QuillaDuel.h"
@@ -100,6 +101,56 @@ TEST(FighterQuillaAttacks, TheDashAttack393VolleysOnce) {
   EXPECT_EQ(duel.p1.Spawned(855), 1);
 }
 
+// The dash attacks start at their own speed and brake by their own step
+// from their own frame on, down to rest (393 through its repeats too).
+TEST(FighterQuillaAttacks, DashAttacksSlide) {
+  struct Case {
+    int16_t action;
+    float entry, step;
+    int16_t brakeFrom;
+  };
+  const Case cases[] = {{390, 8.0f, 0.5f, 1},  {391, 10.0f, 0.4f, 1}, {392, 10.0f, 0.4f, 1},
+                        {393, 10.0f, 0.3f, 1}, {394, 15.0f, 0.6f, 0}, {395, 10.0f, 0.6f, 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    Duel duel;
+    Quilla& f = duel.p1;
+    f.SetAction(c.action);
+    float expected = c.entry;
+    int braked = 0;
+    for (int i = 0; i < 200 && f.action == c.action; ++i) {
+      const bool brakes = f.frameIndex >= c.brakeFrom;
+      f.UpdateAction();
+      if (brakes) {
+        expected -= c.step;
+        if (expected < 0.0f) expected = 0.0f;
+        ++braked;
+      }
+      ASSERT_EQ(f.speedX, expected) << "update " << i << ", frame " << f.frameIndex;
+    }
+    EXPECT_GT(braked, 0);
+  }
+}
+
+// The lunges kick off at 13 (309 entering frame 3, 310 entering 4) and
+// slow by 0.9 a frame.
+TEST(FighterQuillaAttacks, LungesKickOffAt13) {
+  struct Case {
+    int16_t action;
+    int16_t kickFrame;
+  };
+  for (const Case& c : {Case{309, 3}, Case{310, 4}}) {
+    SCOPED_TRACE(c.action);
+    Duel duel(900.0f);
+    Quilla& f = duel.p1;
+    f.SetAction(c.action);
+    while (f.action == c.action && !(f.frameIndex == c.kickFrame && f.tick == 0)) f.UpdateAction();
+    EXPECT_EQ(f.speedX, 13.0f);
+    f.UpdateAction();
+    EXPECT_EQ(f.speedX, 13.0f - 0.9f);
+  }
+}
+
 // 305 kicks in its first half, or with B held as frame 3 comes in its
 // second.
 TEST(FighterQuillaAttacks, AirKickHalvesByTheButton) {
@@ -165,12 +216,45 @@ TEST(FighterQuillaSpecials, RushingShotFiresOnce) {
   Quilla& f = duel.p1;
   f.SetAction(614);
   int rushes = 0;
+  int braked = 0;
   for (int i = 0; i < 200 && f.action == 614; ++i) {
+    // At 8 from each rush; from frame 14 on it slows by 0.6 to rest.
+    const bool brakes = f.frameIndex >= 14;
+    const float before = f.speedX;
     duel.Frame();
-    if (f.frameIndex == 6 && f.tick == 0) ++rushes;
+    if (f.frameIndex == 6 && f.tick == 0) {
+      ++rushes;
+      EXPECT_EQ(f.speedX, 8.0f);
+    } else if (brakes && f.action == 614) {
+      ++braked;
+      EXPECT_EQ(f.speedX, std::max(before - 0.6f, 0.0f));
+    }
   }
   EXPECT_EQ(rushes, 2);
+  EXPECT_GT(braked, 0);
   EXPECT_EQ(f.Spawned(809), 1);
+}
+
+// The hops take off entering frame 6 at their own speed and gravity, pay
+// their spirit and start their push wave (which runs down 2 a frame).
+TEST(FighterQuillaSpecials, PushWaveHopsTakeOff) {
+  struct Case {
+    int16_t action;
+    float speedY, gravity;
+    int spirit;
+    int16_t wave;
+  };
+  for (const Case& c : {Case{500, 6.0f, 0.6f, 200, 90}, Case{501, 10.0f, 0.5f, 250, 120}}) {
+    SCOPED_TRACE(c.action);
+    Duel duel;
+    Quilla& f = duel.p1;
+    f.SetAction(c.action);
+    while (!(f.frameIndex == 6 && f.tick == 0)) duel.Frame();
+    EXPECT_EQ(f.speedY, c.speedY);
+    EXPECT_EQ(f.gravity, c.gravity);
+    EXPECT_EQ(1000 - f.spirit, c.spirit);
+    EXPECT_EQ(f.pushWaveTimer, c.wave - 2);
+  }
 }
 
 }  // namespace

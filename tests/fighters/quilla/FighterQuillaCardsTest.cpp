@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "QuillaDuel.h"
+#include "battle/replay/ReplayRecorder.h"
 #include "engine/GameState.h"
+#include "engine/Trig.h"
 
 namespace {
 
@@ -93,6 +95,18 @@ TEST(FighterQuillaCards, StreamSpreadSteeredByTheStick) {
   }
 }
 
+// Card 702 rises at 2 forward and 3.5 up on a gravity of 0.05 from its
+// frame 7.
+TEST(FighterQuillaCards, RisingBarrageTakesOff) {
+  CardDuel run;
+  Quilla& f = run.duel.p1;
+  f.SetAction(702);
+  while (f.action == 702 && !(f.frameIndex == 7 && f.tick == 0)) run.Frame();
+  EXPECT_EQ(f.speedX, 2.0f);
+  EXPECT_EQ(f.speedY, 3.5f);
+  EXPECT_EQ(f.gravity, 0.05f);
+}
+
 // Card 703 drains her spirit while the ground shakes, 5 a frame and at the
 // last down to 1, never breaking the gauge; the tremor ends once 5 or less
 // is left.
@@ -115,6 +129,7 @@ TEST(FighterQuillaCards, TremorDrainsSpiritToOneWithoutBreaking) {
 // 10 degrees further round, 170 wrapping back to 0, four objects at the ring
 // offsets of her own speeds, which are cleared again.
 TEST(FighterQuillaCards, RingAnglesWrapAt180) {
+  InitTrigTable();
   CardDuel run;
   Quilla& f = run.duel.p1;
   f.SetAction(704);
@@ -132,9 +147,63 @@ TEST(FighterQuillaCards, RingAnglesWrapAt180) {
     EXPECT_EQ(f.speedY, 0.0f);
   }
   ASSERT_GT(stepsSeen, 20);
+  // Each step's pair sits at the ring offsets: cos a x 220 across, and
+  // sin a x 220 x 0.13 in height, on either side of her.
+  const std::vector<const Projectile*> columns = f.SpawnedOf(843);
+  ASSERT_GE(columns.size(), 20u);
+  EXPECT_NEAR(columns[0]->x - f.x, 220.0f, 0.01f);
+  EXPECT_NEAR(columns[0]->y, 0.0f, 0.01f);
+  EXPECT_NEAR(columns[1]->x - f.x, -220.0f, 0.01f);
+  EXPECT_NEAR(columns[18]->x - f.x, 0.0f, 0.01f);
+  EXPECT_NEAR(columns[18]->y, -220.0f * 0.13f, 0.01f);
+  EXPECT_NEAR(columns[19]->y, 220.0f * 0.13f, 0.01f);
   for (size_t i = 0; i < angles.size(); ++i) EXPECT_EQ(angles[i], static_cast<int16_t>(i * 10 % 180)) << i;
   EXPECT_EQ(f.Spawned(860), f.Spawned(843));
   EXPECT_EQ(f.Spawned(842), 1);
+}
+
+// The story hops leave at 8 plus a draw of up to 3, forward or back, and 9
+// plus a draw of up to 4 up, on a gravity of 0.3.
+TEST(FighterQuillaCards, StoryHops) {
+  struct Case {
+    int16_t action;
+    uint16_t draw;  // every number of the stream
+    float speedX, speedY;
+  };
+  // 4 * 32767 / 32768 is 3, 5 * 32767 / 32768 is 4.
+  for (const Case& c : {Case{720, 0, 8.0f, 9.0f}, Case{721, 0, -8.0f, 9.0f}, Case{720, 32767, 11.0f, 13.0f}}) {
+    SCOPED_TRACE(testing::Message() << c.action << " on draws of " << c.draw);
+    CardDuel run;
+    Quilla& f = run.duel.p1;
+    std::fill(g_replayRecorder.randoms.begin(), g_replayRecorder.randoms.end(), c.draw);
+    f.SetAction(c.action);
+    while (f.action == c.action && !(f.frameIndex == 2 && f.tick == 0)) run.Frame();
+    EXPECT_EQ(f.speedX, c.speedX);
+    EXPECT_EQ(f.speedY, c.speedY);
+    EXPECT_EQ(f.gravity, 0.3f);
+  }
+}
+
+// The story cards' pause before the next: a draw (0 to 59 for 731, 60 to
+// 89 for 741 and 742) less 30, 20 and 30 a difficulty, 731's on 180.
+TEST(FighterQuillaCards, StoryCardPauses) {
+  struct Case {
+    int16_t action;
+    uint16_t draw;  // every number of the stream
+    uint8_t difficulty;
+    int16_t wait;
+  };
+  const Case cases[] = {{731, 0, 0, 180},  {731, 32767, 3, 59 - 90 + 180}, {741, 0, 0, 60},
+                        {741, 32767, 3, 89 - 60}, {742, 0, 0, 60},          {742, 32767, 3, 89 - 90}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.action << " at " << int{c.difficulty} << " on draws of " << c.draw);
+    CardDuel run;
+    g_difficulty = c.difficulty;
+    Quilla& f = run.duel.p1;
+    std::fill(g_replayRecorder.randoms.begin(), g_replayRecorder.randoms.end(), c.draw);
+    run.Run(c.action);
+    EXPECT_EQ(f.cpuCardDelay, c.wait);
+  }
 }
 
 // The story computer's moves pay nothing and set the pause before its next

@@ -126,6 +126,10 @@ TEST(FighterQuillaCommands, AirShotAngles) {
     EXPECT_EQ(duel.p1.action, c.action);
     EXPECT_EQ(duel.p1.actionCounter3, c.angle);
     if (!c.air) continue;
+    // The shot kicks her back and up: -8 and 8, less the first 0.6 of her fall.
+    while (duel.p1.action == 602 && duel.p1.Spawned(808) == 0) duel.Frame();
+    EXPECT_EQ(duel.p1.speedX, -8.0f);
+    EXPECT_EQ(duel.p1.speedY, 8.0f - 0.6f);
     duel.PlayWhile(602);
     ASSERT_EQ(duel.p1.ParametersA(808).size(), 1u);
     EXPECT_EQ(duel.p1.ParametersA(808)[0], static_cast<float>(c.angle));

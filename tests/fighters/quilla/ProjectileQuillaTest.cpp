@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "QuillaObjects.h"
+#include "battle/replay/ReplayRecorder.h"
 
 namespace {
 
@@ -209,6 +210,89 @@ TEST_F(QuillaObjects, CirclersAnswerTheirMovesAndCostGauge) {
   Run(10);
   EXPECT_EQ(p1.skillGauge, 175.0f);
   EXPECT_FALSE(Live(845).empty());
+}
+
+// The ground trap strikes in its first pass and five times more, armed with
+// five hits once: one that lands every strike ends as its fifth pass ends.
+TEST_F(QuillaObjects, GroundTrapStrikesSixTimesAtMost) {
+  for (bool landing : {false, true}) {
+    SCOPED_TRACE(landing);
+    Projectile* trap = SpawnObject(824, 800.0f, 0.0f, 0.0f, 0.0f);
+    int strikes = 0;
+    for (int i = 0; i < 600 && Alive(trap); ++i) {
+      Run();
+      if (!Alive(trap) || trap->frameIndex != 2 || trap->tick != 0) continue;
+      ++strikes;
+      EXPECT_EQ(trap->hitResult, HIT_NONE);
+      if (landing) {
+        // As hit resolution leaves it.
+        trap->hitResult = HIT_LANDED;
+        trap->hitsLeft = static_cast<int16_t>(trap->hitsLeft - 1);
+      }
+    }
+    EXPECT_FALSE(Alive(trap));
+    EXPECT_EQ(strikes, landing ? 5 : 6);
+    p1.projectiles->Clear();
+  }
+}
+
+// The dropper drops five objects, one each time round its frame 1, each
+// for 20 of her spirit and 100 ahead of it less a draw; each object shoots
+// up at 26.5 and, from its frame 1, slows by 1 a frame.
+TEST_F(QuillaObjects, DropperDropsFiveThatShootUp) {
+  g_replayState = REPLAY_PLAYBACK;
+  g_replayRecorder.randoms.clear();
+  for (int i = 0; i < 64; ++i) g_replayRecorder.PushRandom(0);
+  Projectile* dropper = SpawnObject(861, 600.0f, 0.0f, 0.0f, 0.0f);
+  std::vector<int> costs;
+  for (int i = 0; i < 400 && Alive(dropper); ++i) {
+    const int16_t spirit = p1.spirit;
+    const size_t objects = Live(816).size();
+    Run();
+    if (p1.spirit != spirit) costs.push_back(spirit - p1.spirit);
+    if (Live(816).size() > objects) EXPECT_EQ(Live(816).back()->x, 700.0f);
+  }
+  EXPECT_EQ(costs, (std::vector<int>{20, 20, 20, 20, 20}));
+  p1.projectiles->Clear();
+
+  Projectile* object = SpawnObject(816, 600.0f, 0.0f, 0.0f, 0.0f);
+  Run();
+  EXPECT_EQ(object->y, 26.5f);
+  Run();
+  EXPECT_EQ(object->y, 53.0f);
+  EXPECT_EQ(object->speedY, 25.5f);
+}
+
+// The edge spawner sends a weaver every third pass of its animation on the
+// easiest difficulty, every second on the next and every pass above,
+// first from the left edge, then from the right.
+TEST_F(QuillaObjects, EdgeSpawnerPaceByDifficulty) {
+  struct Case {
+    uint8_t difficulty;
+    std::vector<int> weaversAfterPass;  // passes 1 to 6
+  };
+  const Case cases[] = {{0, {0, 0, 1, 1, 1, 2}}, {1, {0, 1, 1, 2, 2, 3}}, {2, {1, 2, 3, 4, 5, 6}},
+                        {3, {1, 2, 3, 4, 5, 6}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int{c.difficulty});
+    g_difficulty = c.difficulty;
+    p1.cardTimer = 1000;
+    Projectile* spawner = SpawnObject(915, -200.0f, -200.0f, 0.0f, 0.0f);
+    std::vector<int> weavers;
+    std::vector<int8_t> sides;
+    for (int i = 0; i < 600 && weavers.size() < c.weaversAfterPass.size(); ++i) {
+      const int16_t frame = spawner->frameIndex;
+      const size_t before = Live(913).size();
+      Run();
+      if (Live(913).size() > before) sides.push_back(Live(913).back()->facing);
+      if (i > 0 && spawner->frameIndex == 1 && frame != 1) weavers.push_back(static_cast<int>(Live(913).size()));
+    }
+    EXPECT_EQ(weavers, c.weaversAfterPass);
+    ASSERT_GE(sides.size(), 2u);
+    EXPECT_EQ(sides[0], 1);
+    EXPECT_EQ(sides[1], -1);
+    p1.projectiles->Clear();
+  }
 }
 
 // The story computer's card objects all end on the first update after its

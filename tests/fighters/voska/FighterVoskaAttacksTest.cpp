@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "VoskaDuel.h"
@@ -51,6 +52,29 @@ TEST(FighterVoskaAttacks, RunningAttacksBrakeFromTheirSecondFrame) {
   }
   // Frame 0 lasts three updates.
   EXPECT_EQ(speeds, (std::vector<float>{12.5f, 12.5f, 12.5f, 12.0f, 11.5f, 11.0f, 10.5f, 10.0f}));
+}
+
+// 310 lunges at 8 entering frame 8 and slows by 0.8 from frame 9; 394 and
+// 395 start at 15 and 10 and slow by 0.6, 394 at once, 395 from frame 7.
+TEST(FighterVoskaAttacks, LungesAndTheirBrakes) {
+  struct Case {
+    int16_t action;
+    std::vector<float> speeds;  // the first ones it runs at, each once
+  };
+  const Case cases[] = {{310, {0.0f, 8.0f, 7.2f, 6.4f}}, {394, {14.4f, 13.8f, 13.2f}}, {395, {10.0f, 9.4f, 8.8f}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    Duel duel(900.0f);
+    Voska& f = duel.p1;
+    f.SetAction(c.action);
+    std::vector<float> speeds;
+    for (int i = 0; i < 200 && f.action == c.action && speeds.size() < c.speeds.size(); ++i) {
+      f.UpdateAction();
+      if (speeds.empty() || speeds.back() != f.speedX) speeds.push_back(f.speedX);
+    }
+    ASSERT_EQ(speeds.size(), c.speeds.size());
+    for (size_t i = 0; i < speeds.size(); ++i) EXPECT_FLOAT_EQ(speeds[i], c.speeds[i]) << i;
+  }
 }
 
 // The flurries may hit once in every frame they enter below their limit: the
@@ -175,6 +199,57 @@ TEST(FighterVoskaAttacks, HeldPosesAndTheHopBack) {
     EXPECT_TRUE(hopped);
     EXPECT_EQ(f.action, 0);
     EXPECT_EQ(f.y, 0.0f);
+  }
+}
+
+// The throws give each object its own record: the falling shooter's, the
+// fans' and the leaping throw's three.
+TEST(FighterVoskaAttacks, ThrowsCarryTheirRecords) {
+  struct Case {
+    int16_t action;
+    bool air;
+    int16_t object;
+    std::vector<std::pair<float, float>> records;
+  };
+  const Case cases[] = {
+      {407, true, 843, {{10.0f, -40.0f}}},
+      {414, false, 845, {{4.0f, 15.0f}, {6.0f, 18.0f}, {8.0f, 21.0f}}},
+      {415, false, 845, {{8.0f, 17.0f}, {10.0f, 18.0f}, {12.0f, 21.0f}}},
+      {416, false, 845, {{2.0f, 22.0f}, {3.0f, 24.0f}, {4.0f, 26.0f}}},
+      {418, true, 845, {{6.0f, 8.0f}, {8.0f, 10.0f}, {10.0f, 12.0f}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    Duel duel;
+    Voska& f = duel.p1;
+    if (c.air) StartFalling(f, 150.0f);
+    f.SetAction(c.action);
+    duel.PlayWhile(c.action);
+    std::vector<std::pair<float, float>> records;
+    for (const Projectile* p : f.SpawnedOf(c.object)) records.emplace_back(p->SpawnF(0), p->SpawnF(1));
+    EXPECT_EQ(records, c.records);
+  }
+}
+
+// The air shooter and the leaping throw kick her up and back as they
+// release.
+TEST(FighterVoskaAttacks, ReleasesKickHerBack) {
+  struct Case {
+    int16_t action;
+    int16_t object;
+    float speedX, speedY, gravity;
+  };
+  for (const Case& c : {Case{404, 842, -6.0f, 8.0f, 0.5f}, Case{418, 845, -3.0f, 12.0f, 0.8f}}) {
+    SCOPED_TRACE(c.action);
+    Duel duel;
+    Voska& f = duel.p1;
+    StartFalling(f, 150.0f);
+    f.SetAction(c.action);
+    for (int i = 0; i < 100 && f.action == c.action && f.Spawned(c.object) == 0; ++i) duel.Frame();
+    ASSERT_GT(f.Spawned(c.object), 0);
+    EXPECT_EQ(f.speedX, c.speedX);
+    EXPECT_EQ(f.speedY, c.speedY);
+    EXPECT_EQ(f.gravity, c.gravity);
   }
 }
 

@@ -141,6 +141,8 @@ TEST(FighterVoskaCards, StoryCardsGrowWithTheDifficulty) {
       {751, 0, 907, {}, 6},
       {751, 3, 907, {}, 15},
       {741, 0, 906, {}, 1, 360},
+      {741, 1, 906, {}, 1, 300},
+      {741, 2, 906, {}, 1, 240},
       {741, 3, 906, {}, 1, 180},
   };
   for (const Case& c : cases) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "VoskaDuel.h"
+#include "battle/replay/ReplayRecorder.h"
 #include "support/StockMoveChecks.h"
 
 namespace {
@@ -17,16 +19,34 @@ std::vector<std::pair<float, float>> Records(const Voska& f, int16_t action) {
   return records;
 }
 
-// The leaps draw one synced number every update they run, and two more for
-// each shooter of frames 4 to 7.
+// The leaps take off entering frame 4 at their own speeds and slow by their
+// own brake; they draw one synced number every update they run, and two more
+// for each shooter of frames 4 to 7.
 TEST(FighterVoskaSpecials, LeapsDrawEveryUpdate) {
-  for (int16_t action : {500, 501}) {
-    SCOPED_TRACE(action);
+  struct Case {
+    int16_t action;
+    float takeOffX, takeOffY, brake;
+  };
+  for (const Case& c : {Case{500, 8.0f, 14.0f, 0.3f}, Case{501, 18.0f, 16.0f, 0.6f}}) {
+    SCOPED_TRACE(c.action);
     Duel duel(900.0f);
     Voska& f = duel.p1;
-    f.SetAction(action);
+    f.SetAction(c.action);
     int updates = 0;
-    for (; f.action == action && updates < 400; ++updates) duel.Frame();
+    int sinceTakeOff = -1;
+    for (; f.action == c.action && updates < 400; ++updates) {
+      duel.Frame();
+      if (sinceTakeOff >= 0) ++sinceTakeOff;
+      if (sinceTakeOff < 0 && f.frameIndex == 4 && f.tick == 0) {
+        sinceTakeOff = 0;
+        EXPECT_EQ(f.speedX, c.takeOffX);
+        EXPECT_EQ(f.speedY, c.takeOffY);
+        EXPECT_EQ(f.gravity, 0.8f);
+      } else if (sinceTakeOff == 1) {
+        EXPECT_EQ(f.speedX, c.takeOffX - c.brake);
+      }
+    }
+    EXPECT_GT(sinceTakeOff, 0);
     EXPECT_EQ(duel.Draws(), updates + 2 * f.Spawned(816));
     EXPECT_GT(f.Spawned(816), 0);
     EXPECT_EQ(f.y, 0.0f);
@@ -153,8 +173,57 @@ TEST(FighterVoskaSpecials, TheAirThrowDrifts) {
   EXPECT_EQ(f.hitResult, HIT_LANDED);
   for (int i = 0; i < 100 && f.action == 603; ++i) f.UpdateAction();
   EXPECT_EQ(f.speedY, -2.0f);
-  EXPECT_EQ(f.Spawned(813), 1);
+  ASSERT_EQ(f.Spawned(813), 1);
+  EXPECT_EQ(f.SpawnedOf(813)[0]->x - f.x, 100.0f);
+  EXPECT_EQ(f.SpawnedOf(813)[0]->y - f.y, 60.0f);
   EXPECT_EQ(f.action, 9);
+}
+
+// 612 and 613 leave as frame 5 begins at their own speeds on a gravity that
+// pulls up; 612 also gains 0.3 a frame backwards.
+TEST(FighterVoskaSpecials, LeapsBackTakeOff) {
+  struct Case {
+    int16_t action;
+    float speedX, speedY, gravity, gain;
+  };
+  for (const Case& c : {Case{612, -8.0f, 16.0f, -1.2f, 0.3f}, Case{613, -6.0f, 16.0f, -0.8f, 0.0f}}) {
+    SCOPED_TRACE(c.action);
+    Duel duel;
+    Voska& f = duel.p1;
+    f.SetAction(c.action);
+    while (!(f.frameIndex == 5 && f.tick == 0)) duel.Frame();
+    duel.Frame();
+    EXPECT_EQ(f.speedX, c.speedX);
+    EXPECT_EQ(f.speedY, c.speedY);
+    EXPECT_EQ(f.gravity, c.gravity);
+    duel.Frame();
+    EXPECT_EQ(f.speedX, c.speedX + c.gain);
+    EXPECT_EQ(f.speedY, c.speedY + c.gravity);
+  }
+}
+
+// A leap's shooter comes on a first draw below 40 in frames 4 to 7, placed
+// by the next two draws on the stage; a draw of 40 puts out none.
+TEST(FighterVoskaSpecials, LeapTrailOnADrawBelow40) {
+  struct Case {
+    uint16_t draw;  // every number of the stream
+    bool shooters;
+  };
+  // 100 * 13108 / 32768 is 40, 100 * 12780 / 32768 is 39.
+  for (const Case& c : {Case{13108, false}, Case{12780, true}}) {
+    SCOPED_TRACE(c.draw);
+    Duel duel;
+    Voska& f = duel.p1;
+    std::fill(g_replayRecorder.randoms.begin(), g_replayRecorder.randoms.end(), c.draw);
+    f.SetAction(500);
+    for (int i = 0; i < 200 && f.action == 500 && f.frameIndex < 8; ++i) f.UpdateAction();
+    EXPECT_EQ(f.Spawned(816) > 0, c.shooters);
+    for (const Projectile* shooter : f.SpawnedOf(816)) {
+      // 30 less 60 * 12780 / 32768 ahead, 40 and 140 * 12780 / 32768 up.
+      EXPECT_EQ(shooter->x - f.x, 7.0f);
+      EXPECT_EQ(shooter->y, 94.0f);
+    }
+  }
 }
 
 }  // namespace
