@@ -135,9 +135,10 @@ class Fighter : public AnimatedObject {
                                       bool useRenderBlock, bool keepRunningWhileFrozen);
   Projectile* SpawnProjectileEx(int16_t newAction, float atX, float atY, int8_t newFacing, int8_t layer,
                                 uint8_t newScreenSpace, uint8_t newCastsShadow, bool useRenderBlock);
-  // Virtual so that a test can see which comes first within a frame.
+  // Virtual, all three, so that a test can see which comes first within a
+  // frame: an effect, a sound of the fighter's own bank, a system sound.
   virtual void SpawnEffect(int16_t id, float atX, float atY, int8_t newFacing, int8_t layer);
-  void PlaySound(int id);
+  virtual void PlaySound(int id);
   virtual void PlaySystemSound(int id);
   // The spawn record read as floats or integers, bit for bit.
   float SpawnF(int i) const { return spawnRecord.F(i); }
