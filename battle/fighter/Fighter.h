@@ -114,6 +114,8 @@ class Fighter : public AnimatedObject {
   void IntegrateMotion();
   // +1 at the left limit (may only move right), -1 at the right one, else 0.
   int8_t IsAtMovementLimit() const;
+  // Gauges, timers and the view, once a frame; also where a fighter standing
+  // through a story dialogue restarts its standing loop at the hand-over.
   void UpdateGauges();
   void StartCardTimer();
   void SpendSpirit(int16_t amount);
