@@ -8,6 +8,7 @@
 #include "NolwenDuel.h"
 #include "battle/replay/ReplayRecorder.h"
 #include "engine/GameState.h"
+#include "engine/Trig.h"
 
 namespace {
 
@@ -295,6 +296,7 @@ TEST(FighterNolwenCards, FloatNeverEnds) {
 // at once, and turns inward by the second draw: from high up down and toward
 // the middle, from low down up and toward it; else the way stays.
 TEST(FighterNolwenCards, FloatDrift) {
+  InitTrigTable();
   struct Case {
     float x, y;
     uint16_t turnDraw;  // RandomSynced(0, 100): below 50 from 16384
