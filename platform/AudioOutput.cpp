@@ -91,27 +91,74 @@ bool OpenDevice() {
   return true;
 }
 
+// The output chosen when the device could not be had.
+void StartSink() {
+  g_sinkStop = false;
+  g_sinkThread = std::thread(SinkLoop);
+  // Registered after what the sink uses was made, so that it runs before
+  // any of that is destroyed.
+  static const bool stopsAtExit = std::atexit(StopSink) == 0;
+  (void)stopsAtExit;
+}
+
+// The device is opened on a thread of its own: SDL takes a while to find one
+// (or to find none, and then to let go of its audio again, a tenth of a
+// second at worst), and the game's start need not wait for that. Until the
+// opener is done no sound is mixed, as before a device had opened; whoever
+// asks which output is open, or closes it, waits for it.
+std::mutex g_openMutex;
+std::condition_variable g_openDone;
+bool g_opening = false;
+std::thread g_opener;
+
+void WaitForOpener() {
+  std::unique_lock<std::mutex> lock(g_openMutex);
+  g_openDone.wait(lock, [] { return !g_opening; });
+}
+
+// From the output's opening and close, and at the process's exit.
+void JoinOpener() {
+  WaitForOpener();
+  if (g_opener.joinable()) g_opener.join();
+}
+
+void OpenInTheBackground() {
+  const bool opened = OpenDevice();
+  if (!opened) StartSink();
+  std::lock_guard<std::mutex> lock(g_openMutex);
+  g_output = opened ? SoundOutput::Device : SoundOutput::NullSink;
+  g_opening = false;
+  g_openDone.notify_all();
+}
+
 }  // namespace
 
 bool OpenSoundOutput() {
+  JoinOpener();
   if (g_output != SoundOutput::None) return true;
   if (SoundUsesVirtualClock()) {
     g_output = SoundOutput::Virtual;
-  } else if (OpenDevice()) {
-    g_output = SoundOutput::Device;
-  } else {
-    g_sinkStop = false;
-    g_sinkThread = std::thread(SinkLoop);
-    // Registered after what the sink uses was made, so that it runs before
-    // any of that is destroyed.
-    static const bool stopsAtExit = std::atexit(StopSink) == 0;
-    (void)stopsAtExit;
+  } else if (CurrentBackend() != Backend::Sdl) {
+    StartSink();
     g_output = SoundOutput::NullSink;
+  } else {
+    // An opener that fails at the exit itself leaves a sink behind.
+    static const bool joinsAtExit = std::atexit([] {
+      JoinOpener();
+      StopSink();
+    }) == 0;
+    (void)joinsAtExit;
+    {
+      std::lock_guard<std::mutex> lock(g_openMutex);
+      g_opening = true;
+    }
+    g_opener = std::thread(OpenInTheBackground);
   }
   return true;
 }
 
 void CloseSoundOutput() {
+  JoinOpener();
   switch (g_output) {
     case SoundOutput::Device:
       SDL_CloseAudioDevice(g_device);
@@ -128,7 +175,10 @@ void CloseSoundOutput() {
   g_output = SoundOutput::None;
 }
 
-SoundOutput OpenedSoundOutput() { return g_output; }
+SoundOutput OpenedSoundOutput() {
+  WaitForOpener();
+  return g_output;
+}
 
 bool SoundUsesVirtualClock() { return IsTestMode(); }
 

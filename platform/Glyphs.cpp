@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/Faults.h"
+#include "platform/LazyLibraries.h"
 #include "platform/TextEncoding.h"
 
 namespace platform {
@@ -43,7 +44,7 @@ std::map<std::string, FaceFile> g_resolved;
 // exit, once nothing can ask it any more.
 bool InitFontconfig() {
   static const bool ready = [] {
-    if (!FcInit()) return false;
+    if (!OpenLazyLibrary(LazyLibrary::Fontconfig) || !FcInit()) return false;
     std::atexit([] { FcFini(); });
     return true;
   }();
@@ -161,7 +162,7 @@ GlyphFont* CreateGlyphFont(const char* faceName, int height) {
   if (FaultTriggered("FontCreate")) return nullptr;
   if (height <= 0) return nullptr;
   std::lock_guard<std::mutex> lock(g_mutex);
-  if (g_library == nullptr && FT_Init_FreeType(&g_library) != 0) {
+  if (g_library == nullptr && (!OpenLazyLibrary(LazyLibrary::FreeType) || FT_Init_FreeType(&g_library) != 0)) {
     g_library = nullptr;
     return nullptr;
   }

@@ -4,9 +4,12 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
 
+#include "platform/LazyLibraries.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
 #include "platform/sdl/DisplayWatch.h"
@@ -26,6 +29,23 @@ void QuitSdl() {
   if (!VideoMustStayUp()) SDL_Quit();
 }
 
+// Whether SDL could find a display at all: one of its video drivers (X11,
+// Wayland, the console's graphics device) has something to open, or a driver
+// is asked for by name. Where none has, SDL would start with none, and it is
+// not even loaded: a headless start is spared mapping SDL and all it pulls in.
+bool DisplayMayBeThere() {
+  const auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+  };
+  if (set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY") || set("WAYLAND_SOCKET")) return true;
+  // Wayland's default socket, taken when no name is given.
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+    if (access((std::string(runtime) + "/wayland-0").c_str(), F_OK) == 0) return true;
+  }
+  return access("/dev/dri", F_OK) == 0;
+}
+
 // Once, after the program's ending, which may have opened its log.
 void ReportDisplayLoss() {
   static std::atomic<bool> reported{false};
@@ -38,7 +58,7 @@ Backend Startup(StartupMode mode) {
   g_started = true;
   g_mainThread = std::this_thread::get_id();
   g_backend = Backend::Headless;
-  if (mode == StartupMode::Auto) {
+  if (mode == StartupMode::Auto && DisplayMayBeThere() && OpenLazyLibrary(LazyLibrary::Sdl)) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     WatchForLostDisplay();
     if (SDL_Init(SDL_INIT_VIDEO) == 0) {

@@ -1,5 +1,6 @@
 #include "battle/fighter/Fighter.h"
 #include "battle/fighter/FighterStyle.h"
+#include "engine/GameState.h"
 
 void Fighter::ClearDashMomentumAtRest() {
   // Only a fighter standing exactly still has lost a dash's speed.
@@ -49,4 +50,10 @@ void Fighter::UpdateDistanceTimer(int16_t& timer) {
   } else {
     timer = 0;
   }
+}
+
+bool Fighter::StoryDialogueHandsOver() const {
+  if (g_gameMode != MODE_STORY) return false;
+  const Fighter* teller = isCpu ? opponent : this;
+  return teller != nullptr && teller->storySceneDone != 0;
 }

@@ -114,6 +114,8 @@ class Fighter : public AnimatedObject {
   void IntegrateMotion();
   // +1 at the left limit (may only move right), -1 at the right one, else 0.
   int8_t IsAtMovementLimit() const;
+  // Gauges, timers and the view, once a frame; also where a fighter standing
+  // through a story dialogue restarts its standing loop at the hand-over.
   void UpdateGauges();
   void StartCardTimer();
   void SpendSpirit(int16_t amount);
@@ -135,9 +137,10 @@ class Fighter : public AnimatedObject {
                                       bool useRenderBlock, bool keepRunningWhileFrozen);
   Projectile* SpawnProjectileEx(int16_t newAction, float atX, float atY, int8_t newFacing, int8_t layer,
                                 uint8_t newScreenSpace, uint8_t newCastsShadow, bool useRenderBlock);
-  // Virtual so that a test can see which comes first within a frame.
+  // Virtual, all three, so that a test can see which comes first within a
+  // frame: an effect, a sound of the fighter's own bank, a system sound.
   virtual void SpawnEffect(int16_t id, float atX, float atY, int8_t newFacing, int8_t layer);
-  void PlaySound(int id);
+  virtual void PlaySound(int id);
   virtual void PlaySystemSound(int id);
   // The spawn record read as floats or integers, bit for bit.
   float SpawnF(int i) const { return spawnRecord.F(i); }
@@ -432,6 +435,12 @@ class Fighter : public AnimatedObject {
   void UpdateGuardFlash();
   // 60 beyond 540 apart; counting up to 60 beyond 320; else 0.
   void UpdateDistanceTimer(int16_t& timer);
+  // True in the frame a story stage's dialogue hands over to its fight (or,
+  // after the fight, to what follows): the scene of the human side, which
+  // tells the story, is done. A dialogue runs at its reader's pace, which a
+  // replay does not keep, so what runs through it and the fight reads starts
+  // afresh here.
+  bool StoryDialogueHandsOver() const;
 
   // The reactions 50..199 every class shares, run by the style; numbers
   // without a shared case run the default case.

@@ -206,6 +206,12 @@ void Fighter::UpdateGauges() {
   viewBottom = g_cameraY - 300.0f - 60.0f - z * 30.0f / 320.0f;
 
   roundFrames = static_cast<int16_t>(roundFrames + 1);
+
+  // A fighter standing through a story stage's dialogue starts the standing
+  // loop afresh as the dialogue hands over: the dialogue runs at its reader's
+  // pace, which a replay does not keep, and the loop's frames carry the boxes
+  // the fight hits.
+  if (action == ACTION_STAND && StoryDialogueHandsOver()) SetAction(ACTION_STAND);
 }
 
 void Fighter::StartCardTimer() {

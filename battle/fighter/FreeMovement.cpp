@@ -136,6 +136,10 @@ void UpdateJump(Fighter& f, const JumpStyle& jumps) {
     f.SetAction(jump.endAction);
     return;
   }
+  if (jump.loopFrame >= 0 && entered != 0 && entered >= f.frameCount) {
+    f.SetFrame(jump.loopFrame);
+    return;
+  }
   if (entered == 0 || entered >= f.frameCount || entered != jump.takeOffFrame) return;
   f.speedX = jump.speedX;
   f.speedY = jump.speedY;

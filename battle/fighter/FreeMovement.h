@@ -49,9 +49,11 @@ struct JumpRow {
   int16_t apexFrame = -1;
   bool apexBeforeAirStep = false;
   bool clearsMomentum = true;  // the take-off drops a dash's momentum
-  // At the end of its animation the jump goes on as this action (a fall)
-  // instead of repeating its last two frames; -1 repeats them.
+  // At the end of its animation the jump goes on as this action (a fall),
+  // or else goes back to this frame of its own, instead of repeating its
+  // last two frames; -1 for neither.
   int16_t endAction = -1;
+  int16_t loopFrame = -1;
 };
 
 // 6 up, 7 forward, 8 back, and their high forms 204, 205, 206.
@@ -65,7 +67,8 @@ struct JumpStyle {
 };
 
 // The jump of the fighter's action (the default case for any other action).
-// Once the last frame has played the last two repeat until the landing. A
+// Once the last frame has played the last two repeat until the landing (or
+// the row's end action or loop frame takes over). A
 // jump out of a dash, or on its high-jump command, becomes its high form
 // before it leaves the ground; the high forms graze and trail while they
 // rise, and put out the take-off effect.

@@ -117,8 +117,10 @@ class Projectile : public AnimatedObject {
   bool BurstOnContact(const ContactBurst& burst);
   // A guard flash in front of its owner at the guard's height, held in frame
   // 0 while the guard lasts, then fading; it frees the owner's latch for the
-  // next guard.
-  void UpdateGuardFlash(float scale);
+  // next guard. Its first update sets up its render block at `scale`; with
+  // `setUpInFrame0Only` a guard already over by then sends it on first, and
+  // the set-up never runs: it fades in the block it was spawned with.
+  void UpdateGuardFlash(float scale, bool setUpInFrame0Only = false);
   // Turning by `spin` an update; frame 0 comes round again until a rule sends
   // the object on to frame 1, from where it fades by 30 and ends at the wrap.
   void HoldThenFade(float spin);

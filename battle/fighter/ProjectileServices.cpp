@@ -202,7 +202,7 @@ void Projectile::UpdateCardTimeRing(const CardTimeRing& ring) {
   if (step == frameCount) SetFrame(ring.loopFrame);
 }
 
-void Projectile::UpdateGuardFlash(float scale) {
+void Projectile::UpdateGuardFlash(float scale, bool setUpInFrame0Only) {
   facing = owner->facing;
   const int16_t guard = owner->action;
   if (frameIndex == 0) {
@@ -215,7 +215,7 @@ void Projectile::UpdateGuardFlash(float scale) {
       owner->GuardLatch() = 0;
     }
   }
-  if (work[0] == 0) {
+  if (work[0] == 0 && (!setUpInFrame0Only || AtFrameStart(0))) {
     SetUpRender(scale);
     renderBlock.rotationY = 50.0f;
     work[0] = 1;

@@ -76,6 +76,8 @@ BattleDigest DigestBattle(const BattleScene& scene) {
     AddFighter(hash, *fighter);
     digest.health[side] = fighter->health;
     digest.action[side] = fighter->action;
+    digest.frame[side] = fighter->frameIndex;
+    digest.tick[side] = fighter->tick;
     for (int layer = 0; layer < 4; ++layer) {
       const auto& objects = fighter->projectiles->layers[layer];
       hash.Add(static_cast<uint32_t>(objects.size()));
@@ -92,6 +94,7 @@ BattleDigest DigestBattle(const BattleScene& scene) {
 std::ostream& operator<<(std::ostream& out, const BattleDigest& digest) {
   return out << "{frame " << digest.frameCounter << ", phase " << int(digest.phase) << ", health "
              << digest.health[0] << '/' << digest.health[1] << ", action " << digest.action[0] << '/'
-             << digest.action[1] << ", projectiles " << digest.projectiles << ", hash " << std::hex
+             << digest.action[1] << ", animation " << digest.frame[0] << ':' << digest.tick[0] << '/' << digest.frame[1]
+             << ':' << digest.tick[1] << ", projectiles " << digest.projectiles << ", hash " << std::hex
              << digest.hash << std::dec << '}';
 }

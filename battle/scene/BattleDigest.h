@@ -16,6 +16,8 @@ struct BattleDigest {
   int8_t phase = 0;
   int16_t health[2] = {0, 0};
   int16_t action[2] = {0, 0};
+  int16_t frame[2] = {0, 0};  // each fighter's frame and tick in its action
+  int16_t tick[2] = {0, 0};
   uint32_t projectiles = 0;  // live projectiles of both fighters
 
   bool operator==(const BattleDigest&) const = default;

@@ -53,6 +53,15 @@ inline constexpr StoryStep kStoryEndingSteps[] = {
 };
 inline constexpr std::size_t kStoryEndingRows = std::size(kStoryEndingSteps);
 
+// The rows of a run whose full ending steps its final block once more as
+// the screen turns white (step 97).
+template <std::size_t N>
+constexpr std::array<StoryStep, N> WithFinalBlockSteppedTwice(std::array<StoryStep, N> rows) {
+  for (StoryStep& step : rows)
+    if (step.kind == StoryStepKind::FinalEndingClose) step.secondStep = true;
+  return rows;
+}
+
 // The last battle stage as most runs play it (steps 60 to 64): its title
 // with both in place, the camera down to them, a block, the fight, and the
 // white-out after it.

@@ -88,8 +88,7 @@ void FighterBerrit::UpdateAfterMove() {
     bool comes = true;
     if (g_gameMode == MODE_STORY) {
       comes = storyCompanionStage == g_storyStage;
-      const bool dialogueOver = isCpu ? opponent != nullptr && opponent->storySceneDone != 0 : storySceneDone != 0;
-      if (!comes && dialogueOver) {
+      if (!comes && StoryDialogueHandsOver()) {
         storyCompanionStage = g_storyStage;
         comes = true;
       }
@@ -107,9 +106,6 @@ void FighterBerrit::UpdateAfterMove() {
 void FighterBerrit::UpdateAction() {
   using F = FighterBerrit;
   static constexpr ActionCase<F> kCases[] = {
-      // The jumps that repeat frames of their own (FighterBerritMovement.cpp).
-      {6, 6, &F::UpdateLoopingJump},
-      {8, 8, &F::UpdateLoopingJump},
       // Normal attacks (FighterBerritAttacks.cpp).
       {300, 303, &F::UpdateGroundAttack},
       {304, 305, &F::UpdateAirAttack},

@@ -83,9 +83,6 @@ class FighterBerrit : public Fighter {
   std::deque<PositionRecord> positionHistory;
 
  private:
-  // The jumps straight up and back (FighterBerritMovement.cpp).
-  void UpdateLoopingJump();  // 6, 8
-
   // Normal attacks (FighterBerritAttacks.cpp).
   void UpdateGroundAttack();   // 300..303, 307..310, 390..392
   void UpdateAirAttack();      // 304, 305

@@ -8,20 +8,17 @@ using namespace movement;
 // Take-off frame, speeds, gravity and apex frame of each jump: every jump
 // takes off at frame 3, and the two straight up show frame 5 early once they
 // slow down. The forward jump falls on as action 9 at its end; the jumps up
-// and back go back to a frame of their own (UpdateLoopingJump), the high
-// jumps repeat their last two frames.
-constexpr JumpStyle kJumps{.up = {3, 0.0f, 16.0f, 0.8f, 4},
+// and back go back to frames 11 and 13 at theirs, however many frames the
+// data gives them; the high jumps repeat their last two frames.
+constexpr JumpStyle kJumps{.up = {.takeOffFrame = 3, .speedY = 16.0f, .gravity = 0.8f, .apexFrame = 4,
+                                  .loopFrame = 11},
                            .forward = {.takeOffFrame = 3, .speedX = 5.5f, .speedY = 16.0f, .gravity = 0.8f,
                                        .endAction = 9},
-                           .back = {3, -5.5f, 16.0f, 0.8f},
+                           .back = {.takeOffFrame = 3, .speedX = -5.5f, .speedY = 16.0f, .gravity = 0.8f,
+                                    .loopFrame = 13},
                            .highUp = {3, 0.0f, 23.0f, 0.75f, 4},
                            .highForward = {3, 11.0f, 17.5f, 0.8f},
                            .highBack = {3, -11.0f, 17.5f, 0.8f}};
-
-// Frames the jump up (6) and back (8) go back to at the end of their
-// animation until they land.
-constexpr int16_t kJumpUpLoop = 11;
-constexpr int16_t kJumpBackLoop = 13;
 
 // The run kicks off at 11.5 at frame 2 without the dash sound, plays its own
 // steps at frames 4 and 8, goes on from frame 6 only while forward is held,
@@ -59,15 +56,3 @@ constexpr MovementStyle kBerritMovement{.walkForward = 3.0f,
                                         .airDash = kAirDash,
                                         .chargeObject = 998,
                                         .chargeDrain = 6};
-
-// The shared jump, whose animation would repeat its last two frames at its
-// end: these two go back to their own frame instead, however many frames
-// the data gives them.
-void FighterBerrit::UpdateLoopingJump() {
-  const int16_t jump = action;
-  const bool ending = frameIndex == frameCount - 1 && tick + 1 >= frameDuration;
-  movement::UpdateJump(*this, kJumps);
-  // Landed or turned into a high jump: the jump is over.
-  if (!ending || action != jump || tick != 0) return;
-  SetFrame(jump == ACTION_JUMP_UP ? kJumpUpLoop : kJumpBackLoop);
-}

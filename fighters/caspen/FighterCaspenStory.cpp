@@ -85,13 +85,7 @@ constexpr StoryStep kSteps[] = {
 // Her steps, the shared last stage (both already stand; the camera comes
 // down to them), then the three endings every run shares; the last one
 // steps its final block once more as it turns white.
-constexpr auto CaspenSteps() {
-  auto steps = StoryStepsWithFinalStage(kSteps, 15);
-  for (StoryStep& step : steps)
-    if (step.kind == StoryStepKind::FinalEndingClose) step.secondStep = true;
-  return steps;
-}
-constexpr auto kCaspenSteps = CaspenSteps();
+constexpr auto kCaspenSteps = WithFinalBlockSteppedTwice(StoryStepsWithFinalStage(kSteps, 15));
 
 }  // namespace
 

@@ -59,13 +59,8 @@ constexpr StoryOpeningStage kOpeningStages[] = {
 // Stage 7 is the shared one, with its own block before the fight; the last
 // ending steps its final block once more as it turns white.
 constexpr auto kFinalStage = StoryFinalStageSteps(18);
-constexpr auto FennarSteps() {
-  auto steps = StoryCourseRows<std::size(kOpeningStages), kStoryFinalStageRows>(kOpeningStages, {kFinalStage});
-  for (StoryStep& step : steps)
-    if (step.kind == StoryStepKind::FinalEndingClose) step.secondStep = true;
-  return steps;
-}
-constexpr auto kFennarSteps = FennarSteps();
+constexpr auto kFennarSteps = WithFinalBlockSteppedTwice(
+    StoryCourseRows<std::size(kOpeningStages), kStoryFinalStageRows>(kOpeningStages, {kFinalStage}));
 
 }  // namespace
 

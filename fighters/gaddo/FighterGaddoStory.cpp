@@ -104,17 +104,13 @@ constexpr std::array<StoryStep, kStepCount> GaddoSteps() {
   *out++ = {.step = 62, .kind = K::FinalTalkStart, .next = 63, .block = 14};
   *out++ = {.step = 63, .kind = K::BattleClose, .next = 64, .wait = 120};
   *out++ = {.step = 64, .kind = K::Own};
-  // The endings; the last one's final block is stepped once more under the
-  // white.
-  for (const StoryStep& ending : kStoryEndingSteps) {
-    *out = ending;
-    if (out->step == 97) out->secondStep = true;
-    ++out;
-  }
+  for (const StoryStep& ending : kStoryEndingSteps) *out++ = ending;
   return rows;
 }
 
-constexpr auto kGaddoSteps = GaddoSteps();
+// The endings; the last one's final block is stepped once more under the
+// white.
+constexpr auto kGaddoSteps = WithFinalBlockSteppedTwice(GaddoSteps());
 
 // 64: the white-out also takes the HUD away.
 void WhiteOutWithHud(Fighter& self, StoryScene&, StorySceneServices&, const StoryStep&) {

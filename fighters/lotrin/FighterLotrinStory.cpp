@@ -1,6 +1,7 @@
 // Its story run: the course tovan's runs, stage for stage and scene for
 // scene, against the same opponents, ending in the same three endings; only
 // the last ending steps its dialogue once more as the music stops.
+#include "battle/story/StoryCourse.h"
 #include "battle/story/StoryScene.h"
 #include "fighters/lotrin/FighterLotrin.h"
 #include "fighters/tovan/TovanStoryCourse.h"
@@ -10,13 +11,7 @@ namespace {
 constexpr StoryPlan kLotrinPlan = {
     .opponents = FighterLotrin::kStoryOpponents, .stages = tovanstory::kStages, .cards = tovanstory::kCards};
 
-constexpr auto LotrinSteps() {
-  auto steps = kTovanStorySteps;
-  for (StoryStep& step : steps)
-    if (step.kind == StoryStepKind::FinalEndingClose) step.secondStep = true;
-  return steps;
-}
-constexpr auto kLotrinSteps = LotrinSteps();
+constexpr auto kLotrinSteps = WithFinalBlockSteppedTwice(kTovanStorySteps);
 
 }  // namespace
 

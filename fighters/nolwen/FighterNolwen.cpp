@@ -2,20 +2,11 @@
 
 #include "battle/fighter/ActionDispatch.h"
 #include "battle/fighter/FighterStyle.h"
-#include "engine/GameState.h"
 #include "fighters/nolwen/ProjectileNolwen.h"
 
 namespace {
 
 constexpr int16_t kGuardEffect = 899;
-
-// True in the frame a story stage's dialogue hands over to its fight (or,
-// after it, to the next stage); the human side tells the story.
-bool StoryDialogueHandsOver(const Fighter& f) {
-  if (g_gameMode != MODE_STORY) return false;
-  const Fighter* teller = f.isCpu ? f.opponent : &f;
-  return teller != nullptr && teller->storySceneDone != 0;
-}
 
 constexpr FighterStyle NolwenStyle() {
   FighterStyle s;
@@ -96,7 +87,7 @@ void FighterNolwen::UpdateAfterMove() {
   if (orbitAngle < 0 || orbitAngle >= 360) orbitAngle = 0;
   // A story stage's dialogue runs at its reader's pace, which a replay does
   // not keep: the orbit starts afresh as the dialogue hands over.
-  if (StoryDialogueHandsOver(*this)) orbitAngle = 0;
+  if (StoryDialogueHandsOver()) orbitAngle = 0;
   UpdateGuardFlash();
 }
 

@@ -82,13 +82,7 @@ constexpr StoryStep kBattleSteps[] = {
 // The battle stages' steps, the shared last stage (both already stand; the
 // camera comes down to them), then the three endings every run shares; the
 // last one steps its final block once more as it turns white.
-constexpr auto NolwenSteps() {
-  auto steps = StoryStepsWithFinalStage(kBattleSteps, 13);
-  for (StoryStep& step : steps)
-    if (step.kind == StoryStepKind::FinalEndingClose) step.secondStep = true;
-  return steps;
-}
-constexpr auto kNolwenSteps = NolwenSteps();
+constexpr auto kNolwenSteps = WithFinalBlockSteppedTwice(StoryStepsWithFinalStage(kBattleSteps, 13));
 
 }  // namespace
 

@@ -457,33 +457,9 @@ void ProjectileNolwen::UpdateTrailSpark() {
   AdvanceOrEnd();
 }
 
-// 899: the guard effect in front of her at the guard's height, held in frame
-// 0 while the guard lasts, then fading; once it sees the guard end it frees
-// her latch. A guard already over at its first update sends it on before its
-// set-up, which then never runs: it fades in the block she spawned it with.
-void ProjectileNolwen::UpdateGuardEffect() {
-  facing = owner->facing;
-  const int16_t guard = owner->action;
-  if (frameIndex == 0) {
-    x = owner->x + Forward() * 57.0f;
-    if (guard >= 150 && guard <= 153) {
-      y = owner->y + 94.0f;
-    } else if (guard >= 154 && guard <= 157) {
-      y = owner->y + 60.0f;
-    } else if (guard == 158) {
-      y = owner->y + 100.0f;
-    } else {
-      SetFrame(1);
-      owner->GuardLatch() = 0;
-    }
-  }
-  if (SettingUp() && work[0] == 0) {
-    SetUp();
-    renderBlock.rotationY = 50.0f;
-    work[0] = 1;
-  }
-  HoldThenFade(2.0f);
-}
+// 899: the shared guard flash, white at full size; a guard already over at
+// its first update sends it on before its set-up, which then never runs.
+void ProjectileNolwen::UpdateGuardEffect() { UpdateGuardFlash(1.0f, true); }
 
 // 995, 996: the stock orb and the spirit orbs, flying to the opponent.
 void ProjectileNolwen::UpdateOrb() { UpdateSpark(action == ACTION_LARGE_SPARK); }

@@ -2,7 +2,6 @@
 
 #include "battle/fighter/ActionDispatch.h"
 #include "battle/fighter/FighterStyle.h"
-#include "engine/GameState.h"
 #include "fighters/quilla/ProjectileQuilla.h"
 
 namespace {
@@ -10,14 +9,6 @@ namespace {
 constexpr int16_t kGuardFlash = 817;
 constexpr int16_t kRollSparkle = 851;
 constexpr int16_t kStreak = 908;
-
-// True in the frame a story stage's dialogue hands over to its fight (or,
-// after it, to the next stage); the human side tells the story.
-bool StoryDialogueHandsOver(const Fighter& f) {
-  if (g_gameMode != MODE_STORY) return false;
-  const Fighter* teller = f.isCpu ? f.opponent : &f;
-  return teller != nullptr && teller->storySceneDone != 0;
-}
 
 constexpr FighterStyle QuillaStyle() {
   FighterStyle s;
@@ -121,7 +112,7 @@ void FighterQuilla::UpdateAfterMove() {
   orbitAngleA = WrapOrbit(orbitAngleA);
   // A story stage's dialogue runs at its reader's pace, which a replay does
   // not keep: both orbits start afresh as the dialogue hands over.
-  if (StoryDialogueHandsOver(*this)) orbitAngleA = orbitAngleB = 0;
+  if (StoryDialogueHandsOver()) orbitAngleA = orbitAngleB = 0;
   if (pushWaveTimer > 0) {
     PushOpponentAway(static_cast<float>(pushWaveTimer + 20) * 0.1f);
     pushWaveTimer = static_cast<int16_t>(pushWaveTimer - 2);

@@ -65,7 +65,9 @@ SceneCode PlayEnding();
 void ExpectStoryStagePlaysBackFromItsFile(const MatchOutcome& recorded, int opponent, int32_t score);
 
 // The fight of a story stage frame by frame outside its dialogue, which a
-// playback reads at skipping pace: the hash and the clock left out.
+// playback reads at skipping pace: the hash and the clock left out (the
+// clocks run on through the dialogue and the hash holds them), the
+// fighters' animations kept.
 std::vector<BattleDigest> FightFrames(const std::vector<BattleDigest>& digests);
 
 // A battle stage of a whole run: where it was fought (the ground as it began

@@ -270,6 +270,42 @@ TEST(Gauges, TheViewRectangleFollowsTheCamera) {
   EXPECT_EQ(pair.p1.viewBottom, -60.0f);
 }
 
+// A fighter standing as a story stage's dialogue hands over starts the
+// standing loop afresh; any other action, another mode or a dialogue still
+// running leaves the animation where it is. The human side tells the story.
+TEST(Gauges, TheStandingLoopStartsAfreshAsAStoryDialogueHandsOver) {
+  struct Case {
+    const char* what;
+    uint8_t mode;
+    int16_t action;
+    bool computer, ownSceneDone, opponentSceneDone, restarts;
+  };
+  const Case cases[] = {
+      {"story, standing, dialogue over", MODE_STORY, ACTION_STAND, false, true, false, true},
+      {"story, computer standing, its opponent's dialogue over", MODE_STORY, ACTION_STAND, true, false, true, true},
+      {"story, computer standing, its own flag", MODE_STORY, ACTION_STAND, true, true, false, false},
+      {"story, standing, dialogue running", MODE_STORY, ACTION_STAND, false, false, false, false},
+      {"story, crouching, dialogue over", MODE_STORY, ACTION_CROUCH, false, true, false, false},
+      {"versus, standing", MODE_VS_PLAYER, ACTION_STAND, false, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FighterTestScope scope(c.mode);
+    TestFighterPair pair;
+    TestFighter& fighter = pair.p1;
+    fighter.isCpu = c.computer;
+    fighter.storySceneDone = c.ownSceneDone ? 1 : 0;
+    pair.p2.storySceneDone = c.opponentSceneDone ? 1 : 0;
+    fighter.SetAction(c.action);
+    fighter.SetFrame(1);
+    fighter.tick = 3;
+    fighter.UpdateGauges();
+    EXPECT_EQ(fighter.action, c.action);
+    EXPECT_EQ(fighter.frameIndex, c.restarts ? 0 : 1);
+    EXPECT_EQ(fighter.tick, c.restarts ? 0 : 3);
+  }
+}
+
 TEST(Motion, WallsAndTheGreatestSeparationLetAFighterMoveOnlyAway) {
   struct Case {
     const char* name;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "DranetDuel.h"
@@ -146,6 +147,50 @@ TEST(FighterDranetCards, TimeCardsStartTheirEffectAfterTheirPasses) {
     EXPECT_EQ(f.Spawned(c.gauge), 1);
     duel.Frame();
     EXPECT_LT(f.spirit, 700);
+  }
+}
+
+// A dranet that notes her own sounds and the system's as they are played.
+struct ListeningDranet : Dranet {
+  using Dranet::Dranet;
+  void PlaySound(int id) override {
+    heard.push_back("own " + std::to_string(id));
+    Dranet::PlaySound(id);
+  }
+  void PlaySystemSound(int id) override {
+    heard.push_back("system " + std::to_string(id));
+    Dranet::PlaySystemSound(id);
+  }
+  std::vector<std::string> heard;
+};
+
+// The flash that starts a time effect sounds the card (system sound 23) and
+// the effect (her own 9 or 10): the halts sound the card first, the
+// slow-downs their own sound first.
+TEST(FighterDranetCards, TimeCardsSoundCardAndEffectInTheirOwnOrder) {
+  struct Case {
+    int16_t action;
+    int8_t roundsLeft;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {{704, 2, {"system 23", "own 9"}},
+                        {705, 2, {"own 10", "system 23"}},
+                        {706, 1, {"system 23", "own 9"}},
+                        {707, 1, {"own 10", "system 23"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    testsupport::FighterDuel<ListeningDranet> duel;
+    ListeningDranet& f = duel.p1;
+    f.roundsLeft = c.roundsLeft;
+    f.spirit = 700;
+    f.skillGauge = 300.0f;
+    f.cardTimer = 1000;
+    f.SetAction(c.action);
+    for (int frame = 0; frame < 500 && f.freezeTimePrevious == 0; ++frame) {
+      f.heard.clear();
+      duel.Frame();
+    }
+    EXPECT_EQ(f.heard, c.heard);
   }
 }
 

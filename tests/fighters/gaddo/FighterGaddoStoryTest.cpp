@@ -123,6 +123,10 @@ TEST_F(GaddoStoryTest, TheLastWhiteOutTakesTheHud) {
   EXPECT_EQ(p1.storyStage, 10);
 }
 
+// The last ending closes stepping its final block once more each frame as
+// the screen turns white.
+TEST_F(GaddoStoryTest, TheLastEndingStepsItsFinalBlockTwice) { ExpectFinalBlockSteppedTwice(); }
+
 // The short endings: the opening block unseen, the picture faded in, the
 // ending's block, the picture faded out.
 TEST_F(GaddoStoryTest, TheShortEndings) {

@@ -91,6 +91,10 @@ TEST_F(LotrinStoryTest, TheEndingsReachTheirEndAndTheLastStopsTheMusic) {
   ClearBgm();
 }
 
+// The last ending closes stepping its final block once more each frame as
+// the screen turns white.
+TEST_F(LotrinStoryTest, TheLastEndingStepsItsFinalBlockTwice) { ExpectFinalBlockSteppedTwice(); }
+
 // The knock-out rule of gaddo's story computer: its fifth card declares with
 // 797.
 constexpr FighterStyle GaddoKnockOut() {
