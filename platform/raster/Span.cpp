@@ -213,8 +213,7 @@ bool TriangleSpans::LinearPointOrigin(const AffineRow& row, uint32_t* u, uint32_
   return ((*u >> (t.shiftU - 8)) & 0xFF) == 0 && fy == 0;
 }
 
-void TriangleSpans::ShadeWhole(const AffineRow& row, uint32_t* pixels, uint16_t* depth, int32_t count) const {
-  const KernelTable& kernels = *kernels_;
+SpanTarget TriangleSpans::RowTarget(const AffineRow& row, uint32_t* pixels, uint16_t* depth) const {
   SpanTarget out = target_;
   out.pixels = pixels;
   out.depth = depth;
@@ -222,6 +221,12 @@ void TriangleSpans::ShadeWhole(const AffineRow& row, uint32_t* pixels, uint16_t*
   out.alphaRef = alphaRef_;
   out.z0 = row.z0;
   out.dz = row.dz;
+  return out;
+}
+
+void TriangleSpans::ShadeWhole(const AffineRow& row, uint32_t* pixels, uint16_t* depth, int32_t count) const {
+  const KernelTable& kernels = *kernels_;
+  SpanTarget out = RowTarget(row, pixels, depth);
   // Moves the target on past `n` pixels.
   const auto advance = [&out](int32_t n) {
     out.pixels += n;
@@ -340,14 +345,7 @@ void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow
     t_rangesRuns.assign(first, last);
     Split(first, last, u, row.du, count, &t_ranges);
   }
-  SpanTarget out = target_;
-  out.pixels = pixels;
-  out.depth = depth;
-  out.kind = kind_;
-  out.alphaRef = alphaRef_;
-  out.z0 = row.z0;
-  out.dz = row.dz;
-  kernels_->ranges(in, out, t_ranges.data(), static_cast<int>(t_ranges.size()));
+  kernels_->ranges(in, RowTarget(row, pixels, depth), t_ranges.data(), static_cast<int>(t_ranges.size()));
 }
 
 void TriangleSpans::Split(const uint32_t* first, const uint32_t* last, uint32_t u, uint32_t du, int32_t count,

@@ -45,6 +45,8 @@ struct TriangleSpans {
   // One row through the kernel, split into ranges by its texels' runs where
   // it reads them.
   void ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow& row, int32_t count) const;
+  // Where a row's pixels go, and how they are tested and blended there.
+  SpanTarget RowTarget(const AffineRow& row, uint32_t* pixels, uint16_t* depth) const;
   // One row through the kernel whole (perspective rows pixel by pixel).
   void ShadeWhole(const AffineRow& row, uint32_t* pixels, uint16_t* depth, int32_t count) const;
   // True when the row samples as point sampling from (*u, *v) on: the point
