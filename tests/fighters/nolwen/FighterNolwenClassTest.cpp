@@ -5,6 +5,7 @@
 #include "NolwenDuel.h"
 #include "engine/GameState.h"
 #include "support/MovementChecks.h"
+#include "support/StoryHandOver.h"
 
 namespace {
 
@@ -67,31 +68,14 @@ TEST(FighterNolwenClass, OrbitAngle) {
 // (the human side's scene done, whichever side she is), and turns on in
 // every other frame and mode.
 TEST(FighterNolwenClass, OrbitStartsAfreshWithTheStoryFight) {
-  struct Case {
-    const char* what;
-    uint8_t mode;
-    int8_t isCpu;
-    bool ownSceneDone, opponentSceneDone;
-    int16_t to;
-  };
-  const Case cases[] = {
-      {"story, human in dialogue", MODE_STORY, 0, false, true, 102},
-      {"story, human's dialogue over", MODE_STORY, 0, true, false, 0},
-      {"story, computer in dialogue", MODE_STORY, 1, true, false, 102},
-      {"story, computer's opponent's dialogue over", MODE_STORY, 1, false, true, 0},
-      {"versus", MODE_VS_PLAYER, 0, true, true, 102},
-  };
-  for (const Case& c : cases) {
+  for (const testsupport::StoryHandOverCase& c : testsupport::kStoryHandOverCases) {
     SCOPED_TRACE(c.what);
     Duel duel;
-    g_gameMode = c.mode;
     Nolwen& f = duel.p1;
-    f.isCpu = c.isCpu;
-    f.storySceneDone = c.ownSceneDone ? 1 : 0;
-    duel.p2.storySceneDone = c.opponentSceneDone ? 1 : 0;
+    testsupport::PlaceStoryHandOver(c, f, duel.p2);
     f.orbitAngle = 100;
     f.UpdateAfterMove();
-    EXPECT_EQ(f.orbitAngle, c.to);
+    EXPECT_EQ(f.orbitAngle, c.handsOver ? 0 : 102);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/GameState.h"
 #include "support/MissingPatternCheck.h"
 #include "support/ReactionChecks.h"
+#include "support/StoryHandOver.h"
 
 namespace {
 
@@ -69,32 +70,15 @@ TEST(FighterQuillaClass, OrbitAngles) {
 // (the human side's scene done, whichever side she is), and turn on in
 // every other frame and mode.
 TEST(FighterQuillaClass, OrbitsStartAfreshWithTheStoryFight) {
-  struct Case {
-    const char* what;
-    uint8_t mode;
-    int8_t isCpu;
-    bool ownSceneDone, opponentSceneDone;
-    int16_t a, b;
-  };
-  const Case cases[] = {
-      {"story, human in dialogue", MODE_STORY, 0, false, true, 102, 105},
-      {"story, human's dialogue over", MODE_STORY, 0, true, false, 0, 0},
-      {"story, computer in dialogue", MODE_STORY, 1, true, false, 102, 105},
-      {"story, computer's opponent's dialogue over", MODE_STORY, 1, false, true, 0, 0},
-      {"versus", MODE_VS_PLAYER, 0, true, true, 102, 105},
-  };
-  for (const Case& c : cases) {
+  for (const testsupport::StoryHandOverCase& c : testsupport::kStoryHandOverCases) {
     SCOPED_TRACE(c.what);
     Duel duel;
-    g_gameMode = c.mode;
     Quilla& f = duel.p1;
-    f.isCpu = c.isCpu;
-    f.storySceneDone = c.ownSceneDone ? 1 : 0;
-    duel.p2.storySceneDone = c.opponentSceneDone ? 1 : 0;
+    testsupport::PlaceStoryHandOver(c, f, duel.p2);
     f.orbitAngleA = f.orbitAngleB = 100;
     f.UpdateAfterMove();
-    EXPECT_EQ(f.orbitAngleA, c.a);
-    EXPECT_EQ(f.orbitAngleB, c.b);
+    EXPECT_EQ(f.orbitAngleA, c.handsOver ? 0 : 102);
+    EXPECT_EQ(f.orbitAngleB, c.handsOver ? 0 : 105);
   }
 }
 
