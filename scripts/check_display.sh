@@ -134,3 +134,26 @@ end_by_signal() {
   fi
   wait "$2" || ended_status=$?
 }
+
+# For the checks that bring up the input-error box:
+#   write_pad_config        config.ini in $folder: player 1 on pad 97 (which no
+#                           machine has), player 2 on the keyboard, default
+#                           options;
+#   window_named PATTERN    the id of the first visible window whose name
+#                           matches, once there is one (empty after 10 s).
+write_pad_config() {
+  {
+    printf '\x61'; head -c 39 /dev/zero
+    printf '\xff'; head -c 39 /dev/zero
+    printf '\x01\x00\x01\x00\x00\x00\x01\x00\x64\x64'
+  } >"$folder/config.ini"
+}
+window_named() {
+  local _ found=""
+  for _ in $(seq 100); do
+    found="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)"
+    [ -n "$found" ] && break
+    sleep 0.1
+  done
+  echo "$found"
+}

@@ -47,32 +47,11 @@ start_xvfb() {
   return 1
 }
 
-# config.ini: player 1 on pad 97, player 2 on the keyboard, default options.
-write_config() {
-  {
-    printf '\x61'; head -c 39 /dev/zero
-    printf '\xff'; head -c 39 /dev/zero
-    printf '\x01\x00\x01\x00\x00\x00\x01\x00\x64\x64'
-  } >"$folder/config.ini"
-}
-
-# window_named PATTERN: the id of the first visible window whose name
-# matches, once there is one (empty after 10 s).
-window_named() {
-  local _ found=""
-  for _ in $(seq 100); do
-    found="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)"
-    [ -n "$found" ] && break
-    sleep 0.1
-  done
-  echo "$found"
-}
-
 # run_case KIND: runs one case and checks how the game ended.
 run_case() {
   local kind="$1"
   rm -f "$folder/score.dat" "$folder/log.txt" "$folder/config.ini" "$folder/stderr.txt"
-  [[ "$kind" == box* ]] && write_config
+  [[ "$kind" == box* ]] && write_pad_config
   start_xvfb
   (cd "$folder" && exec ./Velmora 2>stderr.txt) &
   game=$!

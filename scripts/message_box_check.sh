@@ -15,26 +15,6 @@ bash scripts/deps.sh xvfb xdotool imagemagick
 build_checks Velmora
 game_alone
 
-# config.ini: player 1 on pad 97, player 2 on the keyboard, default options.
-write_config() {
-  {
-    printf '\x61'; head -c 39 /dev/zero
-    printf '\xff'; head -c 39 /dev/zero
-    printf '\x01\x00\x01\x00\x00\x00\x01\x00\x64\x64'
-  } >"$folder/config.ini"
-}
-
-# box_window: the id of the box's window, once it shows (empty after 10 s).
-box_window() {
-  local _ found=""
-  for _ in $(seq 100); do
-    found="$(xdotool search --onlyvisible --name '^DInput-Error$' 2>/dev/null | head -1 || true)"
-    [ -n "$found" ] && break
-    sleep 0.1
-  done
-  echo "$found"
-}
-
 # end_while_boxed SIGNAL LABEL [ENV...]: starts the game, waits until the box
 # is up (with a display) or its line is on standard error (headless), sends
 # the signal and checks how and how fast the game ended.
@@ -42,14 +22,14 @@ end_while_boxed() {
   local signal="$1" label="$2"
   shift 2
   rm -f "$folder/score.dat" "$folder/log.txt"
-  write_config
+  write_pad_config
   set -m  # so that a background job keeps SIGINT
   env "$@" "$folder/Velmora" 2>"$folder/stderr.txt" &
   local game=$!
   set +m
   local _ window=""
   if [ -n "${DISPLAY:-}" ] && [[ " $* " != *" -u DISPLAY "* ]]; then
-    window="$(box_window)"
+    window="$(window_named '^DInput-Error$')"
     [ -n "$window" ] || { echo "$label: no box showed"; kill -KILL "$game"; return 1; }
     sleep 0.5
     [ "$signal" = TERM ] && import -window root build/message_box_check.png
@@ -77,10 +57,10 @@ end_while_boxed TERM headless -u DISPLAY -u WAYLAND_DISPLAY || status=1
 
 # Killed outright, the game takes its box with it.
 rm -f "$folder/log.txt"
-write_config
+write_pad_config
 "$folder/Velmora" 2>/dev/null &
 game=$!
-window="$(box_window)"
+window="$(window_named '^DInput-Error$')"
 if [ -z "$window" ]; then
   echo "killed: no box showed"; status=1
 else
