@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -288,15 +289,77 @@ void FillRect(T* buffer, int32_t stride, int32_t x0, int32_t x1, int32_t y0, siz
   }
 }
 
+// Grows the box outside which depth holds its uniform value.
+void MarkDepthWritten(DepthBuffer* depth, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+  if (x0 >= x1 || y0 >= y1) return;
+  if (depth->writtenX0 >= depth->writtenX1 || depth->writtenY0 >= depth->writtenY1) {
+    depth->writtenX0 = x0;
+    depth->writtenY0 = y0;
+    depth->writtenX1 = x1;
+    depth->writtenY1 = y1;
+    return;
+  }
+  depth->writtenX0 = std::min(depth->writtenX0, x0);
+  depth->writtenY0 = std::min(depth->writtenY0, y0);
+  depth->writtenX1 = std::max(depth->writtenX1, x1);
+  depth->writtenY1 = std::max(depth->writtenY1, y1);
+}
+
 // Makes the depth buffer's values and writes its waiting clear, for a draw
 // that tests depth.
 void SettleDepth(DepthBuffer* depth) {
   if (!HasDepth(depth)) return;
-  if (depth->values.empty()) depth->values = TexelStorage<uint16_t>(size_t{depth->width} * depth->height, 0xFFFF);
+  if (depth->values.empty()) {
+    depth->values = TexelStorage<uint16_t>(size_t{depth->width} * depth->height, 0xFFFF);
+    depth->uniform = 0xFFFF;
+    depth->writtenX0 = depth->writtenX1 = 0;
+  }
   if (!depth->clearPending) return;
   depth->clearPending = false;
-  FillRect(depth->values.data(), static_cast<int32_t>(depth->width), depth->clearX0, depth->clearX1, depth->clearY0,
-           static_cast<size_t>(depth->clearY1 - depth->clearY0), depth->clearValue);
+  int32_t x0 = depth->clearX0, y0 = depth->clearY0, x1 = depth->clearX1, y1 = depth->clearY1;
+  const bool written = depth->writtenX0 < depth->writtenX1 && depth->writtenY0 < depth->writtenY1;
+  const bool coversWritten = !written || (x0 <= depth->writtenX0 && y0 <= depth->writtenY0 &&
+                                          x1 >= depth->writtenX1 && y1 >= depth->writtenY1);
+  if (depth->clearValue == depth->uniform) {
+    // Outside the written box the values are this clear's already.
+    x0 = std::max(x0, depth->writtenX0);
+    y0 = std::max(y0, depth->writtenY0);
+    x1 = std::min(x1, depth->writtenX1);
+    y1 = std::min(y1, depth->writtenY1);
+    if (coversWritten) depth->writtenX0 = depth->writtenX1 = 0;
+  } else if (depth->clearX0 == 0 && depth->clearY0 == 0 && depth->clearX1 == static_cast<int32_t>(depth->width) &&
+             depth->clearY1 == static_cast<int32_t>(depth->height)) {
+    depth->uniform = depth->clearValue;
+    depth->writtenX0 = depth->writtenX1 = 0;
+  } else {
+    MarkDepthWritten(depth, x0, y0, x1, y1);
+  }
+  if (x0 >= x1 || y0 >= y1) return;
+  FillRect(depth->values.data(), static_cast<int32_t>(depth->width), x0, x1, y0, static_cast<size_t>(y1 - y0),
+           depth->clearValue);
+}
+
+// The pixels a draw may write: its vertices' bounds with a pixel round them
+// (lines are drawn a pixel wide), inside the target's clip. Vertices that
+// are not finite only belong to triangles and lines that are not drawn.
+void MarkDrawnDepth(DepthBuffer* depth, const raster::Target& target, const Vertex* vertices, size_t count) {
+  float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+  for (size_t i = 0; i < count; ++i) {
+    const Vertex& v = vertices[i];
+    if (!std::isfinite(v.x) || !std::isfinite(v.y)) continue;
+    minX = std::min(minX, v.x);
+    minY = std::min(minY, v.y);
+    maxX = std::max(maxX, v.x);
+    maxY = std::max(maxY, v.y);
+  }
+  if (minX > maxX) return;
+  const auto within = [](float value, int32_t low, int32_t high) {
+    return static_cast<int32_t>(std::clamp<double>(value, low, high));
+  };
+  MarkDepthWritten(depth, within(std::floor(minX) - 1, target.clipX0, target.clipX1),
+                   within(std::floor(minY) - 1, target.clipY0, target.clipY1),
+                   within(std::ceil(maxX) + 2, target.clipX0, target.clipX1),
+                   within(std::ceil(maxY) + 2, target.clipY0, target.clipY1));
 }
 
 // A clear of depth, kept until a draw tests depth. Only the last one waits:
@@ -367,6 +430,10 @@ bool Device::DrawPrimitiveUP(Primitive type, int primitiveCount, const void* ver
                            targetDepth_, viewport_)
               : MakeTarget(backBuffer_.data(), params_.backBufferWidth, params_.backBufferHeight,
                            &backDepth_, viewport_);
+  DepthBuffer* depth = target_ ? targetDepth_ : &backDepth_;
+  if (state_.depthEnable && state_.depthWrite && target.depth) {
+    MarkDrawnDepth(depth, target, vertices_.data(), vertices_.size());
+  }
   if (type == Primitive::LineList || type == Primitive::LineStrip) {
     raster::DrawLines(state_, target, type, vertices_.data(), static_cast<int>(count));
   } else {

@@ -114,4 +114,57 @@ TEST_F(DepthBufferTest, ATexturesDepthBufferTakesItsClearsAndClips) {
   surface->EndScene();
 }
 
+// A clear writes only where depth may differ from what it clears to: the
+// draws that wrote depth since, and earlier clears of a part to another
+// value. Each step's depth is then seen whole by a draw over everything
+// that tests depth without writing it.
+TEST_F(DepthBufferTest, AClearRestoresEveryValueWrittenSinceTheLast) {
+  platform::RenderState& state = device_->State();
+  state.depthFunc = platform::Compare::Less;
+  const auto seenEverywhere = [&](float z, uint32_t colour) {
+    state.depthWrite = false;
+    Quad(z, colour);
+    state.depthWrite = true;
+    for (int y = 0; y < 48; ++y) {
+      for (int x = 0; x < 64; ++x) ASSERT_EQ(Pixel(x, y), colour) << x << "," << y;
+    }
+  };
+  device_->Clear(platform::kClearDepth, 0, 1.0f);
+  Quad(0.2f, kRed, true, 20);  // writes depth over 20 x 20
+  device_->Clear(platform::kClearDepth, 0, 1.0f);
+  seenEverywhere(0.5f, kGreen);
+  // A part cleared nearer and written by a draw that tests depth, then all
+  // of it back to the far end.
+  Viewport(30, 20, 10, 10);
+  device_->Clear(platform::kClearDepth, 0, 0.1f);
+  Viewport(0, 0, 64, 48);
+  seenEverywhere(0.0f, kRed);
+  device_->Clear(platform::kClearDepth, 0, 1.0f);
+  seenEverywhere(0.5f, kBlue);
+  // The whole buffer cleared to another value, a draw in one corner, and a
+  // clear back to that value.
+  device_->Clear(platform::kClearDepth, 0, 0.7f);
+  Quad(0.3f, kRed, true, 8);
+  device_->Clear(platform::kClearDepth, 0, 0.7f);
+  seenEverywhere(0.6f, kGreen);
+  // A draw clipped by the viewport writes only inside it.
+  Viewport(50, 0, 14, 48);
+  Quad(0.2f, kBlue);
+  Viewport(0, 0, 64, 48);
+  device_->Clear(platform::kClearDepth, 0, 0.7f);
+  seenEverywhere(0.65f, kRed);
+  // A clear of a part to that value leaves what was written outside it.
+  Quad(0.2f, kBlue, true, 40);
+  Viewport(0, 0, 20, 48);
+  device_->Clear(platform::kClearDepth, 0, 0.7f);
+  Viewport(0, 0, 64, 48);
+  state.depthWrite = false;
+  Quad(0.5f, kGreen);
+  state.depthWrite = true;
+  EXPECT_EQ(Pixel(10, 10), kGreen);
+  EXPECT_EQ(Pixel(30, 10), kBlue);
+  device_->Clear(platform::kClearDepth, 0, 0.7f);
+  seenEverywhere(0.6f, kRed);
+}
+
 }  // namespace
