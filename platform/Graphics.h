@@ -293,7 +293,10 @@ class Device {
   bool DrawPrimitiveUP(Primitive type, int primitiveCount, const void* vertices, int stride);
 
   // The frame as drawn: ARGB, rows the back buffer's width apart.
-  const uint32_t* BackBuffer() const { return backBuffer_.data(); }
+  const uint32_t* BackBuffer() const {
+    WriteWaitingClear();
+    return backBuffer_.data();
+  }
   uint32_t BackBufferWidth() const { return params_.backBufferWidth; }
   uint32_t BackBufferHeight() const { return params_.backBufferHeight; }
   const PresentParams& Params() const { return params_; }
@@ -304,13 +307,24 @@ class Device {
   explicit Device(const PresentParams& params);
   void Allocate();
   void ForgetTexture(const Texture* texture);
+  void WriteWaitingClear() const;
+
+  // A clear of the back buffer waits for the next draw into it or look at
+  // it: a draw that hides all of it (a stage's opaque backdrop) makes writing
+  // it needless.
+  struct WaitingClear {
+    bool pending = false;
+    int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    uint32_t colour = 0;
+  };
 
   PresentParams params_;
   bool lost_ = false;
   bool inScene_ = false;
   RenderState state_;
   Viewport viewport_;
-  TexelStorage<uint32_t> backBuffer_;
+  mutable TexelStorage<uint32_t> backBuffer_;
+  mutable WaitingClear backClear_;
   DepthBuffer backDepth_;
   Texture* target_ = nullptr;
   DepthBuffer* targetDepth_ = nullptr;

@@ -98,6 +98,7 @@ Device::~Device() {
 void Device::Allocate() {
   size_t count = static_cast<size_t>(params_.backBufferWidth) * params_.backBufferHeight;
   backBuffer_ = TexelStorage<uint32_t>(count, 0xFF000000u);
+  backClear_ = WaitingClear();
   backDepth_ = DepthBuffer();
   backDepth_.width = params_.backBufferWidth;
   backDepth_.height = params_.backBufferHeight;
@@ -145,6 +146,7 @@ bool Device::Present(const PresentRect* source, const PresentRect* destination,
     presenter_.reset();  // one renderer a window
     presenter_ = Presenter::Create(native);
   }
+  WriteWaitingClear();
   if (presenter_ && presenter_->Show(backBuffer_.data(), static_cast<int>(params_.backBufferWidth),
                                       static_cast<int>(params_.backBufferHeight), source, destination)) {
     ReportFirstPresent();
@@ -391,12 +393,28 @@ void Device::Clear(uint32_t flags, uint32_t argb, float z) {
               : MakeTarget(backBuffer_.data(), params_.backBufferWidth, params_.backBufferHeight,
                            &backDepth_, viewport_);
   const size_t rows = static_cast<size_t>(target.clipY1 - target.clipY0);
-  if (flags & kClearTarget) {
+  if ((flags & kClearTarget) && !target_) {
+    // An earlier clear that this one does not cover is written first.
+    if (backClear_.pending && !(target.clipX0 <= backClear_.x0 && target.clipY0 <= backClear_.y0 &&
+                                target.clipX1 >= backClear_.x1 && target.clipY1 >= backClear_.y1)) {
+      WriteWaitingClear();
+    }
+    if (target.clipX0 < target.clipX1 && target.clipY0 < target.clipY1) {
+      backClear_ = WaitingClear{true, target.clipX0, target.clipY0, target.clipX1, target.clipY1, argb};
+    }
+  } else if (flags & kClearTarget) {
     FillRect(target.pixels, target.width, target.clipX0, target.clipX1, target.clipY0, rows, argb);
   }
   if (flags & kClearDepth) {
     ClearDepthLater(target_ ? targetDepth_ : &backDepth_, target, static_cast<uint16_t>(raster::DepthValue(z)));
   }
+}
+
+void Device::WriteWaitingClear() const {
+  if (!backClear_.pending) return;
+  backClear_.pending = false;
+  FillRect(backBuffer_.data(), static_cast<int32_t>(params_.backBufferWidth), backClear_.x0, backClear_.x1,
+           backClear_.y0, static_cast<size_t>(backClear_.y1 - backClear_.y0), backClear_.colour);
 }
 
 void Device::SetTexture(int stage, const Texture* texture) {
@@ -430,6 +448,15 @@ bool Device::DrawPrimitiveUP(Primitive type, int primitiveCount, const void* ver
                            targetDepth_, viewport_)
               : MakeTarget(backBuffer_.data(), params_.backBufferWidth, params_.backBufferHeight,
                            &backDepth_, viewport_);
+  if (!target_ && backClear_.pending) {
+    const bool within = target.clipX0 <= backClear_.x0 && target.clipY0 <= backClear_.y0 &&
+                        target.clipX1 >= backClear_.x1 && target.clipY1 >= backClear_.y1;
+    if (within && raster::HidesClip(state_, target, type, vertices_.data(), static_cast<int>(count))) {
+      backClear_.pending = false;
+    } else {
+      WriteWaitingClear();
+    }
+  }
   DepthBuffer* depth = target_ ? targetDepth_ : &backDepth_;
   if (state_.depthEnable && state_.depthWrite && target.depth) {
     MarkDrawnDepth(depth, target, vertices_.data(), vertices_.size());

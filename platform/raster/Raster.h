@@ -27,6 +27,12 @@ void DrawTriangles(const RenderState& state, const Target& target, Primitive typ
 void DrawLines(const RenderState& state, const Target& target, Primitive type,
                const Vertex* vertices, int vertexCount);
 
+// Whether a draw writes every pixel of the target's clip with values that
+// do not depend on what the pixels held (a flat, untextured rectangle over
+// all of it): a clear just before it need not be written.
+bool HidesClip(const RenderState& state, const Target& target, Primitive type, const Vertex* vertices,
+               int vertexCount);
+
 // round(a × b / 255) for 8-bit a and b, exactly.
 inline uint32_t Mul255(uint32_t a, uint32_t b) {
   uint32_t t = a * b + 128;
