@@ -344,7 +344,11 @@ void SettleDepth(DepthBuffer* depth) {
 // The pixels a draw may write: its vertices' bounds with a pixel round them
 // (lines are drawn a pixel wide), inside the target's clip. Vertices that
 // are not finite only belong to triangles and lines that are not drawn.
-void MarkDrawnDepth(DepthBuffer* depth, const raster::Target& target, const Vertex* vertices, size_t count) {
+struct DrawnBox {
+  int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+DrawnBox BoxOf(const raster::Target& target, const Vertex* vertices, size_t count) {
   float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
   for (size_t i = 0; i < count; ++i) {
     const Vertex& v = vertices[i];
@@ -354,14 +358,26 @@ void MarkDrawnDepth(DepthBuffer* depth, const raster::Target& target, const Vert
     maxX = std::max(maxX, v.x);
     maxY = std::max(maxY, v.y);
   }
-  if (minX > maxX) return;
+  if (minX > maxX) return {};
   const auto within = [](float value, int32_t low, int32_t high) {
     return static_cast<int32_t>(std::clamp<double>(value, low, high));
   };
-  MarkDepthWritten(depth, within(std::floor(minX) - 1, target.clipX0, target.clipX1),
-                   within(std::floor(minY) - 1, target.clipY0, target.clipY1),
-                   within(std::ceil(maxX) + 2, target.clipX0, target.clipX1),
-                   within(std::ceil(maxY) + 2, target.clipY0, target.clipY1));
+  return {within(std::floor(minX) - 1, target.clipX0, target.clipX1),
+          within(std::floor(minY) - 1, target.clipY0, target.clipY1),
+          within(std::ceil(maxX) + 2, target.clipX0, target.clipX1),
+          within(std::ceil(maxY) + 2, target.clipY0, target.clipY1)};
+}
+
+// A depth test that no value where the draw lands can fail: outside what
+// has been written, depth holds the far (or near) end, which a test of less
+// (or greater) or equal passes at any depth.
+bool DepthPassesAll(const RenderState& s, const DepthBuffer& depth, const DrawnBox& box) {
+  if (s.depthFunc == Compare::Always) return true;
+  const bool apart = depth.writtenX0 >= depth.writtenX1 || depth.writtenY0 >= depth.writtenY1 ||
+                     box.x1 <= depth.writtenX0 || box.x0 >= depth.writtenX1 || box.y1 <= depth.writtenY0 ||
+                     box.y0 >= depth.writtenY1;
+  return apart && ((s.depthFunc == Compare::LessEqual && depth.uniform == 0xFFFF) ||
+                   (s.depthFunc == Compare::GreaterEqual && depth.uniform == 0));
 }
 
 // A clear of depth, kept until a draw tests depth. Only the last one waits:
@@ -457,14 +473,25 @@ bool Device::DrawPrimitiveUP(Primitive type, int primitiveCount, const void* ver
       WriteWaitingClear();
     }
   }
-  DepthBuffer* depth = target_ ? targetDepth_ : &backDepth_;
-  if (state_.depthEnable && state_.depthWrite && target.depth) {
-    MarkDrawnDepth(depth, target, vertices_.data(), vertices_.size());
+  // A draw whose depth test passes everywhere it lands and that writes no
+  // depth is drawn without the test: the same pixels, without reading depth.
+  const RenderState* state = &state_;
+  RenderState untested;
+  if (state_.depthEnable && target.depth) {
+    DepthBuffer* depth = target_ ? targetDepth_ : &backDepth_;
+    const DrawnBox box = BoxOf(target, vertices_.data(), vertices_.size());
+    if (state_.depthWrite) {
+      MarkDepthWritten(depth, box.x0, box.y0, box.x1, box.y1);
+    } else if (DepthPassesAll(state_, *depth, box)) {
+      untested = state_;
+      untested.depthEnable = false;
+      state = &untested;
+    }
   }
   if (type == Primitive::LineList || type == Primitive::LineStrip) {
-    raster::DrawLines(state_, target, type, vertices_.data(), static_cast<int>(count));
+    raster::DrawLines(*state, target, type, vertices_.data(), static_cast<int>(count));
   } else {
-    raster::DrawTriangles(state_, target, type, vertices_.data(), static_cast<int>(count));
+    raster::DrawTriangles(*state, target, type, vertices_.data(), static_cast<int>(count));
   }
   return true;
 }

@@ -167,4 +167,44 @@ TEST_F(DepthBufferTest, AClearRestoresEveryValueWrittenSinceTheLast) {
   seenEverywhere(0.6f, kRed);
 }
 
+// Draws that test depth without writing it, where nothing was written
+// since the clear or over what was: each passes exactly where its test does.
+TEST_F(DepthBufferTest, ADrawThatWritesNoDepthPassesOnlyWhereItsTestDoes) {
+  platform::RenderState& state = device_->State();
+  using platform::Compare;
+  struct Step {
+    const char* name;
+    float clear;
+    Compare func;
+    float z;
+    uint32_t inside, outside;  // the pixel in the written square, and away from it
+  };
+  const Step steps[] = {
+      {"far clear, less or equal", 1.0f, Compare::LessEqual, 1.0f, kRed, kGreen},
+      {"far clear, less, at the far end", 1.0f, Compare::Less, 1.0f, kRed, kRed},
+      {"far clear, less, nearer", 1.0f, Compare::Less, 0.9f, kRed, kGreen},
+      {"nearer clear, less or equal, behind it", 0.5f, Compare::LessEqual, 0.7f, kRed, kRed},
+      {"near clear, greater or equal, behind the square", 0.0f, Compare::GreaterEqual, 0.3f, kGreen, kGreen},
+      {"near clear, greater or equal, before the square", 0.0f, Compare::GreaterEqual, 0.1f, kRed, kGreen},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    device_->Clear(platform::kClearDepth, 0, step.clear);
+    state.depthFunc = Compare::Always;
+    Quad(0.0f, kRed, false);
+    Quad(0.2f, kRed, true, 16);  // depth written over 16 x 16 only
+    state.depthFunc = step.func;
+    state.depthWrite = false;
+    Quad(step.z, kGreen, true, 12);  // over the square
+    const platform::Vertex away[4] = {{31.5f, 23.5f, step.z, 1, kGreen, 0, 0},
+                                      {63.5f, 23.5f, step.z, 1, kGreen, 0, 0},
+                                      {63.5f, 47.5f, step.z, 1, kGreen, 0, 0},
+                                      {31.5f, 47.5f, step.z, 1, kGreen, 0, 0}};
+    ASSERT_TRUE(device_->DrawPrimitiveUP(platform::Primitive::TriangleFan, 2, away, sizeof(platform::Vertex)));
+    state.depthWrite = true;
+    EXPECT_EQ(Pixel(8, 8), step.inside);
+    EXPECT_EQ(Pixel(40, 30), step.outside);
+  }
+}
+
 }  // namespace
