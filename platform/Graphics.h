@@ -116,11 +116,18 @@ struct DepthBuffer {
   bool clearPending = false;      // the clear below is yet to be written
   int32_t clearX0 = 0, clearY0 = 0, clearX1 = 0, clearY1 = 0;
   uint16_t clearValue = 0xFFFF;
-  // Outside this box every value is `uniform`: a clear to that value writes
-  // only what lies inside, since a frame's draws that write depth (the
-  // fighters) cover a small part of it. Empty when x0 >= x1.
+  // Outside these boxes every value is `uniform`: a clear to that value
+  // writes only what lies inside, and a draw that lands outside them meets
+  // that value alone, since a frame's draws that write depth (the fighters)
+  // cover small parts of it. Boxes that meet are one; past the last, the
+  // nearest take in more.
+  struct Box {
+    int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  };
+  static constexpr int kBoxes = 8;
   uint16_t uniform = 0xFFFF;
-  int32_t writtenX0 = 0, writtenY0 = 0, writtenX1 = 0, writtenY1 = 0;
+  Box written[kBoxes];
+  int writtenCount = 0;
 };
 
 enum class Compare : uint8_t { Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always };

@@ -291,20 +291,48 @@ void FillRect(T* buffer, int32_t stride, int32_t x0, int32_t x1, int32_t y0, siz
   }
 }
 
-// Grows the box outside which depth holds its uniform value.
-void MarkDepthWritten(DepthBuffer* depth, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-  if (x0 >= x1 || y0 >= y1) return;
-  if (depth->writtenX0 >= depth->writtenX1 || depth->writtenY0 >= depth->writtenY1) {
-    depth->writtenX0 = x0;
-    depth->writtenY0 = y0;
-    depth->writtenX1 = x1;
-    depth->writtenY1 = y1;
-    return;
+using DepthBox = DepthBuffer::Box;
+
+bool Meet(const DepthBox& a, const DepthBox& b) {
+  return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+}
+bool Overlap(const DepthBox& a, const DepthBox& b) {
+  return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+bool Contains(const DepthBox& outer, const DepthBox& inner) {
+  return outer.x0 <= inner.x0 && outer.y0 <= inner.y0 && outer.x1 >= inner.x1 && outer.y1 >= inner.y1;
+}
+DepthBox Union(const DepthBox& a, const DepthBox& b) {
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+int64_t Area(const DepthBox& b) { return int64_t{b.x1 - b.x0} * (b.y1 - b.y0); }
+
+// Adds a part where depth may differ from its uniform value.
+void MarkDepthWritten(DepthBuffer* depth, DepthBox box) {
+  if (box.x0 >= box.x1 || box.y0 >= box.y1) return;
+  // Boxes the new one meets become part of it, until it meets none.
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (int i = 0; i < depth->writtenCount; ++i) {
+      if (!Meet(depth->written[i], box)) continue;
+      box = Union(box, depth->written[i]);
+      depth->written[i] = depth->written[--depth->writtenCount];
+      merged = true;
+      break;
+    }
   }
-  depth->writtenX0 = std::min(depth->writtenX0, x0);
-  depth->writtenY0 = std::min(depth->writtenY0, y0);
-  depth->writtenX1 = std::max(depth->writtenX1, x1);
-  depth->writtenY1 = std::max(depth->writtenY1, y1);
+  if (depth->writtenCount == DepthBuffer::kBoxes) {
+    // Full: the box that grows least takes it in.
+    int best = 0;
+    int64_t growth = INT64_MAX;
+    for (int i = 0; i < depth->writtenCount; ++i) {
+      const int64_t more = Area(Union(depth->written[i], box)) - Area(depth->written[i]);
+      if (more < growth) growth = more, best = i;
+    }
+    box = Union(box, depth->written[best]);
+    depth->written[best] = depth->written[--depth->writtenCount];
+  }
+  depth->written[depth->writtenCount++] = box;
 }
 
 // Makes the depth buffer's values and writes its waiting clear, for a draw
@@ -314,41 +342,40 @@ void SettleDepth(DepthBuffer* depth) {
   if (depth->values.empty()) {
     depth->values = TexelStorage<uint16_t>(size_t{depth->width} * depth->height, 0xFFFF);
     depth->uniform = 0xFFFF;
-    depth->writtenX0 = depth->writtenX1 = 0;
+    depth->writtenCount = 0;
   }
   if (!depth->clearPending) return;
   depth->clearPending = false;
-  int32_t x0 = depth->clearX0, y0 = depth->clearY0, x1 = depth->clearX1, y1 = depth->clearY1;
-  const bool written = depth->writtenX0 < depth->writtenX1 && depth->writtenY0 < depth->writtenY1;
-  const bool coversWritten = !written || (x0 <= depth->writtenX0 && y0 <= depth->writtenY0 &&
-                                          x1 >= depth->writtenX1 && y1 >= depth->writtenY1);
+  const DepthBox area{depth->clearX0, depth->clearY0, depth->clearX1, depth->clearY1};
+  const int32_t stride = static_cast<int32_t>(depth->width);
+  const auto fill = [&](const DepthBox& b) {
+    if (b.x0 >= b.x1 || b.y0 >= b.y1) return;
+    FillRect(depth->values.data(), stride, b.x0, b.x1, b.y0, static_cast<size_t>(b.y1 - b.y0), depth->clearValue);
+  };
   if (depth->clearValue == depth->uniform) {
-    // Outside the written box the values are this clear's already.
-    x0 = std::max(x0, depth->writtenX0);
-    y0 = std::max(y0, depth->writtenY0);
-    x1 = std::min(x1, depth->writtenX1);
-    y1 = std::min(y1, depth->writtenY1);
-    if (coversWritten) depth->writtenX0 = depth->writtenX1 = 0;
-  } else if (depth->clearX0 == 0 && depth->clearY0 == 0 && depth->clearX1 == static_cast<int32_t>(depth->width) &&
-             depth->clearY1 == static_cast<int32_t>(depth->height)) {
-    depth->uniform = depth->clearValue;
-    depth->writtenX0 = depth->writtenX1 = 0;
-  } else {
-    MarkDepthWritten(depth, x0, y0, x1, y1);
+    // Outside the written boxes the values are this clear's already.
+    bool coversAll = true;
+    for (int i = 0; i < depth->writtenCount; ++i) {
+      const DepthBox& b = depth->written[i];
+      fill(DepthBox{std::max(b.x0, area.x0), std::max(b.y0, area.y0), std::min(b.x1, area.x1), std::min(b.y1, area.y1)});
+      coversAll = coversAll && Contains(area, b);
+    }
+    if (coversAll) depth->writtenCount = 0;
+    return;
   }
-  if (x0 >= x1 || y0 >= y1) return;
-  FillRect(depth->values.data(), static_cast<int32_t>(depth->width), x0, x1, y0, static_cast<size_t>(y1 - y0),
-           depth->clearValue);
+  fill(area);
+  if (area.x0 == 0 && area.y0 == 0 && area.x1 == stride && area.y1 == static_cast<int32_t>(depth->height)) {
+    depth->uniform = depth->clearValue;
+    depth->writtenCount = 0;
+  } else {
+    MarkDepthWritten(depth, area);
+  }
 }
 
 // The pixels a draw may write: its vertices' bounds with a pixel round them
 // (lines are drawn a pixel wide), inside the target's clip. Vertices that
 // are not finite only belong to triangles and lines that are not drawn.
-struct DrawnBox {
-  int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-};
-
-DrawnBox BoxOf(const raster::Target& target, const Vertex* vertices, size_t count) {
+DepthBox BoxOf(const raster::Target& target, const Vertex* vertices, size_t count) {
   float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
   for (size_t i = 0; i < count; ++i) {
     const Vertex& v = vertices[i];
@@ -371,12 +398,12 @@ DrawnBox BoxOf(const raster::Target& target, const Vertex* vertices, size_t coun
 // A depth test that no value where the draw lands can fail: outside what
 // has been written, depth holds the far (or near) end, which a test of less
 // (or greater) or equal passes at any depth.
-bool DepthPassesAll(const RenderState& s, const DepthBuffer& depth, const DrawnBox& box) {
+bool DepthPassesAll(const RenderState& s, const DepthBuffer& depth, const DepthBox& box) {
   if (s.depthFunc == Compare::Always) return true;
-  const bool apart = depth.writtenX0 >= depth.writtenX1 || depth.writtenY0 >= depth.writtenY1 ||
-                     box.x1 <= depth.writtenX0 || box.x0 >= depth.writtenX1 || box.y1 <= depth.writtenY0 ||
-                     box.y0 >= depth.writtenY1;
-  return apart && ((s.depthFunc == Compare::LessEqual && depth.uniform == 0xFFFF) ||
+  for (int i = 0; i < depth.writtenCount; ++i) {
+    if (Overlap(depth.written[i], box)) return false;
+  }
+  return ((s.depthFunc == Compare::LessEqual && depth.uniform == 0xFFFF) ||
                    (s.depthFunc == Compare::GreaterEqual && depth.uniform == 0));
 }
 
@@ -479,9 +506,9 @@ bool Device::DrawPrimitiveUP(Primitive type, int primitiveCount, const void* ver
   RenderState untested;
   if (state_.depthEnable && target.depth) {
     DepthBuffer* depth = target_ ? targetDepth_ : &backDepth_;
-    const DrawnBox box = BoxOf(target, vertices_.data(), vertices_.size());
+    const DepthBox box = BoxOf(target, vertices_.data(), vertices_.size());
     if (state_.depthWrite) {
-      MarkDepthWritten(depth, box.x0, box.y0, box.x1, box.y1);
+      MarkDepthWritten(depth, box);
     } else if (DepthPassesAll(state_, *depth, box)) {
       untested = state_;
       untested.depthEnable = false;

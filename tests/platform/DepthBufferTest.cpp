@@ -207,4 +207,47 @@ TEST_F(DepthBufferTest, ADrawThatWritesNoDepthPassesOnlyWhereItsTestDoes) {
   }
 }
 
+// Depth written in many small squares apart, more than are kept apart:
+// draws that test without writing meet every square, and a clear of a part
+// restores the squares inside it only.
+TEST_F(DepthBufferTest, EveryPartWrittenIsKeptThroughManyDrawsAndClears) {
+  platform::RenderState& state = device_->State();
+  const auto square = [&](int x, int y, float z) {
+    const float l = x - 0.5f, t = y - 0.5f;
+    const platform::Vertex corners[4] = {{l, t, z, 1, kRed, 0, 0},
+                                         {l + 3, t, z, 1, kRed, 0, 0},
+                                         {l + 3, t + 3, z, 1, kRed, 0, 0},
+                                         {l, t + 3, z, 1, kRed, 0, 0}};
+    ASSERT_TRUE(device_->DrawPrimitiveUP(platform::Primitive::TriangleFan, 2, corners, sizeof(platform::Vertex)));
+  };
+  device_->Clear(platform::kClearDepth, 0, 1.0f);
+  Quad(0.0f, kBlue, false);
+  state.depthEnable = true;
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 5; ++column) square(2 + 12 * column, 2 + 12 * row, 0.2f);
+  }
+  // Each square alone, so that each draw lands apart from the others.
+  state.depthWrite = false;
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 5; ++column) square(2 + 12 * column + 1, 2 + 12 * row + 1, 0.5f);
+  }
+  Quad(0.6f, kGreen, true, 40);
+  state.depthWrite = true;
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 5; ++column) {
+      const int x = 2 + 12 * column, y = 2 + 12 * row;
+      if (x < 40 && y < 40) EXPECT_EQ(Pixel(x + 1, y + 1), kRed) << x << "," << y;
+      EXPECT_EQ(Pixel(x + 6, y + 6), x + 6 < 40 && y + 6 < 40 ? kGreen : kBlue) << x << "," << y;
+    }
+  }
+  // The left half cleared: its squares pass, the right half's do not.
+  Viewport(0, 0, 32, 48);
+  device_->Clear(platform::kClearDepth, 0, 1.0f);
+  Viewport(0, 0, 64, 48);
+  Quad(0.6f, kBlue, true, 64);
+  EXPECT_EQ(Pixel(15, 15), kBlue);
+  EXPECT_EQ(Pixel(51, 39), kRed);
+  EXPECT_EQ(Pixel(56, 44), kBlue);
+}
+
 }  // namespace
