@@ -92,11 +92,11 @@ BENCHMARK(FrameLogicCrowd)
 // Each part's time per frame against its target and the frame's budget.
 void PrintBudget(const bench::SummaryReporter& summary) {
   std::printf("\n%-18s %12s %12s %10s %14s\n", "part", "median (ms)", "best (ms)", "target", "frame budget");
-  const std::pair<const char*, double> parts[] = {{"frame/draw", 1.0}, {"frame/logic", 0.2}, {"frame/logic_crowd", 1.0}};
+  const std::pair<const char*, double> parts[] = {{"frame/draw", 0.35}, {"frame/logic", 0.2}, {"frame/logic_crowd", 1.0}};
   for (const auto& [part, target] : parts) {
     double median = 0, best = 0;
     if (!summary.Times(part, &median, &best)) continue;
-    std::printf("%-18s %12.3f %12.3f %8.1f ms %11.1f ms  (%.1f %% of it)\n", part, median, best, target, kFrameBudgetMs,
+    std::printf("%-18s %12.3f %12.3f %8.2f ms %11.1f ms  (%.1f %% of it)\n", part, median, best, target, kFrameBudgetMs,
                 100.0 * median / kFrameBudgetMs);
   }
 }

@@ -8,7 +8,7 @@
 //                  projectiles, hits, effects, the stage and the drawing of
 //                  every pixel through the rasteriser.
 // The end of the run prints the median and best of five runs next to the
-// 2 ms target and the 16.7 ms of a frame. --pairing=P1,P2,STAGE,DIFFICULTY measures another.
+// 0.35 ms target and the 16.7 ms of a frame. --pairing=P1,P2,STAGE,DIFFICULTY measures another.
 #include <benchmark/benchmark.h>
 #include <sched.h>
 
@@ -27,7 +27,7 @@ namespace {
 
 using bench::Battle;
 
-constexpr double kTargetMs = 2.0;
+constexpr double kTargetMs = 0.35;
 constexpr double kFrameBudgetMs = 16.7;
 
 Battle* g_battle = nullptr;
@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
   const auto frame = std::find_if(names.begin(), names.end(),
                                   [](const std::string& name) { return name.rfind("pairing/frame", 0) == 0; });
   if (frame != names.end() && reporter.Times(*frame, &median, &best))
-    std::printf("\n%-14s %12.3f ms median %10.3f ms best   target %.1f ms   frame %.1f ms (%.1f %% of it)\n",
+    std::printf("\n%-14s %12.3f ms median %10.3f ms best   target %.2f ms   frame %.1f ms (%.1f %% of it)\n",
                 "pairing/frame", median, best, kTargetMs, kFrameBudgetMs, 100.0 * median / kFrameBudgetMs);
   benchmark::Shutdown();
   g_battle = nullptr;
