@@ -269,7 +269,17 @@ void TriangleSpans::ShadeWhole(const AffineRow& row, uint32_t* pixels, uint16_t*
       const int32_t n = std::min(kChunk, count - done);
       uint32_t us[kChunk], vs[kChunk];
       kernels.perspective(q, u, v, row.x + done, row.y, n, us, vs);
-      for (int32_t i = 0; i < n; ++i) buffer[i] = t.Sample(us[i], vs[i]);
+      if (t.linear) {
+        for (int32_t i = 0; i < n; ++i) buffer[i] = t.SampleLinear(us[i], vs[i]);
+      } else {
+        // Point samples as Sampler::SamplePoint takes them; a shift of 32
+        // (a side of one texel) leaves 0 in 64 bits.
+        const uint32_t shiftU = t.shiftU, shiftV = t.shiftV, width = t.width;
+        for (int32_t i = 0; i < n; ++i) {
+          const uint64_t column = uint64_t{us[i]} >> shiftU, texelRow = uint64_t{vs[i]} >> shiftV;
+          buffer[i] = t.texels[texelRow * width + column];
+        }
+      }
       kernels.span(in, out, n);
       advance(n);
     }

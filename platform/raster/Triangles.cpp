@@ -156,8 +156,12 @@ class TriangleRasterizer {
            v.rhw > 0.0f;
   }
 
+  // Positions within the guard band only: there a truncation and a step
+  // down for negative values floors, without a call.
   static int64_t Snap(double value) {
-    return static_cast<int64_t>(std::floor(value * kSubpixels + 0.5));
+    const double scaled = value * kSubpixels + 0.5;
+    const int64_t whole = static_cast<int64_t>(scaled);
+    return static_cast<double>(whole) > scaled ? whole - 1 : whole;
   }
 
   SetupVertex ToSetup(const Vertex& v) const {
@@ -213,11 +217,15 @@ class TriangleRasterizer {
       return p;
     };
     span_.z = plane(v[0]->z, v[1]->z, v[2]->z);
-    span_.q = plane(v[0]->q, v[1]->q, v[2]->q);
     span_.u = plane(v[0]->u, v[1]->u, v[2]->u);
     span_.v = plane(v[0]->v, v[1]->v, v[2]->v);
-    for (int ch = 0; ch < 4; ++ch) {
-      span_.colours[ch] = plane(v[0]->colour[ch], v[1]->colour[ch], v[2]->colour[ch]);
+    // q is read only in perspective, the colour channels only where they
+    // vary.
+    if (span_.perspective) span_.q = plane(v[0]->q, v[1]->q, v[2]->q);
+    if (!span_.flatColour) {
+      for (int ch = 0; ch < 4; ++ch) {
+        span_.colours[ch] = plane(v[0]->colour[ch], v[1]->colour[ch], v[2]->colour[ch]);
+      }
     }
     span_.Begin(pipeline_);
   }
