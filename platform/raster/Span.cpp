@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace platform::raster {
@@ -144,50 +145,71 @@ void TriangleSpans::Shade(const PixelPipeline& pipeline, const Target& target, c
     return;
   }
   // Where each row starts, all rows at once. (Texture coordinates only for
-  // a texture, depth only for a depth test; what is not worked out is 0, for
-  // the batch's rows alone: clearing the whole arrays costs more than the
-  // rest of a short batch.)
+  // a texture read along the row, depth only for a depth test; what is not
+  // worked out is 0, for the batch's rows alone: clearing the whole arrays
+  // costs more than the rest of a short batch.)
   uint32_t us[kSpanBatch], vs[kSpanBatch];
   float zs[kSpanBatch];
-  if (!sampler_) {
+  // Perspective rows take their coordinates pixel by pixel: only depth.
+  const bool coordinates = sampler_ && !perspective;
+  if (!coordinates) {
     std::fill_n(us, count, 0u);
     std::fill_n(vs, count, 0u);
   }
   if (!depth_) std::fill_n(zs, count, 0.0f);
-  kernels_->starts(u, v, z, rows, count, sampler_ ? us : nullptr, vs, depth_ ? zs : nullptr);
-  // Rows long enough to split into runs, and perspective ones, go one by
-  // one; the others to the kernel together. (Each pixel lies in one row, so
-  // the order does not matter.)
+  kernels_->starts(u, v, z, rows, count, coordinates ? us : nullptr, vs, depth_ ? zs : nullptr);
+  const auto rowPixels = [&](const RowExtent& row) {
+    return target.pixels + static_cast<size_t>(row.y) * target.width + row.x;
+  };
+  uint16_t* const depthBase = depth_ ? target.depth : nullptr;
+  const auto rowDepth = [&](const RowExtent& row) {
+    return depthBase ? depthBase + static_cast<size_t>(row.y) * target.depthWidth + row.x : nullptr;
+  };
+  const auto affineRow = [&](int k) {
+    return AffineRow{rows[k].x, rows[k].y, us[k], du_, vs[k], dv_, zs[k], dz_, colour};
+  };
+  if (perspective) {
+    for (int k = 0; k < count; ++k) ShadeFast(rowPixels(rows[k]), rowDepth(rows[k]), affineRow(k), rows[k].count);
+    return;
+  }
+  // How the rows read: the same for all of them, but for the linear filter
+  // one to one, which reads as point sampling on texel centres only.
+  SpanSource::Kind kind = SpanSource::Kind::Colour;
+  if (sampler_) {
+    if (!sampler_->linear && (oneToOne_ || dv_ == 0)) {
+      kind = oneToOne_ ? SpanSource::Kind::Texels : SpanSource::Kind::Row;
+    } else {
+      kind = sampler_->linear ? SpanSource::Kind::Linear : SpanSource::Kind::Point;
+    }
+  }
+  const bool kindByRow = sampler_ && sampler_->linear && oneToOne_;
+  // Rows long enough to split into runs go one by one; the others to the
+  // kernel together. (Each pixel lies in one row, so the order does not
+  // matter.)
+  const int32_t longRow = runs_ ? kMinRunSpan : INT32_MAX;
   SpanRow jobs[kSpanBatch];
   int jobCount = 0;
   for (int k = 0; k < count; ++k) {
-    const AffineRow row{rows[k].x, rows[k].y, us[k], du_, vs[k], dv_, zs[k], dz_, colour};
     const int32_t n = rows[k].count;
-    uint32_t* pixels = target.pixels + static_cast<size_t>(row.y) * target.width + row.x;
-    uint16_t* depth = depth_ && target.depth
-                          ? target.depth + static_cast<size_t>(row.y) * target.depthWidth + row.x
-                          : nullptr;
-    uint32_t pu = row.u0, pv = row.v0;
-    const bool point = sampler_ && !perspective && PointOrigin(row, &pu, &pv);
-    if (perspective || (runs_ && n >= kMinRunSpan)) {
-      ShadeFast(pixels, depth, row, n);
+    uint32_t* const pixels = rowPixels(rows[k]);
+    uint16_t* const depth = rowDepth(rows[k]);
+    if (n >= longRow) {
+      ShadeFast(pixels, depth, affineRow(k), n);
       continue;
     }
     SpanRow& job = jobs[jobCount++];
     job.pixels = pixels;
     job.depth = depth;
-    job.z0 = row.z0;
+    job.z0 = zs[k];
     job.count = n;
-    job.u = row.u0;
-    job.v = row.v0;
-    if (!sampler_) {
-      job.kind = SpanSource::Kind::Colour;
-    } else if (point && (oneToOne_ || row.dv == 0)) {
-      job.kind = oneToOne_ ? SpanSource::Kind::Texels : SpanSource::Kind::Row;
+    job.u = us[k];
+    job.v = vs[k];
+    job.kind = kind;
+    uint32_t pu, pv;
+    if (kindByRow && LinearPointOrigin(affineRow(k), &pu, &pv)) {
+      job.kind = SpanSource::Kind::Texels;
       job.u = pu;
       job.v = pv;
-    } else {
-      job.kind = sampler_->linear ? SpanSource::Kind::Linear : SpanSource::Kind::Point;
     }
   }
   if (jobCount == 0) return;
@@ -247,7 +269,17 @@ void TriangleSpans::ShadeWhole(const AffineRow& row, uint32_t* pixels, uint16_t*
       const int32_t n = std::min(kChunk, count - done);
       uint32_t us[kChunk], vs[kChunk];
       kernels.perspective(q, u, v, row.x + done, row.y, n, us, vs);
-      for (int32_t i = 0; i < n; ++i) buffer[i] = t.Sample(us[i], vs[i]);
+      if (t.linear) {
+        for (int32_t i = 0; i < n; ++i) buffer[i] = t.SampleLinear(us[i], vs[i]);
+      } else {
+        // Point samples as Sampler::SamplePoint takes them; a shift of 32
+        // (a side of one texel) leaves 0 in 64 bits.
+        const uint32_t shiftU = t.shiftU, shiftV = t.shiftV, width = t.width;
+        for (int32_t i = 0; i < n; ++i) {
+          const uint64_t column = uint64_t{us[i]} >> shiftU, texelRow = uint64_t{vs[i]} >> shiftV;
+          buffer[i] = t.texels[texelRow * width + column];
+        }
+      }
       kernels.span(in, out, n);
       advance(n);
     }

@@ -38,10 +38,6 @@ int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
 }
 int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
 
-struct Edge {
-  int64_t dx, dy, xa, ya, bias;
-};
-
 // Keeps the part of a polygon on the inner side of one guard line.
 int ClipPolygon(const SetupVertex* in, int count, SetupVertex* out, int axis, double limit,
                 bool keepBelow) {
@@ -160,8 +156,12 @@ class TriangleRasterizer {
            v.rhw > 0.0f;
   }
 
+  // Positions within the guard band only: there a truncation and a step
+  // down for negative values floors, without a call.
   static int64_t Snap(double value) {
-    return static_cast<int64_t>(std::floor(value * kSubpixels + 0.5));
+    const double scaled = value * kSubpixels + 0.5;
+    const int64_t whole = static_cast<int64_t>(scaled);
+    return static_cast<double>(whole) > scaled ? whole - 1 : whole;
   }
 
   SetupVertex ToSetup(const Vertex& v) const {
@@ -217,86 +217,115 @@ class TriangleRasterizer {
       return p;
     };
     span_.z = plane(v[0]->z, v[1]->z, v[2]->z);
-    span_.q = plane(v[0]->q, v[1]->q, v[2]->q);
     span_.u = plane(v[0]->u, v[1]->u, v[2]->u);
     span_.v = plane(v[0]->v, v[1]->v, v[2]->v);
-    for (int ch = 0; ch < 4; ++ch) {
-      span_.colours[ch] = plane(v[0]->colour[ch], v[1]->colour[ch], v[2]->colour[ch]);
+    // q is read only in perspective, the colour channels only where they
+    // vary.
+    if (span_.perspective) span_.q = plane(v[0]->q, v[1]->q, v[2]->q);
+    if (!span_.flatColour) {
+      for (int ch = 0; ch < 4; ++ch) {
+        span_.colours[ch] = plane(v[0]->colour[ch], v[1]->colour[ch], v[2]->colour[ch]);
+      }
     }
     span_.Begin(pipeline_);
   }
+
+  // An edge's bound on each row: floor(k / d), k growing by a fixed step a
+  // row. The quotient and remainder are kept from row to row instead of
+  // dividing anew, to the same values.
+  struct Walk {
+    int64_t q, r, stepQ, stepR, d;
+    int64_t Next() {
+      const int64_t bound = q;
+      // The carry as arithmetic: whether the remainder overflows follows
+      // the slope, no pattern a branch could learn.
+      r += stepR;
+      const int64_t carry = r >= d;
+      q += stepQ + carry;
+      r -= carry * d;
+      return bound;
+    }
+  };
 
   void Setup(const SetupVertex& v0In, const SetupVertex& v1In, const SetupVertex& v2In) {
     const SetupVertex* v[3] = {&v0In, &v1In, &v2In};
     int64_t X[3], Y[3];
     int64_t area = 0;
     if (!Prepare(v, X, Y, &area)) return;
-    Edge edges[3];
-    for (int i = 0; i < 3; ++i) {
-      int j = (i + 1) % 3;
-      Edge& e = edges[i];
-      e.dx = X[j] - X[i];
-      e.dy = Y[j] - Y[i];
-      e.xa = X[i];
-      e.ya = Y[i];
-      // Top-left rule: pixel centres exactly on a top or left edge belong to
-      // the triangle, those on a right or bottom edge do not.
-      bool topLeft = e.dy < 0 || (e.dy == 0 && e.dx > 0);
-      e.bias = topLeft ? 0 : 1;
-    }
     int64_t minY = std::min({Y[0], Y[1], Y[2]});
     int64_t maxY = std::max({Y[0], Y[1], Y[2]});
     int64_t rowFirst = std::max<int64_t>(CeilDiv(minY, 256), target_.clipY0);
     int64_t rowLast = std::min<int64_t>(FloorDiv(maxY, 256), target_.clipY1 - 1);
     if (rowFirst > rowLast) return;
 
-    SetPlanes(v, X, Y);
-
-    // Each edge's bound on a row is floor(k / d) (negated for a left edge),
-    // k growing by a fixed step a row: the quotient and remainder are kept
-    // from row to row instead of dividing anew, to the same values.
-    struct Walk {
-      int64_t k, step, d, q, r, stepQ, stepR;
-    } walks[3];
+    // A pixel is inside where k >= 0 for every edge, with
+    // k = dx (256 row - ya) - dy (256 column - xa) - bias: an edge running
+    // up (dy < 0) bounds a row's pixels on the left, one running down on
+    // the right, and a level one takes or drops whole rows.
+    int64_t k0[3], steps[3], dys[3];
     for (int i = 0; i < 3; ++i) {
-      const Edge& e = edges[i];
-      Walk& w = walks[i];
-      w.k = e.dx * (rowFirst * 256 - e.ya) + e.dy * e.xa - e.bias;
-      w.step = e.dx * 256;
-      if (e.dy == 0) continue;
-      w.d = 256 * (e.dy > 0 ? e.dy : -e.dy);
-      w.q = FloorDiv(w.k, w.d);
-      w.r = w.k - w.q * w.d;
-      w.stepQ = FloorDiv(w.step, w.d);
-      w.stepR = w.step - w.stepQ * w.d;
+      const int j = (i + 1) % 3;
+      const int64_t dx = X[j] - X[i], dy = Y[j] - Y[i];
+      // Top-left rule: pixel centres exactly on a top or left edge belong to
+      // the triangle, those on a right or bottom edge do not.
+      const int64_t bias = dy < 0 || (dy == 0 && dx > 0) ? 0 : 1;
+      k0[i] = dx * (rowFirst * 256 - Y[i]) + dy * X[i] - bias;
+      steps[i] = dx * 256;
+      dys[i] = dy;
     }
-    for (int64_t row = rowFirst; row <= rowLast; ++row) {
-      int64_t left = target_.clipX0;
-      int64_t right = target_.clipX1 - 1;
-      for (int i = 0; i < 3; ++i) {
-        const Edge& e = edges[i];
-        Walk& w = walks[i];
-        if (e.dy == 0) {
-          if (w.k < 0) left = right + 1;
-          w.k += w.step;
-          continue;
-        }
-        if (e.dy > 0) {
-          right = std::min(right, w.q);
-        } else {
-          left = std::max(left, -w.q);
-        }
-        // The carry as arithmetic: whether the remainder overflows follows
-        // the slope, no pattern a branch could learn.
-        w.r += w.stepR;
-        const int64_t carry = w.r >= w.d;
-        w.q += w.stepQ + carry;
-        w.r -= carry * w.d;
+    // A level edge keeps the rows where k, which moves by its step a row,
+    // is not negative.
+    int64_t skip = 0;
+    for (int i = 0; i < 3; ++i) {
+      if (dys[i] != 0) continue;
+      if (steps[i] > 0) {
+        if (k0[i] < 0) skip = CeilDiv(-k0[i], steps[i]);
+      } else {
+        rowLast = k0[i] < 0 ? rowFirst - 1 : std::min(rowLast, rowFirst + FloorDiv(k0[i], -steps[i]));
       }
+    }
+    Walk lefts[2], rights[2];
+    int leftCount = 0, rightCount = 0;
+    for (int i = 0; i < 3; ++i) {
+      if (dys[i] == 0) continue;
+      Walk& w = dys[i] > 0 ? rights[rightCount++] : lefts[leftCount++];
+      const int64_t k = k0[i] + steps[i] * skip;
+      w.d = 256 * (dys[i] > 0 ? dys[i] : -dys[i]);
+      w.q = FloorDiv(k, w.d);
+      w.r = k - w.q * w.d;
+      w.stepQ = FloorDiv(steps[i], w.d);
+      w.stepR = steps[i] - w.stepQ * w.d;
+    }
+    rowFirst += skip;
+    if (rowFirst > rowLast) return;
+
+    SetPlanes(v, X, Y);
+    // A triangle of non-zero area has an edge on either side, and a third
+    // on one of them or level.
+    if (leftCount == 2) {
+      Rows<2, 1>(lefts, rights, rowFirst, rowLast);
+    } else if (rightCount == 2) {
+      Rows<1, 2>(lefts, rights, rowFirst, rowLast);
+    } else {
+      Rows<1, 1>(lefts, rights, rowFirst, rowLast);
+    }
+    Flush();
+  }
+
+  // Each row's pixels between its left and right edges and within the clip.
+  template <int kLefts, int kRights>
+  void Rows(const Walk* leftWalks, const Walk* rightWalks, int64_t rowFirst, int64_t rowLast) {
+    Walk l0 = leftWalks[0], l1 = leftWalks[kLefts - 1];
+    Walk r0 = rightWalks[0], r1 = rightWalks[kRights - 1];
+    const int64_t clipLeft = target_.clipX0, clipRight = target_.clipX1 - 1;
+    for (int64_t row = rowFirst; row <= rowLast; ++row) {
+      int64_t left = std::max(clipLeft, -l0.Next());
+      int64_t right = std::min(clipRight, r0.Next());
+      if constexpr (kLefts == 2) left = std::max(left, -l1.Next());
+      if constexpr (kRights == 2) right = std::min(right, r1.Next());
       if (left > right) continue;
       Add(static_cast<int32_t>(row), static_cast<int32_t>(left), static_cast<int32_t>(right - left + 1));
     }
-    Flush();
   }
 
   // Rows wait in a batch to be shaded together.

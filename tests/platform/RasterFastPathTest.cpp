@@ -430,3 +430,80 @@ TEST_F(FastPath, DrawsTheSamePixelsAsTheGeneralPath) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sprite's quad turned by `angle` about (cx, cy), as a strip or a fan,
+// mirrored (its texture read right to left) or not; mirroring also turns its
+// winding.
+void TurnedSprite(platform::Device& device, float cx, float cy, float width, float height, float angle,
+                  bool fan, bool mirrored, uint32_t colour) {
+  const float c = std::cos(angle), s = std::sin(angle);
+  const auto corner = [&](float x, float y, float u, float v) {
+    const float dx = x * width / 2, dy = y * height / 2;
+    return Vertex{cx + dx * c - dy * s, cy + dx * s + dy * c, 0.5f, 1, colour, mirrored ? 1 - u : u, v};
+  };
+  Vertex topLeft = corner(-1, -1, 0, 0), topRight = corner(1, -1, 1, 0);
+  Vertex bottomLeft = corner(-1, 1, 0, 1), bottomRight = corner(1, 1, 1, 1);
+  if (mirrored) {
+    std::swap(topLeft, topRight);
+    std::swap(bottomLeft, bottomRight);
+  }
+  if (fan) {
+    const Vertex around[4] = {topLeft, topRight, bottomRight, bottomLeft};
+    device.DrawPrimitiveUP(platform::Primitive::TriangleFan, 2, around, sizeof(Vertex));
+  } else {
+    const Vertex strip[4] = {topLeft, topRight, bottomLeft, bottomRight};
+    device.DrawPrimitiveUP(platform::Primitive::TriangleStrip, 2, strip, sizeof(Vertex));
+  }
+}
+
+TEST_F(FastPath, TurnedSpritesAtEveryAngleDrawAsTheGeneralPath) {
+  // Sprites as the game's effects draw them: turned, scaled, at sub-pixel
+  // places, some across the edges of the target, additive and depth-tested,
+  // by point and filtered.
+  struct Case {
+    float width, height;
+    platform::Filter filter;
+    BlendFactor dest;
+  };
+  const Case cases[] = {
+      {1.3f, 2.1f, platform::Filter::Point, BlendFactor::One},
+      {7.0f, 4.5f, platform::Filter::Point, BlendFactor::One},
+      {23.7f, 31.2f, platform::Filter::Linear, BlendFactor::One},
+      {64.0f, 16.0f, platform::Filter::Point, BlendFactor::InvSrcAlpha},
+      {120.5f, 90.25f, platform::Filter::Linear, BlendFactor::InvSrcAlpha},
+  };
+  Lcg random{11};
+  platform::Texture* small = textures_[0].get();
+  int drawn = 0, scenes = 0;
+  for (const Case& c : cases) {
+    for (int turn = 0; turn < 48; ++turn) {
+      const float angle = turn * 3.14159265f / 24 + random.Float(-0.01f, 0.01f);
+      const float cx = random.Float(-10, 106), cy = random.Float(-10, 74);
+      const bool fan = turn % 2 == 1, mirrored = turn % 3 == 0;
+      const auto scene = [&](platform::Device& d) {
+        d.SetTexture(0, small);
+        d.State().stages[0].filter = c.filter;
+        d.State().srcBlend = BlendFactor::SrcAlpha;
+        d.State().dstBlend = c.dest;
+        d.State().depthEnable = true;
+        d.State().depthFunc = platform::Compare::LessEqual;
+        TurnedSprite(d, cx, cy, c.width, c.height, angle, fan, mirrored, 0xC0FFE0A0u);
+        // A second over it, nearer, from a point a quarter pixel away.
+        TurnedSprite(d, cx + 0.25f, cy - 0.25f, c.width, c.height, angle + 0.5f, !fan, !mirrored, 0xFFFFFFFFu);
+      };
+      std::vector<uint32_t> general = Draw(false, scene);
+      std::vector<uint32_t> fast = Draw(true, scene);
+      int differing = 0;
+      for (size_t i = 0; i < general.size(); ++i) differing += general[i] != fast[i];
+      ASSERT_EQ(differing, 0) << c.width << "x" << c.height << " turn " << turn;
+      ++scenes;
+      drawn += general != std::vector<uint32_t>(general.size(), 0x80402010u);
+    }
+  }
+  // Most land on the target (the smallest miss every pixel centre at times).
+  EXPECT_GT(drawn, scenes * 3 / 4);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "platform/Graphics.h"
@@ -366,3 +367,80 @@ TEST(RasterFraction, FloorsAndWrapsToThirtyTwoBits) {
     EXPECT_EQ(platform::raster::ToFraction32(value), expected) << value;
   }
 }
+
+namespace {
+
+// Whether the centre of pixel (x, y) lies in the triangle by the top-left
+// rule, worked out on its own from the corners snapped to 1/256 pixel: inside
+// every edge, on a top or left edge counting as inside.
+bool CoversCentre(const Vertex (&corners)[3], int x, int y) {
+  int64_t X[3], Y[3];
+  for (int i = 0; i < 3; ++i) {
+    X[i] = static_cast<int64_t>(std::floor(static_cast<double>(corners[i].x) * 256 + 0.5));
+    Y[i] = static_cast<int64_t>(std::floor(static_cast<double>(corners[i].y) * 256 + 0.5));
+  }
+  const int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (X[2] - X[0]) * (Y[1] - Y[0]);
+  if (area == 0) return false;
+  if (area < 0) {
+    std::swap(X[1], X[2]);
+    std::swap(Y[1], Y[2]);
+  }
+  for (int i = 0; i < 3; ++i) {
+    const int j = (i + 1) % 3;
+    const int64_t dx = X[j] - X[i], dy = Y[j] - Y[i];
+    const int64_t side = dx * (y * 256 - Y[i]) - dy * (x * 256 - X[i]);
+    const bool topLeft = dy < 0 || (dy == 0 && dx > 0);
+    if (side < (topLeft ? 0 : 1)) return false;
+  }
+  return true;
+}
+
+TEST_F(Raster, TrianglesCoverThePixelCentresInsideThem) {
+  CountCoverage();
+  std::mt19937 random(7);
+  // Corners on pixel centres, on quarter pixels and anywhere, some sharing a
+  // row or a column with another corner (level and upright edges), some off
+  // the target; half the triangles in a viewport that cuts them.
+  const auto coordinate = [&](float low, float high) {
+    switch (random() % 3) {
+      case 0: return std::floor(std::uniform_real_distribution<float>(low, high)(random));
+      case 1: return std::floor(std::uniform_real_distribution<float>(low, high)(random) * 4) / 4;
+      default: return std::uniform_real_distribution<float>(low, high)(random);
+    }
+  };
+  for (int trial = 0; trial < 3000; ++trial) {
+    const bool small = trial % 4 == 0;
+    const float cx = coordinate(-8, 72), cy = coordinate(-8, 56), reach = small ? 3.0f : 40.0f;
+    Vertex corners[3];
+    for (Vertex& corner : corners) corner = V(coordinate(cx - reach, cx + reach), coordinate(cy - reach, cy + reach));
+    if (trial % 5 == 1) corners[1].y = corners[0].y;
+    if (trial % 5 == 2) corners[2].x = corners[1].x;
+    if (trial % 7 == 3) corners[2].y = corners[0].y, corners[1].x = corners[0].x;
+    platform::Viewport whole;
+    whole.width = 64;
+    whole.height = 48;
+    platform::Viewport viewport = whole;
+    if (trial % 2 == 1) {
+      viewport.x = 5;
+      viewport.y = 3;
+      viewport.width = 51;
+      viewport.height = 40;
+    }
+    device_->SetViewport(whole);
+    device_->Clear(platform::kClearTarget, 0, 1.0f);
+    device_->SetViewport(viewport);
+    Draw(platform::Primitive::TriangleList, {corners[0], corners[1], corners[2]});
+    for (int y = 0; y < 48; ++y) {
+      for (int x = 0; x < 64; ++x) {
+        const bool inViewport = x >= viewport.x && x < viewport.x + viewport.width && y >= viewport.y &&
+                                y < viewport.y + viewport.height;
+        const uint32_t expected = inViewport && CoversCentre(corners, x, y) ? 0x01010101u : 0u;
+        ASSERT_EQ(Pixel(x, y), expected) << "trial " << trial << " pixel " << x << "," << y << " corners ("
+                                         << corners[0].x << "," << corners[0].y << ") (" << corners[1].x << ","
+                                         << corners[1].y << ") (" << corners[2].x << "," << corners[2].y << ")";
+      }
+    }
+  }
+}
+
+}  // namespace
