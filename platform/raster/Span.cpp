@@ -298,6 +298,10 @@ void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow
   uint32_t u, v;
   const uint32_t* first;
   const uint32_t* last;
+  // Which runs [first, last) are, by the class of their texel row (or of
+  // the pair a filtered row reads): runs of one key are the same.
+  constexpr uint64_t kFiltered = uint64_t{1} << 63;
+  uint64_t key;
   // At a texel a pixel or more, runs shorter than a range worth passing over
   // cover fewer pixels than that.
   static_assert(TextureRuns::kCoarseRun <= kMinRange);
@@ -306,6 +310,7 @@ void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow
     const uint32_t* texels = t.texels + static_cast<size_t>(t.Row(v)) * t.width;
     first = coarse ? runs_->CoarseBegin(t.Row(v)) : runs_->RowBegin(t.Row(v));
     last = coarse ? runs_->CoarseEnd(t.Row(v)) : runs_->RowEnd(t.Row(v));
+    key = coarse ? runs_->CoarseClass(t.Row(v)) : runs_->RowClass(t.Row(v));
     if (oneToOne_ && t.Column(u) + static_cast<uint32_t>(count) <= t.width) {
       in.kind = SpanSource::Kind::Texels;
       in.texels = texels + t.Column(u);
@@ -325,25 +330,33 @@ void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow
     v = t.shiftV >= 32 ? row.v0 : row.v0 - (1u << (t.shiftV - 1));
     const uint32_t fy = t.shiftV >= 32 ? v >> 24 : (v >> (t.shiftV - 8)) & 0xFF;
     const uint32_t row0 = t.Row(v), row1 = fy == 0 ? row0 : (row0 + 1) & (t.height - 1);
-    if (row0 != footprintRow0_ || row1 != footprintRow1_) {
+    // Pairs of rows whose runs are those of the last pair read alike.
+    const uint32_t class0 = coarse ? runs_->CoarseClass(row0) : runs_->RowClass(row0);
+    const uint32_t class1 = coarse ? runs_->CoarseClass(row1) : runs_->RowClass(row1);
+    if (class0 != footprintRow0_ || class1 != footprintRow1_) {
       FootprintRuns(*runs_, row0, row1, coarse, &t_footprint);
-      footprintRow0_ = row0;
-      footprintRow1_ = row1;
+      footprintRow0_ = class0;
+      footprintRow1_ = class1;
     }
+    key = kFiltered | uint64_t{class0} << 32 | class1;
     first = t_footprint.data();
     last = first + t_footprint.size();
   }
   // Rows that read runs alike from the same place have the same ranges:
   // made once. (Magnified rows read one texel row again, and most of a
-  // layer's texel rows have the runs of the row above.)
+  // layer's texel rows have the runs of the row above: the same key, or
+  // else runs compared.)
   const size_t runCount = static_cast<size_t>(last - first);
-  if (!rangesKept_ || u != rangesU_ || count != rangesCount_ || runCount != t_rangesRuns.size() ||
-      !std::equal(first, last, t_rangesRuns.begin())) {
-    rangesKept_ = true;
-    rangesU_ = u;
-    rangesCount_ = count;
-    t_rangesRuns.assign(first, last);
-    Split(first, last, u, row.du, count, &t_ranges);
+  const bool samePlace = rangesKept_ && u == rangesU_ && count == rangesCount_;
+  if (!samePlace || key != rangesKey_) {
+    if (!samePlace || runCount != t_rangesRuns.size() || !std::equal(first, last, t_rangesRuns.begin())) {
+      rangesKept_ = true;
+      rangesU_ = u;
+      rangesCount_ = count;
+      t_rangesRuns.assign(first, last);
+      Split(first, last, u, row.du, count, &t_ranges);
+    }
+    rangesKey_ = key;
   }
   kernels_->ranges(in, RowTarget(row, pixels, depth), t_ranges.data(), static_cast<int>(t_ranges.size()));
 }

@@ -93,6 +93,19 @@ void TextureRuns::Coarsen() {
     }
   }
   coarseStart_.push_back(static_cast<uint32_t>(coarse_.size()));
+  Classify(rowStart_, runs_, &rowClass_);
+  Classify(coarseStart_, coarse_, &coarseClass_);
+}
+
+void TextureRuns::Classify(const std::vector<uint32_t>& starts, const std::vector<uint32_t>& runs,
+                           std::vector<uint32_t>* classes) {
+  const size_t rows = starts.size() - 1;
+  classes->resize(rows);
+  for (size_t row = 0; row < rows; ++row) {
+    const bool same = row > 0 && starts[row + 1] - starts[row] == starts[row] - starts[row - 1] &&
+                      std::equal(runs.begin() + starts[row - 1], runs.begin() + starts[row], runs.begin() + starts[row]);
+    (*classes)[row] = same ? (*classes)[row - 1] : static_cast<uint32_t>(row);
+  }
 }
 
 void TextureRuns::BuildUniform(uint32_t width, uint32_t height, RunKind kind) {

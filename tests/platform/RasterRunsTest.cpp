@@ -304,6 +304,41 @@ TEST(TextureRuns, RangesCoverTheSpanAndHoldOnlyTheirKind) {
   }
 }
 
+TEST(TextureRuns, RowsOfOneClassHaveTheSameRuns) {
+  // Rows in bands of five with the runs of the row above, then noise rows,
+  // one row of the noise repeated: classes join exactly the rows next to
+  // each other whose runs (coarse runs) are the same.
+  constexpr uint32_t kWidth = 128, kHeight = 16;
+  Lcg random{3};
+  std::vector<uint32_t> texels(kWidth * kHeight);
+  for (uint32_t y = 0; y < kHeight; ++y) {
+    for (uint32_t x = 0; x < kWidth; ++x) {
+      texels[y * kWidth + x] = y == 13 ? texels[12 * kWidth + x] : Texel(y < 10 ? Content::Bands : Content::Noise, x, y, random);
+    }
+  }
+  platform::raster::TextureRuns runs;
+  runs.Build(texels.data(), kWidth, kHeight);
+  const auto same = [](const uint32_t* a0, const uint32_t* a1, const uint32_t* b0, const uint32_t* b1) {
+    return std::vector<uint32_t>(a0, a1) == std::vector<uint32_t>(b0, b1);
+  };
+  for (uint32_t a = 0; a < kHeight; ++a) {
+    for (uint32_t b = 0; b < kHeight; ++b) {
+      const bool next = b == a + 1;
+      const bool fine = same(runs.RowBegin(a), runs.RowEnd(a), runs.RowBegin(b), runs.RowEnd(b));
+      const bool coarse = same(runs.CoarseBegin(a), runs.CoarseEnd(a), runs.CoarseBegin(b), runs.CoarseEnd(b));
+      if (runs.RowClass(a) == runs.RowClass(b)) EXPECT_TRUE(fine) << a << " " << b;
+      if (runs.CoarseClass(a) == runs.CoarseClass(b)) EXPECT_TRUE(coarse) << a << " " << b;
+      if (next) EXPECT_EQ(runs.RowClass(a) == runs.RowClass(b), fine) << a;
+      if (next) EXPECT_EQ(runs.CoarseClass(a) == runs.CoarseClass(b), coarse) << a;
+    }
+  }
+  EXPECT_EQ(runs.RowClass(4), runs.RowClass(0));
+  EXPECT_NE(runs.RowClass(5), runs.RowClass(4));
+  EXPECT_EQ(runs.RowClass(13), runs.RowClass(12));
+  runs.BuildUniform(kWidth, kHeight, RunKind::Opaque);
+  for (uint32_t y = 0; y < kHeight; ++y) EXPECT_EQ(runs.RowClass(y), runs.RowClass(0));
+}
+
 TEST_F(Runs, TexelsWrittenAgainAreDrawnAsTheyAreNow) {
   // Opaque first, then cleared through a lock, then copied over from a
   // picture with holes: the fast path follows each change.
