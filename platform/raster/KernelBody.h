@@ -566,6 +566,14 @@ KERNEL_INLINE Pixels Bilinear(Pixels t00, Pixels t01, Pixels t10, Pixels t11, Ha
               mix(mix(a.odd, b.odd, fx), mix(c.odd, d.odd, fx), fy));
 }
 
+// The same where the row below weighs nothing (mixed with weight 0, a value
+// stays itself): along the row only.
+KERNEL_INLINE Pixels Linear(Pixels t00, Pixels t01, Half fx) {
+  const auto mix = [](Half a, Half b, Half w) { return (a * (256 - w) + b * w + 128) >> 8; };
+  const Split a = SplitOf(t00), b = SplitOf(t01);
+  return Join(mix(a.even, b.even, fx), mix(a.odd, b.odd, fx));
+}
+
 // Linear filtering weighs the texels around the point half a texel up and to
 // the left.
 KERNEL_INLINE uint32_t HalfBack(uint32_t coordinate, uint32_t shift) {
@@ -640,9 +648,13 @@ class LinearRowSource {
     Pixels out;
     if (window_.Within<kPixels, 1>(&low, lastLoad_)) {
       const Pixels at = x0 - low;
-      out = Bilinear(ShuffleLanes(LoadPixels(row0_ + low), at), ShuffleLanes(LoadPixels(row0_ + low + 1), at),
-                     ShuffleLanes(LoadPixels(row1_ + low), at), ShuffleLanes(LoadPixels(row1_ + low + 1), at), fx,
-                     fy_);
+      if (oneRow_) {
+        out = Linear(ShuffleLanes(LoadPixels(row0_ + low), at), ShuffleLanes(LoadPixels(row0_ + low + 1), at), fx);
+      } else {
+        out = Bilinear(ShuffleLanes(LoadPixels(row0_ + low), at), ShuffleLanes(LoadPixels(row0_ + low + 1), at),
+                       ShuffleLanes(LoadPixels(row1_ + low), at), ShuffleLanes(LoadPixels(row1_ + low + 1), at), fx,
+                       fy_);
+      }
     } else {
       const Pixels x1 = (x0 + 1) & steps_.columnMask;
       out = Bilinear(GatherPixels(row0_, x0), GatherPixels(row0_, x1), GatherPixels(row1_, x0),
@@ -662,6 +674,7 @@ class LinearRowSource {
     row0_ = s.texels + (y0 << logWidth);
     row1_ = s.texels + (((y0 + 1) & steps_.rowMask) << logWidth);
     fy_ = Both((steps_.V >> (static_cast<int>(s.shiftV) - 8)) & 0xFF);
+    oneRow_ = fy_[0] == 0;  // (one weight in every lane: no vertical step)
   }
 
   Steps steps_;
@@ -672,6 +685,7 @@ class LinearRowSource {
   const uint32_t* row0_;
   const uint32_t* row1_;
   Half fy_;
+  bool oneRow_;  // the row below weighs nothing
 };
 
 enum class DepthMode { None, Flat, Sloped };

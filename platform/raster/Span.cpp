@@ -328,7 +328,13 @@ void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow
     in.v = row.v0;
     u = t.shiftU >= 32 ? row.u0 : row.u0 - (1u << (t.shiftU - 1));
     v = t.shiftV >= 32 ? row.v0 : row.v0 - (1u << (t.shiftV - 1));
-    const uint32_t fy = t.shiftV >= 32 ? v >> 24 : (v >> (t.shiftV - 8)) & 0xFF;
+    uint32_t fy = t.shiftV >= 32 ? v >> 24 : (v >> (t.shiftV - 8)) & 0xFF;
+    if (fy != 0 && t.shiftV < 32 && runs_->SameBelow(t.Row(v))) {
+      // Between two rows alike the weight between them changes nothing: read
+      // from the upper one's centre, along it alone.
+      in.v = (t.Row(v) << t.shiftV) + (1u << (t.shiftV - 1));
+      fy = 0;
+    }
     const uint32_t row0 = t.Row(v), row1 = fy == 0 ? row0 : (row0 + 1) & (t.height - 1);
     // Pairs of rows whose runs are those of the last pair read alike.
     const uint32_t class0 = coarse ? runs_->CoarseClass(row0) : runs_->RowClass(row0);

@@ -67,6 +67,12 @@ void TextureRuns::Build(const uint32_t* texels, uint32_t width, uint32_t height)
     }
     rowStart_.push_back(static_cast<uint32_t>(runs_.size()));
   }
+  sameBelow_.resize(height);
+  for (uint32_t y = 0; y < height; ++y) {
+    const uint32_t* row = texels + static_cast<size_t>(y) * width;
+    const uint32_t* below = texels + static_cast<size_t>((y + 1) % height) * width;
+    sameBelow_[y] = std::memcmp(row, below, width * sizeof(uint32_t)) == 0;
+  }
   Coarsen();
 }
 
@@ -114,6 +120,7 @@ void TextureRuns::BuildUniform(uint32_t width, uint32_t height, RunKind kind) {
   runs_.assign(height, width << 2 | static_cast<uint32_t>(kind));
   rowStart_.resize(static_cast<size_t>(height) + 1);
   for (uint32_t y = 0; y <= height; ++y) rowStart_[y] = y;
+  sameBelow_.assign(height, 1);
   Coarsen();
 }
 

@@ -34,6 +34,9 @@ class TextureRuns {
   // what was made of one row's runs serves the next without comparing them.
   uint32_t RowClass(uint32_t row) const { return rowClass_[row]; }
   uint32_t CoarseClass(uint32_t row) const { return coarseClass_[row]; }
+  // True when the row below `row` (round the texture's end) holds the same
+  // texels: filtering between the two gives the row's own.
+  bool SameBelow(uint32_t row) const { return sameBelow_[row] != 0; }
   // The run of `row` that holds `column`.
   const uint32_t* RunAt(uint32_t row, uint32_t column) const;
   // The same among the runs [first, last) of any row.
@@ -53,6 +56,7 @@ class TextureRuns {
   std::vector<uint32_t> runs_;      // each run's end column << 2 | its kind, left to right
   std::vector<uint32_t> coarseStart_;
   std::vector<uint32_t> coarse_;
+  std::vector<uint8_t> sameBelow_;
   std::vector<uint32_t> rowClass_;
   std::vector<uint32_t> coarseClass_;
 };

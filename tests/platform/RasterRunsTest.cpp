@@ -23,7 +23,7 @@ using rastertest::Lcg;
 using rastertest::Quad;
 
 // What a texture holds, texel by texel.
-enum class Content { Clear, Opaque, Runs, Bands, Noise };
+enum class Content { Clear, Opaque, Runs, Bands, Noise, Repeated };
 
 uint32_t Texel(Content content, uint32_t x, uint32_t y, Lcg& random) {
   const uint32_t colour = random.Next() & 0xFFFFFF;
@@ -42,6 +42,14 @@ uint32_t Texel(Content content, uint32_t x, uint32_t y, Lcg& random) {
     case Content::Noise: {
       const uint32_t pick = random.Next() % 3;
       return (pick == 0 ? 0u : pick == 1 ? 255u : random.Next() & 0xFF) << 24 | colour;
+    }
+    case Content::Repeated: {
+      // Rows in threes whose texels are the same, runs of every kind along
+      // them: filtering between two rows alike reads one.
+      const uint32_t hashed = (x * 2654435761u) ^ ((y / 3) * 2246822519u);
+      const uint32_t at = (x + 7 * (y / 3)) % 53;
+      const uint32_t alpha = at < 12 ? 0 : at < 30 ? 255 : (hashed >> 8) & 0xFF;
+      return alpha << 24 | (hashed & 0xFFFFFF);
     }
   }
   return 0;
@@ -123,7 +131,8 @@ TEST_F(Runs, TexturesOfAnySizeAndContentDrawTheSamePixelsThroughEveryPath) {
     uint32_t width, height;
   };
   const Size sizes[] = {{1, 1}, {2, 2}, {1, 64}, {64, 1}, {16, 16}, {64, 64}, {256, 32}, {2048, 2048}};
-  const Content contents[] = {Content::Clear, Content::Opaque, Content::Runs, Content::Bands, Content::Noise};
+  const Content contents[] = {Content::Clear, Content::Opaque, Content::Runs,
+                              Content::Bands, Content::Noise,  Content::Repeated};
   struct Way {
     const char* name;
     std::function<void(platform::Device&, float w, float h)> draw;
