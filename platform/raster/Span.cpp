@@ -1,6 +1,7 @@
 #include "platform/raster/Span.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -22,9 +23,35 @@ uint32_t ClampChannel(int64_t value) {
 
 namespace {
 
-// The runs of what a filtered row reads, for the pair of texel rows last
-// asked (kept from row to row: magnified rows read the same pair).
-thread_local std::vector<uint32_t> t_footprint;
+// The runs of what filtered rows read, by texture and pair of row classes,
+// kept from row to row and from frame to frame (magnified rows read one pair
+// again, and a layer drawn every frame the same pairs), in a few slots
+// chosen by the key; and the runs of the pair last asked.
+struct KeptFootprint {
+  uint64_t generation = 0;  // of the texture's runs; 0 for none
+  uint32_t class0 = 0, class1 = 0;
+  bool coarse = false;
+  std::vector<uint32_t> runs;
+};
+constexpr size_t kKeptFootprints = 256;
+thread_local std::array<KeptFootprint, kKeptFootprints> t_footprints;
+thread_local const std::vector<uint32_t>* t_footprint = nullptr;
+
+const std::vector<uint32_t>& Footprint(const TextureRuns& runs, uint32_t row0, uint32_t row1, uint32_t class0,
+                                       uint32_t class1, bool coarse) {
+  const uint64_t key = (runs.Generation() * 0x9E3779B97F4A7C15ull) ^ (uint64_t{class0} * 0xC2B2AE3D27D4EB4Full) ^
+                       (uint64_t{class1} * 0x165667B19E3779F9ull) ^ (coarse ? 0x27D4EB2F165667C5ull : 0);
+  KeptFootprint& slot = t_footprints[(key >> 40) % kKeptFootprints];
+  if (slot.generation != runs.Generation() || slot.class0 != class0 || slot.class1 != class1 ||
+      slot.coarse != coarse) {
+    FootprintRuns(runs, row0, row1, coarse, &slot.runs);
+    slot.generation = runs.Generation();
+    slot.class0 = class0;
+    slot.class1 = class1;
+    slot.coarse = coarse;
+  }
+  return slot.runs;
+}
 // The ranges of the row last split, and the runs they were split from.
 thread_local std::vector<SpanRange> t_ranges;
 thread_local std::vector<uint32_t> t_rangesRuns;
@@ -340,13 +367,13 @@ void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow
     const uint32_t class0 = coarse ? runs_->CoarseClass(row0) : runs_->RowClass(row0);
     const uint32_t class1 = coarse ? runs_->CoarseClass(row1) : runs_->RowClass(row1);
     if (class0 != footprintRow0_ || class1 != footprintRow1_) {
-      FootprintRuns(*runs_, row0, row1, coarse, &t_footprint);
+      t_footprint = &Footprint(*runs_, row0, row1, class0, class1, coarse);
       footprintRow0_ = class0;
       footprintRow1_ = class1;
     }
     key = kFiltered | uint64_t{class0} << 32 | class1;
-    first = t_footprint.data();
-    last = first + t_footprint.size();
+    first = t_footprint->data();
+    last = first + t_footprint->size();
   }
   // Rows that read runs alike from the same place have the same ranges:
   // made once. (Magnified rows read one texel row again, and most of a

@@ -1,6 +1,7 @@
 #include "platform/raster/TextureRuns.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace platform::raster {
@@ -39,10 +40,14 @@ bool SameKind(const uint32_t* texels, uint32_t kind) {
   return (edge[0] | edge[1] | edge[2] | edge[3]) == 0;
 }
 
+// The last generation given out.
+std::atomic<uint64_t> g_generation{0};
+
 }  // namespace
 
 void TextureRuns::Build(const uint32_t* texels, uint32_t width, uint32_t height) {
   width_ = width;
+  generation_ = ++g_generation;
   rowStart_.clear();
   rowStart_.reserve(static_cast<size_t>(height) + 1);
   rowStart_.push_back(0);
@@ -116,6 +121,7 @@ void TextureRuns::Classify(const std::vector<uint32_t>& starts, const std::vecto
 
 void TextureRuns::BuildUniform(uint32_t width, uint32_t height, RunKind kind) {
   width_ = width;
+  generation_ = ++g_generation;
   if (width < kMinRun) kind = RunKind::Mixed;
   runs_.assign(height, width << 2 | static_cast<uint32_t>(kind));
   rowStart_.resize(static_cast<size_t>(height) + 1);

@@ -21,6 +21,9 @@ class TextureRuns {
   static constexpr uint32_t kCoarseRun = 32;
 
   uint32_t Width() const { return width_; }
+  // A number no other build of any texture's runs has had: what was made of
+  // these runs may be kept under it.
+  uint64_t Generation() const { return generation_; }
   // The runs of a row, left to right: each run's end column << 2 | its kind.
   const uint32_t* RowBegin(uint32_t row) const { return runs_.data() + rowStart_[row]; }
   const uint32_t* RowEnd(uint32_t row) const { return runs_.data() + rowStart_[row + 1]; }
@@ -52,6 +55,7 @@ class TextureRuns {
                        std::vector<uint32_t>* classes);
 
   uint32_t width_ = 0;
+  uint64_t generation_ = 0;
   std::vector<uint32_t> rowStart_;  // index of each row's first run; one more at the end
   std::vector<uint32_t> runs_;      // each run's end column << 2 | its kind, left to right
   std::vector<uint32_t> coarseStart_;
