@@ -56,6 +56,22 @@ const std::vector<uint32_t>& Footprint(const TextureRuns& runs, uint32_t row0, u
 thread_local std::vector<SpanRange> t_ranges;
 thread_local std::vector<uint32_t> t_rangesRuns;
 
+// Ranges split lately, by all that they are made of: the texture's runs and
+// the key of the row's among them, where and how far the row reads, and what
+// the blend passes over or copies. What is drawn every frame from the same
+// place (the status bars, a layer while the camera rests) splits its rows
+// once. A few slots, chosen by the key.
+struct KeptRanges {
+  uint64_t generation = 0;  // of the texture's runs; 0 for none
+  uint64_t key = 0;
+  uint32_t u = 0, du = 0;
+  int32_t count = 0;
+  uint8_t blend = 0;
+  std::vector<SpanRange> ranges;
+};
+constexpr size_t kKeptRanges = 512;
+thread_local std::array<KeptRanges, kKeptRanges> t_keptRanges;
+
 constexpr int32_t kChunk = 256;
 // Rows shorter than this go through the kernel whole: it passes over clear
 // and opaque groups by itself faster than short rows are split into runs.
@@ -387,7 +403,23 @@ void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow
       rangesU_ = u;
       rangesCount_ = count;
       t_rangesRuns.assign(first, last);
-      Split(first, last, u, row.du, count, &t_ranges);
+      const uint64_t generation = runs_->Generation();
+      const uint8_t blend = static_cast<uint8_t>(skipClear_ | copyOpaque_ << 1);
+      const uint64_t hash = (generation * 0x9E3779B97F4A7C15ull) ^ (key * 0xC2B2AE3D27D4EB4Full) ^
+                            (uint64_t{u} * 0x165667B19E3779F9ull) ^ (uint64_t{row.du} * 0x27D4EB2F165667C5ull) ^
+                            (static_cast<uint64_t>(count) << 20) ^ blend;
+      KeptRanges& slot = t_keptRanges[(hash >> 40) % kKeptRanges];
+      if (slot.generation != generation || slot.key != key || slot.u != u || slot.du != row.du ||
+          slot.count != count || slot.blend != blend) {
+        Split(first, last, u, row.du, count, &slot.ranges);
+        slot.generation = generation;
+        slot.key = key;
+        slot.u = u;
+        slot.du = row.du;
+        slot.count = count;
+        slot.blend = blend;
+      }
+      t_ranges.assign(slot.ranges.begin(), slot.ranges.end());
     }
     rangesKey_ = key;
   }
