@@ -213,7 +213,9 @@ struct Split {
 };
 
 KERNEL_INLINE Split SplitOf(Pixels p) {
-  return {reinterpret_cast<Half>(p & 0x00FF00FFu), reinterpret_cast<Half>((p >> 8) & 0x00FF00FFu)};
+  // The odd channels are the high bytes of the 16-bit lanes: one shift of
+  // those lanes leaves them alone in them.
+  return {reinterpret_cast<Half>(p & 0x00FF00FFu), reinterpret_cast<Half>(p) >> 8};
 }
 
 // Back to pixels from halves whose lanes are below 256.
@@ -224,10 +226,27 @@ KERNEL_INLINE Pixels Join(Half even, Half odd) {
 // A value below 256 per pixel in both lanes of the pixel.
 KERNEL_INLINE Half Both(Pixels v) { return reinterpret_cast<Half>(v | (v << 16)); }
 
-// round(x / 255) for x up to 255 × 255.
+// round(x / 255) for x up to 255 × 255: with y = x + 128, (y + (y >> 8)) >> 8,
+// which is (y × 257) >> 16 (y below 2^16), the high half of one multiply.
 KERNEL_INLINE Half Div255(Half x) {
   x += 128;
+#if KERNEL_X86 && KERNEL_PIXELS == 16
+  return reinterpret_cast<Half>(_mm512_mulhi_epu16(reinterpret_cast<__m512i>(x), _mm512_set1_epi16(257)));
+#elif KERNEL_X86 && KERNEL_PIXELS == 8
+  return reinterpret_cast<Half>(_mm256_mulhi_epu16(reinterpret_cast<__m256i>(x), _mm256_set1_epi16(257)));
+#elif KERNEL_X86
+  return reinterpret_cast<Half>(_mm_mulhi_epu16(reinterpret_cast<__m128i>(x), _mm_set1_epi16(257)));
+#else
   return (x + (x >> 8)) >> 8;
+#endif
+}
+
+// Each pixel's alpha in both of its lanes, from the odd half of its split
+// (green and alpha).
+KERNEL_INLINE Half AlphaOf(Half odd) {
+  Half index;
+  for (int l = 0; l < kChannels / 2; ++l) index[l] = static_cast<uint16_t>(l | 1);
+  return ShuffleLanes(odd, index);
 }
 
 // Each channel times the factor in the same lane, over 255, rounded.
@@ -269,8 +288,8 @@ KERNEL_INLINE Pixels BlendPixels(Pixels source, Pixels dest) {
     sum |= reinterpret_cast<Bytes>(sum < reinterpret_cast<Bytes>(dest));
     return reinterpret_cast<Pixels>(sum);
   } else {
-    const Half alpha = K == BlendKind::Alpha ? Both(source >> 24) : Half{};
     const Split s = SplitOf(source), d = SplitOf(dest);
+    const Half alpha = K == BlendKind::Alpha ? AlphaOf(s.odd) : Half{};
     return Join(BlendHalf<K>(s.even, d.even, alpha), BlendHalf<K>(s.odd, d.odd, alpha));
   }
 }
@@ -547,6 +566,14 @@ KERNEL_INLINE Pixels Bilinear(Pixels t00, Pixels t01, Pixels t10, Pixels t11, Ha
               mix(mix(a.odd, b.odd, fx), mix(c.odd, d.odd, fx), fy));
 }
 
+// The same where the row below weighs nothing (mixed with weight 0, a value
+// stays itself): along the row only.
+KERNEL_INLINE Pixels Linear(Pixels t00, Pixels t01, Half fx) {
+  const auto mix = [](Half a, Half b, Half w) { return (a * (256 - w) + b * w + 128) >> 8; };
+  const Split a = SplitOf(t00), b = SplitOf(t01);
+  return Join(mix(a.even, b.even, fx), mix(a.odd, b.odd, fx));
+}
+
 // Linear filtering weighs the texels around the point half a texel up and to
 // the left.
 KERNEL_INLINE uint32_t HalfBack(uint32_t coordinate, uint32_t shift) {
@@ -621,9 +648,13 @@ class LinearRowSource {
     Pixels out;
     if (window_.Within<kPixels, 1>(&low, lastLoad_)) {
       const Pixels at = x0 - low;
-      out = Bilinear(ShuffleLanes(LoadPixels(row0_ + low), at), ShuffleLanes(LoadPixels(row0_ + low + 1), at),
-                     ShuffleLanes(LoadPixels(row1_ + low), at), ShuffleLanes(LoadPixels(row1_ + low + 1), at), fx,
-                     fy_);
+      if (oneRow_) {
+        out = Linear(ShuffleLanes(LoadPixels(row0_ + low), at), ShuffleLanes(LoadPixels(row0_ + low + 1), at), fx);
+      } else {
+        out = Bilinear(ShuffleLanes(LoadPixels(row0_ + low), at), ShuffleLanes(LoadPixels(row0_ + low + 1), at),
+                       ShuffleLanes(LoadPixels(row1_ + low), at), ShuffleLanes(LoadPixels(row1_ + low + 1), at), fx,
+                       fy_);
+      }
     } else {
       const Pixels x1 = (x0 + 1) & steps_.columnMask;
       out = Bilinear(GatherPixels(row0_, x0), GatherPixels(row0_, x1), GatherPixels(row1_, x0),
@@ -643,6 +674,7 @@ class LinearRowSource {
     row0_ = s.texels + (y0 << logWidth);
     row1_ = s.texels + (((y0 + 1) & steps_.rowMask) << logWidth);
     fy_ = Both((steps_.V >> (static_cast<int>(s.shiftV) - 8)) & 0xFF);
+    oneRow_ = fy_[0] == 0;  // (one weight in every lane: no vertical step)
   }
 
   Steps steps_;
@@ -653,6 +685,7 @@ class LinearRowSource {
   const uint32_t* row0_;
   const uint32_t* row1_;
   Half fy_;
+  bool oneRow_;  // the row below weighs nothing
 };
 
 enum class DepthMode { None, Flat, Sloped };

@@ -1,6 +1,7 @@
 #include "platform/raster/Span.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -23,12 +24,54 @@ uint32_t ClampChannel(int64_t value) {
 
 namespace {
 
-// The runs of what a filtered row reads, for the pair of texel rows last
-// asked (kept from row to row: magnified rows read the same pair).
-thread_local std::vector<uint32_t> t_footprint;
+// The runs of what filtered rows read, by texture and pair of row classes,
+// kept from row to row and from frame to frame (magnified rows read one pair
+// again, and a layer drawn every frame the same pairs), in a few slots
+// chosen by the key; and the runs of the pair last asked.
+struct KeptFootprint {
+  uint64_t generation = 0;  // of the texture's runs; 0 for none
+  uint32_t class0 = 0, class1 = 0;
+  bool coarse = false;
+  std::vector<uint32_t> runs;
+};
+constexpr size_t kKeptFootprints = 256;
+thread_local std::array<KeptFootprint, kKeptFootprints> t_footprints;
+thread_local const std::vector<uint32_t>* t_footprint = nullptr;
+
+const std::vector<uint32_t>& Footprint(const TextureRuns& runs, uint32_t row0, uint32_t row1, uint32_t class0,
+                                       uint32_t class1, bool coarse) {
+  const uint64_t key = (runs.Generation() * 0x9E3779B97F4A7C15ull) ^ (uint64_t{class0} * 0xC2B2AE3D27D4EB4Full) ^
+                       (uint64_t{class1} * 0x165667B19E3779F9ull) ^ (coarse ? 0x27D4EB2F165667C5ull : 0);
+  KeptFootprint& slot = t_footprints[(key >> 40) % kKeptFootprints];
+  if (slot.generation != runs.Generation() || slot.class0 != class0 || slot.class1 != class1 ||
+      slot.coarse != coarse) {
+    FootprintRuns(runs, row0, row1, coarse, &slot.runs);
+    slot.generation = runs.Generation();
+    slot.class0 = class0;
+    slot.class1 = class1;
+    slot.coarse = coarse;
+  }
+  return slot.runs;
+}
 // The ranges of the row last split, and the runs they were split from.
 thread_local std::vector<SpanRange> t_ranges;
 thread_local std::vector<uint32_t> t_rangesRuns;
+
+// Ranges split lately, by all that they are made of: the texture's runs and
+// the key of the row's among them, where and how far the row reads, and what
+// the blend passes over or copies. What is drawn every frame from the same
+// place (the status bars, a layer while the camera rests) splits its rows
+// once. A few slots, chosen by the key.
+struct KeptRanges {
+  uint64_t generation = 0;  // of the texture's runs; 0 for none
+  uint64_t key = 0;
+  uint32_t u = 0, du = 0;
+  int32_t count = 0;
+  uint8_t blend = 0;
+  std::vector<SpanRange> ranges;
+};
+constexpr size_t kKeptRanges = 512;
+thread_local std::array<KeptRanges, kKeptRanges> t_keptRanges;
 
 constexpr int32_t kChunk = 256;
 // Rows shorter than this go through the kernel whole: it passes over clear
@@ -330,6 +373,10 @@ void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow
   uint32_t u, v;
   const uint32_t* first;
   const uint32_t* last;
+  // Which runs [first, last) are, by the class of their texel row (or of
+  // the pair a filtered row reads): runs of one key are the same.
+  constexpr uint64_t kFiltered = uint64_t{1} << 63;
+  uint64_t key;
   // At a texel a pixel or more, runs shorter than a range worth passing over
   // cover fewer pixels than that.
   static_assert(TextureRuns::kCoarseRun <= kMinRange);
@@ -338,6 +385,7 @@ void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow
     const uint32_t* texels = t.texels + static_cast<size_t>(t.Row(v)) * t.width;
     first = coarse ? runs_->CoarseBegin(t.Row(v)) : runs_->RowBegin(t.Row(v));
     last = coarse ? runs_->CoarseEnd(t.Row(v)) : runs_->RowEnd(t.Row(v));
+    key = coarse ? runs_->CoarseClass(t.Row(v)) : runs_->RowClass(t.Row(v));
     if (oneToOne_ && t.Column(u) + static_cast<uint32_t>(count) <= t.width) {
       in.kind = SpanSource::Kind::Texels;
       in.texels = texels + t.Column(u);
@@ -355,27 +403,57 @@ void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow
     in.v = row.v0;
     u = t.shiftU >= 32 ? row.u0 : row.u0 - (1u << (t.shiftU - 1));
     v = t.shiftV >= 32 ? row.v0 : row.v0 - (1u << (t.shiftV - 1));
-    const uint32_t fy = t.shiftV >= 32 ? v >> 24 : (v >> (t.shiftV - 8)) & 0xFF;
-    const uint32_t row0 = t.Row(v), row1 = fy == 0 ? row0 : (row0 + 1) & (t.height - 1);
-    if (row0 != footprintRow0_ || row1 != footprintRow1_) {
-      FootprintRuns(*runs_, row0, row1, coarse, &t_footprint);
-      footprintRow0_ = row0;
-      footprintRow1_ = row1;
+    uint32_t fy = t.shiftV >= 32 ? v >> 24 : (v >> (t.shiftV - 8)) & 0xFF;
+    if (fy != 0 && t.shiftV < 32 && runs_->SameBelow(t.Row(v))) {
+      // Between two rows alike the weight between them changes nothing: read
+      // from the upper one's centre, along it alone.
+      in.v = (t.Row(v) << t.shiftV) + (1u << (t.shiftV - 1));
+      fy = 0;
     }
-    first = t_footprint.data();
-    last = first + t_footprint.size();
+    const uint32_t row0 = t.Row(v), row1 = fy == 0 ? row0 : (row0 + 1) & (t.height - 1);
+    // Pairs of rows whose runs are those of the last pair read alike.
+    const uint32_t class0 = coarse ? runs_->CoarseClass(row0) : runs_->RowClass(row0);
+    const uint32_t class1 = coarse ? runs_->CoarseClass(row1) : runs_->RowClass(row1);
+    if (class0 != footprintRow0_ || class1 != footprintRow1_) {
+      t_footprint = &Footprint(*runs_, row0, row1, class0, class1, coarse);
+      footprintRow0_ = class0;
+      footprintRow1_ = class1;
+    }
+    key = kFiltered | uint64_t{class0} << 32 | class1;
+    first = t_footprint->data();
+    last = first + t_footprint->size();
   }
   // Rows that read runs alike from the same place have the same ranges:
   // made once. (Magnified rows read one texel row again, and most of a
-  // layer's texel rows have the runs of the row above.)
+  // layer's texel rows have the runs of the row above: the same key, or
+  // else runs compared.)
   const size_t runCount = static_cast<size_t>(last - first);
-  if (!rangesKept_ || u != rangesU_ || count != rangesCount_ || runCount != t_rangesRuns.size() ||
-      !std::equal(first, last, t_rangesRuns.begin())) {
-    rangesKept_ = true;
-    rangesU_ = u;
-    rangesCount_ = count;
-    t_rangesRuns.assign(first, last);
-    Split(first, last, u, row.du, count, &t_ranges);
+  const bool samePlace = rangesKept_ && u == rangesU_ && count == rangesCount_;
+  if (!samePlace || key != rangesKey_) {
+    if (!samePlace || runCount != t_rangesRuns.size() || !std::equal(first, last, t_rangesRuns.begin())) {
+      rangesKept_ = true;
+      rangesU_ = u;
+      rangesCount_ = count;
+      t_rangesRuns.assign(first, last);
+      const uint64_t generation = runs_->Generation();
+      const uint8_t blend = static_cast<uint8_t>(skipClear_ | copyOpaque_ << 1);
+      const uint64_t hash = (generation * 0x9E3779B97F4A7C15ull) ^ (key * 0xC2B2AE3D27D4EB4Full) ^
+                            (uint64_t{u} * 0x165667B19E3779F9ull) ^ (uint64_t{row.du} * 0x27D4EB2F165667C5ull) ^
+                            (static_cast<uint64_t>(count) << 20) ^ blend;
+      KeptRanges& slot = t_keptRanges[(hash >> 40) % kKeptRanges];
+      if (slot.generation != generation || slot.key != key || slot.u != u || slot.du != row.du ||
+          slot.count != count || slot.blend != blend) {
+        Split(first, last, u, row.du, count, &slot.ranges);
+        slot.generation = generation;
+        slot.key = key;
+        slot.u = u;
+        slot.du = row.du;
+        slot.count = count;
+        slot.blend = blend;
+      }
+      t_ranges.assign(slot.ranges.begin(), slot.ranges.end());
+    }
+    rangesKey_ = key;
   }
   kernels_->ranges(in, RowTarget(row, pixels, depth), t_ranges.data(), static_cast<int>(t_ranges.size()));
 }

@@ -83,13 +83,15 @@ struct TriangleSpans {
   const TextureRuns* runs_ = nullptr;
   bool skipClear_ = false;
   bool copyOpaque_ = false;
-  // Kept from row to row of a triangle: the pair of texel rows whose
-  // footprint runs a filtered row last read, and what the ranges last split
-  // were of (first column and pixels; the runs are kept beside the ranges).
+  // Kept from row to row of a triangle: the classes of the pair of texel
+  // rows whose footprint runs a filtered row last read, and what the ranges
+  // last split were of (first column, pixels and the key of their runs; the
+  // runs are kept beside the ranges).
   mutable uint32_t footprintRow0_ = ~0u, footprintRow1_ = ~0u;
   mutable bool rangesKept_ = false;
   mutable uint32_t rangesU_ = 0;
   mutable int32_t rangesCount_ = 0;
+  mutable uint64_t rangesKey_ = 0;
   // The kernels, and what every range of this triangle reads and passes.
   const KernelTable* kernels_ = nullptr;
   SpanSource source_;

@@ -1,6 +1,7 @@
 #include "platform/raster/TextureRuns.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace platform::raster {
@@ -39,10 +40,14 @@ bool SameKind(const uint32_t* texels, uint32_t kind) {
   return (edge[0] | edge[1] | edge[2] | edge[3]) == 0;
 }
 
+// The last generation given out.
+std::atomic<uint64_t> g_generation{0};
+
 }  // namespace
 
 void TextureRuns::Build(const uint32_t* texels, uint32_t width, uint32_t height) {
   width_ = width;
+  generation_ = ++g_generation;
   rowStart_.clear();
   rowStart_.reserve(static_cast<size_t>(height) + 1);
   rowStart_.push_back(0);
@@ -66,6 +71,12 @@ void TextureRuns::Build(const uint32_t* texels, uint32_t width, uint32_t height)
       x = end;
     }
     rowStart_.push_back(static_cast<uint32_t>(runs_.size()));
+  }
+  sameBelow_.resize(height);
+  for (uint32_t y = 0; y < height; ++y) {
+    const uint32_t* row = texels + static_cast<size_t>(y) * width;
+    const uint32_t* below = texels + static_cast<size_t>((y + 1) % height) * width;
+    sameBelow_[y] = std::memcmp(row, below, width * sizeof(uint32_t)) == 0;
   }
   Coarsen();
 }
@@ -93,14 +104,29 @@ void TextureRuns::Coarsen() {
     }
   }
   coarseStart_.push_back(static_cast<uint32_t>(coarse_.size()));
+  Classify(rowStart_, runs_, &rowClass_);
+  Classify(coarseStart_, coarse_, &coarseClass_);
+}
+
+void TextureRuns::Classify(const std::vector<uint32_t>& starts, const std::vector<uint32_t>& runs,
+                           std::vector<uint32_t>* classes) {
+  const size_t rows = starts.size() - 1;
+  classes->resize(rows);
+  for (size_t row = 0; row < rows; ++row) {
+    const bool same = row > 0 && starts[row + 1] - starts[row] == starts[row] - starts[row - 1] &&
+                      std::equal(runs.begin() + starts[row - 1], runs.begin() + starts[row], runs.begin() + starts[row]);
+    (*classes)[row] = same ? (*classes)[row - 1] : static_cast<uint32_t>(row);
+  }
 }
 
 void TextureRuns::BuildUniform(uint32_t width, uint32_t height, RunKind kind) {
   width_ = width;
+  generation_ = ++g_generation;
   if (width < kMinRun) kind = RunKind::Mixed;
   runs_.assign(height, width << 2 | static_cast<uint32_t>(kind));
   rowStart_.resize(static_cast<size_t>(height) + 1);
   for (uint32_t y = 0; y <= height; ++y) rowStart_[y] = y;
+  sameBelow_.assign(height, 1);
   Coarsen();
 }
 

@@ -21,6 +21,9 @@ class TextureRuns {
   static constexpr uint32_t kCoarseRun = 32;
 
   uint32_t Width() const { return width_; }
+  // A number no other build of any texture's runs has had: what was made of
+  // these runs may be kept under it.
+  uint64_t Generation() const { return generation_; }
   // The runs of a row, left to right: each run's end column << 2 | its kind.
   const uint32_t* RowBegin(uint32_t row) const { return runs_.data() + rowStart_[row]; }
   const uint32_t* RowEnd(uint32_t row) const { return runs_.data() + rowStart_[row + 1]; }
@@ -29,20 +32,37 @@ class TextureRuns {
   // on which those cover too few pixels to be worth passing over.
   const uint32_t* CoarseBegin(uint32_t row) const { return coarse_.data() + coarseStart_[row]; }
   const uint32_t* CoarseEnd(uint32_t row) const { return coarse_.data() + coarseStart_[row + 1]; }
+  // A number per row, the same for rows next to each other whose runs
+  // (coarse runs) are the same: rows of one number have the same runs, so
+  // what was made of one row's runs serves the next without comparing them.
+  uint32_t RowClass(uint32_t row) const { return rowClass_[row]; }
+  uint32_t CoarseClass(uint32_t row) const { return coarseClass_[row]; }
+  // True when the row below `row` (round the texture's end) holds the same
+  // texels: filtering between the two gives the row's own.
+  bool SameBelow(uint32_t row) const { return sameBelow_[row] != 0; }
   // The run of `row` that holds `column`.
   const uint32_t* RunAt(uint32_t row, uint32_t column) const;
   // The same among the runs [first, last) of any row.
   static const uint32_t* RunAt(const uint32_t* first, const uint32_t* last, uint32_t column);
 
  private:
-  // The coarse runs of the rows built so far, from their runs.
+  // The coarse runs of the rows built so far, from their runs, and the rows'
+  // classes.
   void Coarsen();
+  // Each row's class in *classes: the row above's where their runs (from
+  // `runs`, row r's from starts[r] to starts[r + 1]) are the same.
+  static void Classify(const std::vector<uint32_t>& starts, const std::vector<uint32_t>& runs,
+                       std::vector<uint32_t>* classes);
 
   uint32_t width_ = 0;
+  uint64_t generation_ = 0;
   std::vector<uint32_t> rowStart_;  // index of each row's first run; one more at the end
   std::vector<uint32_t> runs_;      // each run's end column << 2 | its kind, left to right
   std::vector<uint32_t> coarseStart_;
   std::vector<uint32_t> coarse_;
+  std::vector<uint8_t> sameBelow_;
+  std::vector<uint32_t> rowClass_;
+  std::vector<uint32_t> coarseClass_;
 };
 
 // What linear filtering reads along texel row row0 and the row below it,

@@ -23,7 +23,7 @@ using rastertest::Lcg;
 using rastertest::Quad;
 
 // What a texture holds, texel by texel.
-enum class Content { Clear, Opaque, Runs, Bands, Noise };
+enum class Content { Clear, Opaque, Runs, Bands, Noise, Repeated };
 
 uint32_t Texel(Content content, uint32_t x, uint32_t y, Lcg& random) {
   const uint32_t colour = random.Next() & 0xFFFFFF;
@@ -42,6 +42,14 @@ uint32_t Texel(Content content, uint32_t x, uint32_t y, Lcg& random) {
     case Content::Noise: {
       const uint32_t pick = random.Next() % 3;
       return (pick == 0 ? 0u : pick == 1 ? 255u : random.Next() & 0xFF) << 24 | colour;
+    }
+    case Content::Repeated: {
+      // Rows in threes whose texels are the same, runs of every kind along
+      // them: filtering between two rows alike reads one.
+      const uint32_t hashed = (x * 2654435761u) ^ ((y / 3) * 2246822519u);
+      const uint32_t at = (x + 7 * (y / 3)) % 53;
+      const uint32_t alpha = at < 12 ? 0 : at < 30 ? 255 : (hashed >> 8) & 0xFF;
+      return alpha << 24 | (hashed & 0xFFFFFF);
     }
   }
   return 0;
@@ -123,7 +131,8 @@ TEST_F(Runs, TexturesOfAnySizeAndContentDrawTheSamePixelsThroughEveryPath) {
     uint32_t width, height;
   };
   const Size sizes[] = {{1, 1}, {2, 2}, {1, 64}, {64, 1}, {16, 16}, {64, 64}, {256, 32}, {2048, 2048}};
-  const Content contents[] = {Content::Clear, Content::Opaque, Content::Runs, Content::Bands, Content::Noise};
+  const Content contents[] = {Content::Clear, Content::Opaque, Content::Runs,
+                              Content::Bands, Content::Noise,  Content::Repeated};
   struct Way {
     const char* name;
     std::function<void(platform::Device&, float w, float h)> draw;
@@ -302,6 +311,41 @@ TEST(TextureRuns, RangesCoverTheSpanAndHoldOnlyTheirKind) {
       ASSERT_EQ(begin, count);
     }
   }
+}
+
+TEST(TextureRuns, RowsOfOneClassHaveTheSameRuns) {
+  // Rows in bands of five with the runs of the row above, then noise rows,
+  // one row of the noise repeated: classes join exactly the rows next to
+  // each other whose runs (coarse runs) are the same.
+  constexpr uint32_t kWidth = 128, kHeight = 16;
+  Lcg random{3};
+  std::vector<uint32_t> texels(kWidth * kHeight);
+  for (uint32_t y = 0; y < kHeight; ++y) {
+    for (uint32_t x = 0; x < kWidth; ++x) {
+      texels[y * kWidth + x] = y == 13 ? texels[12 * kWidth + x] : Texel(y < 10 ? Content::Bands : Content::Noise, x, y, random);
+    }
+  }
+  platform::raster::TextureRuns runs;
+  runs.Build(texels.data(), kWidth, kHeight);
+  const auto same = [](const uint32_t* a0, const uint32_t* a1, const uint32_t* b0, const uint32_t* b1) {
+    return std::vector<uint32_t>(a0, a1) == std::vector<uint32_t>(b0, b1);
+  };
+  for (uint32_t a = 0; a < kHeight; ++a) {
+    for (uint32_t b = 0; b < kHeight; ++b) {
+      const bool next = b == a + 1;
+      const bool fine = same(runs.RowBegin(a), runs.RowEnd(a), runs.RowBegin(b), runs.RowEnd(b));
+      const bool coarse = same(runs.CoarseBegin(a), runs.CoarseEnd(a), runs.CoarseBegin(b), runs.CoarseEnd(b));
+      if (runs.RowClass(a) == runs.RowClass(b)) EXPECT_TRUE(fine) << a << " " << b;
+      if (runs.CoarseClass(a) == runs.CoarseClass(b)) EXPECT_TRUE(coarse) << a << " " << b;
+      if (next) EXPECT_EQ(runs.RowClass(a) == runs.RowClass(b), fine) << a;
+      if (next) EXPECT_EQ(runs.CoarseClass(a) == runs.CoarseClass(b), coarse) << a;
+    }
+  }
+  EXPECT_EQ(runs.RowClass(4), runs.RowClass(0));
+  EXPECT_NE(runs.RowClass(5), runs.RowClass(4));
+  EXPECT_EQ(runs.RowClass(13), runs.RowClass(12));
+  runs.BuildUniform(kWidth, kHeight, RunKind::Opaque);
+  for (uint32_t y = 0; y < kHeight; ++y) EXPECT_EQ(runs.RowClass(y), runs.RowClass(0));
 }
 
 TEST_F(Runs, TexelsWrittenAgainAreDrawnAsTheyAreNow) {
