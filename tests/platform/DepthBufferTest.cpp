@@ -236,7 +236,7 @@ TEST_F(DepthBufferTest, EveryPartWrittenIsKeptThroughManyDrawsAndClears) {
   for (int row = 0; row < 4; ++row) {
     for (int column = 0; column < 5; ++column) {
       const int x = 2 + 12 * column, y = 2 + 12 * row;
-      if (x < 40 && y < 40) EXPECT_EQ(Pixel(x + 1, y + 1), kRed) << x << "," << y;
+      EXPECT_EQ(Pixel(x + 1, y + 1), kRed) << x << "," << y;
       EXPECT_EQ(Pixel(x + 6, y + 6), x + 6 < 40 && y + 6 < 40 ? kGreen : kBlue) << x << "," << y;
     }
   }

@@ -335,10 +335,10 @@ TEST(TextureRuns, RowsOfOneClassHaveTheSameRuns) {
       const bool next = b == a + 1;
       const bool fine = same(runs.RowBegin(a), runs.RowEnd(a), runs.RowBegin(b), runs.RowEnd(b));
       const bool coarse = same(runs.CoarseBegin(a), runs.CoarseEnd(a), runs.CoarseBegin(b), runs.CoarseEnd(b));
-      if (runs.RowClass(a) == runs.RowClass(b)) EXPECT_TRUE(fine) << a << " " << b;
-      if (runs.CoarseClass(a) == runs.CoarseClass(b)) EXPECT_TRUE(coarse) << a << " " << b;
-      if (next) EXPECT_EQ(runs.RowClass(a) == runs.RowClass(b), fine) << a;
-      if (next) EXPECT_EQ(runs.CoarseClass(a) == runs.CoarseClass(b), coarse) << a;
+      if (runs.RowClass(a) == runs.RowClass(b)) { EXPECT_TRUE(fine) << a << " " << b; }
+      if (runs.CoarseClass(a) == runs.CoarseClass(b)) { EXPECT_TRUE(coarse) << a << " " << b; }
+      if (next) { EXPECT_EQ(runs.RowClass(a) == runs.RowClass(b), fine) << a; }
+      if (next) { EXPECT_EQ(runs.CoarseClass(a) == runs.CoarseClass(b), coarse) << a; }
     }
   }
   EXPECT_EQ(runs.RowClass(4), runs.RowClass(0));
