@@ -456,6 +456,7 @@ void Device::Clear(uint32_t flags, uint32_t argb, float z) {
 void Device::WriteWaitingClear() const {
   if (!backClear_.pending) return;
   backClear_.pending = false;
+  if (backClear_.x0 >= backClear_.x1 || backClear_.y0 >= backClear_.y1) return;
   FillRect(backBuffer_.data(), static_cast<int32_t>(params_.backBufferWidth), backClear_.x0, backClear_.x1,
            backClear_.y0, static_cast<size_t>(backClear_.y1 - backClear_.y0), backClear_.colour);
 }
@@ -492,13 +493,19 @@ bool Device::DrawPrimitiveUP(Primitive type, int primitiveCount, const void* ver
               : MakeTarget(backBuffer_.data(), params_.backBufferWidth, params_.backBufferHeight,
                            &backDepth_, viewport_);
   if (!target_ && backClear_.pending) {
-    const bool within = target.clipX0 <= backClear_.x0 && target.clipY0 <= backClear_.y0 &&
-                        target.clipX1 >= backClear_.x1 && target.clipY1 >= backClear_.y1;
-    if (within && raster::HidesClip(state_, target, type, vertices_.data(), static_cast<int>(count))) {
-      backClear_.pending = false;
-    } else {
+    // Rows the draw hides from one side of the clear to the other need no
+    // clear; the rest of it is written now.
+    const raster::PixelRect hidden =
+        raster::HiddenByDraw(state_, target, type, vertices_.data(), static_cast<int>(count));
+    if (hidden.x0 < hidden.x1 && hidden.x0 <= backClear_.x0 && hidden.x1 >= backClear_.x1 &&
+        hidden.y0 < backClear_.y1 && hidden.y1 > backClear_.y0) {
+      const WaitingClear clear = backClear_;
+      backClear_.y1 = std::max(clear.y0, hidden.y0);
       WriteWaitingClear();
+      backClear_ = clear;
+      backClear_.y0 = std::min(clear.y1, hidden.y1);
     }
+    WriteWaitingClear();
   }
   // A draw whose depth test passes everywhere it lands and that writes no
   // depth is drawn without the test: the same pixels, without reading depth.

@@ -17,14 +17,18 @@ using platform::Vertex;
 constexpr int kWidth = 40;
 constexpr int kHeight = 30;
 
+using platform::raster::PixelRect;
+constexpr PixelRect kAll{0, 0, kWidth, kHeight};
+constexpr PixelRect kNone{};
+
 // A draw after a clear of the back buffer: what the state is, what is drawn,
-// whether it hides the clear, and the viewport it is drawn in.
+// the pixels where it hides the clear, and the viewport it is drawn in.
 struct HiddenCase {
   std::string name;
   Primitive type = Primitive::TriangleFan;
   float left = -0.5f, top = -0.5f, right = kWidth, bottom = kHeight;
   uint32_t colour = 0xFF336699u;
-  bool hides = true;
+  PixelRect hidden = kAll;
   void (*state)(platform::RenderState&) = nullptr;
   bool texture = false;
   platform::Viewport viewport{0, 0, kWidth, kHeight};
@@ -52,17 +56,24 @@ std::vector<HiddenCase> Cases() {
   const auto add = [&](HiddenCase c) { cases.push_back(std::move(c)); };
   add({.name = "opaque fan over all"});
   add({.name = "opaque strip over all", .type = Primitive::TriangleStrip});
-  add({.name = "a pixel short on the right", .right = kWidth - 0.5f, .hides = false});
-  add({.name = "a pixel short at the bottom", .bottom = kHeight - 0.5f, .hides = false});
-  add({.name = "starting past the left edge", .left = 0.01f, .hides = false});
-  add({.name = "translucent colour", .colour = 0xFE336699u, .hides = false});
+  add({.name = "the last centres on the edges", .left = 0.0f, .top = 0.0f, .right = kWidth - 0.99f,
+       .bottom = kHeight - 0.99f});
+  add({.name = "a pixel short on the right", .right = kWidth - 1.0f, .hidden = {0, 0, kWidth - 1, kHeight}});
+  add({.name = "a pixel short at the bottom", .bottom = kHeight - 1.5f, .hidden = {0, 0, kWidth, kHeight - 1}});
+  add({.name = "starting past the left edge", .left = 0.01f, .hidden = {1, 0, kWidth, kHeight}});
+  add({.name = "a band across", .top = 9.5f, .bottom = 20.2f, .hidden = {0, 10, kWidth, 21}});
+  add({.name = "a band across, upside down", .top = 20.2f, .bottom = 9.5f, .hidden = {0, 10, kWidth, 21}});
+  add({.name = "a band across the top", .top = -50.0f, .bottom = 12.0f, .hidden = {0, 0, kWidth, 12}});
+  add({.name = "a band short of both sides", .left = 2.0f, .top = 9.5f, .right = 30.0f, .bottom = 20.2f,
+       .hidden = {2, 10, 30, 21}});
+  add({.name = "translucent colour", .colour = 0xFE336699u, .hidden = kNone});
   add({.name = "blending off, translucent colour", .colour = 0x10336699u,
        .state = [](platform::RenderState& s) { s.alphaBlend = false; }});
-  add({.name = "additive", .hides = false,
+  add({.name = "additive", .hidden = kNone,
        .state = [](platform::RenderState& s) { s.dstBlend = BlendFactor::One; }});
-  add({.name = "source factor of the destination", .hides = false,
+  add({.name = "source factor of the destination", .hidden = kNone,
        .state = [](platform::RenderState& s) { s.srcBlend = BlendFactor::DestColour; }});
-  add({.name = "alpha test that fails", .hides = false, .state = [](platform::RenderState& s) {
+  add({.name = "alpha test that fails", .hidden = kNone, .state = [](platform::RenderState& s) {
          s.alphaTest = true;
          s.alphaFunc = Compare::Less;
          s.alphaRef = 0x80;
@@ -72,7 +83,7 @@ std::vector<HiddenCase> Cases() {
          s.alphaFunc = Compare::GreaterEqual;
          s.alphaRef = 0x80;
        }});
-  add({.name = "depth tested", .hides = false, .state = [](platform::RenderState& s) {
+  add({.name = "depth tested", .hidden = kNone, .state = [](platform::RenderState& s) {
          s.depthEnable = true;
          s.depthFunc = Compare::Less;
        }});
@@ -80,16 +91,17 @@ std::vector<HiddenCase> Cases() {
          s.depthEnable = true;
          s.depthFunc = Compare::Always;
        }});
-  add({.name = "culled", .hides = false,
+  add({.name = "culled", .hidden = kNone,
        .state = [](platform::RenderState& s) { s.cull = platform::Cull::Clockwise; }});
-  add({.name = "textured", .hides = false, .texture = true});
+  add({.name = "textured", .hidden = kNone, .texture = true});
   add({.name = "colour from a second stage", .state = [](platform::RenderState& s) {
          s.stages[1].colourOp = platform::StageOp::SelectArg1;
          s.stages[1].colourArg1 = platform::StageArg::Diffuse;
        }});
   add({.name = "viewport inside the rectangle", .left = 5, .top = 5, .right = 30, .bottom = 20,
-       .viewport = {5, 6, 20, 10}});
-  add({.name = "rectangle inside the viewport", .left = 5, .top = 5, .right = 30, .bottom = 20, .hides = false});
+       .hidden = {5, 6, 25, 16}, .viewport = {5, 6, 20, 10}});
+  add({.name = "viewport across the rectangle", .top = 5, .bottom = 20, .hidden = {0, 6, 30, 16},
+       .viewport = {0, 6, 30, 10}});
   return cases;
 }
 
@@ -123,7 +135,7 @@ std::unique_ptr<platform::Device> PatternedDevice(platform::Graphics& graphics, 
 
 // Drawn after a clear whose writing is forced first (the reference) and
 // after one left waiting: the same frame either way, and the rasteriser
-// calls the draw hiding exactly where the case says.
+// finds the draw hiding exactly the pixels the case says.
 TEST(HiddenClear, ADrawThatHidesAClearLeavesTheFrameAsIfItWereWritten) {
   auto graphics = platform::Graphics::Create();
   for (const HiddenCase& c : Cases()) {
@@ -148,7 +160,7 @@ TEST(HiddenClear, ADrawThatHidesAClearLeavesTheFrameAsIfItWereWritten) {
         target.clipY0 = c.viewport.y;
         target.clipX1 = c.viewport.x + c.viewport.width;
         target.clipY1 = c.viewport.y + c.viewport.height;
-        EXPECT_EQ(platform::raster::HidesClip(device->State(), target, c.type, corners.data(), 4), c.hides);
+        EXPECT_EQ(platform::raster::HiddenByDraw(device->State(), target, c.type, corners.data(), 4), c.hidden);
       }
       ASSERT_TRUE(device->DrawPrimitiveUP(c.type, 2, corners.data(), sizeof(Vertex)));
       frames[waiting].assign(device->BackBuffer(), device->BackBuffer() + kWidth * kHeight);
