@@ -31,6 +31,7 @@ struct PresentRect {
   int32_t top = 0;
   int32_t right = 0;
   int32_t bottom = 0;
+  bool operator==(const PresentRect&) const = default;
 };
 
 // One level of texels. Locked rows are exactly the width apart. The
@@ -121,12 +122,9 @@ struct DepthBuffer {
   // that value alone, since a frame's draws that write depth (the fighters)
   // cover small parts of it. Boxes that meet are one; past the last, the
   // nearest take in more.
-  struct Box {
-    int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  };
   static constexpr int kBoxes = 8;
   uint16_t uniform = 0xFFFF;
-  Box written[kBoxes];
+  PresentRect written[kBoxes];
   int writtenCount = 0;
 };
 
@@ -321,7 +319,7 @@ class Device {
   // it needless.
   struct WaitingClear {
     bool pending = false;
-    int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    PresentRect area;
     uint32_t colour = 0;
   };
 

@@ -291,25 +291,38 @@ void FillRect(T* buffer, int32_t stride, int32_t x0, int32_t x1, int32_t y0, siz
   }
 }
 
-using DepthBox = DepthBuffer::Box;
+// Half-open rectangles of pixels: clips, clears, the parts depth was
+// written in.
+PresentRect ClipOf(const raster::Target& target) {
+  return {target.clipX0, target.clipY0, target.clipX1, target.clipY1};
+}
+bool Empty(const PresentRect& r) { return r.left >= r.right || r.top >= r.bottom; }
+bool Meet(const PresentRect& a, const PresentRect& b) {
+  return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+bool Overlap(const PresentRect& a, const PresentRect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+bool Contains(const PresentRect& outer, const PresentRect& inner) {
+  return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+         outer.bottom >= inner.bottom;
+}
+PresentRect Union(const PresentRect& a, const PresentRect& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+PresentRect Intersection(const PresentRect& a, const PresentRect& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+int64_t Area(const PresentRect& r) { return int64_t{r.right - r.left} * (r.bottom - r.top); }
 
-bool Meet(const DepthBox& a, const DepthBox& b) {
-  return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+template <typename T>
+void FillRect(T* buffer, int32_t stride, const PresentRect& r, T value) {
+  if (!Empty(r)) FillRect(buffer, stride, r.left, r.right, r.top, static_cast<size_t>(r.bottom - r.top), value);
 }
-bool Overlap(const DepthBox& a, const DepthBox& b) {
-  return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
-}
-bool Contains(const DepthBox& outer, const DepthBox& inner) {
-  return outer.x0 <= inner.x0 && outer.y0 <= inner.y0 && outer.x1 >= inner.x1 && outer.y1 >= inner.y1;
-}
-DepthBox Union(const DepthBox& a, const DepthBox& b) {
-  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
-}
-int64_t Area(const DepthBox& b) { return int64_t{b.x1 - b.x0} * (b.y1 - b.y0); }
 
 // Adds a part where depth may differ from its uniform value.
-void MarkDepthWritten(DepthBuffer* depth, DepthBox box) {
-  if (box.x0 >= box.x1 || box.y0 >= box.y1) return;
+void MarkDepthWritten(DepthBuffer* depth, PresentRect box) {
+  if (Empty(box)) return;
   // Boxes the new one meets become part of it, until it meets none.
   for (bool merged = true; merged;) {
     merged = false;
@@ -346,25 +359,20 @@ void SettleDepth(DepthBuffer* depth) {
   }
   if (!depth->clearPending) return;
   depth->clearPending = false;
-  const DepthBox area{depth->clearX0, depth->clearY0, depth->clearX1, depth->clearY1};
+  const PresentRect area{depth->clearX0, depth->clearY0, depth->clearX1, depth->clearY1};
   const int32_t stride = static_cast<int32_t>(depth->width);
-  const auto fill = [&](const DepthBox& b) {
-    if (b.x0 >= b.x1 || b.y0 >= b.y1) return;
-    FillRect(depth->values.data(), stride, b.x0, b.x1, b.y0, static_cast<size_t>(b.y1 - b.y0), depth->clearValue);
-  };
   if (depth->clearValue == depth->uniform) {
     // Outside the written boxes the values are this clear's already.
     bool coversAll = true;
     for (int i = 0; i < depth->writtenCount; ++i) {
-      const DepthBox& b = depth->written[i];
-      fill(DepthBox{std::max(b.x0, area.x0), std::max(b.y0, area.y0), std::min(b.x1, area.x1), std::min(b.y1, area.y1)});
-      coversAll = coversAll && Contains(area, b);
+      FillRect(depth->values.data(), stride, Intersection(depth->written[i], area), depth->clearValue);
+      coversAll = coversAll && Contains(area, depth->written[i]);
     }
     if (coversAll) depth->writtenCount = 0;
     return;
   }
-  fill(area);
-  if (area.x0 == 0 && area.y0 == 0 && area.x1 == stride && area.y1 == static_cast<int32_t>(depth->height)) {
+  FillRect(depth->values.data(), stride, area, depth->clearValue);
+  if (area == PresentRect{0, 0, stride, static_cast<int32_t>(depth->height)}) {
     depth->uniform = depth->clearValue;
     depth->writtenCount = 0;
   } else {
@@ -375,7 +383,7 @@ void SettleDepth(DepthBuffer* depth) {
 // The pixels a draw may write: its vertices' bounds with a pixel round them
 // (lines are drawn a pixel wide), inside the target's clip. Vertices that
 // are not finite only belong to triangles and lines that are not drawn.
-DepthBox BoxOf(const raster::Target& target, const Vertex* vertices, size_t count) {
+PresentRect BoxOf(const raster::Target& target, const Vertex* vertices, size_t count) {
   float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
   for (size_t i = 0; i < count; ++i) {
     const Vertex& v = vertices[i];
@@ -398,21 +406,20 @@ DepthBox BoxOf(const raster::Target& target, const Vertex* vertices, size_t coun
 // A depth test that no value where the draw lands can fail: outside what
 // has been written, depth holds the far (or near) end, which a test of less
 // (or greater) or equal passes at any depth.
-bool DepthPassesAll(const RenderState& s, const DepthBuffer& depth, const DepthBox& box) {
+bool DepthPassesAll(const RenderState& s, const DepthBuffer& depth, const PresentRect& box) {
   if (s.depthFunc == Compare::Always) return true;
   for (int i = 0; i < depth.writtenCount; ++i) {
     if (Overlap(depth.written[i], box)) return false;
   }
-  return ((s.depthFunc == Compare::LessEqual && depth.uniform == 0xFFFF) ||
-                   (s.depthFunc == Compare::GreaterEqual && depth.uniform == 0));
+  return (s.depthFunc == Compare::LessEqual && depth.uniform == 0xFFFF) ||
+         (s.depthFunc == Compare::GreaterEqual && depth.uniform == 0);
 }
 
 // A clear of depth, kept until a draw tests depth. Only the last one waits:
 // an earlier one that it does not cover is written first.
 void ClearDepthLater(DepthBuffer* depth, const raster::Target& area, uint16_t value) {
   if (!HasDepth(depth) || area.clipX0 >= area.clipX1 || area.clipY0 >= area.clipY1) return;
-  const bool covers = area.clipX0 <= depth->clearX0 && area.clipY0 <= depth->clearY0 &&
-                      area.clipX1 >= depth->clearX1 && area.clipY1 >= depth->clearY1;
+  const bool covers = Contains(ClipOf(area), {depth->clearX0, depth->clearY0, depth->clearX1, depth->clearY1});
   if (depth->clearPending && !covers) SettleDepth(depth);
   // Values not yet made are all the far end already.
   if (depth->values.empty() && value == 0xFFFF) {
@@ -438,13 +445,8 @@ void Device::Clear(uint32_t flags, uint32_t argb, float z) {
   const size_t rows = static_cast<size_t>(target.clipY1 - target.clipY0);
   if ((flags & kClearTarget) && !target_) {
     // An earlier clear that this one does not cover is written first.
-    if (backClear_.pending && !(target.clipX0 <= backClear_.x0 && target.clipY0 <= backClear_.y0 &&
-                                target.clipX1 >= backClear_.x1 && target.clipY1 >= backClear_.y1)) {
-      WriteWaitingClear();
-    }
-    if (target.clipX0 < target.clipX1 && target.clipY0 < target.clipY1) {
-      backClear_ = WaitingClear{true, target.clipX0, target.clipY0, target.clipX1, target.clipY1, argb};
-    }
+    if (backClear_.pending && !Contains(ClipOf(target), backClear_.area)) WriteWaitingClear();
+    if (!Empty(ClipOf(target))) backClear_ = WaitingClear{true, ClipOf(target), argb};
   } else if (flags & kClearTarget) {
     FillRect(target.pixels, target.width, target.clipX0, target.clipX1, target.clipY0, rows, argb);
   }
@@ -456,9 +458,7 @@ void Device::Clear(uint32_t flags, uint32_t argb, float z) {
 void Device::WriteWaitingClear() const {
   if (!backClear_.pending) return;
   backClear_.pending = false;
-  if (backClear_.x0 >= backClear_.x1 || backClear_.y0 >= backClear_.y1) return;
-  FillRect(backBuffer_.data(), static_cast<int32_t>(params_.backBufferWidth), backClear_.x0, backClear_.x1,
-           backClear_.y0, static_cast<size_t>(backClear_.y1 - backClear_.y0), backClear_.colour);
+  FillRect(backBuffer_.data(), static_cast<int32_t>(params_.backBufferWidth), backClear_.area, backClear_.colour);
 }
 
 void Device::SetTexture(int stage, const Texture* texture) {
@@ -495,15 +495,13 @@ bool Device::DrawPrimitiveUP(Primitive type, int primitiveCount, const void* ver
   if (!target_ && backClear_.pending) {
     // Rows the draw hides from one side of the clear to the other need no
     // clear; the rest of it is written now.
-    const raster::PixelRect hidden =
-        raster::HiddenByDraw(state_, target, type, vertices_.data(), static_cast<int>(count));
-    if (hidden.x0 < hidden.x1 && hidden.x0 <= backClear_.x0 && hidden.x1 >= backClear_.x1 &&
-        hidden.y0 < backClear_.y1 && hidden.y1 > backClear_.y0) {
-      const WaitingClear clear = backClear_;
-      backClear_.y1 = std::max(clear.y0, hidden.y0);
+    const PresentRect hidden = raster::HiddenByDraw(state_, target, type, vertices_.data(), static_cast<int>(count));
+    const PresentRect area = backClear_.area;
+    if (!Empty(hidden) && hidden.left <= area.left && hidden.right >= area.right) {
+      backClear_.area.bottom = std::clamp(hidden.top, area.top, area.bottom);
       WriteWaitingClear();
-      backClear_ = clear;
-      backClear_.y0 = std::min(clear.y1, hidden.y1);
+      backClear_ = WaitingClear{true, area, backClear_.colour};
+      backClear_.area.top = std::clamp(hidden.bottom, area.top, area.bottom);
     }
     WriteWaitingClear();
   }
@@ -513,7 +511,7 @@ bool Device::DrawPrimitiveUP(Primitive type, int primitiveCount, const void* ver
   RenderState untested;
   if (state_.depthEnable && target.depth) {
     DepthBuffer* depth = target_ ? targetDepth_ : &backDepth_;
-    const DepthBox box = BoxOf(target, vertices_.data(), vertices_.size());
+    const PresentRect box = BoxOf(target, vertices_.data(), vertices_.size());
     if (state_.depthWrite) {
       MarkDepthWritten(depth, box);
     } else if (DepthPassesAll(state_, *depth, box)) {

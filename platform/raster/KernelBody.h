@@ -1017,77 +1017,42 @@ void RowsRun(const SpanSource& source, const SpanTarget& target, const SpanRow* 
   flush();
 }
 
-template <BlendKind K>
-void RangesOfKind(const SpanSource& source, const SpanTarget& target, const SpanRange* ranges, int count) {
-  if (!target.depth) {
-    RangesRun<K, DepthMode::None>(source, target, ranges, count);
-  } else if (target.dz == 0.0f) {
-    RangesRun<K, DepthMode::Flat>(source, target, ranges, count);
-  } else {
-    RangesRun<K, DepthMode::Sloped>(source, target, ranges, count);
+// Calls body.operator()<K, D>() with the target's blend and depth mode: the
+// one place where a call of the table meets its kernel's instantiation.
+template <class Body>
+KERNEL_INLINE void ForTarget(const SpanTarget& target, Body&& body) {
+  const auto withDepth = [&]<BlendKind K>() KERNEL_INLINE_LAMBDA {
+    if (!target.depth) {
+      body.template operator()<K, DepthMode::None>();
+    } else if (target.dz == 0.0f) {
+      // A flat sprite: one depth value for the whole span.
+      body.template operator()<K, DepthMode::Flat>();
+    } else {
+      body.template operator()<K, DepthMode::Sloped>();
+    }
+  };
+  switch (target.kind) {
+    case BlendKind::Copy: withDepth.template operator()<BlendKind::Copy>(); break;
+    case BlendKind::Alpha: withDepth.template operator()<BlendKind::Alpha>(); break;
+    case BlendKind::AddAlpha: withDepth.template operator()<BlendKind::AddAlpha>(); break;
+    case BlendKind::MulInv: withDepth.template operator()<BlendKind::MulInv>(); break;
+    case BlendKind::Mul: withDepth.template operator()<BlendKind::Mul>(); break;
+    case BlendKind::Add: withDepth.template operator()<BlendKind::Add>(); break;
+    case BlendKind::Brighten: withDepth.template operator()<BlendKind::Brighten>(); break;
+    case BlendKind::Invert: withDepth.template operator()<BlendKind::Invert>(); break;
   }
 }
 
 void Ranges(const SpanSource& source, const SpanTarget& target, const SpanRange* ranges, int count) {
-  switch (target.kind) {
-    case BlendKind::Copy: RangesOfKind<BlendKind::Copy>(source, target, ranges, count); break;
-    case BlendKind::Alpha: RangesOfKind<BlendKind::Alpha>(source, target, ranges, count); break;
-    case BlendKind::AddAlpha: RangesOfKind<BlendKind::AddAlpha>(source, target, ranges, count); break;
-    case BlendKind::MulInv: RangesOfKind<BlendKind::MulInv>(source, target, ranges, count); break;
-    case BlendKind::Mul: RangesOfKind<BlendKind::Mul>(source, target, ranges, count); break;
-    case BlendKind::Add: RangesOfKind<BlendKind::Add>(source, target, ranges, count); break;
-    case BlendKind::Brighten: RangesOfKind<BlendKind::Brighten>(source, target, ranges, count); break;
-    case BlendKind::Invert: RangesOfKind<BlendKind::Invert>(source, target, ranges, count); break;
-  }
-}
-
-template <BlendKind K>
-void SpanOfKind(const SpanSource& source, const SpanTarget& target, int count) {
-  if (!target.depth) {
-    Draw<K, DepthMode::None, true>(source, target, count);
-  } else if (target.dz == 0.0f) {
-    // A flat sprite: one depth value for the whole span.
-    Draw<K, DepthMode::Flat, true>(source, target, count);
-  } else {
-    Draw<K, DepthMode::Sloped, true>(source, target, count);
-  }
-}
-
-template <BlendKind K>
-void RowsOfKind(const SpanSource& source, const SpanTarget& target, const SpanRow* rows, int count) {
-  if (!target.depth) {
-    RowsRun<K, DepthMode::None>(source, target, rows, count);
-  } else if (target.dz == 0.0f) {
-    RowsRun<K, DepthMode::Flat>(source, target, rows, count);
-  } else {
-    RowsRun<K, DepthMode::Sloped>(source, target, rows, count);
-  }
+  ForTarget(target, [&]<BlendKind K, DepthMode D>() KERNEL_INLINE_LAMBDA { RangesRun<K, D>(source, target, ranges, count); });
 }
 
 void Rows(const SpanSource& source, const SpanTarget& target, const SpanRow* rows, int count) {
-  switch (target.kind) {
-    case BlendKind::Copy: RowsOfKind<BlendKind::Copy>(source, target, rows, count); break;
-    case BlendKind::Alpha: RowsOfKind<BlendKind::Alpha>(source, target, rows, count); break;
-    case BlendKind::AddAlpha: RowsOfKind<BlendKind::AddAlpha>(source, target, rows, count); break;
-    case BlendKind::MulInv: RowsOfKind<BlendKind::MulInv>(source, target, rows, count); break;
-    case BlendKind::Mul: RowsOfKind<BlendKind::Mul>(source, target, rows, count); break;
-    case BlendKind::Add: RowsOfKind<BlendKind::Add>(source, target, rows, count); break;
-    case BlendKind::Brighten: RowsOfKind<BlendKind::Brighten>(source, target, rows, count); break;
-    case BlendKind::Invert: RowsOfKind<BlendKind::Invert>(source, target, rows, count); break;
-  }
+  ForTarget(target, [&]<BlendKind K, DepthMode D>() KERNEL_INLINE_LAMBDA { RowsRun<K, D>(source, target, rows, count); });
 }
 
 void Span(const SpanSource& source, const SpanTarget& target, int count) {
-  switch (target.kind) {
-    case BlendKind::Copy: SpanOfKind<BlendKind::Copy>(source, target, count); break;
-    case BlendKind::Alpha: SpanOfKind<BlendKind::Alpha>(source, target, count); break;
-    case BlendKind::AddAlpha: SpanOfKind<BlendKind::AddAlpha>(source, target, count); break;
-    case BlendKind::MulInv: SpanOfKind<BlendKind::MulInv>(source, target, count); break;
-    case BlendKind::Mul: SpanOfKind<BlendKind::Mul>(source, target, count); break;
-    case BlendKind::Add: SpanOfKind<BlendKind::Add>(source, target, count); break;
-    case BlendKind::Brighten: SpanOfKind<BlendKind::Brighten>(source, target, count); break;
-    case BlendKind::Invert: SpanOfKind<BlendKind::Invert>(source, target, count); break;
-  }
+  ForTarget(target, [&]<BlendKind K, DepthMode D>() KERNEL_INLINE_LAMBDA { Draw<K, D, true>(source, target, count); });
 }
 
 // One row's start, as the rows' own start is worked out.

@@ -27,17 +27,11 @@ void DrawTriangles(const RenderState& state, const Target& target, Primitive typ
 void DrawLines(const RenderState& state, const Target& target, Primitive type,
                const Vertex* vertices, int vertexCount);
 
-// Pixels x0 <= x < x1, y0 <= y < y1; empty when x0 >= x1 or y0 >= y1.
-struct PixelRect {
-  int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  bool operator==(const PixelRect&) const = default;
-};
-
 // The pixels of the target's clip that a draw writes with values that do not
 // depend on what they held (a flat, untextured rectangle through a pipeline
-// that leaves the destination out); empty for any other draw. A clear just
+// that leaves the destination out), half-open; empty for any other draw. A clear just
 // before it need not be written there.
-PixelRect HiddenByDraw(const RenderState& state, const Target& target, Primitive type, const Vertex* vertices,
+PresentRect HiddenByDraw(const RenderState& state, const Target& target, Primitive type, const Vertex* vertices,
                        int vertexCount);
 
 // round(a × b / 255) for 8-bit a and b, exactly.

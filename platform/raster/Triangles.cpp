@@ -2,16 +2,12 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/raster/Corners.h"
 #include "platform/raster/Raster.h"
 #include "platform/raster/Span.h"
 
 namespace platform::raster {
 namespace {
-
-// Vertices beyond this many pixels from the origin are clipped first, so the
-// fixed-point edge arithmetic below never overflows.
-constexpr double kGuard = 8192.0;
-constexpr double kSubpixels = 256.0;  // positions snap to 1/256 pixel
 
 // A vertex during setup. With a perspective triangle u, v and the colour
 // channels are carried multiplied by q (= rhw), which interpolates linearly
@@ -33,10 +29,6 @@ SetupVertex Lerp(const SetupVertex& a, const SetupVertex& b, double t) {
   return out;
 }
 
-int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
-  return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
-int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
 
 // Keeps the part of a polygon on the inner side of one guard line.
 int ClipPolygon(const SetupVertex* in, int count, SetupVertex* out, int axis, double limit,
@@ -112,14 +104,8 @@ class TriangleRasterizer {
         return false;
       }
     }
-    int64_t X[4], Y[4];
-    for (int i = 0; i < 4; ++i) {
-      X[i] = Snap(around[i]->x);
-      Y[i] = Snap(around[i]->y);
-    }
-    bool rectangle = (Y[0] == Y[1] && X[1] == X[2] && Y[2] == Y[3] && X[3] == X[0]) ||
-                     (X[0] == X[1] && Y[1] == Y[2] && X[2] == X[3] && Y[3] == Y[0]);
-    if (!rectangle || X[0] == X[2] || Y[0] == Y[2]) return false;
+    PresentRect pixels;
+    if (!SnapsToRectangle(around, target_, &pixels)) return false;
     // The mapping is one plane when opposite corners sum alike.
     auto planar = [&](float Vertex::*field) {
       double sum02 = static_cast<double>(around[0]->*field) + around[2]->*field;
@@ -138,32 +124,13 @@ class TriangleRasterizer {
     int64_t area = 0;
     if (!Prepare(v, TX, TY, &area)) return true;
     SetPlanes(v, TX, TY);
-    int64_t rowFirst = std::max<int64_t>(CeilDiv(std::min(Y[0], Y[2]), 256), target_.clipY0);
-    int64_t rowLast = std::min<int64_t>(CeilDiv(std::max(Y[0], Y[2]), 256) - 1, target_.clipY1 - 1);
-    int64_t left = std::max<int64_t>(CeilDiv(std::min(X[0], X[2]), 256), target_.clipX0);
-    int64_t right = std::min<int64_t>(CeilDiv(std::max(X[0], X[2]), 256) - 1, target_.clipX1 - 1);
-    if (left > right) return true;
-    for (int64_t row = rowFirst; row <= rowLast; ++row) {
-      Add(static_cast<int32_t>(row), static_cast<int32_t>(left), static_cast<int32_t>(right - left + 1));
-    }
+    if (pixels.left >= pixels.right) return true;
+    for (int32_t row = pixels.top; row < pixels.bottom; ++row) Add(row, pixels.left, pixels.right - pixels.left);
     Flush();
     return true;
   }
 
  private:
-  static bool Usable(const Vertex& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::isfinite(v.rhw) &&
-           v.rhw > 0.0f;
-  }
-
-  // Positions within the guard band only: there a truncation and a step
-  // down for negative values floors, without a call.
-  static int64_t Snap(double value) {
-    const double scaled = value * kSubpixels + 0.5;
-    const int64_t whole = static_cast<int64_t>(scaled);
-    return static_cast<double>(whole) > scaled ? whole - 1 : whole;
-  }
-
   SetupVertex ToSetup(const Vertex& v) const {
     SetupVertex s;
     s.x = v.x;
@@ -360,9 +327,8 @@ void DrawTriangles(const RenderState& state, const Target& target, Primitive typ
       break;
     case Primitive::TriangleStrip: {
       if (vertexCount == 4) {
-        const Vertex* around[4] = {&vertices[0], &vertices[1], &vertices[3], &vertices[2]};
-        const Vertex* first[3] = {&vertices[0], &vertices[1], &vertices[2]};
-        if (rasterizer.DrawRectangle(around, first)) break;
+        const QuadCorners quad = CornersOf(type, vertices);
+        if (rasterizer.DrawRectangle(quad.around, quad.first)) break;
       }
       // Every other triangle of a strip is taken in reverse so that all keep
       // the winding of the first.
@@ -377,8 +343,8 @@ void DrawTriangles(const RenderState& state, const Target& target, Primitive typ
     }
     case Primitive::TriangleFan:
       if (vertexCount == 4) {
-        const Vertex* around[4] = {&vertices[0], &vertices[1], &vertices[2], &vertices[3]};
-        if (rasterizer.DrawRectangle(around, around)) break;
+        const QuadCorners quad = CornersOf(type, vertices);
+        if (rasterizer.DrawRectangle(quad.around, quad.first)) break;
       }
       for (int i = 1; i + 1 < vertexCount; ++i) {
         rasterizer.Draw(vertices[0], vertices[i], vertices[i + 1]);

@@ -17,9 +17,9 @@ using platform::Vertex;
 constexpr int kWidth = 40;
 constexpr int kHeight = 30;
 
-using platform::raster::PixelRect;
-constexpr PixelRect kAll{0, 0, kWidth, kHeight};
-constexpr PixelRect kNone{};
+using platform::PresentRect;
+constexpr PresentRect kAll{0, 0, kWidth, kHeight};
+constexpr PresentRect kNone{};
 
 // A draw after a clear of the back buffer: what the state is, what is drawn,
 // the pixels where it hides the clear, and the viewport it is drawn in.
@@ -28,7 +28,7 @@ struct HiddenCase {
   Primitive type = Primitive::TriangleFan;
   float left = -0.5f, top = -0.5f, right = kWidth, bottom = kHeight;
   uint32_t colour = 0xFF336699u;
-  PixelRect hidden = kAll;
+  PresentRect hidden = kAll;
   void (*state)(platform::RenderState&) = nullptr;
   bool texture = false;
   platform::Viewport viewport{0, 0, kWidth, kHeight};
