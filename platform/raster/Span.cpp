@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace platform::raster {
@@ -69,6 +70,7 @@ struct KeptRanges {
   int32_t count = 0;
   uint8_t blend = 0;
   std::vector<SpanRange> ranges;
+  bool copyOnly = false;  // no range blends
 };
 constexpr size_t kKeptRanges = 512;
 thread_local std::array<KeptRanges, kKeptRanges> t_keptRanges;
@@ -366,6 +368,8 @@ void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow
     ShadeWhole(row, pixels, depth, count);
     return;
   }
+  // The first row in ranges of a triangle has none of its rows above it.
+  if (!rangesKept_) lastPixels_ = nullptr;
   const Sampler& t = *sampler_;
   SpanSource in = source_;
   in.du = row.du;
@@ -373,6 +377,9 @@ void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow
   uint32_t u, v;
   const uint32_t* first;
   const uint32_t* last;
+  // What the row reads down the texture: its texel row, or for a filtered
+  // row the pair of rows and the weight between them.
+  uint64_t read;
   // Which runs [first, last) are, by the class of their texel row (or of
   // the pair a filtered row reads): runs of one key are the same.
   constexpr uint64_t kFiltered = uint64_t{1} << 63;
@@ -386,6 +393,7 @@ void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow
     first = coarse ? runs_->CoarseBegin(t.Row(v)) : runs_->RowBegin(t.Row(v));
     last = coarse ? runs_->CoarseEnd(t.Row(v)) : runs_->RowEnd(t.Row(v));
     key = coarse ? runs_->CoarseClass(t.Row(v)) : runs_->RowClass(t.Row(v));
+    read = t.Row(v);
     if (oneToOne_ && t.Column(u) + static_cast<uint32_t>(count) <= t.width) {
       in.kind = SpanSource::Kind::Texels;
       in.texels = texels + t.Column(u);
@@ -420,8 +428,26 @@ void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow
       footprintRow1_ = class1;
     }
     key = kFiltered | uint64_t{class0} << 32 | class1;
+    read = kFiltered | (t.shiftV >= 32 ? in.v : in.v - (1u << (t.shiftV - 1))) >> (t.shiftV - 8);
     first = t_footprint->data();
     last = first + t_footprint->size();
+  }
+  // A row right below the last one of this triangle, over the same pixels
+  // and reading the same texels: its copied ranges come out as those of the
+  // row above, which are copied from there (the row above is at hand, its
+  // texels may not be). Where a range blends, the pixels under it count.
+  if (lastPixels_ && rangesCopyOnly_ && !depth && row.y == lastY_ + 1 && row.x == lastX_ && count == lastCount_ &&
+      row.u0 == lastU_ && read == lastRead_) {
+    int32_t begin = 0;
+    for (const SpanRange& range : t_ranges) {
+      if (range.op == SpanRange::Op::Copy) {
+        std::memcpy(pixels + begin, lastPixels_ + begin, static_cast<size_t>(range.end - begin) * sizeof(uint32_t));
+      }
+      begin = range.end;
+    }
+    lastPixels_ = pixels;
+    lastY_ = row.y;
+    return;
   }
   // Rows that read runs alike from the same place have the same ranges:
   // made once. (Magnified rows read one texel row again, and most of a
@@ -444,6 +470,8 @@ void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow
       if (slot.generation != generation || slot.key != key || slot.u != u || slot.du != row.du ||
           slot.count != count || slot.blend != blend) {
         Split(first, last, u, row.du, count, &slot.ranges);
+        slot.copyOnly = std::none_of(slot.ranges.begin(), slot.ranges.end(),
+                                     [](const SpanRange& r) { return r.op == SpanRange::Op::Blend; });
         slot.generation = generation;
         slot.key = key;
         slot.u = u;
@@ -452,10 +480,17 @@ void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow
         slot.blend = blend;
       }
       t_ranges.assign(slot.ranges.begin(), slot.ranges.end());
+      rangesCopyOnly_ = slot.copyOnly;
     }
     rangesKey_ = key;
   }
   kernels_->ranges(in, RowTarget(row, pixels, depth), t_ranges.data(), static_cast<int>(t_ranges.size()));
+  lastPixels_ = pixels;
+  lastY_ = row.y;
+  lastX_ = row.x;
+  lastCount_ = count;
+  lastU_ = row.u0;
+  lastRead_ = read;
 }
 
 void TriangleSpans::Split(const uint32_t* first, const uint32_t* last, uint32_t u, uint32_t du, int32_t count,

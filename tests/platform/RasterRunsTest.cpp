@@ -244,6 +244,83 @@ TEST_F(Runs, TexturesOfAnySizeAndContentDrawTheSamePixelsThroughEveryPath) {
   }
 }
 
+TEST_F(Runs, MagnifiedRowsDrawTheSamePixelsAsTheRowAbove) {
+  // Rows magnified down the screen read the texel row (or filtered pair and
+  // weight) of the row above them again: layers at even and odd zooms over
+  // a background of noise (so that what a blend leaves differs from row to
+  // row), point sampled and filtered, tinted, translucent, in a viewport
+  // that clips them, and two triangles whose rows meet where they read the
+  // same texel row in different colours.
+  auto background = Make(512, 256, Content::Noise, 41);
+  const auto under = [&](platform::Device& d) {
+    d.SetTexture(0, background.get());
+    Quad(d, 0, 0, 320, 200, 0.0f, 0.0f, 320.0f / 512, 200.0f / 256, 0xFFFFFFFFu);
+  };
+  struct Layer {
+    const char* name;
+    std::function<void(platform::Device&, float w, float h)> draw;
+  };
+  const Layer layers[] = {
+      {"zooms", [](platform::Device& d, float w, float h) {
+         // Bands at 2, 3, 2.5 and 3.7 times, from a third of a texel in.
+         float top = 0;
+         for (float zoom : {2.0f, 3.0f, 2.5f, 3.7f}) {
+           const float v0 = (1.0f / 3.0f + top / 7.0f) / h;
+           Quad(d, 0, top, 320, top + 50, 5.3f / w, v0, (5.3f + 320.0f / zoom) / w, v0 + 50.0f / zoom / h,
+                0xFFFFFFFFu);
+           top += 50;
+         }
+       }},
+      {"tinted and translucent", [](platform::Device& d, float w, float h) {
+         Quad(d, 0, 0, 320, 100, 0.0f, 0.0f, 107.0f / w, 33.0f / h, 0xFF80C040u);
+         Quad(d, 0, 100, 320, 200, 0.0f, 0.0f, 107.0f / w, 33.0f / h, 0xA0FFFFFFu);
+       }},
+      {"clipped", [](platform::Device& d, float w, float h) {
+         platform::Viewport viewport;
+         viewport.x = 13;
+         viewport.y = 7;
+         viewport.width = 290;
+         viewport.height = 181;
+         d.SetViewport(viewport);
+         Quad(d, -40, -20, 360, 220, 0.0f, 0.5f / h, 133.0f / w, 80.5f / h, 0xFFFFFFFFu);
+         d.SetViewport(platform::Viewport{0, 0, kWidth, kHeight});
+       }},
+      {"filtered", [](platform::Device& d, float w, float h) {
+         d.State().stages[0].filter = platform::Filter::Linear;
+         Quad(d, 0, 0, 320, 200, 0.0f, 0.0f, 80.0f / w, 50.0f / h, 0xFFFFFFFFu);
+       }},
+      {"two triangles", [](platform::Device&, float, float) {}},
+  };
+  for (Content content : {Content::Opaque, Content::Runs, Content::Repeated, Content::Noise}) {
+    auto texture = Make(64, 64, content, 43);
+    for (const Layer& layer : layers) {
+      const auto scene = [&](platform::Device& d) {
+        under(d);
+        d.SetTexture(0, texture.get());
+        if (std::string(layer.name) != "two triangles") {
+          layer.draw(d, 64.0f, 64.0f);
+          return;
+        }
+        // Rows 0 to 47 white, 48 on tinted, both reading texel row 12 on
+        // rows 47 and 48 from the same place (four times magnified, every
+        // coordinate exact), wider than the screen.
+        const auto corner = [](float x, float y, uint32_t colour) {
+          return Vertex{x, y, 0.5f, 1.0f, colour, x / 256.0f, (y + 2.0f) / 256.0f};
+        };
+        const Vertex triangles[6] = {corner(-1024, 48, 0xFFFFFFFFu), corner(1024, 48, 0xFFFFFFFFu),
+                                     corner(0, -1024, 0xFFFFFFFFu),  corner(-1024, 48, 0xFF80C040u),
+                                     corner(1024, 48, 0xFF80C040u),  corner(0, 1120, 0xFF80C040u)};
+        d.DrawPrimitiveUP(platform::Primitive::TriangleList, 2, triangles, sizeof(Vertex));
+      };
+      const auto general = Draw(false, scene);
+      const auto fast = Draw(true, scene);
+      int differing = 0;
+      for (size_t i = 0; i < general.size(); ++i) differing += general[i] != fast[i];
+      EXPECT_EQ(differing, 0) << layer.name << " content " << static_cast<int>(content);
+    }
+  }
+}
+
 TEST(TextureRuns, RangesCoverTheSpanAndHoldOnlyTheirKind) {
   Lcg random{11};
   for (uint32_t width : {1u, 2u, 16u, 64u, 256u}) {
