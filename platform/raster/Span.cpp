@@ -368,9 +368,14 @@ void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow
     ShadeWhole(row, pixels, depth, count);
     return;
   }
-  // The first row in ranges of a triangle has none of its rows above it.
-  if (!rangesKept_) lastPixels_ = nullptr;
   const Sampler& t = *sampler_;
+  if (!rangesKept_) {
+    // The first row in ranges of a triangle has none of its rows above it;
+    // rows read the texel row of the row above only where the triangle is
+    // magnified down the screen, and copy it only where no depth counts.
+    lastPixels_ = nullptr;
+    repeats_ = !depth_ && std::fabs(v.dy) * t.height < 1.0;
+  }
   SpanSource in = source_;
   in.du = row.du;
   in.dv = row.dv;
@@ -436,7 +441,7 @@ void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow
   // and reading the same texels: its copied ranges come out as those of the
   // row above, which are copied from there (the row above is at hand, its
   // texels may not be). Where a range blends, the pixels under it count.
-  if (lastPixels_ && rangesCopyOnly_ && !depth && row.y == lastY_ + 1 && row.x == lastX_ && count == lastCount_ &&
+  if (lastPixels_ && rangesCopyOnly_ && row.y == lastY_ + 1 && row.x == lastX_ && count == lastCount_ &&
       row.u0 == lastU_ && read == lastRead_) {
     int32_t begin = 0;
     for (const SpanRange& range : t_ranges) {
@@ -485,12 +490,14 @@ void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow
     rangesKey_ = key;
   }
   kernels_->ranges(in, RowTarget(row, pixels, depth), t_ranges.data(), static_cast<int>(t_ranges.size()));
-  lastPixels_ = pixels;
-  lastY_ = row.y;
-  lastX_ = row.x;
-  lastCount_ = count;
-  lastU_ = row.u0;
-  lastRead_ = read;
+  if (repeats_) {
+    lastPixels_ = pixels;
+    lastY_ = row.y;
+    lastX_ = row.x;
+    lastCount_ = count;
+    lastU_ = row.u0;
+    lastRead_ = read;
+  }
 }
 
 void TriangleSpans::Split(const uint32_t* first, const uint32_t* last, uint32_t u, uint32_t du, int32_t count,

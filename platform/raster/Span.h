@@ -92,11 +92,14 @@ struct TriangleSpans {
   mutable uint32_t rangesU_ = 0;
   mutable int32_t rangesCount_ = 0;
   mutable uint64_t rangesKey_ = 0;
-  // The row last drawn in ranges in this triangle (null pixels: none yet),
-  // by where it lies and what it read (u and the texel row, or the pair
-  // and weight a filtered row reads), and whether its ranges only pass over
-  // or copy: a row right below it that reads the same has the same pixels
-  // in its copied ranges, and takes them from it.
+  // Whether this triangle's rows may read what the row above read
+  // (magnified down the screen, no depth); if so the row last drawn in
+  // ranges (null pixels: none yet), by where it lies and what it read (u
+  // and the texel row, or the pair and weight a filtered row reads), and
+  // whether its ranges only pass over or copy: a row right below it that
+  // reads the same has the same pixels in its copied ranges, and takes them
+  // from it.
+  mutable bool repeats_ = false;
   mutable uint32_t* lastPixels_ = nullptr;
   mutable int32_t lastY_ = 0, lastX_ = 0, lastCount_ = 0;
   mutable uint32_t lastU_ = 0;
