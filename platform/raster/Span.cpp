@@ -72,7 +72,7 @@ struct KeptRanges {
   std::vector<SpanRange> ranges;
   bool copyOnly = false;  // no range blends
 };
-constexpr size_t kKeptRanges = 512;
+constexpr size_t kKeptRanges = 4096;
 thread_local std::array<KeptRanges, kKeptRanges> t_keptRanges;
 
 constexpr int32_t kChunk = 256;
