@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace platform::raster {
@@ -62,7 +63,8 @@ thread_local std::vector<uint32_t> t_rangesRuns;
 // the key of the row's among them, where and how far the row reads, and what
 // the blend passes over or copies. What is drawn every frame from the same
 // place (the status bars, a layer while the camera rests) splits its rows
-// once. A few slots, chosen by the key.
+// once. Slots in pairs, a pair chosen by a hash of all of it: enough of them
+// for every row a battle frame splits.
 struct KeptRanges {
   uint64_t generation = 0;  // of the texture's runs; 0 for none
   uint64_t key = 0;
@@ -470,19 +472,29 @@ void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow
       const uint8_t blend = static_cast<uint8_t>(skipClear_ | copyOpaque_ << 1);
       const uint64_t hash = (generation * 0x9E3779B97F4A7C15ull) ^ (key * 0xC2B2AE3D27D4EB4Full) ^
                             (uint64_t{u} * 0x165667B19E3779F9ull) ^ (uint64_t{row.du} * 0x27D4EB2F165667C5ull) ^
-                            (static_cast<uint64_t>(count) << 20) ^ blend;
-      KeptRanges& slot = t_keptRanges[(hash >> 40) % kKeptRanges];
-      if (slot.generation != generation || slot.key != key || slot.u != u || slot.du != row.du ||
-          slot.count != count || slot.blend != blend) {
-        Split(first, last, u, row.du, count, &slot.ranges);
-        slot.copyOnly = std::none_of(slot.ranges.begin(), slot.ranges.end(),
-                                     [](const SpanRange& r) { return r.op == SpanRange::Op::Blend; });
-        slot.generation = generation;
-        slot.key = key;
-        slot.u = u;
-        slot.du = row.du;
-        slot.count = count;
-        slot.blend = blend;
+                            ((static_cast<uint64_t>(count) << 8 | blend) * 0x94D049BB133111EBull);
+      // Two slots a key, the one used last first: what is found in the
+      // other, or made anew over it, goes first.
+      KeptRanges* const pair = &t_keptRanges[(hash >> 40) % (kKeptRanges / 2) * 2];
+      const auto holds = [&](const KeptRanges& kept) {
+        return kept.generation == generation && kept.key == key && kept.u == u && kept.du == row.du &&
+               kept.count == count && kept.blend == blend;
+      };
+      KeptRanges& slot = pair[0];
+      if (!holds(slot)) {
+        const bool found = holds(pair[1]);
+        std::swap(pair[0], pair[1]);
+        if (!found) {
+          Split(first, last, u, row.du, count, &slot.ranges);
+          slot.copyOnly = std::none_of(slot.ranges.begin(), slot.ranges.end(),
+                                       [](const SpanRange& r) { return r.op == SpanRange::Op::Blend; });
+          slot.generation = generation;
+          slot.key = key;
+          slot.u = u;
+          slot.du = row.du;
+          slot.count = count;
+          slot.blend = blend;
+        }
       }
       t_ranges.assign(slot.ranges.begin(), slot.ranges.end());
       rangesCopyOnly_ = slot.copyOnly;
