@@ -96,6 +96,14 @@ class TriangleRasterizer {
   // the shared diagonal to one of them, and one span a row. False when they
   // are not such a pair.
   bool DrawRectangle(const Vertex* const around[4], const Vertex* const first[3]) {
+    // Corners that snap alike lie less than 1/256 pixel apart: a turned
+    // quad (or any with a non-finite corner) fails here, before the rest.
+    const auto near = [](float p, float q) { return std::fabs(p - q) < 1.0f / 256; };
+    const Vertex &c0 = *around[0], &c1 = *around[1], &c2 = *around[2], &c3 = *around[3];
+    if (!(near(c0.y, c1.y) && near(c1.x, c2.x) && near(c2.y, c3.y) && near(c3.x, c0.x)) &&
+        !(near(c0.x, c1.x) && near(c1.y, c2.y) && near(c2.x, c3.x) && near(c3.y, c0.y))) {
+      return false;
+    }
     const Vertex& a = *around[0];
     for (int i = 0; i < 4; ++i) {
       const Vertex& v = *around[i];
