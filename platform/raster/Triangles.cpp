@@ -133,7 +133,16 @@ class TriangleRasterizer {
     if (!Prepare(v, TX, TY, &area)) return true;
     SetPlanes(v, TX, TY);
     if (pixels.left >= pixels.right) return true;
-    for (int32_t row = pixels.top; row < pixels.bottom; ++row) Add(row, pixels.left, pixels.right - pixels.left);
+    // The batch filled a run of rows at a time, each the same extent.
+    const int32_t width = pixels.right - pixels.left;
+    for (int32_t row = pixels.top; row < pixels.bottom;) {
+      const int32_t n = std::min(pixels.bottom - row, kSpanBatch - batched_);
+      RowExtent* out = rows_ + batched_;
+      for (int32_t i = 0; i < n; ++i) out[i] = {row + i, pixels.left, width};
+      row += n;
+      batched_ += n;
+      if (batched_ == kSpanBatch) Flush();
+    }
     Flush();
     return true;
   }
@@ -217,9 +226,9 @@ class TriangleRasterizer {
       // The carry as arithmetic: whether the remainder overflows follows
       // the slope, no pattern a branch could learn.
       r += stepR;
-      const int64_t carry = r >= d;
+      const bool carry = r >= d;
       q += stepQ + carry;
-      r -= carry * d;
+      r = carry ? r - d : r;
       return bound;
     }
   };
@@ -331,31 +340,29 @@ class TriangleRasterizer {
 
   // Each row's pixels between its left and right edges and within the clip;
   // the walks are left at the row after the last.
-  void Rows(Walk& leftWalk, Walk& rightWalk, int64_t rowFirst, int64_t rowLast) {
+  void Rows(Walk& leftWalk, Walk& rightWalk, int64_t row, int64_t rowLast) {
     Walk l = leftWalk, r = rightWalk;
     const int64_t clipLeft = target_.clipX0, clipRight = target_.clipX1 - 1;
-    int batched = batched_;
-    for (int64_t row = rowFirst; row <= rowLast; ++row) {
-      const int64_t left = std::max(clipLeft, -l.Next());
-      const int64_t right = std::min(clipRight, r.Next());
-      if (left > right) continue;
-      rows_[batched++] = {static_cast<int32_t>(row), static_cast<int32_t>(left), static_cast<int32_t>(right - left + 1)};
-      if (batched == kSpanBatch) {
-        batched_ = batched;
-        Flush();
-        batched = 0;
+    while (row <= rowLast) {
+      // A row adds one extent at most, so the batch does not fill up within
+      // the inner loop, which then calls nothing and keeps the walks in
+      // registers. An empty row's extent is written and not counted.
+      const int64_t end = std::min<int64_t>(rowLast, row + (kSpanBatch - batched_) - 1);
+      RowExtent* out = rows_ + batched_;
+      for (; row <= end; ++row) {
+        const int64_t left = std::max(clipLeft, -l.Next());
+        const int64_t right = std::min(clipRight, r.Next());
+        *out = {static_cast<int32_t>(row), static_cast<int32_t>(left), static_cast<int32_t>(right - left + 1)};
+        out += left <= right;
       }
+      batched_ = static_cast<int>(out - rows_);
+      if (batched_ == kSpanBatch) Flush();
     }
-    batched_ = batched;
     leftWalk = l;
     rightWalk = r;
   }
 
   // Rows wait in a batch to be shaded together.
-  void Add(int32_t y, int32_t x, int32_t count) {
-    rows_[batched_++] = {y, x, count};
-    if (batched_ == kSpanBatch) Flush();
-  }
   void Flush() {
     if (batched_ > 0) span_.Shade(pipeline_, target_, rows_, batched_);
     batched_ = 0;
