@@ -507,23 +507,29 @@ bool Device::DrawPrimitiveUP(Primitive type, int primitiveCount, const void* ver
   }
   // A draw whose depth test passes everywhere it lands and that writes no
   // depth is drawn without the test: the same pixels, without reading depth.
-  const RenderState* state = &state_;
-  RenderState untested;
+  // (The test is switched off for the draw alone, rather than the whole
+  // state copied.)
+  struct DepthTestOff {
+    RenderState& state;
+    bool off;
+    ~DepthTestOff() {
+      if (off) state.depthEnable = true;
+    }
+  } untested{state_, false};
   if (state_.depthEnable && target.depth) {
     DepthBuffer* depth = target_ ? targetDepth_ : &backDepth_;
     const PresentRect box = BoxOf(target, vertices_.data(), vertices_.size());
     if (state_.depthWrite) {
       MarkDepthWritten(depth, box);
     } else if (DepthPassesAll(state_, *depth, box)) {
-      untested = state_;
-      untested.depthEnable = false;
-      state = &untested;
+      state_.depthEnable = false;
+      untested.off = true;
     }
   }
   if (type == Primitive::LineList || type == Primitive::LineStrip) {
-    raster::DrawLines(*state, target, type, vertices_.data(), static_cast<int>(count));
+    raster::DrawLines(state_, target, type, vertices_.data(), static_cast<int>(count));
   } else {
-    raster::DrawTriangles(*state, target, type, vertices_.data(), static_cast<int>(count));
+    raster::DrawTriangles(state_, target, type, vertices_.data(), static_cast<int>(count));
   }
   return true;
 }

@@ -154,7 +154,11 @@ void TriangleSpans::Begin(const PixelPipeline& pipeline) {
   }
 
   kernels_ = &Kernels();
-  source_ = SpanSource();
+  // Fresh values copied from constants: a default built on the stack and
+  // copied at once would wait for its own stores.
+  static constexpr SpanSource kFreshSource{};
+  static constexpr SpanTarget kFreshTarget{};
+  source_ = kFreshSource;
   source_.colour = colour;
   source_.modulate = modulate_;
   if (sampler_) {
@@ -166,7 +170,7 @@ void TriangleSpans::Begin(const PixelPipeline& pipeline) {
     // Untextured: white texels times the colour are the colour.
     source_.modulate = false;
   }
-  target_ = SpanTarget();
+  target_ = kFreshTarget;
   target_.func = depthFunc_;
   target_.write = depthWrite_;
 }

@@ -17,7 +17,8 @@ struct SetupVertex {
   double colour[4];  // channels at bit 0, 8, 16, 24 of ARGB
 };
 
-SetupVertex Lerp(const SetupVertex& a, const SetupVertex& b, double t) {
+// Flat triangles carry no colour channels (the colour is read from the span).
+SetupVertex Lerp(const SetupVertex& a, const SetupVertex& b, double t, bool colours) {
   SetupVertex out;
   out.x = a.x + (b.x - a.x) * t;
   out.y = a.y + (b.y - a.y) * t;
@@ -25,14 +26,16 @@ SetupVertex Lerp(const SetupVertex& a, const SetupVertex& b, double t) {
   out.q = a.q + (b.q - a.q) * t;
   out.u = a.u + (b.u - a.u) * t;
   out.v = a.v + (b.v - a.v) * t;
-  for (int i = 0; i < 4; ++i) out.colour[i] = a.colour[i] + (b.colour[i] - a.colour[i]) * t;
+  if (colours) {
+    for (int i = 0; i < 4; ++i) out.colour[i] = a.colour[i] + (b.colour[i] - a.colour[i]) * t;
+  }
   return out;
 }
 
 
 // Keeps the part of a polygon on the inner side of one guard line.
 int ClipPolygon(const SetupVertex* in, int count, SetupVertex* out, int axis, double limit,
-                bool keepBelow) {
+                bool keepBelow, bool colours) {
   auto inside = [&](const SetupVertex& p) {
     double value = axis == 0 ? p.x : p.y;
     return keepBelow ? value <= limit : value >= limit;
@@ -47,7 +50,7 @@ int ClipPolygon(const SetupVertex* in, int count, SetupVertex* out, int axis, do
     if (aIn != bIn) {
       double va = axis == 0 ? a.x : a.y;
       double vb = axis == 0 ? b.x : b.y;
-      SetupVertex cut = Lerp(a, b, (limit - va) / (vb - va));
+      SetupVertex cut = Lerp(a, b, (limit - va) / (vb - va), colours);
       if (axis == 0) cut.x = limit; else cut.y = limit;
       out[written++] = cut;
     }
@@ -63,29 +66,26 @@ class TriangleRasterizer {
   }
 
   void Draw(const Vertex& a, const Vertex& b, const Vertex& c) {
-    const Vertex* in[3] = {&a, &b, &c};
-    for (const Vertex* v : in) {
-      if (!Usable(*v)) return;
-    }
+    if (!Usable(a) || !Usable(b) || !Usable(c)) return;
     span_.perspective = !(a.rhw == b.rhw && b.rhw == c.rhw);
     span_.flatColour = a.diffuse == b.diffuse && b.diffuse == c.diffuse;
     span_.colour = a.diffuse;
+    const auto outside = [](const Vertex& v) { return std::fabs(v.x) > kGuard || std::fabs(v.y) > kGuard; };
     SetupVertex polygon[3 + 4];
-    bool outside = false;
-    for (int i = 0; i < 3; ++i) {
-      polygon[i] = ToSetup(*in[i]);
-      outside = outside || std::fabs(polygon[i].x) > kGuard || std::fabs(polygon[i].y) > kGuard;
-    }
-    if (!outside) {
+    ToSetup(a, &polygon[0]);
+    ToSetup(b, &polygon[1]);
+    ToSetup(c, &polygon[2]);
+    if (!outside(a) && !outside(b) && !outside(c)) {
       Setup(polygon[0], polygon[1], polygon[2]);
       return;
     }
+    const bool colours = !span_.flatColour;
     SetupVertex bufferA[3 + 4];
     SetupVertex bufferB[3 + 4];
-    int count = ClipPolygon(polygon, 3, bufferA, 0, -kGuard, false);
-    count = ClipPolygon(bufferA, count, bufferB, 0, kGuard, true);
-    count = ClipPolygon(bufferB, count, bufferA, 1, -kGuard, false);
-    count = ClipPolygon(bufferA, count, bufferB, 1, kGuard, true);
+    int count = ClipPolygon(polygon, 3, bufferA, 0, -kGuard, false, colours);
+    count = ClipPolygon(bufferA, count, bufferB, 0, kGuard, true, colours);
+    count = ClipPolygon(bufferB, count, bufferA, 1, -kGuard, false, colours);
+    count = ClipPolygon(bufferA, count, bufferB, 1, kGuard, true, colours);
     for (int i = 1; i + 1 < count; ++i) Setup(bufferB[0], bufferB[i], bufferB[i + 1]);
   }
 
@@ -96,6 +96,14 @@ class TriangleRasterizer {
   // the shared diagonal to one of them, and one span a row. False when they
   // are not such a pair.
   bool DrawRectangle(const Vertex* const around[4], const Vertex* const first[3]) {
+    // Corners that snap alike lie less than 1/256 pixel apart: a turned
+    // quad (or any with a non-finite corner) fails here, before the rest.
+    const auto near = [](float p, float q) { return std::fabs(p - q) < 1.0f / 256; };
+    const Vertex &c0 = *around[0], &c1 = *around[1], &c2 = *around[2], &c3 = *around[3];
+    if (!(near(c0.y, c1.y) && near(c1.x, c2.x) && near(c2.y, c3.y) && near(c3.x, c0.x)) &&
+        !(near(c0.x, c1.x) && near(c1.y, c2.y) && near(c2.x, c3.x) && near(c3.y, c0.y))) {
+      return false;
+    }
     const Vertex& a = *around[0];
     for (int i = 0; i < 4; ++i) {
       const Vertex& v = *around[i];
@@ -118,31 +126,42 @@ class TriangleRasterizer {
     span_.flatColour = true;
     span_.colour = a.diffuse;
     SetupVertex corners[3];
-    for (int i = 0; i < 3; ++i) corners[i] = ToSetup(*first[i]);
+    for (int i = 0; i < 3; ++i) ToSetup(*first[i], &corners[i]);
     const SetupVertex* v[3] = {&corners[0], &corners[1], &corners[2]};
     int64_t TX[3], TY[3];
     int64_t area = 0;
     if (!Prepare(v, TX, TY, &area)) return true;
     SetPlanes(v, TX, TY);
     if (pixels.left >= pixels.right) return true;
-    for (int32_t row = pixels.top; row < pixels.bottom; ++row) Add(row, pixels.left, pixels.right - pixels.left);
+    // The batch filled a run of rows at a time, each the same extent.
+    const int32_t width = pixels.right - pixels.left;
+    for (int32_t row = pixels.top; row < pixels.bottom;) {
+      const int32_t n = std::min(pixels.bottom - row, kSpanBatch - batched_);
+      RowExtent* out = rows_ + batched_;
+      for (int32_t i = 0; i < n; ++i) out[i] = {row + i, pixels.left, width};
+      row += n;
+      batched_ += n;
+      if (batched_ == kSpanBatch) Flush();
+    }
     Flush();
     return true;
   }
 
  private:
-  SetupVertex ToSetup(const Vertex& v) const {
-    SetupVertex s;
-    s.x = v.x;
-    s.y = v.y;
-    s.z = v.z;
-    s.q = v.rhw;
+  // Written in place: a copy of the whole vertex after its parts were
+  // stored one by one waits for them.
+  void ToSetup(const Vertex& v, SetupVertex* s) const {
+    s->x = v.x;
+    s->y = v.y;
+    s->z = v.z;
+    s->q = v.rhw;
     double scale = span_.perspective ? static_cast<double>(v.rhw) : 1.0;
     // Non-finite texture coordinates read as 0.
-    s.u = std::isfinite(v.u) ? v.u * scale : 0.0;
-    s.v = std::isfinite(v.v) ? v.v * scale : 0.0;
-    for (int ch = 0; ch < 4; ++ch) s.colour[ch] = ((v.diffuse >> (8 * ch)) & 0xFF) * scale;
-    return s;
+    s->u = std::isfinite(v.u) ? v.u * scale : 0.0;
+    s->v = std::isfinite(v.v) ? v.v * scale : 0.0;
+    // A flat triangle takes its colour from the span, not from planes.
+    if (span_.flatColour) return;
+    for (int ch = 0; ch < 4; ++ch) s->colour[ch] = ((v.diffuse >> (8 * ch)) & 0xFF) * scale;
   }
 
   // Snaps the corners, drops degenerate and culled triangles, and puts the
@@ -207,9 +226,9 @@ class TriangleRasterizer {
       // The carry as arithmetic: whether the remainder overflows follows
       // the slope, no pattern a branch could learn.
       r += stepR;
-      const int64_t carry = r >= d;
+      const bool carry = r >= d;
       q += stepQ + carry;
-      r -= carry * d;
+      r = carry ? r - d : r;
       return bound;
     }
   };
@@ -219,6 +238,12 @@ class TriangleRasterizer {
     int64_t X[3], Y[3];
     int64_t area = 0;
     if (!Prepare(v, X, Y, &area)) return;
+    // A pixel's centre lies within the corners' bounds: a triangle wholly
+    // beside the clip walks no rows.
+    if (std::max({X[0], X[1], X[2]}) < int64_t{target_.clipX0} * 256 ||
+        std::min({X[0], X[1], X[2]}) > (int64_t{target_.clipX1} - 1) * 256) {
+      return;
+    }
     int64_t minY = std::min({Y[0], Y[1], Y[2]});
     int64_t maxY = std::max({Y[0], Y[1], Y[2]});
     int64_t rowFirst = std::max<int64_t>(CeilDiv(minY, 256), target_.clipY0);
@@ -243,63 +268,101 @@ class TriangleRasterizer {
     // A level edge keeps the rows where k, which moves by its step a row,
     // is not negative.
     int64_t skip = 0;
+    int left = -1, right = -1, leftCount = 0, rightCount = 0;
     for (int i = 0; i < 3; ++i) {
-      if (dys[i] != 0) continue;
-      if (steps[i] > 0) {
+      if (dys[i] < 0) {
+        left = i;
+        ++leftCount;
+      } else if (dys[i] > 0) {
+        right = i;
+        ++rightCount;
+      } else if (steps[i] > 0) {
         if (k0[i] < 0) skip = CeilDiv(-k0[i], steps[i]);
       } else {
         rowLast = k0[i] < 0 ? rowFirst - 1 : std::min(rowLast, rowFirst + FloorDiv(k0[i], -steps[i]));
       }
     }
-    Walk lefts[2], rights[2];
-    int leftCount = 0, rightCount = 0;
-    for (int i = 0; i < 3; ++i) {
-      if (dys[i] == 0) continue;
-      Walk& w = dys[i] > 0 ? rights[rightCount++] : lefts[leftCount++];
-      const int64_t k = k0[i] + steps[i] * skip;
+    // Edge i's walk from `row` on.
+    const int64_t rowBase = rowFirst;
+    const auto walkFrom = [&](int i, int64_t row) {
+      Walk w;
+      const int64_t k = k0[i] + steps[i] * (row - rowBase);
       w.d = 256 * (dys[i] > 0 ? dys[i] : -dys[i]);
       w.q = FloorDiv(k, w.d);
       w.r = k - w.q * w.d;
       w.stepQ = FloorDiv(steps[i], w.d);
       w.stepR = steps[i] - w.stepQ * w.d;
-    }
+      return w;
+    };
     rowFirst += skip;
     if (rowFirst > rowLast) return;
 
     SetPlanes(v, X, Y);
     // A triangle of non-zero area has an edge on either side, and a third
     // on one of them or level.
-    if (leftCount == 2) {
-      Rows<2, 1>(lefts, rights, rowFirst, rowLast);
-    } else if (rightCount == 2) {
-      Rows<1, 2>(lefts, rights, rowFirst, rowLast);
-    } else {
-      Rows<1, 1>(lefts, rights, rowFirst, rowLast);
+    if (leftCount == 1 && rightCount == 1) {
+      Walk l = walkFrom(left, rowFirst), r = walkFrom(right, rowFirst);
+      Rows(l, r, rowFirst, rowLast);
+      Flush();
+      return;
+    }
+    // Two edges on one side meet at the middle corner: the one above it
+    // bounds the rows down to the corner's, the one below the rows after.
+    // (Elsewhere the other lies strictly outside, since the triangle is
+    // convex; on the corner's own row both give the corner's column, with
+    // the same bias.) Edge i runs from corner i to corner i + 1.
+    const bool twoLeft = leftCount == 2;
+    const int single = twoLeft ? right : left;
+    const int upper = twoLeft ? (single + 2) % 3 : (single + 1) % 3;
+    const int lower = twoLeft ? (single + 1) % 3 : (single + 2) % 3;
+    const int64_t split = FloorDiv(Y[(single + 2) % 3], 256);  // the middle corner's last row
+    Walk one = walkFrom(single, rowFirst);
+    if (rowFirst <= split) {
+      Walk upperWalk = walkFrom(upper, rowFirst);
+      const int64_t last = std::min(rowLast, split);
+      if (twoLeft) {
+        Rows(upperWalk, one, rowFirst, last);
+      } else {
+        Rows(one, upperWalk, rowFirst, last);
+      }
+    }
+    const int64_t first = std::max(rowFirst, split + 1);
+    if (first <= rowLast) {
+      Walk lowerWalk = walkFrom(lower, first);
+      if (twoLeft) {
+        Rows(lowerWalk, one, first, rowLast);
+      } else {
+        Rows(one, lowerWalk, first, rowLast);
+      }
     }
     Flush();
   }
 
-  // Each row's pixels between its left and right edges and within the clip.
-  template <int kLefts, int kRights>
-  void Rows(const Walk* leftWalks, const Walk* rightWalks, int64_t rowFirst, int64_t rowLast) {
-    Walk l0 = leftWalks[0], l1 = leftWalks[kLefts - 1];
-    Walk r0 = rightWalks[0], r1 = rightWalks[kRights - 1];
+  // Each row's pixels between its left and right edges and within the clip;
+  // the walks are left at the row after the last.
+  void Rows(Walk& leftWalk, Walk& rightWalk, int64_t row, int64_t rowLast) {
+    Walk l = leftWalk, r = rightWalk;
     const int64_t clipLeft = target_.clipX0, clipRight = target_.clipX1 - 1;
-    for (int64_t row = rowFirst; row <= rowLast; ++row) {
-      int64_t left = std::max(clipLeft, -l0.Next());
-      int64_t right = std::min(clipRight, r0.Next());
-      if constexpr (kLefts == 2) left = std::max(left, -l1.Next());
-      if constexpr (kRights == 2) right = std::min(right, r1.Next());
-      if (left > right) continue;
-      Add(static_cast<int32_t>(row), static_cast<int32_t>(left), static_cast<int32_t>(right - left + 1));
+    while (row <= rowLast) {
+      // A row adds one extent at most, so the batch does not fill up within
+      // the inner loop, which then calls nothing and keeps the walks in
+      // registers. An empty row's extent is written and not counted.
+      const int64_t end = std::min<int64_t>(rowLast, row + (kSpanBatch - batched_) - 1);
+      RowExtent* out = rows_ + batched_;
+      for (; row <= end; ++row) {
+        const int64_t left = std::max(clipLeft, -l.Next());
+        const int64_t right = std::min(clipRight, r.Next());
+        *out = {static_cast<int32_t>(row), static_cast<int32_t>(left), static_cast<int32_t>(right - left + 1)};
+        out += left <= right;
+      }
+      batched_ = static_cast<int>(out - rows_);
+      if (batched_ == kSpanBatch) Flush();
     }
+    leftWalk = l;
+    rightWalk = r;
   }
 
   // Rows wait in a batch to be shaded together.
-  void Add(int32_t y, int32_t x, int32_t count) {
-    rows_[batched_++] = {y, x, count};
-    if (batched_ == kSpanBatch) Flush();
-  }
   void Flush() {
     if (batched_ > 0) span_.Shade(pipeline_, target_, rows_, batched_);
     batched_ = 0;

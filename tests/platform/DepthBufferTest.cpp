@@ -207,6 +207,26 @@ TEST_F(DepthBufferTest, ADrawThatWritesNoDepthPassesOnlyWhereItsTestDoes) {
   }
 }
 
+// A draw made without its depth test, since it passes everywhere it lands,
+// leaves the test on for the draws after it.
+TEST_F(DepthBufferTest, ADrawMadeWithoutItsTestLeavesTheTestOn) {
+  platform::RenderState& state = device_->State();
+  Quad(0.2f, kRed, true, 16);  // depth written over 16 x 16 only
+  state.depthWrite = false;
+  const auto draw = [&](float x0, float y0, uint32_t colour) {
+    const platform::Vertex quad[4] = {{x0, y0, 0.5f, 1, colour, 0, 0},
+                                      {63.5f, y0, 0.5f, 1, colour, 0, 0},
+                                      {63.5f, 47.5f, 0.5f, 1, colour, 0, 0},
+                                      {x0, 47.5f, 0.5f, 1, colour, 0, 0}};
+    ASSERT_TRUE(device_->DrawPrimitiveUP(platform::Primitive::TriangleFan, 2, quad, sizeof(platform::Vertex)));
+  };
+  draw(31.5f, 23.5f, kGreen);  // away from the square
+  EXPECT_TRUE(state.depthEnable);
+  draw(-0.5f, -0.5f, kBlue);  // over all of it
+  EXPECT_EQ(Pixel(8, 8), kRed);
+  EXPECT_EQ(Pixel(40, 30), kBlue);
+}
+
 // Depth written in many small squares apart, more than are kept apart:
 // draws that test without writing meet every square, and a clear of a part
 // restores the squares inside it only.
