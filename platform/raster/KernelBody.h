@@ -1085,24 +1085,23 @@ KERNEL_INLINE Doubles Floor(Doubles x) {
 #endif
 }
 
+#if KERNEL_PIXELS == 8
 // One field of kRows rows, gathered (built lane by lane through memory, the
 // load would wait on the stores).
 KERNEL_INLINE Ints Take(const int32_t* field) {
   constexpr int kStride = sizeof(platform::raster::RowExtent) / sizeof(int32_t);
-#if KERNEL_PIXELS == 16
-  const __m256i at = _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(kStride));
-  return reinterpret_cast<Ints>(_mm256_i32gather_epi32(field, at, 4));
-#else
   const __m128i at = _mm_mullo_epi32(_mm_setr_epi32(0, 1, 2, 3), _mm_set1_epi32(kStride));
   return reinterpret_cast<Ints>(_mm_i32gather_epi32(field, at, 4));
-#endif
 }
+#endif
 
 KERNEL_INLINE Doubles Evaluate(const platform::raster::Plane& p, Doubles x, Doubles y) {
   return p.at + p.dx * (x - p.x0) + p.dy * (y - p.y0);
 }
 
-KERNEL_INLINE Ints Fractions(Doubles value) {
+// ToFraction32 of every lane the long way: clamped, floored, and taken
+// modulo 2^32 in doubles, which hold every step exactly.
+KERNEL_INLINE Ints FractionsClamped(Doubles value) {
   constexpr double kLimit = 4611686018427387904.0;  // 2^62
   constexpr double kWhole = 4294967296.0;           // 2^32
   Doubles scaled = value * kWhole;
@@ -1118,6 +1117,70 @@ KERNEL_INLINE Ints Fractions(Doubles value) {
   return fraction & number;
 }
 
+// The same, the short way where every lane's value times 2^32 lies within
+// 2^51 (as texture coordinates do): that plus 1.5 × 2^52, rounded down, is
+// that floored plus 1.5 × 2^52, whose low 32 bits in the double are those of
+// the floor, modulo 2^32. (NaN fails the test and goes the long way.)
+KERNEL_INLINE Ints Fractions(Doubles value) {
+  constexpr double kWhole = 4294967296.0;  // 2^32
+  constexpr double kReach = 2251799813685248.0;  // 2^51
+  constexpr double kMagic = 6755399441055744.0;  // 1.5 × 2^52
+  const Doubles scaled = value * kWhole;
+#if KERNEL_PIXELS == 16
+  const __mmask8 near = _mm512_cmp_pd_mask(_mm512_abs_pd(reinterpret_cast<__m512d>(scaled)), _mm512_set1_pd(kReach),
+                                           _CMP_LT_OQ);
+  if (__builtin_expect(near != 0xFF, 0)) return FractionsClamped(value);
+  // (The masked forms start from a defined vector.)
+  const __m512d sum = _mm512_maskz_add_round_pd(0xFF, reinterpret_cast<__m512d>(scaled), _mm512_set1_pd(kMagic),
+                                                _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+  typedef int64_t Longs __attribute__((vector_size(sizeof(Doubles))));
+  return __builtin_convertvector(reinterpret_cast<Longs>(sum), Ints);
+#else
+  const __m256d size = _mm256_andnot_pd(_mm256_set1_pd(-0.0), reinterpret_cast<__m256d>(scaled));
+  if (__builtin_expect(_mm256_movemask_pd(_mm256_cmp_pd(size, _mm256_set1_pd(kReach), _CMP_LT_OQ)) != 0xF, 0)) {
+    return FractionsClamped(value);
+  }
+  typedef int64_t Longs __attribute__((vector_size(sizeof(Doubles))));
+  return __builtin_convertvector(reinterpret_cast<Longs>(Floor(scaled) + kMagic), Ints);
+#endif
+}
+
+#if KERNEL_PIXELS == 16
+// Row starts a vector of eight rows at a time, the last few rows masked:
+// their fields loaded plainly and sorted by a permute, nothing read or
+// written past the batch.
+void Starts(const platform::raster::Plane& uPlane, const platform::raster::Plane& vPlane,
+            const platform::raster::Plane& zPlane, const platform::raster::RowExtent* rows, int count, uint32_t* uOut,
+            uint32_t* vOut, float* zOut) {
+  static_assert(sizeof(platform::raster::RowExtent) == 3 * sizeof(int32_t));
+  const platform::raster::Plane u = uPlane, v = vPlane, z = zPlane;
+  const int32_t* fields = &rows[0].y;
+  const __m512i ys = _mm512_setr_epi32(0, 3, 6, 9, 12, 15, 18, 21, 0, 0, 0, 0, 0, 0, 0, 0);
+  const __m512i xs = _mm512_setr_epi32(1, 4, 7, 10, 13, 16, 19, 22, 0, 0, 0, 0, 0, 0, 0, 0);
+  for (int k = 0; k < count; k += kRows) {
+    const int n = count - k < kRows ? count - k : kRows;
+    const int words = 3 * n;
+    const __mmask16 first = words >= 16 ? 0xFFFF : static_cast<__mmask16>((1u << words) - 1);
+    const __mmask16 second = words > 16 ? static_cast<__mmask16>((1u << (words - 16)) - 1) : 0;
+    const __m512i low = _mm512_maskz_loadu_epi32(first, fields + 3 * k);
+    const __m512i high = _mm512_maskz_loadu_epi32(second, fields + 3 * k + 16);
+    const Lanes yLanes = reinterpret_cast<Lanes>(_mm512_permutex2var_epi32(low, ys, high));
+    const Lanes xLanes = reinterpret_cast<Lanes>(_mm512_permutex2var_epi32(low, xs, high));
+    const Doubles y = __builtin_convertvector(__builtin_shufflevector(yLanes, yLanes, 0, 1, 2, 3, 4, 5, 6, 7), Doubles);
+    const Doubles x = __builtin_convertvector(__builtin_shufflevector(xLanes, xLanes, 0, 1, 2, 3, 4, 5, 6, 7), Doubles);
+    const __mmask8 lanes = static_cast<__mmask8>((1u << n) - 1);
+    if (uOut) {
+      const Ints us = Fractions(Evaluate(u, x, y)), vs = Fractions(Evaluate(v, x, y));
+      _mm256_mask_storeu_epi32(uOut + k, lanes, reinterpret_cast<__m256i>(us));
+      _mm256_mask_storeu_epi32(vOut + k, lanes, reinterpret_cast<__m256i>(vs));
+    }
+    if (zOut) {
+      const Singles zs = __builtin_convertvector(Evaluate(z, x, y), Singles);
+      _mm256_mask_storeu_ps(zOut + k, lanes, reinterpret_cast<__m256>(zs));
+    }
+  }
+}
+#else
 void Starts(const platform::raster::Plane& uPlane, const platform::raster::Plane& vPlane,
             const platform::raster::Plane& zPlane, const platform::raster::RowExtent* rows, int count, uint32_t* uOut,
             uint32_t* vOut, float* zOut) {
@@ -1139,6 +1202,7 @@ void Starts(const platform::raster::Plane& uPlane, const platform::raster::Plane
   }
   for (; k < count; ++k) StartOf(u, v, z, rows[k], uOut ? uOut + k : nullptr, vOut + k, zOut ? zOut + k : nullptr);
 }
+#endif
 void Perspective(const platform::raster::Plane& qPlane, const platform::raster::Plane& uPlane,
                  const platform::raster::Plane& vPlane, int32_t x, int32_t y, int count, uint32_t* uOut,
                  uint32_t* vOut) {
