@@ -36,7 +36,7 @@ using platform::raster::BlendKind;
 using platform::raster::ShuffleLanes;
 using platform::raster::SpanSource;
 using platform::raster::SpanRange;
-using platform::raster::SpanRow;
+using platform::raster::RowBatch;
 using platform::raster::SpanTarget;
 
 constexpr int kPixels = KERNEL_PIXELS;
@@ -974,14 +974,79 @@ void RangesRun(const SpanSource& s, const SpanTarget& t, const SpanRange* ranges
   }
 }
 
-// The rows of one triangle: consecutive rows that read alike go to the
-// kernel together, rows read one texel a pixel in parts round the texture's
-// end.
-template <BlendKind K, DepthMode D>
-void RowsRun(const SpanSource& source, const SpanTarget& target, const SpanRow* rows, int count) {
-  const uint32_t columnMask = source.width - 1, rowMask = source.height - 1;
-  const int columnShift = source.shiftU >= 32 ? 31 : static_cast<int>(source.shiftU);
+// Where a row read one texel a pixel, or by point along a texel row, reads
+// from: its texel row; for other kinds the texture.
+KERNEL_INLINE const uint32_t* RowTexels(const SpanSource& source, SpanSource::Kind kind, uint32_t v) {
+  if (kind != SpanSource::Kind::Row && kind != SpanSource::Kind::Texels) return source.texels;
   const int rowShift = source.shiftV >= 32 ? 31 : static_cast<int>(source.shiftV);
+  return source.texels + (((v >> rowShift) & (source.height - 1)) << (32 - source.shiftU));
+}
+
+// The rows of a batch that read as the source does, each straight from the
+// batch to the kernel: one source, started anew on each row; rows read one
+// texel a pixel in parts round the texture's end.
+template <BlendKind K, DepthMode D>
+__attribute__((noinline)) void BatchLines(const SpanSource& source, const SpanTarget& target, const RowBatch& batch,
+                                          int first) {
+  const RowBatch b = batch;
+  SpanSource in = source;
+  SpanTarget out = target;
+  const auto read = [&](int k) -> const SpanSource& {
+    in.u = b.u[k];
+    in.v = b.v[k];
+    in.texels = RowTexels(source, source.kind, in.v);
+    return in;
+  };
+  const bool texels = source.kind == SpanSource::Kind::Texels;
+  const int columnShift = source.shiftU >= 32 ? 31 : static_cast<int>(source.shiftU);
+  const uint32_t columnMask = source.width - 1;
+  WithSource<Common(K, D), true>(read(first), [&](auto& reader) KERNEL_INLINE_LAMBDA {
+    for (int k = first; k < b.count; ++k) {
+      const platform::raster::RowExtent row = b.rows[k];
+      if (row.count >= b.longRow) continue;
+      if (k > first) reader.Reseat(read(k));
+      const size_t at = static_cast<size_t>(row.y) * b.pitch + row.x;
+      out.pixels = b.pixels + at;
+      if constexpr (D != DepthMode::None) out.depth = b.depth + static_cast<size_t>(row.y) * b.depthPitch + row.x;
+      out.z0 = b.z[k];
+      if (!texels) {
+        Body<K, D, true>(reader, out, 0, row.count);
+        continue;
+      }
+      // One texel a pixel along the row, round its end and on.
+      const uint32_t* const texelRow = in.texels;
+      uint32_t column = (in.u >> columnShift) & columnMask;
+      for (int done = 0; done < row.count; column = 0) {
+        const int n = row.count - done < static_cast<int>(source.width - column)
+                          ? row.count - done
+                          : static_cast<int>(source.width - column);
+        in.texels = texelRow + column;
+        reader.Reseat(in);
+        out.pixels = b.pixels + at + done;
+        if constexpr (D != DepthMode::None) out.depth = b.depth + static_cast<size_t>(row.y) * b.depthPitch + row.x + done;
+        out.first = done;
+        Body<K, D, true>(reader, out, 0, n);
+        done += n;
+      }
+      out.first = 0;
+    }
+  });
+}
+
+// The rows of one triangle. Read as the source does, straight to the
+// kernel; read by kind, consecutive rows that read alike go to the kernel
+// together, rows read one texel a pixel in parts round the texture's end.
+template <BlendKind K, DepthMode D>
+void RowsRun(const SpanSource& source, const SpanTarget& target, const RowBatch& batch) {
+  int first = 0;
+  while (first < batch.count && batch.rows[first].count >= batch.longRow) ++first;
+  if (first == batch.count) return;
+  if (!batch.kinds) {
+    BatchLines<K, D>(source, target, batch, first);
+    return;
+  }
+  const uint32_t columnMask = source.width - 1;
+  const int columnShift = source.shiftU >= 32 ? 31 : static_cast<int>(source.shiftU);
   SpanSource shape = source;
   SpanTarget out = target;
   constexpr int kLot = 64;
@@ -991,25 +1056,29 @@ void RowsRun(const SpanSource& source, const SpanTarget& target, const SpanRow* 
     if (lines > 0) Lines<K, D, true>(shape, out, lot, lines);
     lines = 0;
   };
-  for (int r = 0; r < count; ++r) {
-    const SpanRow& row = rows[r];
-    if (lines > 0 && row.kind != shape.kind) flush();
-    shape.kind = row.kind;
-    const uint32_t* texels = row.kind == SpanSource::Kind::Row || row.kind == SpanSource::Kind::Texels
-                                 ? source.texels + (((row.v >> rowShift) & rowMask) << (32 - source.shiftU))
-                                 : source.texels;
-    if (row.kind != SpanSource::Kind::Texels) {
-      lot[lines++] = {row.pixels, row.depth, texels, row.u, row.v, row.z0, 0, row.count};
+  for (int r = first; r < batch.count; ++r) {
+    const platform::raster::RowExtent& row = batch.rows[r];
+    if (row.count >= batch.longRow) continue;
+    const SpanSource::Kind kind = batch.kinds[r];
+    if (lines > 0 && kind != shape.kind) flush();
+    shape.kind = kind;
+    const uint32_t u = batch.u[r], v = batch.v[r];
+    const float z0 = batch.z[r];
+    const uint32_t* texels = RowTexels(source, kind, v);
+    uint32_t* const pixels = batch.pixels + static_cast<size_t>(row.y) * batch.pitch + row.x;
+    uint16_t* const depth =
+        D == DepthMode::None ? nullptr : batch.depth + static_cast<size_t>(row.y) * batch.depthPitch + row.x;
+    if (kind != SpanSource::Kind::Texels) {
+      lot[lines++] = {pixels, depth, texels, u, v, z0, 0, row.count};
       if (lines == kLot) flush();
       continue;
     }
     // One texel a pixel along the row, round its end and on.
-    uint32_t column = (row.u >> columnShift) & columnMask;
+    uint32_t column = (u >> columnShift) & columnMask;
     for (int done = 0; done < row.count; column = 0) {
       const int n = row.count - done < static_cast<int>(source.width - column) ? row.count - done
                                                                                : static_cast<int>(source.width - column);
-      lot[lines++] = {row.pixels + done, D == DepthMode::None ? nullptr : row.depth + done, texels + column, 0, 0,
-                      row.z0, done, n};
+      lot[lines++] = {pixels + done, D == DepthMode::None ? nullptr : depth + done, texels + column, 0, 0, z0, done, n};
       if (lines == kLot) flush();
       done += n;
     }
@@ -1047,8 +1116,8 @@ void Ranges(const SpanSource& source, const SpanTarget& target, const SpanRange*
   ForTarget(target, [&]<BlendKind K, DepthMode D>() KERNEL_INLINE_LAMBDA { RangesRun<K, D>(source, target, ranges, count); });
 }
 
-void Rows(const SpanSource& source, const SpanTarget& target, const SpanRow* rows, int count) {
-  ForTarget(target, [&]<BlendKind K, DepthMode D>() KERNEL_INLINE_LAMBDA { RowsRun<K, D>(source, target, rows, count); });
+void Rows(const SpanSource& source, const SpanTarget& target, const RowBatch& batch) {
+  ForTarget(target, [&]<BlendKind K, DepthMode D>() KERNEL_INLINE_LAMBDA { RowsRun<K, D>(source, target, batch); });
 }
 
 void Span(const SpanSource& source, const SpanTarget& target, int count) {
