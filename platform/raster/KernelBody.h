@@ -186,6 +186,15 @@ KERNEL_INLINE Pixels GatherPixels(const uint32_t* base, Pixels index) {
 // The same for the first n lanes only (n below a group), the rest 0.
 KERNEL_INLINE Pixels GatherFirst(const uint32_t* base, Pixels index, int n) {
 #if KERNEL_X86 && KERNEL_PIXELS == 16
+  // A gather costs by its width: the few lanes of a short tail take a
+  // narrower one.
+  if (n <= 8) {
+    typedef uint32_t Eight __attribute__((vector_size(32)));
+    const Eight first = __builtin_shufflevector(index, index, 0, 1, 2, 3, 4, 5, 6, 7);
+    const Eight texels = reinterpret_cast<Eight>(_mm256_mmask_i32gather_epi32(
+        _mm256_setzero_si256(), static_cast<__mmask8>((1u << n) - 1), reinterpret_cast<__m256i>(first), base, 4));
+    return __builtin_shufflevector(texels, Eight{}, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+  }
   return reinterpret_cast<Pixels>(_mm512_mask_i32gather_epi32(
       _mm512_setzero_si512(), static_cast<__mmask16>((1u << n) - 1), reinterpret_cast<__m512i>(index), base, 4));
 #elif KERNEL_X86 && KERNEL_PIXELS == 8
