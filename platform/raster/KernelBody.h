@@ -293,9 +293,15 @@ KERNEL_INLINE Pixels BlendPixels(Pixels source, Pixels dest) {
       const Half alpha = Both(source >> 24);
       added = Scale(source, Split{alpha, alpha});
     }
+#if KERNEL_X86 && KERNEL_PIXELS == 16
+    return reinterpret_cast<Pixels>(_mm512_adds_epu8(reinterpret_cast<__m512i>(dest), reinterpret_cast<__m512i>(added)));
+#elif KERNEL_X86 && KERNEL_PIXELS == 8
+    return reinterpret_cast<Pixels>(_mm256_adds_epu8(reinterpret_cast<__m256i>(dest), reinterpret_cast<__m256i>(added)));
+#else
     Bytes sum = reinterpret_cast<Bytes>(dest) + reinterpret_cast<Bytes>(added);
     sum |= reinterpret_cast<Bytes>(sum < reinterpret_cast<Bytes>(dest));
     return reinterpret_cast<Pixels>(sum);
+#endif
   } else {
     const Split s = SplitOf(source), d = SplitOf(dest);
     const Half alpha = K == BlendKind::Alpha ? AlphaOf(s.odd) : Half{};
