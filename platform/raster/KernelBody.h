@@ -1250,8 +1250,12 @@ void Starts(const platform::raster::Plane& uPlane, const platform::raster::Plane
     const __m512i high = _mm512_maskz_loadu_epi32(second, fields + 3 * k + 16);
     const Lanes yLanes = reinterpret_cast<Lanes>(_mm512_permutex2var_epi32(low, ys, high));
     const Lanes xLanes = reinterpret_cast<Lanes>(_mm512_permutex2var_epi32(low, xs, high));
-    const Doubles y = __builtin_convertvector(__builtin_shufflevector(yLanes, yLanes, 0, 1, 2, 3, 4, 5, 6, 7), Doubles);
-    const Doubles x = __builtin_convertvector(__builtin_shufflevector(xLanes, xLanes, 0, 1, 2, 3, 4, 5, 6, 7), Doubles);
+    // (Converted by one instruction: the compiler's own conversion goes a
+    // half at a time. The masked form starts from a defined vector.)
+    const Ints yInts = __builtin_shufflevector(yLanes, yLanes, 0, 1, 2, 3, 4, 5, 6, 7);
+    const Ints xInts = __builtin_shufflevector(xLanes, xLanes, 0, 1, 2, 3, 4, 5, 6, 7);
+    const Doubles y = reinterpret_cast<Doubles>(_mm512_maskz_cvtepi32_pd(0xFF, reinterpret_cast<__m256i>(yInts)));
+    const Doubles x = reinterpret_cast<Doubles>(_mm512_maskz_cvtepi32_pd(0xFF, reinterpret_cast<__m256i>(xInts)));
     const __mmask8 lanes = static_cast<__mmask8>((1u << n) - 1);
     if (uOut) {
       const Ints us = Fractions(Evaluate(u, x, y)), vs = Fractions(Evaluate(v, x, y));
