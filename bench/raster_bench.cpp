@@ -7,7 +7,9 @@
 // run prints the medians and the bests of the repetitions and their ratios.
 // The layer is also blended by a plain exact blend in the machine's widest
 // vectors (`plain`: no triangles, no texture, no tests, only the pixels), the
-// floor the layer is compared with.
+// floor the layer is compared with. (d) 100 small turned sprites added by
+// their alpha, point sampled, as the battle's effects are: rows of a few
+// pixels, where what each row costs besides its pixels shows; ours alone.
 // --kernels=baseline|avx2|avx512 draws ours with that set of span kernels.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -29,6 +31,7 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 constexpr int kSprites = 500;
 constexpr int kRotatedSprites = 200;
+constexpr int kSmallSprites = 100;
 
 // Deterministic scene content.
 uint32_t NextRandom(uint32_t& state) {
@@ -58,6 +61,15 @@ std::vector<uint32_t> SpritePixels() {
       uint32_t alpha = d < 24 ? 255 : d < 32 ? static_cast<uint32_t>((32 - d) * 31) : 0;
       pixels[y * 64 + x] = alpha << 24 | (x * 4) << 16 | (y * 4) << 8 | 0x80;
     }
+  }
+  return pixels;
+}
+
+// A small streak: alpha and colour fading along it.
+std::vector<uint32_t> StreakPixels() {
+  std::vector<uint32_t> pixels(32 * 8);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 32; ++x) pixels[y * 32 + x] = static_cast<uint32_t>(x * 8) << 24 | (0xFF8040u + y);
   }
   return pixels;
 }
@@ -97,17 +109,20 @@ struct Ours {
   DGraphics holder;
   Texture* layer = nullptr;
   Texture* sprite = nullptr;
+  Texture* streak = nullptr;
 
   Ours() {
     DirectGraphicsInit(nullptr, kWidth, kHeight, true, false, false);
     layer = Upload(LayerPixels(), kWidth, kHeight);
     sprite = Upload(SpritePixels(), 64, 64);
+    streak = Upload(StreakPixels(), 32, 8);
     BeginFrame();
   }
   ~Ours() {
     EndFrame();
     ReleaseTexture(layer);
     ReleaseTexture(sprite);
+    ReleaseTexture(streak);
   }
   static Texture* Upload(const std::vector<uint32_t>& pixels, int width, int height) {
     Texture* texture = nullptr;
@@ -166,6 +181,26 @@ void OursRotated(benchmark::State& state) {
     benchmark::DoNotOptimize(BackBufferPixels());
   }
   SetTextureFilter(FILTER_POINT);
+}
+
+void OursSmall(benchmark::State& state) {
+  Ours ours;
+  SetBlendMode(BLEND_ADD_ALPHA);
+  std::vector<Sprite> sprites = SpritePlacements(kSmallSprites, true);
+  for (auto _ : state) {
+    for (const Sprite& s : sprites) {
+      const float c = std::cos(s.angle * 0.017453292f), n = std::sin(s.angle * 0.017453292f);
+      const float corners[4][2] = {{-16, -4}, {16, -4}, {16, 4}, {-16, 4}};
+      Quad quad;
+      for (int i = 0; i < 4; ++i) {
+        quad.corners[i].Set(s.x + corners[i][0] * c - corners[i][1] * n, s.y + corners[i][0] * n + corners[i][1] * c,
+                            0, 0);
+      }
+      DrawQuad(quad, {0, 0, 32, 8}, 0xFFFFFFFFu, ours.streak);
+    }
+    benchmark::DoNotOptimize(BackBufferPixels());
+  }
+  SetBlendMode(BLEND_ALPHA);
 }
 
 // ---- the plain blend ------------------------------------------------------
@@ -413,6 +448,7 @@ int main(int argc, char** argv) {
   Register("c_rotated/ours", OursRotated);
   Register("c_rotated/sdl", SdlRotated);
   Register("c_rotated/sdl_copy", SdlCopyRotated);
+  Register("d_small/ours", OursSmall);
   bench::SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   PrintRatios(reporter);

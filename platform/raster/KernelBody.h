@@ -36,7 +36,7 @@ using platform::raster::BlendKind;
 using platform::raster::ShuffleLanes;
 using platform::raster::SpanSource;
 using platform::raster::SpanRange;
-using platform::raster::SpanRow;
+using platform::raster::RowBatch;
 using platform::raster::SpanTarget;
 
 constexpr int kPixels = KERNEL_PIXELS;
@@ -186,6 +186,15 @@ KERNEL_INLINE Pixels GatherPixels(const uint32_t* base, Pixels index) {
 // The same for the first n lanes only (n below a group), the rest 0.
 KERNEL_INLINE Pixels GatherFirst(const uint32_t* base, Pixels index, int n) {
 #if KERNEL_X86 && KERNEL_PIXELS == 16
+  // A gather costs by its width: the few lanes of a short tail take a
+  // narrower one.
+  if (n <= 8) {
+    typedef uint32_t Eight __attribute__((vector_size(32)));
+    const Eight first = __builtin_shufflevector(index, index, 0, 1, 2, 3, 4, 5, 6, 7);
+    const Eight texels = reinterpret_cast<Eight>(_mm256_mmask_i32gather_epi32(
+        _mm256_setzero_si256(), static_cast<__mmask8>((1u << n) - 1), reinterpret_cast<__m256i>(first), base, 4));
+    return __builtin_shufflevector(texels, Eight{}, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+  }
   return reinterpret_cast<Pixels>(_mm512_mask_i32gather_epi32(
       _mm512_setzero_si512(), static_cast<__mmask16>((1u << n) - 1), reinterpret_cast<__m512i>(index), base, 4));
 #elif KERNEL_X86 && KERNEL_PIXELS == 8
@@ -284,9 +293,15 @@ KERNEL_INLINE Pixels BlendPixels(Pixels source, Pixels dest) {
       const Half alpha = Both(source >> 24);
       added = Scale(source, Split{alpha, alpha});
     }
+#if KERNEL_X86 && KERNEL_PIXELS == 16
+    return reinterpret_cast<Pixels>(_mm512_adds_epu8(reinterpret_cast<__m512i>(dest), reinterpret_cast<__m512i>(added)));
+#elif KERNEL_X86 && KERNEL_PIXELS == 8
+    return reinterpret_cast<Pixels>(_mm256_adds_epu8(reinterpret_cast<__m256i>(dest), reinterpret_cast<__m256i>(added)));
+#else
     Bytes sum = reinterpret_cast<Bytes>(dest) + reinterpret_cast<Bytes>(added);
     sum |= reinterpret_cast<Bytes>(sum < reinterpret_cast<Bytes>(dest));
     return reinterpret_cast<Pixels>(sum);
+#endif
   } else {
     const Split s = SplitOf(source), d = SplitOf(dest);
     const Half alpha = K == BlendKind::Alpha ? AlphaOf(s.odd) : Half{};
@@ -974,14 +989,79 @@ void RangesRun(const SpanSource& s, const SpanTarget& t, const SpanRange* ranges
   }
 }
 
-// The rows of one triangle: consecutive rows that read alike go to the
-// kernel together, rows read one texel a pixel in parts round the texture's
-// end.
-template <BlendKind K, DepthMode D>
-void RowsRun(const SpanSource& source, const SpanTarget& target, const SpanRow* rows, int count) {
-  const uint32_t columnMask = source.width - 1, rowMask = source.height - 1;
-  const int columnShift = source.shiftU >= 32 ? 31 : static_cast<int>(source.shiftU);
+// Where a row read one texel a pixel, or by point along a texel row, reads
+// from: its texel row; for other kinds the texture.
+KERNEL_INLINE const uint32_t* RowTexels(const SpanSource& source, SpanSource::Kind kind, uint32_t v) {
+  if (kind != SpanSource::Kind::Row && kind != SpanSource::Kind::Texels) return source.texels;
   const int rowShift = source.shiftV >= 32 ? 31 : static_cast<int>(source.shiftV);
+  return source.texels + (((v >> rowShift) & (source.height - 1)) << (32 - source.shiftU));
+}
+
+// The rows of a batch that read as the source does, each straight from the
+// batch to the kernel: one source, started anew on each row; rows read one
+// texel a pixel in parts round the texture's end.
+template <BlendKind K, DepthMode D>
+__attribute__((noinline)) void BatchLines(const SpanSource& source, const SpanTarget& target, const RowBatch& batch,
+                                          int first) {
+  const RowBatch b = batch;
+  SpanSource in = source;
+  SpanTarget out = target;
+  const auto read = [&](int k) -> const SpanSource& {
+    in.u = b.u[k];
+    in.v = b.v[k];
+    in.texels = RowTexels(source, source.kind, in.v);
+    return in;
+  };
+  const bool texels = source.kind == SpanSource::Kind::Texels;
+  const int columnShift = source.shiftU >= 32 ? 31 : static_cast<int>(source.shiftU);
+  const uint32_t columnMask = source.width - 1;
+  WithSource<Common(K, D), true>(read(first), [&](auto& reader) KERNEL_INLINE_LAMBDA {
+    for (int k = first; k < b.count; ++k) {
+      const platform::raster::RowExtent row = b.rows[k];
+      if (row.count >= b.longRow) continue;
+      if (k > first) reader.Reseat(read(k));
+      const size_t at = static_cast<size_t>(row.y) * b.pitch + row.x;
+      out.pixels = b.pixels + at;
+      if constexpr (D != DepthMode::None) out.depth = b.depth + static_cast<size_t>(row.y) * b.depthPitch + row.x;
+      out.z0 = b.z[k];
+      if (!texels) {
+        Body<K, D, true>(reader, out, 0, row.count);
+        continue;
+      }
+      // One texel a pixel along the row, round its end and on.
+      const uint32_t* const texelRow = in.texels;
+      uint32_t column = (in.u >> columnShift) & columnMask;
+      for (int done = 0; done < row.count; column = 0) {
+        const int n = row.count - done < static_cast<int>(source.width - column)
+                          ? row.count - done
+                          : static_cast<int>(source.width - column);
+        in.texels = texelRow + column;
+        reader.Reseat(in);
+        out.pixels = b.pixels + at + done;
+        if constexpr (D != DepthMode::None) out.depth = b.depth + static_cast<size_t>(row.y) * b.depthPitch + row.x + done;
+        out.first = done;
+        Body<K, D, true>(reader, out, 0, n);
+        done += n;
+      }
+      out.first = 0;
+    }
+  });
+}
+
+// The rows of one triangle. Read as the source does, straight to the
+// kernel; read by kind, consecutive rows that read alike go to the kernel
+// together, rows read one texel a pixel in parts round the texture's end.
+template <BlendKind K, DepthMode D>
+void RowsRun(const SpanSource& source, const SpanTarget& target, const RowBatch& batch) {
+  int first = 0;
+  while (first < batch.count && batch.rows[first].count >= batch.longRow) ++first;
+  if (first == batch.count) return;
+  if (!batch.kinds) {
+    BatchLines<K, D>(source, target, batch, first);
+    return;
+  }
+  const uint32_t columnMask = source.width - 1;
+  const int columnShift = source.shiftU >= 32 ? 31 : static_cast<int>(source.shiftU);
   SpanSource shape = source;
   SpanTarget out = target;
   constexpr int kLot = 64;
@@ -991,25 +1071,29 @@ void RowsRun(const SpanSource& source, const SpanTarget& target, const SpanRow* 
     if (lines > 0) Lines<K, D, true>(shape, out, lot, lines);
     lines = 0;
   };
-  for (int r = 0; r < count; ++r) {
-    const SpanRow& row = rows[r];
-    if (lines > 0 && row.kind != shape.kind) flush();
-    shape.kind = row.kind;
-    const uint32_t* texels = row.kind == SpanSource::Kind::Row || row.kind == SpanSource::Kind::Texels
-                                 ? source.texels + (((row.v >> rowShift) & rowMask) << (32 - source.shiftU))
-                                 : source.texels;
-    if (row.kind != SpanSource::Kind::Texels) {
-      lot[lines++] = {row.pixels, row.depth, texels, row.u, row.v, row.z0, 0, row.count};
+  for (int r = first; r < batch.count; ++r) {
+    const platform::raster::RowExtent& row = batch.rows[r];
+    if (row.count >= batch.longRow) continue;
+    const SpanSource::Kind kind = batch.kinds[r];
+    if (lines > 0 && kind != shape.kind) flush();
+    shape.kind = kind;
+    const uint32_t u = batch.u[r], v = batch.v[r];
+    const float z0 = batch.z[r];
+    const uint32_t* texels = RowTexels(source, kind, v);
+    uint32_t* const pixels = batch.pixels + static_cast<size_t>(row.y) * batch.pitch + row.x;
+    uint16_t* const depth =
+        D == DepthMode::None ? nullptr : batch.depth + static_cast<size_t>(row.y) * batch.depthPitch + row.x;
+    if (kind != SpanSource::Kind::Texels) {
+      lot[lines++] = {pixels, depth, texels, u, v, z0, 0, row.count};
       if (lines == kLot) flush();
       continue;
     }
     // One texel a pixel along the row, round its end and on.
-    uint32_t column = (row.u >> columnShift) & columnMask;
+    uint32_t column = (u >> columnShift) & columnMask;
     for (int done = 0; done < row.count; column = 0) {
       const int n = row.count - done < static_cast<int>(source.width - column) ? row.count - done
                                                                                : static_cast<int>(source.width - column);
-      lot[lines++] = {row.pixels + done, D == DepthMode::None ? nullptr : row.depth + done, texels + column, 0, 0,
-                      row.z0, done, n};
+      lot[lines++] = {pixels + done, D == DepthMode::None ? nullptr : depth + done, texels + column, 0, 0, z0, done, n};
       if (lines == kLot) flush();
       done += n;
     }
@@ -1047,8 +1131,8 @@ void Ranges(const SpanSource& source, const SpanTarget& target, const SpanRange*
   ForTarget(target, [&]<BlendKind K, DepthMode D>() KERNEL_INLINE_LAMBDA { RangesRun<K, D>(source, target, ranges, count); });
 }
 
-void Rows(const SpanSource& source, const SpanTarget& target, const SpanRow* rows, int count) {
-  ForTarget(target, [&]<BlendKind K, DepthMode D>() KERNEL_INLINE_LAMBDA { RowsRun<K, D>(source, target, rows, count); });
+void Rows(const SpanSource& source, const SpanTarget& target, const RowBatch& batch) {
+  ForTarget(target, [&]<BlendKind K, DepthMode D>() KERNEL_INLINE_LAMBDA { RowsRun<K, D>(source, target, batch); });
 }
 
 void Span(const SpanSource& source, const SpanTarget& target, int count) {
@@ -1085,24 +1169,23 @@ KERNEL_INLINE Doubles Floor(Doubles x) {
 #endif
 }
 
+#if KERNEL_PIXELS == 8
 // One field of kRows rows, gathered (built lane by lane through memory, the
 // load would wait on the stores).
 KERNEL_INLINE Ints Take(const int32_t* field) {
   constexpr int kStride = sizeof(platform::raster::RowExtent) / sizeof(int32_t);
-#if KERNEL_PIXELS == 16
-  const __m256i at = _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(kStride));
-  return reinterpret_cast<Ints>(_mm256_i32gather_epi32(field, at, 4));
-#else
   const __m128i at = _mm_mullo_epi32(_mm_setr_epi32(0, 1, 2, 3), _mm_set1_epi32(kStride));
   return reinterpret_cast<Ints>(_mm_i32gather_epi32(field, at, 4));
-#endif
 }
+#endif
 
 KERNEL_INLINE Doubles Evaluate(const platform::raster::Plane& p, Doubles x, Doubles y) {
   return p.at + p.dx * (x - p.x0) + p.dy * (y - p.y0);
 }
 
-KERNEL_INLINE Ints Fractions(Doubles value) {
+// ToFraction32 of every lane the long way: clamped, floored, and taken
+// modulo 2^32 in doubles, which hold every step exactly.
+KERNEL_INLINE Ints FractionsClamped(Doubles value) {
   constexpr double kLimit = 4611686018427387904.0;  // 2^62
   constexpr double kWhole = 4294967296.0;           // 2^32
   Doubles scaled = value * kWhole;
@@ -1118,6 +1201,74 @@ KERNEL_INLINE Ints Fractions(Doubles value) {
   return fraction & number;
 }
 
+// The same, the short way where every lane's value times 2^32 lies within
+// 2^51 (as texture coordinates do): that plus 1.5 × 2^52, rounded down, is
+// that floored plus 1.5 × 2^52, whose low 32 bits in the double are those of
+// the floor, modulo 2^32. (NaN fails the test and goes the long way.)
+KERNEL_INLINE Ints Fractions(Doubles value) {
+  constexpr double kWhole = 4294967296.0;  // 2^32
+  constexpr double kReach = 2251799813685248.0;  // 2^51
+  constexpr double kMagic = 6755399441055744.0;  // 1.5 × 2^52
+  const Doubles scaled = value * kWhole;
+#if KERNEL_PIXELS == 16
+  const __mmask8 near = _mm512_cmp_pd_mask(_mm512_abs_pd(reinterpret_cast<__m512d>(scaled)), _mm512_set1_pd(kReach),
+                                           _CMP_LT_OQ);
+  if (__builtin_expect(near != 0xFF, 0)) return FractionsClamped(value);
+  // (The masked forms start from a defined vector.)
+  const __m512d sum = _mm512_maskz_add_round_pd(0xFF, reinterpret_cast<__m512d>(scaled), _mm512_set1_pd(kMagic),
+                                                _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+  typedef int64_t Longs __attribute__((vector_size(sizeof(Doubles))));
+  return __builtin_convertvector(reinterpret_cast<Longs>(sum), Ints);
+#else
+  const __m256d size = _mm256_andnot_pd(_mm256_set1_pd(-0.0), reinterpret_cast<__m256d>(scaled));
+  if (__builtin_expect(_mm256_movemask_pd(_mm256_cmp_pd(size, _mm256_set1_pd(kReach), _CMP_LT_OQ)) != 0xF, 0)) {
+    return FractionsClamped(value);
+  }
+  typedef int64_t Longs __attribute__((vector_size(sizeof(Doubles))));
+  return __builtin_convertvector(reinterpret_cast<Longs>(Floor(scaled) + kMagic), Ints);
+#endif
+}
+
+#if KERNEL_PIXELS == 16
+// Row starts a vector of eight rows at a time, the last few rows masked:
+// their fields loaded plainly and sorted by a permute, nothing read or
+// written past the batch.
+void Starts(const platform::raster::Plane& uPlane, const platform::raster::Plane& vPlane,
+            const platform::raster::Plane& zPlane, const platform::raster::RowExtent* rows, int count, uint32_t* uOut,
+            uint32_t* vOut, float* zOut) {
+  static_assert(sizeof(platform::raster::RowExtent) == 3 * sizeof(int32_t));
+  const platform::raster::Plane u = uPlane, v = vPlane, z = zPlane;
+  const int32_t* fields = &rows[0].y;
+  const __m512i ys = _mm512_setr_epi32(0, 3, 6, 9, 12, 15, 18, 21, 0, 0, 0, 0, 0, 0, 0, 0);
+  const __m512i xs = _mm512_setr_epi32(1, 4, 7, 10, 13, 16, 19, 22, 0, 0, 0, 0, 0, 0, 0, 0);
+  for (int k = 0; k < count; k += kRows) {
+    const int n = count - k < kRows ? count - k : kRows;
+    const int words = 3 * n;
+    const __mmask16 first = words >= 16 ? 0xFFFF : static_cast<__mmask16>((1u << words) - 1);
+    const __mmask16 second = words > 16 ? static_cast<__mmask16>((1u << (words - 16)) - 1) : 0;
+    const __m512i low = _mm512_maskz_loadu_epi32(first, fields + 3 * k);
+    const __m512i high = _mm512_maskz_loadu_epi32(second, fields + 3 * k + 16);
+    const Lanes yLanes = reinterpret_cast<Lanes>(_mm512_permutex2var_epi32(low, ys, high));
+    const Lanes xLanes = reinterpret_cast<Lanes>(_mm512_permutex2var_epi32(low, xs, high));
+    // (Converted by one instruction: the compiler's own conversion goes a
+    // half at a time. The masked form starts from a defined vector.)
+    const Ints yInts = __builtin_shufflevector(yLanes, yLanes, 0, 1, 2, 3, 4, 5, 6, 7);
+    const Ints xInts = __builtin_shufflevector(xLanes, xLanes, 0, 1, 2, 3, 4, 5, 6, 7);
+    const Doubles y = reinterpret_cast<Doubles>(_mm512_maskz_cvtepi32_pd(0xFF, reinterpret_cast<__m256i>(yInts)));
+    const Doubles x = reinterpret_cast<Doubles>(_mm512_maskz_cvtepi32_pd(0xFF, reinterpret_cast<__m256i>(xInts)));
+    const __mmask8 lanes = static_cast<__mmask8>((1u << n) - 1);
+    if (uOut) {
+      const Ints us = Fractions(Evaluate(u, x, y)), vs = Fractions(Evaluate(v, x, y));
+      _mm256_mask_storeu_epi32(uOut + k, lanes, reinterpret_cast<__m256i>(us));
+      _mm256_mask_storeu_epi32(vOut + k, lanes, reinterpret_cast<__m256i>(vs));
+    }
+    if (zOut) {
+      const Singles zs = __builtin_convertvector(Evaluate(z, x, y), Singles);
+      _mm256_mask_storeu_ps(zOut + k, lanes, reinterpret_cast<__m256>(zs));
+    }
+  }
+}
+#else
 void Starts(const platform::raster::Plane& uPlane, const platform::raster::Plane& vPlane,
             const platform::raster::Plane& zPlane, const platform::raster::RowExtent* rows, int count, uint32_t* uOut,
             uint32_t* vOut, float* zOut) {
@@ -1139,6 +1290,7 @@ void Starts(const platform::raster::Plane& uPlane, const platform::raster::Plane
   }
   for (; k < count; ++k) StartOf(u, v, z, rows[k], uOut ? uOut + k : nullptr, vOut + k, zOut ? zOut + k : nullptr);
 }
+#endif
 void Perspective(const platform::raster::Plane& qPlane, const platform::raster::Plane& uPlane,
                  const platform::raster::Plane& vPlane, int32_t x, int32_t y, int count, uint32_t* uOut,
                  uint32_t* vOut) {

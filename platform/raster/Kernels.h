@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/Graphics.h"
@@ -75,17 +76,23 @@ struct SpanTarget {
   int first = 0;
 };
 
-// One row of a batch: where it lands, how it reads (kind, and the texture
-// coordinates of its first pixel: for Texels those of a point sample, the
-// row read from the texel under them, wrapping round its end), and its depth
-// there.
-struct SpanRow {
-  uint32_t* pixels;
-  uint16_t* depth;
-  uint32_t u, v;
-  float z0;
-  int32_t count;
-  SpanSource::Kind kind;
+// The rows of one triangle for `rows`: where each lies, the texture
+// coordinates of its first pixel and its depth there, and where the target's
+// pixel (0, 0) and depth value are and how far apart its rows. With `kinds`,
+// each row reads as its kind says (a row read as Texels from the texel under
+// its coordinates, wrapping round its row's end); without, as the source's.
+struct RowBatch {
+  const RowExtent* rows = nullptr;
+  const uint32_t* u = nullptr;
+  const uint32_t* v = nullptr;
+  const float* z = nullptr;
+  const SpanSource::Kind* kinds = nullptr;
+  int count = 0;
+  // Rows at least this long are left out (drawn some other way).
+  int32_t longRow = INT32_MAX;
+  uint32_t* pixels = nullptr;
+  uint16_t* depth = nullptr;  // null for none
+  size_t pitch = 0, depthPitch = 0;
 };
 
 // A part of a row, from where the one before ended to `end`, and what its
@@ -105,9 +112,10 @@ struct KernelTable {
   // sources under the alpha blend are written as they are.
   void (*span)(const SpanSource& source, const SpanTarget& target, int count);
   // The rows of one triangle, each as `span` draws it with the source and
-  // target given (their kind, coordinates, pixels, depth and z0 from the
-  // row): one call for many short rows.
-  void (*rows)(const SpanSource& source, const SpanTarget& target, const SpanRow* rows, int count);
+  // target given (their coordinates, pixels, depth and z0, and with kinds
+  // their kind, from the batch's row): one call for many short rows. The
+  // target's depth is only asked whether it is null.
+  void (*rows)(const SpanSource& source, const SpanTarget& target, const RowBatch& batch);
   // One row in ranges, read from its first pixel on as `span` reads it:
   // copied ranges are written as their texels are (no blend, no alpha
   // test), blended ones as `span` draws them, with no test a group for all

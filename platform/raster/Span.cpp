@@ -233,47 +233,52 @@ void TriangleSpans::Shade(const PixelPipeline& pipeline, const Target& target, c
       kind = sampler_->linear ? SpanSource::Kind::Linear : SpanSource::Kind::Point;
     }
   }
-  const bool kindByRow = sampler_ && sampler_->linear && oneToOne_;
   // Rows long enough to split into runs go one by one; the others to the
   // kernel together. (Each pixel lies in one row, so the order does not
   // matter.)
   const int32_t longRow = runs_ ? kMinRunSpan : INT32_MAX;
-  SpanRow jobs[kSpanBatch];
-  int jobCount = 0;
-  for (int k = 0; k < count; ++k) {
-    const int32_t n = rows[k].count;
-    uint32_t* const pixels = rowPixels(rows[k]);
-    uint16_t* const depth = rowDepth(rows[k]);
-    if (n >= longRow) {
-      ShadeFast(pixels, depth, affineRow(k), n);
-      continue;
-    }
-    SpanRow& job = jobs[jobCount++];
-    job.pixels = pixels;
-    job.depth = depth;
-    job.z0 = zs[k];
-    job.count = n;
-    job.u = us[k];
-    job.v = vs[k];
-    job.kind = kind;
-    uint32_t pu, pv;
-    if (kindByRow && LinearPointOrigin(affineRow(k), &pu, &pv)) {
-      job.kind = SpanSource::Kind::Texels;
-      job.u = pu;
-      job.v = pv;
+  if (runs_) {
+    for (int k = 0; k < count; ++k) {
+      if (rows[k].count >= longRow) ShadeFast(rowPixels(rows[k]), rowDepth(rows[k]), affineRow(k), rows[k].count);
     }
   }
-  if (jobCount == 0) return;
+  // Filtered one to one, rows on texel centres read one texel a pixel.
+  SpanSource::Kind kinds[kSpanBatch];
+  const bool kindByRow = sampler_ && sampler_->linear && oneToOne_;
+  if (kindByRow) {
+    for (int k = 0; k < count; ++k) {
+      kinds[k] = kind;
+      uint32_t pu, pv;
+      if (rows[k].count < longRow && LinearPointOrigin(affineRow(k), &pu, &pv)) {
+        kinds[k] = SpanSource::Kind::Texels;
+        us[k] = pu;
+        vs[k] = pv;
+      }
+    }
+  }
   SpanTarget out = target_;
-  out.depth = jobs[0].depth;
+  out.depth = depthBase;
   out.kind = kind_;
   out.alphaRef = alphaRef_;
   out.dz = dz_;
   SpanSource in = source_;
+  in.kind = kind;
   in.texels = sampler_ ? sampler_->texels : nullptr;
   in.du = du_;
   in.dv = dv_;
-  kernels_->rows(in, out, jobs, jobCount);
+  RowBatch batch;
+  batch.rows = rows;
+  batch.u = us;
+  batch.v = vs;
+  batch.z = zs;
+  batch.kinds = kindByRow ? kinds : nullptr;
+  batch.count = count;
+  batch.longRow = longRow;
+  batch.pixels = target.pixels;
+  batch.depth = depthBase;
+  batch.pitch = target.width;
+  batch.depthPitch = target.depthWidth;
+  kernels_->rows(in, out, batch);
 }
 
 bool TriangleSpans::LinearPointOrigin(const AffineRow& row, uint32_t* u, uint32_t* v) const {

@@ -287,6 +287,39 @@ TEST(RasterKernels, RowStartsAndPerspectiveCoordinatesAreThePlanesAsEachPixelWou
   }
 }
 
+// Starts whose values times 2^32 lie about 2^51 either way, where the
+// kernels change from the short way of taking fractions to the long one, in
+// batches of every length up to three vectors (some lanes on each side).
+TEST(RasterKernels, RowStartsAtTheEdgeOfTheShortWayAreThePlanesAsEachPixelWouldHaveThem) {
+  constexpr double kEdge = 524288.0;  // 2^19: 2^51 times 2^-32
+  constexpr double kTick = 1.0 / 4294967296.0;
+  const double values[] = {kEdge, -kEdge, kEdge - kTick, -kEdge + kTick, kEdge + kTick, -kEdge - kTick,
+                           kEdge - 0.5 * kTick, -kEdge + 0.5 * kTick, kEdge + 3 * kTick, -kEdge - 3 * kTick};
+  const double steps[] = {0.0, kTick, -kTick, 0.75 * kTick};
+  for (const auto* kernels : KernelSets()) {
+    for (const double value : values) {
+      for (const double step : steps) {
+        platform::raster::Plane plane;
+        plane.at = value;
+        plane.dx = step;
+        plane.dy = -2 * step;
+        platform::raster::RowExtent rows[24];
+        for (int k = 0; k < 24; ++k) rows[k] = {k % 5, k - 12, 1};
+        for (int count = 1; count <= 24; ++count) {
+          uint32_t u[24], v[24];
+          float z[24];
+          kernels->starts(plane, plane, plane, rows, count, u, v, z);
+          for (int k = 0; k < count; ++k) {
+            const uint32_t expected = platform::raster::ToFraction32(plane.Eval(rows[k].x, rows[k].y));
+            ASSERT_EQ(u[k], expected) << value << " step " << step << " row " << k << " of " << count;
+            ASSERT_EQ(v[k], expected) << value << " step " << step << " row " << k << " of " << count;
+          }
+        }
+      }
+    }
+  }
+}
+
 // Draws one scene with the fast path and once without, on 96 by 64 pixels
 // with a depth buffer, and compares every pixel and depth value.
 class FastPath : public ::testing::Test {
