@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -55,27 +56,51 @@ const std::vector<uint32_t>& Footprint(const TextureRuns& runs, uint32_t row0, u
   }
   return slot.runs;
 }
-// The ranges of the row last split, and the runs they were split from.
-thread_local std::vector<SpanRange> t_ranges;
+// The runs the ranges of the row last split were split from; what Split
+// gives where it is not kept.
 thread_local std::vector<uint32_t> t_rangesRuns;
+thread_local std::vector<SpanRange> t_split;
 
 // Ranges split lately, by all that they are made of: the texture's runs and
 // the key of the row's among them, where and how far the row reads, and what
 // the blend passes over or copies. What is drawn every frame from the same
 // place (the status bars, a layer while the camera rests) splits its rows
 // once. Slots in pairs, a pair chosen by a hash of all of it: enough of them
-// for every row a battle frame splits.
-struct KeptRanges {
-  uint64_t generation = 0;  // of the texture's runs; 0 for none
-  uint64_t key = 0;
-  uint32_t u = 0, du = 0;
-  int32_t count = 0;
-  uint8_t blend = 0;
-  std::vector<SpanRange> ranges;
-  bool copyOnly = false;  // no range blends
+// for every row a battle frame splits. A pair's keys share one cache line and
+// each slot's ranges fill one more, packed a word each, so that a row looked
+// up touches two lines at most, both asked for at once.
+struct RangesKey {
+  uint64_t generation;  // of the texture's runs; 0 for none
+  uint64_t key;
+  uint32_t u, du;
+  int32_t count;
+  uint32_t blend;
+};
+static_assert(sizeof(RangesKey) == 32, "keys compare whole, with no padding");
+struct alignas(64) KeptKeys {
+  RangesKey slots[2];
+};
+// Rows with more ranges than this (rare) are split each time.
+constexpr int kKeptRangeCount = 15;
+struct alignas(64) KeptRanges {
+  uint32_t packed[kKeptRangeCount];  // each range's end << 2 | its op
+  uint8_t count;
+  bool copyOnly;  // no range blends
 };
 constexpr size_t kKeptRanges = 4096;
+thread_local std::array<KeptKeys, kKeptRanges / 2> t_keptKeys;
 thread_local std::array<KeptRanges, kKeptRanges> t_keptRanges;
+// The ranges of the row last looked up, as kept.
+thread_local std::array<SpanRange, kKeptRangeCount> t_keptNow;
+// The pair of slots that keeps what a key is for.
+size_t KeptPairOf(const RangesKey& k) {
+  const uint64_t hash = (k.generation * 0x9E3779B97F4A7C15ull) ^ (k.key * 0xC2B2AE3D27D4EB4Full) ^
+                        (uint64_t{k.u} * 0x165667B19E3779F9ull) ^ (uint64_t{k.du} * 0x27D4EB2F165667C5ull) ^
+                        ((static_cast<uint64_t>(k.count) << 8 | k.blend) * 0x94D049BB133111EBull);
+  return (hash >> 40) % (kKeptRanges / 2);
+}
+// Ends at or past this do not pack.
+constexpr int32_t kPackedEnd = int32_t{1} << 29;
 
 constexpr int32_t kChunk = 256;
 // Rows shorter than this go through the kernel whole: it passes over clear
@@ -455,7 +480,7 @@ void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow
   if (lastPixels_ && rangesCopyOnly_ && row.y == lastY_ + 1 && row.x == lastX_ && count == lastCount_ &&
       row.u0 == lastU_ && read == lastRead_) {
     int32_t begin = 0;
-    for (const SpanRange& range : t_ranges) {
+    for (const SpanRange& range : std::span(ranges_, static_cast<size_t>(rangeCount_))) {
       if (range.op == SpanRange::Op::Copy) {
         std::memcpy(pixels + begin, lastPixels_ + begin, static_cast<size_t>(range.end - begin) * sizeof(uint32_t));
       }
@@ -478,39 +503,57 @@ void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow
       rangesCount_ = count;
       t_rangesRuns.assign(first, last);
       const uint64_t generation = runs_->Generation();
-      const uint8_t blend = static_cast<uint8_t>(skipClear_ | copyOpaque_ << 1);
-      const uint64_t hash = (generation * 0x9E3779B97F4A7C15ull) ^ (key * 0xC2B2AE3D27D4EB4Full) ^
-                            (uint64_t{u} * 0x165667B19E3779F9ull) ^ (uint64_t{row.du} * 0x27D4EB2F165667C5ull) ^
-                            ((static_cast<uint64_t>(count) << 8 | blend) * 0x94D049BB133111EBull);
+      const uint32_t blend = static_cast<uint32_t>(skipClear_ | copyOpaque_ << 1);
+      const RangesKey wanted{generation, key, u, row.du, count, blend};
       // Two slots a key, the one used last first: what is found in the
       // other, or made anew over it, goes first.
-      KeptRanges* const pair = &t_keptRanges[(hash >> 40) % (kKeptRanges / 2) * 2];
-      const auto holds = [&](const KeptRanges& kept) {
-        return kept.generation == generation && kept.key == key && kept.u == u && kept.du == row.du &&
-               kept.count == count && kept.blend == blend;
-      };
-      KeptRanges& slot = pair[0];
-      if (!holds(slot)) {
-        const bool found = holds(pair[1]);
+      const size_t pairAt = KeptPairOf(wanted);
+      KeptKeys& keys = t_keptKeys[pairAt];
+      KeptRanges* const pair = &t_keptRanges[pairAt * 2];
+      // The ranges come while the keys are compared.
+      __builtin_prefetch(&pair[0]);
+      __builtin_prefetch(&pair[1]);
+      const auto holds = [&](const RangesKey& slot) { return std::memcmp(&slot, &wanted, sizeof wanted) == 0; };
+      bool kept = true;
+      if (!holds(keys.slots[0])) {
+        const bool found = holds(keys.slots[1]);
+        std::swap(keys.slots[0], keys.slots[1]);
         std::swap(pair[0], pair[1]);
         if (!found) {
-          Split(first, last, u, row.du, count, &slot.ranges);
-          slot.copyOnly = std::none_of(slot.ranges.begin(), slot.ranges.end(),
-                                       [](const SpanRange& r) { return r.op == SpanRange::Op::Blend; });
-          slot.generation = generation;
-          slot.key = key;
-          slot.u = u;
-          slot.du = row.du;
-          slot.count = count;
-          slot.blend = blend;
+          Split(first, last, u, row.du, count, &t_split);
+          const bool copyOnly = std::none_of(t_split.begin(), t_split.end(),
+                                             [](const SpanRange& r) { return r.op == SpanRange::Op::Blend; });
+          kept = t_split.size() <= static_cast<size_t>(kKeptRangeCount) && count < kPackedEnd;
+          if (kept) {
+            KeptRanges& slot = pair[0];
+            for (size_t i = 0; i < t_split.size(); ++i) {
+              slot.packed[i] = static_cast<uint32_t>(t_split[i].end) << 2 | static_cast<uint32_t>(t_split[i].op);
+            }
+            slot.count = static_cast<uint8_t>(t_split.size());
+            slot.copyOnly = copyOnly;
+            keys.slots[0] = wanted;
+          } else {
+            // Not kept: the slot is left empty.
+            keys.slots[0] = RangesKey{};
+            ranges_ = t_split.data();
+            rangeCount_ = static_cast<int32_t>(t_split.size());
+            rangesCopyOnly_ = copyOnly;
+          }
         }
       }
-      t_ranges.assign(slot.ranges.begin(), slot.ranges.end());
-      rangesCopyOnly_ = slot.copyOnly;
+      if (kept) {
+        const KeptRanges& slot = pair[0];
+        for (int i = 0; i < slot.count; ++i) {
+          t_keptNow[i] = SpanRange{static_cast<int32_t>(slot.packed[i] >> 2), static_cast<SpanRange::Op>(slot.packed[i] & 3)};
+        }
+        ranges_ = t_keptNow.data();
+        rangeCount_ = slot.count;
+        rangesCopyOnly_ = slot.copyOnly;
+      }
     }
     rangesKey_ = key;
   }
-  kernels_->ranges(in, RowTarget(row, pixels, depth), t_ranges.data(), static_cast<int>(t_ranges.size()));
+  kernels_->ranges(in, RowTarget(row, pixels, depth), ranges_, rangeCount_);
   if (repeats_) {
     lastPixels_ = pixels;
     lastY_ = row.y;

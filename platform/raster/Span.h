@@ -92,6 +92,9 @@ struct TriangleSpans {
   mutable uint32_t rangesU_ = 0;
   mutable int32_t rangesCount_ = 0;
   mutable uint64_t rangesKey_ = 0;
+  // The ranges last split (kept where the cache can keep them).
+  mutable const SpanRange* ranges_ = nullptr;
+  mutable int32_t rangeCount_ = 0;
   // Whether this triangle's rows may read what the row above read
   // (magnified down the screen, no depth); if so the row last drawn in
   // ranges (null pixels: none yet), by where it lies and what it read (u

@@ -23,7 +23,7 @@ using rastertest::Lcg;
 using rastertest::Quad;
 
 // What a texture holds, texel by texel.
-enum class Content { Clear, Opaque, Runs, Bands, Noise, Repeated };
+enum class Content { Clear, Opaque, Runs, Bands, Noise, Repeated, Stripes };
 
 uint32_t Texel(Content content, uint32_t x, uint32_t y, Lcg& random) {
   const uint32_t colour = random.Next() & 0xFFFFFF;
@@ -50,6 +50,13 @@ uint32_t Texel(Content content, uint32_t x, uint32_t y, Lcg& random) {
       const uint32_t at = (x + 7 * (y / 3)) % 53;
       const uint32_t alpha = at < 12 ? 0 : at < 30 ? 255 : (hashed >> 8) & 0xFF;
       return alpha << 24 | (hashed & 0xFFFFFF);
+    }
+    case Content::Stripes: {
+      // Clear and opaque runs of 32 with one texel between them, shifted
+      // from row to row: many ranges a row.
+      const uint32_t at = (x + y) % 66;
+      const uint32_t alpha = at < 32 ? 0 : at == 32 || at == 65 ? 128 : 255;
+      return alpha << 24 | colour;
     }
   }
   return 0;
@@ -319,6 +326,59 @@ TEST_F(Runs, MagnifiedRowsDrawTheSamePixelsAsTheRowAbove) {
       EXPECT_EQ(differing, 0) << layer.name << " content " << static_cast<int>(content);
     }
   }
+}
+
+TEST_F(Runs, RangesKeptFromDrawToDrawAreThoseSplitAnew) {
+  // Rows one pixel high, each from its own texel row (its own runs), at
+  // three places along it, three lengths, three steps and three blends in
+  // turn, so that rows alike in all but one of those follow each other:
+  // more of them than the ranges of rows can be kept for, so that they push
+  // each other out; then the same again from the last pass back (found
+  // kept, or made anew), and once more over a texture made anew with the
+  // same size and other runs, more of them a row than are kept.
+  const auto pass = [](platform::Device& d, int p, float w, float h) {
+    const float places[] = {0.0f, 17.0f, 100.5f};
+    const float lengths[] = {128.0f, 160.0f, 317.0f};
+    const float steps[] = {1.0f, 0.7f, 1.4f};
+    for (int y = 0; y < kHeight; ++y) {
+      const float row = static_cast<float>((y + p) % 64) + 0.5f;
+      const float u = places[(y * 3 + p / 2) % 3], length = lengths[(y + p / 4) % 3], step = steps[(y + p / 3) % 3];
+      const float x = static_cast<float>(y % 2 * 3);
+      switch (p % 3) {
+        case 0:  // the alpha blend: clear texels passed over, opaque ones copied
+          d.State().dstBlend = BlendFactor::InvSrcAlpha;
+          Quad(d, x, y, x + length, y + 1, u / w, row / h, (u + length * step) / w, row / h, 0xFFFFFFFFu);
+          break;
+        case 1:  // translucent: nothing copied
+          d.State().dstBlend = BlendFactor::InvSrcAlpha;
+          Quad(d, x, y, x + length, y + 1, u / w, row / h, (u + length * step) / w, row / h, 0x80FFFFFFu);
+          break;
+        case 2:  // additive: nothing copied
+          d.State().dstBlend = BlendFactor::One;
+          Quad(d, x, y, x + length, y + 1, u / w, row / h, (u + length * step) / w, row / h, 0xFFFFFFFFu);
+          break;
+      }
+    }
+  };
+  std::vector<int> passes;
+  for (int p = 0; p < 30; ++p) passes.push_back(p);
+  for (int p = 29; p >= 0; --p) passes.push_back(p);
+  const auto drawn = [&](const std::unique_ptr<platform::Texture>& texture, const std::vector<int>& order) {
+    for (int p : order) {
+      const auto scene = [&](platform::Device& d) {
+        d.SetTexture(0, texture.get());
+        pass(d, p, 256.0f, 64.0f);
+      };
+      const auto general = Draw(false, scene);
+      const auto fast = Draw(true, scene);
+      int differing = 0;
+      for (size_t i = 0; i < general.size(); ++i) differing += general[i] != fast[i];
+      ASSERT_EQ(differing, 0) << "pass " << p;
+    }
+  };
+  drawn(Make(256, 64, Content::Runs, 61), passes);
+  passes.resize(12);
+  drawn(Make(256, 64, Content::Stripes, 62), passes);
 }
 
 TEST(TextureRuns, RangesCoverTheSpanAndHoldOnlyTheirKind) {
