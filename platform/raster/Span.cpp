@@ -76,7 +76,7 @@ struct RangesKey {
   int32_t count;
   uint32_t blend;
 };
-static_assert(sizeof(RangesKey) == 32, "keys compare whole, with no padding");
+static_assert(sizeof(RangesKey) == 32, "a pair of keys fills one cache line");
 struct alignas(64) KeptKeys {
   RangesKey slots[2];
 };
@@ -513,7 +513,12 @@ void TriangleSpans::ShadeFast(uint32_t* pixels, uint16_t* depth, const AffineRow
       // The ranges come while the keys are compared.
       __builtin_prefetch(&pair[0]);
       __builtin_prefetch(&pair[1]);
-      const auto holds = [&](const RangesKey& slot) { return std::memcmp(&slot, &wanted, sizeof wanted) == 0; };
+      // Field by field: `wanted` was only just stored, and a load across its
+      // fields would wait for the stores to reach the cache.
+      const auto holds = [&](const RangesKey& slot) {
+        return slot.generation == generation && slot.key == key && slot.u == u && slot.du == row.du &&
+               slot.count == count && slot.blend == blend;
+      };
       bool kept = true;
       if (!holds(keys.slots[0])) {
         const bool found = holds(keys.slots[1]);

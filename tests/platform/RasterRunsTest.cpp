@@ -329,20 +329,21 @@ TEST_F(Runs, MagnifiedRowsDrawTheSamePixelsAsTheRowAbove) {
 }
 
 TEST_F(Runs, RangesKeptFromDrawToDrawAreThoseSplitAnew) {
-  // Rows one pixel high, each from its own texel row (its own runs), at
-  // three places along it, three lengths, three steps and three blends in
-  // turn, so that rows alike in all but one of those follow each other:
-  // more of them than the ranges of rows can be kept for, so that they push
-  // each other out; then the same again from the last pass back (found
-  // kept, or made anew), and once more over a texture made anew with the
-  // same size and other runs, more of them a row than are kept.
+  // Rows one pixel high, each from its own texel row (its own runs), from
+  // many places along it, at many lengths and three steps, drawn three
+  // times in a row in three blends (rows alike in all but their blend one
+  // after the other): many more of them than the ranges of rows can be kept
+  // for, so that they meet on slots and push each other out; then passes
+  // again from the last one back (found kept, or made anew), and once more
+  // over a texture made anew with the same size and other runs, more of
+  // them a row than are kept.
   const auto pass = [](platform::Device& d, int p, float w, float h) {
-    const float places[] = {0.0f, 17.0f, 100.5f};
-    const float lengths[] = {128.0f, 160.0f, 317.0f};
     const float steps[] = {1.0f, 0.7f, 1.4f};
+    const int g = p / 3;
     for (int y = 0; y < kHeight; ++y) {
-      const float row = static_cast<float>((y + p) % 64) + 0.5f;
-      const float u = places[(y * 3 + p / 2) % 3], length = lengths[(y + p / 4) % 3], step = steps[(y + p / 3) % 3];
+      const float row = static_cast<float>((y + g) % 64) + 0.5f;
+      const float u = static_cast<float>((y * 7 + g * 5) % 31) * 3.25f;
+      const float length = static_cast<float>(128 + (y * 5 + g) % 8 * 24), step = steps[(y + g) % 3];
       const float x = static_cast<float>(y % 2 * 3);
       switch (p % 3) {
         case 0:  // the alpha blend: clear texels passed over, opaque ones copied
@@ -360,9 +361,10 @@ TEST_F(Runs, RangesKeptFromDrawToDrawAreThoseSplitAnew) {
       }
     }
   };
+  constexpr int kPasses = 90;
   std::vector<int> passes;
-  for (int p = 0; p < 30; ++p) passes.push_back(p);
-  for (int p = 29; p >= 0; --p) passes.push_back(p);
+  for (int p = 0; p < kPasses; ++p) passes.push_back(p);
+  for (int p = kPasses - 1; p >= kPasses - 30; --p) passes.push_back(p);
   const auto drawn = [&](const std::unique_ptr<platform::Texture>& texture, const std::vector<int>& order) {
     for (int p : order) {
       const auto scene = [&](platform::Device& d) {
