@@ -58,10 +58,15 @@ int ClipPolygon(const SetupVertex* in, int count, SetupVertex* out, int axis, do
   return written;
 }
 
+// The shading state of a thread's triangles, kept from draw to draw: Begin
+// sets all that a triangle's rows read, and a fresh one a draw would be
+// cleared for nothing.
+thread_local TriangleSpans t_spans;
+
 class TriangleRasterizer {
  public:
   TriangleRasterizer(const RenderState& state, const Target& target)
-      : state_(state), target_(target) {
+      : state_(state), target_(target), span_(t_spans) {
     pipeline_.Prepare(state);
   }
 
@@ -371,7 +376,7 @@ class TriangleRasterizer {
   const RenderState& state_;
   const Target& target_;
   PixelPipeline pipeline_;
-  TriangleSpans span_;
+  TriangleSpans& span_;
   RowExtent rows_[kSpanBatch];
   int batched_ = 0;
 };
