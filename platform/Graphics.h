@@ -121,10 +121,15 @@ struct DepthBuffer {
   // writes only what lies inside, and a draw that lands outside them meets
   // that value alone, since a frame's draws that write depth (the fighters)
   // cover small parts of it. Boxes that meet are one; past the last, the
-  // nearest take in more.
+  // nearest take in more. Each box keeps the least and greatest value that
+  // may lie in it, so that a draw before or behind all of them can tell.
   static constexpr int kBoxes = 8;
+  struct Written {
+    PresentRect box;
+    uint16_t low = 0, high = 0xFFFF;
+  };
   uint16_t uniform = 0xFFFF;
-  PresentRect written[kBoxes];
+  Written written[kBoxes];
   int writtenCount = 0;
 };
 

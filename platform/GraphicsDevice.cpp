@@ -320,15 +320,43 @@ void FillRect(T* buffer, int32_t stride, const PresentRect& r, T value) {
   if (!Empty(r)) FillRect(buffer, stride, r.left, r.right, r.top, static_cast<size_t>(r.bottom - r.top), value);
 }
 
-// Adds a part where depth may differ from its uniform value.
-void MarkDepthWritten(DepthBuffer* depth, PresentRect box) {
+// The depth values a draw may write or test, from its vertices: one value
+// where they all lie at one depth, otherwise their range with a value to
+// spare each side for rounding along the way; any depth for a depth that is
+// not finite.
+struct DepthRange {
+  uint16_t low = 0, high = 0xFFFF;
+};
+
+DepthRange DepthRangeOf(const Vertex* vertices, size_t count) {
+  if (count == 0) return {};
+  float low = vertices[0].z, high = vertices[0].z;
+  for (size_t i = 0; i < count; ++i) {
+    if (!std::isfinite(vertices[i].z)) return {};
+    low = std::min(low, vertices[i].z);
+    high = std::max(high, vertices[i].z);
+  }
+  const uint32_t near = raster::DepthValue(low), far = raster::DepthValue(high);
+  if (low == high) return {static_cast<uint16_t>(near), static_cast<uint16_t>(far)};
+  return {static_cast<uint16_t>(near > 0 ? near - 1 : 0), static_cast<uint16_t>(std::min(far + 1, 0xFFFFu))};
+}
+
+// Adds a part where depth may differ from its uniform value, holding values
+// in `range`.
+void MarkDepthWritten(DepthBuffer* depth, PresentRect box, DepthRange range) {
   if (Empty(box)) return;
+  DepthBuffer::Written part{box, range.low, range.high};
+  const auto take = [&part](const DepthBuffer::Written& other) {
+    part.box = Union(part.box, other.box);
+    part.low = std::min(part.low, other.low);
+    part.high = std::max(part.high, other.high);
+  };
   // Boxes the new one meets become part of it, until it meets none.
   for (bool merged = true; merged;) {
     merged = false;
     for (int i = 0; i < depth->writtenCount; ++i) {
-      if (!Meet(depth->written[i], box)) continue;
-      box = Union(box, depth->written[i]);
+      if (!Meet(depth->written[i].box, part.box)) continue;
+      take(depth->written[i]);
       depth->written[i] = depth->written[--depth->writtenCount];
       merged = true;
       break;
@@ -339,13 +367,14 @@ void MarkDepthWritten(DepthBuffer* depth, PresentRect box) {
     int best = 0;
     int64_t growth = INT64_MAX;
     for (int i = 0; i < depth->writtenCount; ++i) {
-      const int64_t more = Area(Union(depth->written[i], box)) - Area(depth->written[i]);
+      const PresentRect& box = depth->written[i].box;
+      const int64_t more = Area(Union(box, part.box)) - Area(box);
       if (more < growth) growth = more, best = i;
     }
-    box = Union(box, depth->written[best]);
+    take(depth->written[best]);
     depth->written[best] = depth->written[--depth->writtenCount];
   }
-  depth->written[depth->writtenCount++] = box;
+  depth->written[depth->writtenCount++] = part;
 }
 
 // Makes the depth buffer's values and writes its waiting clear, for a draw
@@ -365,8 +394,13 @@ void SettleDepth(DepthBuffer* depth) {
     // Outside the written boxes the values are this clear's already.
     bool coversAll = true;
     for (int i = 0; i < depth->writtenCount; ++i) {
-      FillRect(depth->values.data(), stride, Intersection(depth->written[i], area), depth->clearValue);
-      coversAll = coversAll && Contains(area, depth->written[i]);
+      DepthBuffer::Written& part = depth->written[i];
+      coversAll = coversAll && Contains(area, part.box);
+      const PresentRect cleared = Intersection(part.box, area);
+      if (Empty(cleared)) continue;
+      FillRect(depth->values.data(), stride, cleared, depth->clearValue);
+      part.low = std::min(part.low, depth->clearValue);
+      part.high = std::max(part.high, depth->clearValue);
     }
     if (coversAll) depth->writtenCount = 0;
     return;
@@ -376,7 +410,7 @@ void SettleDepth(DepthBuffer* depth) {
     depth->uniform = depth->clearValue;
     depth->writtenCount = 0;
   } else {
-    MarkDepthWritten(depth, area);
+    MarkDepthWritten(depth, area, {depth->clearValue, depth->clearValue});
   }
 }
 
@@ -403,16 +437,26 @@ PresentRect BoxOf(const raster::Target& target, const Vertex* vertices, size_t c
           within(std::ceil(maxY) + 2, target.clipY0, target.clipY1)};
 }
 
-// A depth test that no value where the draw lands can fail: outside what
-// has been written, depth holds the far (or near) end, which a test of less
-// (or greater) or equal passes at any depth.
-bool DepthPassesAll(const RenderState& s, const DepthBuffer& depth, const PresentRect& box) {
+// A depth test that no value where the draw lands can fail: the draw's
+// values lie before (or behind) the uniform value and every value written
+// in the boxes it lands in. (Where nothing was written, the far end passes
+// any test of less or equal, as the fighters' effects drawn at their depth
+// pass over them.)
+bool DepthPassesAll(const RenderState& s, const DepthBuffer& depth, const PresentRect& box, DepthRange drawn) {
   if (s.depthFunc == Compare::Always) return true;
+  uint16_t low = depth.uniform, high = depth.uniform;
   for (int i = 0; i < depth.writtenCount; ++i) {
-    if (Overlap(depth.written[i], box)) return false;
+    if (!Overlap(depth.written[i].box, box)) continue;
+    low = std::min(low, depth.written[i].low);
+    high = std::max(high, depth.written[i].high);
   }
-  return (s.depthFunc == Compare::LessEqual && depth.uniform == 0xFFFF) ||
-         (s.depthFunc == Compare::GreaterEqual && depth.uniform == 0);
+  switch (s.depthFunc) {
+    case Compare::LessEqual: return drawn.high <= low;
+    case Compare::Less: return drawn.high < low;
+    case Compare::GreaterEqual: return drawn.low >= high;
+    case Compare::Greater: return drawn.low > high;
+    default: return false;
+  }
 }
 
 // A clear of depth, kept until a draw tests depth. Only the last one waits:
@@ -519,9 +563,10 @@ bool Device::DrawPrimitiveUP(Primitive type, int primitiveCount, const void* ver
   if (state_.depthEnable && target.depth) {
     DepthBuffer* depth = target_ ? targetDepth_ : &backDepth_;
     const PresentRect box = BoxOf(target, vertices_.data(), vertices_.size());
+    const DepthRange range = DepthRangeOf(vertices_.data(), vertices_.size());
     if (state_.depthWrite) {
-      MarkDepthWritten(depth, box);
-    } else if (DepthPassesAll(state_, *depth, box)) {
+      MarkDepthWritten(depth, box, range);
+    } else if (DepthPassesAll(state_, *depth, box, range)) {
       state_.depthEnable = false;
       untested.off = true;
     }

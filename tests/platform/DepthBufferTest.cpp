@@ -207,6 +207,73 @@ TEST_F(DepthBufferTest, ADrawThatWritesNoDepthPassesOnlyWhereItsTestDoes) {
   }
 }
 
+// Draws over parts written at known depths, which may be drawn without their
+// test when every value they meet passes it: each still passes exactly where
+// the test does, at the written depth itself, a value off it, over a sloped
+// write, over parts that merged, and over a part cleared to another value.
+TEST_F(DepthBufferTest, ADrawOverWrittenDepthPassesOnlyWhereItsTestDoes) {
+  platform::RenderState& state = device_->State();
+  using platform::Compare;
+  // 1/65535 apart: the next 16-bit value.
+  constexpr float kStep = 1.0f / 65535.0f;
+  const auto square = [&](float x0, float y0, float size, float zLeft, float zRight) {
+    const platform::Vertex corners[4] = {{x0, y0, zLeft, 1, kRed, 0, 0},
+                                         {x0 + size, y0, zRight, 1, kRed, 0, 0},
+                                         {x0 + size, y0 + size, zRight, 1, kRed, 0, 0},
+                                         {x0, y0 + size, zLeft, 1, kRed, 0, 0}};
+    ASSERT_TRUE(device_->DrawPrimitiveUP(platform::Primitive::TriangleFan, 2, corners, sizeof(platform::Vertex)));
+  };
+  struct Case {
+    const char* name;
+    Compare func;
+    float clear;
+    float zLeft, zRight;  // the written square's depth at its sides (16 wide, from 0)
+    bool second;          // another square at 0.3 meeting it on the right
+    float clearPart;      // a clear of the square's right quarter to this depth, or < 0
+    float z;              // the draw over everything
+    uint32_t left, right;  // the pixels at (2, 8) and (13, 8): green where it passed
+  };
+  const Case cases[] = {
+      {"at the written depth", Compare::LessEqual, 1.0f, 0.5f, 0.5f, false, -1, 0.5f, kGreen, kGreen},
+      {"a value behind it", Compare::LessEqual, 1.0f, 0.5f, 0.5f, false, -1, 0.5f + kStep, kRed, kRed},
+      {"less, at the written depth", Compare::Less, 1.0f, 0.5f, 0.5f, false, -1, 0.5f, kRed, kRed},
+      {"less, a value before it", Compare::Less, 1.0f, 0.5f, 0.5f, false, -1, 0.5f - kStep, kGreen, kGreen},
+      {"greater or equal, at it", Compare::GreaterEqual, 0.0f, 0.5f, 0.5f, false, -1, 0.5f, kGreen, kGreen},
+      {"greater or equal, a value before it", Compare::GreaterEqual, 0.0f, 0.5f, 0.5f, false, -1, 0.5f - kStep, kRed,
+       kRed},
+      {"greater, a value behind it", Compare::Greater, 0.0f, 0.5f, 0.5f, false, -1, 0.5f + kStep, kGreen, kGreen},
+      {"sloped, between its ends", Compare::LessEqual, 1.0f, 0.4f, 0.6f, false, -1, 0.45f, kRed, kGreen},
+      {"sloped, at its near end", Compare::LessEqual, 1.0f, 0.4f, 0.6f, false, -1, 0.4f, kGreen, kGreen},
+      {"merged with a nearer square", Compare::LessEqual, 1.0f, 0.5f, 0.5f, true, -1, 0.5f, kGreen, kRed},
+      {"a part cleared nearer", Compare::LessEqual, 1.0f, 0.5f, 0.5f, false, 0.2f, 0.5f, kGreen, kRed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    device_->Clear(platform::kClearDepth, 0, c.clear);
+    Quad(0.0f, kBlue, false);
+    state.depthEnable = true;
+    state.depthFunc = Compare::Always;
+    square(-0.5f, -0.5f, 16, c.zLeft, c.zRight);
+    if (c.second) square(11.5f, -0.5f, 16, 0.3f, 0.3f);
+    if (c.clearPart >= 0) {
+      Viewport(12, 0, 4, 16);
+      device_->Clear(platform::kClearDepth, 0, c.clearPart);
+      Viewport(0, 0, 64, 48);
+    }
+    state.depthFunc = c.func;
+    state.depthWrite = false;
+    Quad(c.z, kGreen);
+    state.depthWrite = true;
+    EXPECT_EQ(Pixel(2, 8), c.left);
+    EXPECT_EQ(Pixel(13, 8), c.right);
+    // Away from what was written, the cleared value alone decides.
+    const bool passesClear = c.func == Compare::LessEqual || c.func == Compare::GreaterEqual
+                                 ? true
+                                 : (c.func == Compare::Less ? c.z < c.clear : c.z > c.clear);
+    EXPECT_EQ(Pixel(40, 30), passesClear ? kGreen : kBlue);
+  }
+}
+
 // A draw made without its depth test, since it passes everywhere it lands,
 // leaves the test on for the draws after it.
 TEST_F(DepthBufferTest, ADrawMadeWithoutItsTestLeavesTheTestOn) {
