@@ -730,7 +730,6 @@ KERNEL_INLINE bool AlphaTests(uint32_t alphaRef) {
 template <BlendKind K, DepthMode D, bool Tested, bool kTail = false>
 KERNEL_INLINE void Output(Pixels source, uint32_t* dst, uint16_t* depth, const Tests t, Pixels value,
                           int n = kPixels) {
-  constexpr bool kWeighted = K == BlendKind::Alpha || K == BlendKind::AddAlpha;
   // The last few pixels of a span: only theirs are read and written.
   const auto load = [&] { return kTail ? LoadFirst(dst, n) : LoadPixels(dst); };
   const auto store = [&](Pixels p) {
@@ -745,7 +744,9 @@ KERNEL_INLINE void Output(Pixels source, uint32_t* dst, uint16_t* depth, const T
   if (alphaTest) {
     pass = (source >> 24) >= t.alphaRef;
     if (Tested && AllZero(pass)) return;
-  } else if constexpr (Tested && kWeighted && D == DepthMode::None) {
+  } else if constexpr (Tested && K == BlendKind::Alpha && D == DepthMode::None) {
+    // (A clear group under the additive blend adds nothing: it is blended
+    // all the same, which costs less than a branch that the texels decide.)
     if (AllZero(source >> 24)) return;
   }
   if constexpr (D != DepthMode::None) {
