@@ -353,13 +353,18 @@ class TriangleRasterizer {
       // the inner loop, which then calls nothing and keeps the walks in
       // registers. An empty row's extent is written and not counted.
       const int64_t end = std::min<int64_t>(rowLast, row + (kSpanBatch - batched_) - 1);
+      const int n = static_cast<int>(end - row + 1);
       RowExtent* out = rows_ + batched_;
-      for (; row <= end; ++row) {
-        const int64_t left = std::max(clipLeft, -l.Next());
-        const int64_t right = std::min(clipRight, r.Next());
-        *out = {static_cast<int32_t>(row), static_cast<int32_t>(left), static_cast<int32_t>(right - left + 1)};
+      // One edge at a time: both walks at once would not fit the registers.
+      int32_t lefts[kSpanBatch];
+      for (int i = 0; i < n; ++i) lefts[i] = static_cast<int32_t>(std::max(clipLeft, -l.Next()));
+      for (int i = 0; i < n; ++i) {
+        const int32_t left = lefts[i];
+        const int32_t right = static_cast<int32_t>(std::min(clipRight, r.Next()));
+        *out = {static_cast<int32_t>(row + i), left, right - left + 1};
         out += left <= right;
       }
+      row = end + 1;
       batched_ = static_cast<int>(out - rows_);
       if (batched_ == kSpanBatch) Flush();
     }
