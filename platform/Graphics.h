@@ -124,9 +124,13 @@ struct DepthBuffer {
   // nearest take in more. Each box keeps the least and greatest value that
   // may lie in it, so that a draw before or behind all of them can tell.
   static constexpr int kBoxes = 8;
+  // The least and greatest of some depth values.
+  struct Range {
+    uint16_t low = 0, high = 0xFFFF;
+  };
   struct Written {
     PresentRect box;
-    uint16_t low = 0, high = 0xFFFF;
+    Range values;
   };
   uint16_t uniform = 0xFFFF;
   Written written[kBoxes];

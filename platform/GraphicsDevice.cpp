@@ -320,14 +320,17 @@ void FillRect(T* buffer, int32_t stride, const PresentRect& r, T value) {
   if (!Empty(r)) FillRect(buffer, stride, r.left, r.right, r.top, static_cast<size_t>(r.bottom - r.top), value);
 }
 
+using DepthRange = DepthBuffer::Range;
+
+// Both ranges in one.
+DepthRange Widened(DepthRange a, DepthRange b) {
+  return {std::min(a.low, b.low), std::max(a.high, b.high)};
+}
+
 // The depth values a draw may write or test, from its vertices: one value
 // where they all lie at one depth, otherwise their range with a value to
 // spare each side for rounding along the way; any depth for a depth that is
 // not finite.
-struct DepthRange {
-  uint16_t low = 0, high = 0xFFFF;
-};
-
 DepthRange DepthRangeOf(const Vertex* vertices, size_t count) {
   if (count == 0) return {};
   float low = vertices[0].z, high = vertices[0].z;
@@ -345,11 +348,10 @@ DepthRange DepthRangeOf(const Vertex* vertices, size_t count) {
 // in `range`.
 void MarkDepthWritten(DepthBuffer* depth, PresentRect box, DepthRange range) {
   if (Empty(box)) return;
-  DepthBuffer::Written part{box, range.low, range.high};
+  DepthBuffer::Written part{box, range};
   const auto take = [&part](const DepthBuffer::Written& other) {
     part.box = Union(part.box, other.box);
-    part.low = std::min(part.low, other.low);
-    part.high = std::max(part.high, other.high);
+    part.values = Widened(part.values, other.values);
   };
   // Boxes the new one meets become part of it, until it meets none.
   for (bool merged = true; merged;) {
@@ -399,8 +401,7 @@ void SettleDepth(DepthBuffer* depth) {
       const PresentRect cleared = Intersection(part.box, area);
       if (Empty(cleared)) continue;
       FillRect(depth->values.data(), stride, cleared, depth->clearValue);
-      part.low = std::min(part.low, depth->clearValue);
-      part.high = std::max(part.high, depth->clearValue);
+      part.values = Widened(part.values, {depth->clearValue, depth->clearValue});
     }
     if (coversAll) depth->writtenCount = 0;
     return;
@@ -439,22 +440,19 @@ PresentRect BoxOf(const raster::Target& target, const Vertex* vertices, size_t c
 
 // A depth test that no value where the draw lands can fail: the draw's
 // values lie before (or behind) the uniform value and every value written
-// in the boxes it lands in. (Where nothing was written, the far end passes
-// any test of less or equal, as the fighters' effects drawn at their depth
+// in the boxes it lands in. (So effects drawn at the fighters' own depth
 // pass over them.)
 bool DepthPassesAll(const RenderState& s, const DepthBuffer& depth, const PresentRect& box, DepthRange drawn) {
   if (s.depthFunc == Compare::Always) return true;
-  uint16_t low = depth.uniform, high = depth.uniform;
+  DepthRange met{depth.uniform, depth.uniform};
   for (int i = 0; i < depth.writtenCount; ++i) {
-    if (!Overlap(depth.written[i].box, box)) continue;
-    low = std::min(low, depth.written[i].low);
-    high = std::max(high, depth.written[i].high);
+    if (Overlap(depth.written[i].box, box)) met = Widened(met, depth.written[i].values);
   }
   switch (s.depthFunc) {
-    case Compare::LessEqual: return drawn.high <= low;
-    case Compare::Less: return drawn.high < low;
-    case Compare::GreaterEqual: return drawn.low >= high;
-    case Compare::Greater: return drawn.low > high;
+    case Compare::LessEqual: return drawn.high <= met.low;
+    case Compare::Less: return drawn.high < met.low;
+    case Compare::GreaterEqual: return drawn.low >= met.high;
+    case Compare::Greater: return drawn.low > met.high;
     default: return false;
   }
 }
